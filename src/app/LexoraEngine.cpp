@@ -1,0 +1,8 @@
+#include "app/LexoraEngine.h"
+
+TLexoraEngine::TLexoraEngine(const QString& AAppPath, TUserInterface& AUI) : FAppPath(AAppPath), FUI(AUI)
+{
+    FKeys.Load(FAppPath);
+}
+
+TLexoraEngine::~TLexoraEngine() = default;

@@ -1,0 +1,8 @@
+// Program entry of lexora-cli.
+#include <QCoreApplication>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication App(argc, argv);
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Keys of the installation, read from "mmkeys.cfg" in the application folder: one
+// name=value a line; blank lines and lines starting with "#" are ignored.
+//   wordlist=<word-list password>
+//   package.*=<default package key>
+//   package.<file name>=<key of that package file>
+// Values are never logged or shown.
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class TKeyStore {
+public:
+    static constexpr const char* FileName = "mmkeys.cfg";
+
+    // Reads the file of the folder; a missing file leaves the store empty (IsLoaded false).
+    void Load(const QString& AAppPath);
+    bool IsLoaded() const { return FLoaded; }
+    const QString& FilePath() const { return FFilePath; }
+
+    // The word-list password; raises EFileError naming the file when it is not configured.
+    QByteArray WordListPassword() const;
+    // The key of a package file (by its file name, folder ignored), else the default key;
+    // raises EFileError naming the file when neither is configured.
+    QByteArray PackageKey(const QString& APackagePath) const;
+
+    // Writes a key file with mode 0600 (used by the installation generator and tests).
+    static void Write(const QString& AAppPath, const QList<QPair<QString, QByteArray>>& AEntries);
+
+private:
+    QByteArray Value(const QString& AName, const QString& AWhat) const;
+    QHash<QString, QByteArray> FValues;
+    QString FFilePath;
+    bool FLoaded = false;
+};

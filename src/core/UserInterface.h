@@ -1,0 +1,40 @@
+#pragma once
+// The one port through which the engine talks to a person. The window implements it with
+// Qt dialogs, the command line with stderr and flags, tests with a scripted double.
+#include <QString>
+
+class TUserInterface {
+public:
+    virtual ~TUserInterface() = default;
+
+    // Message boxes. Texts keep LF CR line breaks; the implementation shows them as breaks.
+    virtual void ShowError(const QString& AMessage) = 0;
+    virtual void ShowInfo(const QString& AMessage) = 0;
+    // A warning box with Yes and No; true for Yes.
+    virtual bool AskYesNo(const QString& AMessage) = 0;
+
+    // The please-wait window: one at a time; a second WaitStart returns false.
+    virtual bool WaitStart(const QString& AMessage) = 0;
+    virtual void WaitSetMsg(const QString& AMessage) = 0;
+    virtual bool WaitEnd() = 0;
+
+    // Progress of a long operation with a Cancel button.
+    virtual void ProgressStart(const QString& ACaption) = 0;
+    virtual void ProgressSet(int APercent) = 0;
+    virtual bool ProgressCancelled() = 0;
+    virtual void ProgressEnd() = 0;
+
+    // File choice; an empty result means the person cancelled.
+    virtual QString ChooseOpenFile(const QString& ACaption, const QString& AFilter) = 0;
+    virtual QString ChooseSaveFile(const QString& ACaption, const QString& AFilter) = 0;
+
+    // Lets pending window events run (how Cancel reaches a long operation).
+    virtual void ProcessEvents() = 0;
+};
+
+// Turns the LF CR pairs of engine messages into plain line feeds for display.
+inline QString DisplayLineBreaks(QString AText)
+{
+    AText.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    return AText;
+}

@@ -1,0 +1,33 @@
+#include "support/ScriptedUI.h"
+
+bool TScriptedUI::AskYesNo(const QString& AMessage)
+{
+    Questions << AMessage;
+    if (Answers.empty())
+        return DefaultAnswer;
+    const bool Answer = Answers.front();
+    Answers.pop_front();
+    return Answer;
+}
+
+bool TScriptedUI::WaitStart(const QString&)
+{
+    if (WaitDepth > 0)
+        return false;
+    ++WaitDepth;
+    ++WaitCount;
+    return true;
+}
+
+bool TScriptedUI::WaitEnd()
+{
+    if (WaitDepth == 0)
+        return false;
+    --WaitDepth;
+    return true;
+}
+
+bool TScriptedUI::ProgressCancelled()
+{
+    return CancelAtProgress && !ProgressValues.isEmpty() && ProgressValues.last() >= CancelAfterPercent;
+}

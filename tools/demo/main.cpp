@@ -1,0 +1,8 @@
+// lexora-demo: creates a demo installation folder.
+#include <QCoreApplication>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication App(argc, argv);
+    return 0;
+}
