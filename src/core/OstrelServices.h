@@ -1,0 +1,85 @@
+#pragma once
+// Small services shared by the whole program: application paths, whole-file reads and
+// writes, string helpers, the word-list string cipher, the edit distance used for
+// suggestions, an HTTP download, and the please-wait window (through the UI port).
+#include "core/SQLiteDatabase.h"
+#include "core/UserInterface.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class TOstrelServices {
+public:
+    // AAppPath: the application folder without a trailing "/"; AUI may be null (no wait window).
+    explicit TOstrelServices(const QString& AAppPath, TUserInterface* AUI = nullptr);
+
+    // The folder named by LEXORA_HOME, else the folder of the running program.
+    static QString DefaultAppPath();
+
+    QString GetAppPath() const { return FAppPath; }
+    // Absolute paths come back unchanged; a path starting with "\" or "/"... see the .cpp.
+    QString GetFullPath(const QString& APath) const;
+    QString GetRelativePath(const QString& APath) const;
+    static QString GetFileDir(const QString& AFileName);
+    static qint64 GetFileSize(const QString& AFileName);
+
+    // Whole-file writes replace the file atomically; errors raise EFileError.
+    static bool SaveUTF8StrToFile(const QString& AFileName, const QByteArray& AUtf8);
+    static QByteArray LoadUTF8StrFromFile(const QString& AFileName);
+    static bool SaveStrToFile(const QString& AFileName, const QString& AText);
+
+    static void RozlozString(const QString& ASource, QChar ASeparator, QStringList& AList);
+    static QString Apostrofy(const QString& AText, QChar AChar = QLatin1Char('\''));
+    static bool HasFirstUpperCase(const QString& AText);
+    static bool HasLastUpperCase(const QString& AText);
+    static QString ReplaceHTMLCharacters(const QString& AText);
+    static bool IsDecimalNumber(const QString& AText);
+    static bool IsHexadecimalNumber(const QString& AText);
+    static bool SQLiteIncorrectPassword(const QString& AMessage);
+    static int DamerauLevenshteinDistance(const QString& AS1, const QString& AS2);
+    static QByteArray EncodeString(const QByteArray& ASourceUtf8, const QByteArray& APassword);
+    static QByteArray DecodeString(const QByteArray& AText, const QByteArray& APassword);
+    static bool SQLiteTableExists(TSQLiteDatabase& ADatabase, const QString& ATableName);
+    static QString DateToISOStr(const QDateTime& ADateTime);
+    static bool IsStrTRUE(const QString& AText);
+    static bool ContainsNumber(const QString& AText);
+
+    // Synchronous for the caller while the event loop keeps running; an HTTP error status
+    // or a network failure raises EFileError and leaves any existing target untouched.
+    bool GetFileFromWeb(const QString& AAddress, const QString& ATargetFile);
+    QByteArray GetStrFromWeb(const QString& AAddress);
+
+    bool WaitStart(const QString& AMessage);
+    bool WaitEnd();
+    void WaitSetMsg(const QString& AMessage);
+
+private:
+    QString FAppPath;
+    TUserInterface* FUI;
+};
+
+// Write buffer in front of a file, used for the large index files.
+class QIODevice;
+class TFileStreamBuffer {
+public:
+    TFileStreamBuffer(int ASize, QIODevice* AFileStream);
+    ~TFileStreamBuffer();
+    TFileStreamBuffer(const TFileStreamBuffer&) = delete;
+    TFileStreamBuffer& operator=(const TFileStreamBuffer&) = delete;
+
+    void StartWrite() { FPosition = 0; }
+    void WriteBuffer(const void* AData, int ASize);
+    void FinishWrite();
+    int Position() const { return FPosition; }
+    QIODevice* FileStream() const { return FFileStream; }
+    void SetFileStream(QIODevice* AStream) { FFileStream = AStream; }
+
+private:
+    void WriteToStream(const char* AData, qint64 ASize);
+    char* FBuffer;
+    int FSize;
+    int FPosition = 0;
+    QIODevice* FFileStream;
+};
