@@ -1,0 +1,51 @@
+#pragma once
+// The parts of the demo installation generator. main.cpp parses the arguments, fills a
+// TDemoContext and calls the parts in this order:
+//   CreateBaseAndPackages  base.db3, the encrypted packages (they add their keys and their
+//                          MMPacks rows to the context), mmsynonyms.cfg, abbrlist.txt
+//   CreateConfig           config.db3: its four tables, every option row, the MMPacks rows
+//   CreateKeys             mmkeys.cfg (mode 0600) with the word-list password and the keys
+//   CreateHelp             Help/ pages and pic/delete.jpg
+// Each part raises EMMError (with a message naming the file) when it cannot finish.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+
+enum class TDemoSize { Small, Large };
+
+// One row of MMPacks.
+struct TDemoPackage {
+    qint32 MMID = 0;     // 1 = main package
+    QString MMName;
+    QString MMPath;      // relative to the installation folder, e.g. "mmdata1.db3"
+    qint32 MMCompiled = 0;
+};
+
+struct TDemoContext {
+    QString Folder;                  // the installation folder, absolute, without trailing "/"
+    TDemoSize Size = TDemoSize::Small;
+    quint32 Seed = 1;
+    QRandomGenerator Random;         // seeded with Seed: the same seed gives the same texts
+    QByteArray DefaultPackageKey;    // "package.*" of mmkeys.cfg
+    QList<QPair<QString, QByteArray>> PackageKeys;  // "package.<file name>" entries
+    QList<TDemoPackage> Packages;    // MMPacks rows, written by CreateConfig
+    QStringList Report;              // lines printed when the installation is complete
+
+    // Creates a fresh key for the package file AFileName (file name without folder),
+    // records it for mmkeys.cfg and returns it.
+    QByteArray AddPackageKey(const QString& AFileName);
+    // The absolute path of a file of the installation.
+    QString FilePath(const QString& ARelativePath) const { return Folder + QLatin1Char('/') + ARelativePath; }
+};
+
+// A random key of letters and digits from the system's secure generator (keys never derive
+// from the seed).
+QByteArray GenerateDemoKey();
+
+void CreateBaseAndPackages(TDemoContext& AContext);  // DemoPackages.cpp
+void CreateConfig(TDemoContext& AContext);           // DemoConfig.cpp
+void CreateKeys(TDemoContext& AContext);             // DemoKeys.cpp
+void CreateHelp(TDemoContext& AContext);             // DemoHelp.cpp
