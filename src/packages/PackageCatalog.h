@@ -1,0 +1,123 @@
+#pragma once
+// The package catalog: one SQLCipher connection that sees every materia medica package
+// (package 1 as the main database, package n > 1 attached as "MMAddData<n>", the base
+// data as "VantBaseData") and the lists built from it at start-up: packages, remedies,
+// libraries and fragment titles. Lists indexed by an id are padded so that position = id
+// (per-package lists: position = MMId - 1).
+#include "core/IntLists.h"
+#include "core/OstrelServices.h"
+#include "core/SQLiteDatabase.h"
+#include "core/SortStringLists.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class TConfigStore;
+class TKeyStore;
+class TUserInterface;
+// A loaded sentence or paragraph index image; defined by the index files.
+class TIndexImage;
+
+// Index images are held through shared_ptr so that this header needs only the forward
+// declaration: the deleter is bound where the image is made. An empty pointer = not loaded.
+using TIndexImageRef = std::shared_ptr<TIndexImage>;
+
+class TPackageCatalog {
+public:
+    // Fragment-title keys: FragId + MMId * FragKeyFactor; non-remedy FragIds stay below it.
+    static constexpr int32_t FragKeyFactor = 1 << 20;
+
+    TPackageCatalog(const QString& AAppPath, TKeyStore& AKeys, TUserInterface& AUI, TConfigStore& AConfig);
+    ~TPackageCatalog();
+    TPackageCatalog(const TPackageCatalog&) = delete;
+    TPackageCatalog& operator=(const TPackageCatalog&) = delete;
+
+    // --- Connection -------------------------------------------------------------------
+    // CloseConfigDatabase, DisconnectPackages, LoadMMPacks, ConnectPackages.
+    void ReconnectDatabases();
+    // Reopens config.db3 and rebuilds the per-package lists from MMPacks. Raises
+    // "Unexpected error #15411" when the first row is not MMID 1 (or there is none); shows
+    // "MM package file "..." does not exist." for each listed file that is missing.
+    void LoadMMPacks();
+    // Opens package 1 with its key, attaches the base data and every other present package.
+    // Database errors (wrong key: code 26) are raised; later packages are then not attached.
+    void ConnectPackages();
+    void AttachBaseData();
+    // Detaches everything (errors ignored) and closes the connection.
+    void DisconnectPackages();
+    void CloseConfigDatabase();
+    void FreeIndexImages();
+
+    TSQLiteDatabase& Database() { return FDatabase; }
+    bool IsConnected() const { return FDatabase.IsOpen(); }
+
+    // --- Lists --------------------------------------------------------------------------
+    void LoadRemedyList();
+    void LoadLibraryList();
+    void FreeLibraryList();
+    void LoadFragmentTitles();
+
+    // --- Look-ups -----------------------------------------------------------------------
+    // Name of package AMMId from MMPacks; empty when AMMId is below 1 or beyond the list.
+    QString GetMMPackName(int AMMId) const;
+    // Library look-ups; raise EListError when the package has no library list or the
+    // LibId lies outside it.
+    QString GetLibraryCaption(int AMMId, int ALibId) const;
+    bool IsLibraryEnabled(int AMMId, int ALibId) const;
+    int GetLibrarySortIndex(int AMMId, int ALibId) const;
+    // Title of a non-remedy fragment; empty when there is none.
+    QString GetFragmentTitle(int AMMId, int AFragId) const;
+    // Number of entries of the per-package lists (highest listed MMId with a file).
+    int PackageSlotCount() const { return GlobalDataPathList.Count(); }
+    // Full path of package AMMId, empty when absent; MMCompiled flag of that entry.
+    QString PackagePath(int AMMId) const;
+    bool IsPackageCompiled(int AMMId) const;
+
+    // --- Statements ---------------------------------------------------------------------
+    // "" for package 1, "MMAddData<n>." otherwise.
+    static QString TablePrefix(int AMMId);
+    // "LibText" / "MMAddData<n>.LibText".
+    static QString TableName(int AMMId, const QString& ATable);
+    // One SELECT per connected package joined by " UNION ALL ": ASelect is the statement
+    // for one package, in which "{MMID}" stands for the package number and "{DB}" for
+    // TablePrefix (put it before each package table, not before VantBaseData tables).
+    // Package 1 comes first, then GlobalAdditionalMMIds in order; " ORDER BY " + AOrderBy
+    // is appended when AOrderBy is not empty.
+    QString BuildUnionStatement(const QString& ASelect, const QString& AOrderBy = QString()) const;
+    // The stored bytes of one fragment text (UTF-8, possibly with a byte-order mark);
+    // empty when there is no such row.
+    QByteArray ReadFragmentText(int AMMId, int ALibId, int AFragId);
+
+    // --- State (position = MMId - 1 for the per-package lists) --------------------------
+    TSimpleSortStringList GlobalDataPathList;     // full path; object: MMCompiled
+    TSimpleSortStringList GlobalMMPackNameList;   // MMPacks.MMName; object: MMCompiled
+    std::vector<TIndexImageRef> GlobalSMemoryList;  // sentence index images
+    std::vector<TIndexImageRef> GlobalPMemoryList;  // paragraph index images
+    TIntList GlobalAdditionalMMIds;               // attached MMIds other than 1, ascending
+    TIntList GlobalCompiledMMPackIDList;          // indexed MMIds, in MMPacks order
+
+    QStringList GlobalRemedyList;                 // by RemId: abbreviation
+    QStringList GlobalRemedyLongNameList;         // by RemId: name
+    TIntList GlobalRemedyLongNameSortList;        // by RemId: 1-based rank in name order, 0 = none
+    QList<bool> GlobalPolychrestList;             // by RemId, 0..highest RemId
+
+    // Per package (null = package without libraries): by LibId, caption with LibEnabled as
+    // object; and by LibId, the 1-based rank in LibOrder over all packages.
+    std::vector<std::unique_ptr<TSimpleSortStringList>> GlobalLibrariesList;
+    std::vector<std::unique_ptr<TIntList>> GlobalLibrariesSortList;
+
+    TSOIntList GlobalLibFragIDList;               // key FragId + MMId * 2^20 -> title position
+    TSimpleSortStringList GlobalLibFragIDTextList;  // titles; object: FragOrder
+
+private:
+    QString FAppPath;
+    TOstrelServices FServices;
+    TKeyStore& FKeys;
+    TUserInterface& FUI;
+    TConfigStore& FConfig;
+    TSQLiteDatabase FDatabase;
+};
