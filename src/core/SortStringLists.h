@@ -21,6 +21,8 @@ public:
     int Add(const QString& AString) { return AddObject(AString, nullptr); }
     int AddObject(const QString& AString, void* AObject);
     int AddInt(const QString& AString, intptr_t AValue) { return AddObject(AString, reinterpret_cast<void*>(AValue)); }
+    // Insert and SetString keep the order only on unsorted lists; on a sorted list they
+    // raise EListError "Operation not allowed on sorted list".
     void Insert(int AIndex, const QString& AString, void* AObject = nullptr);
     void Delete(int AIndex);
     void Clear();
