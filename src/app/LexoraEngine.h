@@ -2,8 +2,11 @@
 // The engine root: one object that owns every subsystem's state. The window and the command
 // line each hold one. Subsystems keep the "Global..." names of their fields in their own
 // objects, reachable from here.
+#include "app/ConfigStore.h"
 #include "core/KeyStore.h"
 #include "core/UserInterface.h"
+#include "synonyms/SynonymStore.h"
+#include "text/TextLists.h"
 
 #include <QString>
 
@@ -18,9 +21,15 @@ public:
     const QString& AppPath() const { return FAppPath; }
     TUserInterface& UI() { return FUI; }
     TKeyStore& Keys() { return FKeys; }
+    TConfigStore& Config() { return FConfig; }
+    TTextLists& TextLists() { return FTextLists; }
+    TSynonymStore& Synonyms() { return FSynonyms; }
 
 private:
     QString FAppPath;
     TUserInterface& FUI;
     TKeyStore FKeys;
+    TConfigStore FConfig;
+    TTextLists FTextLists;
+    TSynonymStore FSynonyms;
 };

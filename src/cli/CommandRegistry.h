@@ -20,12 +20,14 @@
 // on the command line, the usage after "lexora-cli [OPTIONS] " shown by --help and on wrong
 // usage, and a one-line summary. The body is a function `int (TCliContext& Context)`:
 // - Context.Args holds the arguments after the command name;
-// - Context.Out is stdout (UTF-8); Context.UI the console user interface (stderr);
+// - Context.Out is stdout (UTF-8); Context.UI the console user interface (stderr), also
+//   handed to the engine;
 // - return 0 when done. An EMMError thrown out of the body prints "error: <message>" and
 //   ends with exit status 1; so does any error shown through Context.UI. ECliUsage prints
 //   its message and the command's usage line and ends with exit status 2.
 #include "app/ConfigStore.h"
 #include "app/LexoraEngine.h"
+#include "cli/ConsoleUI.h"
 #include "core/Errors.h"
 
 #include <QByteArray>
@@ -43,13 +45,13 @@ public:
 
 class TCliContext {
 public:
-    TCliContext(QString AAppPath, TUserInterface& AUI, QStringList AArgs, QTextStream& AOut);
+    TCliContext(QString AAppPath, TConsoleUI& AUI, QStringList AArgs, QTextStream& AOut);
     ~TCliContext();
     TCliContext(const TCliContext&) = delete;
     TCliContext& operator=(const TCliContext&) = delete;
 
     const QString AppPath;   // the application folder
-    TUserInterface& UI;
+    TConsoleUI& UI;         // set UI.OpenFileAnswer/SaveFileAnswer for file choices
     const QStringList Args;  // arguments after the command name
     QTextStream& Out;
 

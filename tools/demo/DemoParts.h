@@ -1,12 +1,15 @@
 #pragma once
 // The parts of the demo installation generator. main.cpp parses the arguments, fills a
 // TDemoContext and calls the parts in this order:
-//   CreateBaseAndPackages  base.db3, the encrypted packages (they add their keys and their
-//                          MMPacks rows to the context), mmsynonyms.cfg, abbrlist.txt
-//   CreateConfig           config.db3: its four tables, every option row, the MMPacks rows
+//   CreateBaseAndPackages  base.db3, the encrypted packages (they take their keys with
+//                          AddPackageKey or use DefaultPackageKey, and append their MMPacks
+//                          rows to Packages), mmsynonyms.cfg, abbrlist.txt
 //   CreateKeys             mmkeys.cfg (mode 0600) with the word-list password and the keys
 //   CreateHelp             Help/ pages and pic/delete.jpg
-// Each part raises EMMError (with a message naming the file) when it cannot finish.
+//   CreateConfig           config.db3: its four tables, every option row, the MMPacks rows;
+//                          last, because config.db3 marks a complete installation
+// Each part raises EMMError (with a message naming the file) when it cannot finish, and
+// appends what it made to Report.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
