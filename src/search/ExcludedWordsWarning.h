@@ -1,0 +1,12 @@
+#pragma once
+// The information box about query words that are excluded from the index.
+#include <QString>
+
+class TSortStringList;
+class TUserInterface;
+
+// The words of AQuery (split at blanks, as typed) whose lower-case form is in
+// AExcludeWordList, each in double quotes, joined by ", "; empty when there are none.
+QString ExcludedQueryWords(const QString& AQuery, const TSortStringList& AExcludeWordList);
+// Shows the information box when the query holds excluded words; the search goes on.
+void WarnExcludedWords(const QString& AQuery, const TSortStringList& AExcludeWordList, TUserInterface& AUI);

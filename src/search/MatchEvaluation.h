@@ -1,0 +1,43 @@
+#pragma once
+// EvaluateSearch: runs a parsed query (TMMSearchData) over the sentence or paragraph index
+// images of every indexed package. Search mode hands each matching fragment once to a hit
+// sink and returns their number; unit-list mode lists the matching units of one fragment.
+#include "search/SearchData.h"
+#include "text/IndexFiles.h"
+
+#include <functional>
+#include <vector>
+
+class TPackageCatalog;
+
+// The index the evaluation reads: the indexed packages in search order, the images per
+// package (position MMId - 1, empty = not loaded) and the library switch.
+struct TSearchIndex {
+    const TIntList* CompiledMMPackIDList = nullptr;
+    const std::vector<TIndexImageRef>* SentenceImages = nullptr;   // GlobalSMemoryList
+    const std::vector<TIndexImageRef>* ParagraphImages = nullptr;  // GlobalPMemoryList
+    // Whether library ALibId of package AMMId is enabled; null: every library is.
+    std::function<bool(int AMMId, int ALibId)> LibraryEnabled;
+
+    // The catalog's lists; a LibId without a library in the catalog counts as disabled.
+    static TSearchIndex FromCatalog(const TPackageCatalog& ACatalog);
+    // The image the search scope reads for AMMId, or null.
+    const TIndexImage* Image(int AMMId, int32_t ASearchMatchType) const;
+};
+
+// Receives each matching fragment (the result page's AddSearchResult).
+class TSearchHitSink {
+public:
+    virtual ~TSearchHitSink() = default;
+    virtual void AddSearchResult(TMMSearchData& AData, int AMMId, int AFragId, int ALibId) = 0;
+};
+
+// Search mode: every matching fragment of an enabled library goes to ASink once, at its
+// first matching unit; returns the number of matching fragments.
+int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitSink& ASink);
+
+// Unit-list mode: clears AUnits and appends the numbers of the matching units of fragment
+// (ALibId, AFragId) of package AMMId (libraries not consulted); returns their number. In
+// whole-text scope this is the unit at which the query became satisfied.
+int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, int AMMId, int ALibId, int AFragId,
+                   TIntList& AUnits);

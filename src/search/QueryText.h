@@ -1,0 +1,15 @@
+#pragma once
+// Preparing the text of the search box before parsing.
+#include <QString>
+
+// Drops the characters ! " ' , . ; ? and puts blanks around the operators + / \ < > so that
+// they stand as keywords of their own ("a+b" -> "a + b", "a/5 b" -> "a /5 b").
+QString CleanSearchQuery(const QString& AText);
+
+// Case modes of the search tool bar.
+constexpr int CaseModeNone = 0;
+constexpr int CaseModeFirstUpper = 1;
+constexpr int CaseModeAllUpper = 2;
+// Mode 0: unchanged; 2: all upper case; 1: upper case at the start and after any of
+// blank * + - / : [ \ ], lower case elsewhere. Case selects the matching rule of a term.
+QString ApplyCaseMode(int AMode, const QString& AText);
