@@ -1,0 +1,306 @@
+// The configuration store on real config.db3 files: opening, loading and saving options.
+#include "app/ConfigStore.h"
+#include "core/Errors.h"
+#include "support/TestInstallation.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// Every key with the values a fresh installation holds.
+QList<QPair<QString, QString>> InstalledRows()
+{
+    TMMProgramOptionsItem Item;
+    Item.AutoSuggest = true;
+    Item.MMNormalFontName = QStringLiteral("DejaVu Serif");
+    Item.MMHeadingFontName = QStringLiteral("DejaVu Sans");
+    Item.MMListFontName = QStringLiteral("DejaVu Sans");
+    Item.MMTabSheetFontName = QStringLiteral("DejaVu Sans");
+    Item.MMNormalFontSize = 11;
+    Item.MMDisplayZoomValue = 100;
+    Item.MMSearchFirstUpper = true;
+    Item.MMSynonyms1 = true;
+    QList<QPair<QString, QString>> Rows;
+    for (const QString& Key : ProgramOptionKeys())
+        Rows.append({Key, ProgramOptionText(Item, Key)});
+    return Rows;
+}
+
+void SetRow(QList<QPair<QString, QString>>& ARows, const QString& AKey, const QString& AValue)
+{
+    for (auto& Row : ARows)
+        if (Row.first == AKey)
+            Row.second = AValue;
+}
+
+void RemoveRow(QList<QPair<QString, QString>>& ARows, const QString& AKey)
+{
+    ARows.removeIf([&](const auto& Row) { return Row.first == AKey; });
+}
+
+class ConfigStoreTest : public ::testing::Test {
+protected:
+    void WriteInstallation()
+    {
+        Inst.Options = Rows;
+        Inst.WriteConfig();
+    }
+    // The stored value of a key, read through a second connection.
+    std::optional<QString> Stored(const QString& AKey)
+    {
+        TSQLiteDatabase Db;
+        Db.Open(Inst.FilePath(QStringLiteral("config.db3")));
+        TSQLiteQuery Query(Db, QStringLiteral("SELECT ValueStr FROM Options WHERE PropertyName=?"));
+        Query.BindText(1, AKey);
+        if (!Query.Next())
+            return std::nullopt;
+        return Query.AsText(0);
+    }
+    TConfigStore& OpenStore()
+    {
+        Store = std::make_unique<TConfigStore>(Inst.Path());
+        Store->OpenConfigDatabase();
+        return *Store;
+    }
+
+    TTestInstallation Inst;
+    QList<QPair<QString, QString>> Rows = InstalledRows();
+    std::unique_ptr<TConfigStore> Store;
+};
+
+} // namespace
+
+TEST_F(ConfigStoreTest, MissingFileIsAnErrorNamingItAndCreatesNothing)
+{
+    TConfigStore Config(Inst.Path());
+    const QString File = Inst.FilePath(QStringLiteral("config.db3"));
+    try {
+        Config.OpenConfigDatabase();
+        FAIL() << "no error";
+    } catch (const EFileError& E) {
+        EXPECT_TRUE(E.Message().contains(File)) << E.Message().toStdString();
+    }
+    EXPECT_FALSE(Config.IsConfigDatabaseOpen());
+    EXPECT_FALSE(QFile::exists(File));
+    EXPECT_THROW(Config.ConfigDatabase(), EDatabaseError);
+}
+
+TEST_F(ConfigStoreTest, MissingTableIsAnErrorNamingTheTableAndNothingIsWritten)
+{
+    for (const char* Table : {"Options", "SearchHistory", "MMPacks", "MMPacks_Backup"}) {
+        SCOPED_TRACE(Table);
+        WriteInstallation();
+        {
+            TSQLiteDatabase Db;
+            Db.Open(Inst.FilePath(QStringLiteral("config.db3")));
+            Db.Exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(Table)));
+        }
+        QFile File(Inst.FilePath(QStringLiteral("config.db3")));
+        ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+        const QByteArray Before = File.readAll();
+        File.close();
+
+        TConfigStore Config(Inst.Path());
+        try {
+            Config.OpenConfigDatabase();
+            FAIL() << "no error";
+        } catch (const EDatabaseError& E) {
+            EXPECT_TRUE(E.Message().contains(QStringLiteral("\"%1\"").arg(QLatin1String(Table))))
+                << E.Message().toStdString();
+        }
+        EXPECT_FALSE(Config.IsConfigDatabaseOpen());
+        ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+        EXPECT_EQ(File.readAll(), Before);
+    }
+}
+
+TEST_F(ConfigStoreTest, NotADatabaseIsAnErrorNamingTheFile)
+{
+    QFile File(Inst.FilePath(QStringLiteral("config.db3")));
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(QByteArray(4096, 'x'));
+    File.close();
+    TConfigStore Config(Inst.Path());
+    try {
+        Config.OpenConfigDatabase();
+        FAIL() << "no error";
+    } catch (const EDatabaseError& E) {
+        EXPECT_TRUE(E.Message().contains(File.fileName())) << E.Message().toStdString();
+    }
+}
+
+TEST_F(ConfigStoreTest, LoadFillsRecordAndBackup)
+{
+    SetRow(Rows, QStringLiteral("MMDisplayType"), QStringLiteral("1"));
+    SetRow(Rows, QStringLiteral("MMSynonyms4"), QStringLiteral("TRUE"));
+    Rows.append({QStringLiteral("SomeOlderOption"), QStringLiteral("x")});
+    WriteInstallation();
+    TConfigStore& Config = OpenStore();
+    Config.LoadOptions();
+    const TMMProgramOptionsItem& Item = Config.GlobalProgramOptionsItem;
+    EXPECT_EQ(Item.MMNormalFontName, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(Item.MMNormalFontSize, 11);
+    EXPECT_EQ(Item.MMDisplayType, 1);
+    EXPECT_EQ(Item.MMDisplayZoomValue, 100);
+    EXPECT_TRUE(Item.MMSynonyms1);
+    EXPECT_TRUE(Item.MMSynonyms4);
+    EXPECT_FALSE(Item.MMSynonyms2);
+    EXPECT_TRUE(Config.OptionsLoaded());
+    EXPECT_EQ(Config.GlobalProgramOptionsItemBackup, Item);
+}
+
+TEST_F(ConfigStoreTest, LowerCaseTrueReadsFalse)
+{
+    SetRow(Rows, QStringLiteral("RunMaximized"), QStringLiteral("true"));
+    WriteInstallation();
+    TConfigStore& Config = OpenStore();
+    Config.GlobalProgramOptionsItem.RunMaximized = true;
+    Config.LoadOptions();
+    EXPECT_FALSE(Config.GlobalProgramOptionsItem.RunMaximized);
+}
+
+TEST_F(ConfigStoreTest, OlderSearchTypeTextLoadsAsSentencesAndIsStoredAsInteger)
+{
+    SetRow(Rows, QStringLiteral("MMSearchSentences"), QStringLiteral("TRUE"));
+    WriteInstallation();
+    TConfigStore& Config = OpenStore();
+    Config.LoadOptions();
+    EXPECT_EQ(Config.GlobalProgramOptionsItem.MMSearchType, 0);
+    Config.GlobalProgramOptionsItem.MMSearchType = 1;
+    EXPECT_TRUE(Config.SaveOptions());
+    EXPECT_EQ(Stored(QStringLiteral("MMSearchSentences")), QStringLiteral("1"));
+}
+
+TEST_F(ConfigStoreTest, MissingAutoSuggestIsInsertedAsTrue)
+{
+    RemoveRow(Rows, QStringLiteral("AutoSuggest"));
+    WriteInstallation();
+    TConfigStore& Config = OpenStore();
+    Config.LoadOptions();
+    EXPECT_TRUE(Config.GlobalProgramOptionsItem.AutoSuggest);
+    EXPECT_EQ(Stored(QStringLiteral("AutoSuggest")), QStringLiteral("TRUE"));
+}
+
+TEST_F(ConfigStoreTest, ExistingAutoSuggestIsKept)
+{
+    SetRow(Rows, QStringLiteral("AutoSuggest"), QStringLiteral("FALSE"));
+    WriteInstallation();
+    TConfigStore& Config = OpenStore();
+    Config.LoadOptions();
+    EXPECT_FALSE(Config.GlobalProgramOptionsItem.AutoSuggest);
+    EXPECT_EQ(Stored(QStringLiteral("AutoSuggest")), QStringLiteral("FALSE"));
+}
+
+TEST_F(ConfigStoreTest, NothingChangedRunsNoStatement)
+{
+    WriteInstallation();
+    TConfigStore& Config = OpenStore();
+    Config.LoadOptions();
+    const qint64 Before = Config.ConfigDatabase().StatementCount();
+    EXPECT_TRUE(Config.OptionUpdateStatements().isEmpty());
+    EXPECT_TRUE(Config.SaveOptions());
+    EXPECT_EQ(Config.ConfigDatabase().StatementCount(), Before);
+}
+
+TEST_F(ConfigStoreTest, OneChangeIsWrittenOnceInOneTransaction)
+{
+    WriteInstallation();
+    TConfigStore& Config = OpenStore();
+    Config.LoadOptions();
+    Config.GlobalProgramOptionsItem.MMDisplayZoomValue = 150;
+    EXPECT_EQ(Config.OptionUpdateStatements(),
+              QStringList{QStringLiteral("UPDATE Options SET ValueStr='150' WHERE PropertyName='MMDisplayZoomValue'")});
+    const qint64 Before = Config.ConfigDatabase().StatementCount();
+    EXPECT_TRUE(Config.SaveOptions());
+    EXPECT_EQ(Config.ConfigDatabase().StatementCount(), Before + 3);  // BEGIN, UPDATE, COMMIT
+    EXPECT_EQ(Stored(QStringLiteral("MMDisplayZoomValue")), QStringLiteral("150"));
+    EXPECT_EQ(Stored(QStringLiteral("MMNormalFontSize")), QStringLiteral("11"));
+}
+
+TEST_F(ConfigStoreTest, FontNameWithApostropheRoundTrips)
+{
+    WriteInstallation();
+    const QString Font = QStringLiteral("O'Neil's Serif");
+    {
+        TConfigStore& Config = OpenStore();
+        Config.LoadOptions();
+        Config.GlobalProgramOptionsItem.MMHeadingFontName = Font;
+        EXPECT_EQ(Config.OptionUpdateStatements(),
+                  QStringList{QStringLiteral(
+                      "UPDATE Options SET ValueStr='O''Neil''s Serif' WHERE PropertyName='MMHeadingFontName'")});
+        EXPECT_TRUE(Config.SaveOptions());
+        Config.CloseConfigDatabase();
+    }
+    EXPECT_EQ(Stored(QStringLiteral("MMHeadingFontName")), Font);
+    TConfigStore& Again = OpenStore();
+    Again.LoadOptions();
+    EXPECT_EQ(Again.GlobalProgramOptionsItem.MMHeadingFontName, Font);
+}
+
+TEST_F(ConfigStoreTest, KeyWithoutRowIsNeverCreated)
+{
+    RemoveRow(Rows, QStringLiteral("MaxSRTabSheetCount"));
+    WriteInstallation();
+    TConfigStore& Config = OpenStore();
+    Config.LoadOptions();
+    EXPECT_EQ(Config.GlobalProgramOptionsItem.MaxSRTabSheetCount, 0);
+    Config.GlobalProgramOptionsItem.MaxSRTabSheetCount = 12;
+    EXPECT_TRUE(Config.SaveOptions());
+    EXPECT_EQ(Stored(QStringLiteral("MaxSRTabSheetCount")), std::nullopt);
+}
+
+TEST_F(ConfigStoreTest, FailedUpdateRollsBackTheWholeBatch)
+{
+    WriteInstallation();
+    {
+        TSQLiteDatabase Db;
+        Db.Open(Inst.FilePath(QStringLiteral("config.db3")));
+        Db.Exec(QStringLiteral("CREATE TRIGGER NoSynonyms BEFORE UPDATE ON Options WHEN NEW.PropertyName='MMSynonyms3' "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    }
+    TConfigStore& Config = OpenStore();
+    Config.LoadOptions();
+    Config.GlobalProgramOptionsItem.MMDisplayZoomValue = 80;  // saved before the refused row
+    Config.GlobalProgramOptionsItem.MMSynonyms3 = true;
+    EXPECT_FALSE(Config.SaveOptions());
+    EXPECT_EQ(Stored(QStringLiteral("MMDisplayZoomValue")), QStringLiteral("100"));
+    EXPECT_EQ(Stored(QStringLiteral("MMSynonyms3")), QStringLiteral("FALSE"));
+    // The connection is usable afterwards: no transaction was left open.
+    Config.GlobalProgramOptionsItem.MMSynonyms3 = false;
+    EXPECT_TRUE(Config.SaveOptions());
+    EXPECT_EQ(Stored(QStringLiteral("MMDisplayZoomValue")), QStringLiteral("80"));
+}
+
+TEST_F(ConfigStoreTest, BadIntegerStopsLoadingAndTheStoreStaysUsable)
+{
+    // Rows are read in table order: the bad row comes before the zoom row.
+    RemoveRow(Rows, QStringLiteral("MMDisplayZoomValue"));
+    SetRow(Rows, QStringLiteral("MMListFontSize"), QStringLiteral("12a"));
+    Rows.append({QStringLiteral("MMDisplayZoomValue"), QStringLiteral("100")});
+    WriteInstallation();
+    TConfigStore& Config = OpenStore();
+    try {
+        Config.LoadOptions();
+        FAIL() << "no conversion error";
+    } catch (const EConvertError& E) {
+        EXPECT_TRUE(E.Message().contains(QStringLiteral("'12a' is not a valid integer value")));
+        EXPECT_TRUE(E.Message().contains(QStringLiteral("MMListFontSize")));
+    }
+    EXPECT_EQ(Config.GlobalProgramOptionsItem.MMDisplayZoomValue, 0);
+    EXPECT_FALSE(Config.OptionsLoaded());
+
+    // A save after the failed load must not replace the stored values.
+    Config.GlobalProgramOptionsItem.MMSearchSortByRemedy = true;
+    const qint64 Before = Config.ConfigDatabase().StatementCount();
+    EXPECT_TRUE(Config.SaveOptions());
+    EXPECT_EQ(Config.ConfigDatabase().StatementCount(), Before);
+    EXPECT_EQ(Stored(QStringLiteral("MMSearchSortByRemedy")), QStringLiteral("FALSE"));
+
+    Config.ConfigDatabase().Exec(QStringLiteral("UPDATE Options SET ValueStr='12' WHERE PropertyName='MMListFontSize'"));
+    Config.LoadOptions();
+    EXPECT_EQ(Config.GlobalProgramOptionsItem.MMListFontSize, 12);
+    EXPECT_EQ(Config.GlobalProgramOptionsItem.MMDisplayZoomValue, 100);
+    EXPECT_TRUE(Config.OptionsLoaded());
+}
