@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# lexora-cli options (and the command-line framework) on a fresh demo installation.
+# Usage: bash options.sh <lexora-cli> <lexora-demo>
+set -euo pipefail
+CLI="$1"
+DEMO="$2"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+HOME_DIR="$WORK/inst"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Runs one SQL statement on config.db3 (it has no key).
+sql() {
+  if command -v sqlcipher >/dev/null; then
+    sqlcipher "$HOME_DIR/config.db3" "$1"
+  else
+    python3 -c 'import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); r=c.execute(sys.argv[2]).fetchall(); c.commit(); [print("|".join(map(str,x))) for x in r]' \
+      "$HOME_DIR/config.db3" "$1"
+  fi
+}
+
+"$DEMO" "$HOME_DIR" --size small >/dev/null
+
+# The demo refuses to overwrite an installation.
+if "$DEMO" "$HOME_DIR" 2>"$WORK/err"; then fail "demo overwrote an installation"; fi
+grep -q '^error: .*config.db3' "$WORK/err" || fail "no clear error on overwrite: $(cat "$WORK/err")"
+
+# Options in save order with the installation's values.
+"$CLI" --home "$HOME_DIR" options >"$WORK/out"
+[ "$(wc -l <"$WORK/out")" -eq 30 ] || fail "expected 30 options, got $(wc -l <"$WORK/out")"
+[ "$(sed -n 1p "$WORK/out")" = "RunMaximized=FALSE" ] || fail "first line: $(sed -n 1p "$WORK/out")"
+[ "$(sed -n 7,10p "$WORK/out" | cut -d= -f1 | tr '\n' ' ')" = "MMListFontSize MMHeadingFontSize MMNormalFontSize MMTabSheetFontSize " ] \
+  || fail "font sizes out of save order"
+grep -qx 'MMSearchSentences=0' "$WORK/out" || fail "MMSearchSentences not 0"
+grep -qx 'MMNormalFontName=DejaVu Serif' "$WORK/out" || fail "normal font"
+grep -qx 'MMDisplayZoomValue=100' "$WORK/out" || fail "zoom"
+
+# LEXORA_HOME works like --home.
+LEXORA_HOME="$HOME_DIR" "$CLI" options | cmp -s - "$WORK/out" || fail "LEXORA_HOME gives other output"
+
+# A changed row shows; the older Boolean text of the search type reads as its number.
+sql "UPDATE Options SET ValueStr='Caf''e Sans' WHERE PropertyName='MMListFontName'"
+sql "UPDATE Options SET ValueStr='FALSE' WHERE PropertyName='MMSearchSentences'"
+"$CLI" --home "$HOME_DIR" options >"$WORK/out"
+grep -qx "MMListFontName=Caf'e Sans" "$WORK/out" || fail "changed font not shown"
+grep -qx 'MMSearchSentences=1' "$WORK/out" || fail "FALSE should read as 1"
+
+# A missing AutoSuggest row comes back as TRUE, in the table too.
+sql "DELETE FROM Options WHERE PropertyName='AutoSuggest'"
+sql "UPDATE Options SET ValueStr='true' WHERE PropertyName='RunMaximized'"
+"$CLI" --home "$HOME_DIR" options >"$WORK/out"
+grep -qx 'AutoSuggest=TRUE' "$WORK/out" || fail "AutoSuggest not TRUE"
+grep -qx 'RunMaximized=FALSE' "$WORK/out" || fail "lower-case true must read as FALSE"
+[ "$(sql "SELECT ValueStr FROM Options WHERE PropertyName='AutoSuggest'")" = "TRUE" ] || fail "AutoSuggest row not inserted"
+
+# A bad integer is an error naming value and key: exit 1, nothing on stdout.
+sql "UPDATE Options SET ValueStr='12a' WHERE PropertyName='MMNormalFontSize'"
+status=0
+"$CLI" --home "$HOME_DIR" options >"$WORK/out" 2>"$WORK/err" || status=$?
+[ "$status" -eq 1 ] || fail "bad integer: exit $status"
+grep -q "^error: '12a' is not a valid integer value.*MMNormalFontSize" "$WORK/err" || fail "bad integer message: $(cat "$WORK/err")"
+
+# Framework: usage errors exit 2, a missing installation exits 1 naming config.db3.
+status=0; "$CLI" 2>"$WORK/err" || status=$?
+[ "$status" -eq 2 ] && grep -q '^usage: lexora-cli' "$WORK/err" || fail "no command: exit $status"
+status=0; "$CLI" --home "$HOME_DIR" no-such-command 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "unknown command: exit $status"
+status=0; "$CLI" --bogus options 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "unknown option: exit $status"
+status=0; "$CLI" --home "$HOME_DIR" options extra 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "extra argument: exit $status"
+status=0; "$CLI" --home "$WORK/nothing" options 2>"$WORK/err" || status=$?
+[ "$status" -eq 1 ] && grep -q "^error: .*$WORK/nothing/config.db3" "$WORK/err" || fail "missing installation: exit $status"
+"$CLI" --help | grep -q '^  options' || fail "--help does not list options"
+"$CLI" --version | grep -Eq '^lexora-cli [0-9]+\.[0-9]+' || fail "--version"
+echo "options: ok"
