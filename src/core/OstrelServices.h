@@ -19,7 +19,8 @@ public:
     static QString DefaultAppPath();
 
     QString GetAppPath() const { return FAppPath; }
-    // Absolute paths come back unchanged; a path starting with "\" or "/"... see the .cpp.
+    // A path starting with "/" comes back unchanged; any other non-empty path is read with
+    // "\" as "/" and put inside the application folder (a leading "\" means that folder).
     QString GetFullPath(const QString& APath) const;
     QString GetRelativePath(const QString& APath) const;
     static QString GetFileDir(const QString& AFileName);

@@ -1,0 +1,377 @@
+#include "core/OstrelServices.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QUrl>
+#include <QtEndian>
+
+#include <gcrypt.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// A download that receives nothing for this long is given up.
+constexpr int WebTransferTimeoutMs = 60000;
+
+void InitGcrypt()
+{
+    static std::once_flag Once;
+    std::call_once(Once, [] {
+        gcry_check_version(nullptr);
+        gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
+        gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+    });
+}
+
+[[noreturn]] void RaiseCipherError(gcry_error_t AError)
+{
+    throw EMMError(QStringLiteral("String cipher failed: %1").arg(QString::fromUtf8(gcry_strerror(AError))));
+}
+
+void CheckGcrypt(gcry_error_t AError)
+{
+    if (AError)
+        RaiseCipherError(AError);
+}
+
+// Blowfish keyed with the SHA-1 digest of the password, in 8-bit cipher feedback mode whose
+// register starts as eight 0xFF bytes encrypted once in ECB mode.
+QByteArray BlowfishCfb8(const QByteArray& AData, const QByteArray& APassword, bool AEncrypt)
+{
+    InitGcrypt();
+    unsigned char Key[20];
+    gcry_md_hash_buffer(GCRY_MD_SHA1, Key, APassword.constData(), static_cast<size_t>(APassword.size()));
+
+    struct TCloser {
+        void operator()(gcry_cipher_hd_t AHandle) const { gcry_cipher_close(AHandle); }
+    };
+    gcry_cipher_hd_t Raw = nullptr;
+    CheckGcrypt(gcry_cipher_open(&Raw, GCRY_CIPHER_BLOWFISH, GCRY_CIPHER_MODE_ECB, 0));
+    std::unique_ptr<std::remove_pointer_t<gcry_cipher_hd_t>, TCloser> Ecb(Raw);
+    CheckGcrypt(gcry_cipher_setkey(Ecb.get(), Key, sizeof(Key)));
+    unsigned char Iv[8];
+    std::fill(std::begin(Iv), std::end(Iv), 0xFF);
+    CheckGcrypt(gcry_cipher_encrypt(Ecb.get(), Iv, sizeof(Iv), nullptr, 0));
+
+    Raw = nullptr;
+    CheckGcrypt(gcry_cipher_open(&Raw, GCRY_CIPHER_BLOWFISH, GCRY_CIPHER_MODE_CFB8, 0));
+    std::unique_ptr<std::remove_pointer_t<gcry_cipher_hd_t>, TCloser> Cfb(Raw);
+    CheckGcrypt(gcry_cipher_setkey(Cfb.get(), Key, sizeof(Key)));
+    CheckGcrypt(gcry_cipher_setiv(Cfb.get(), Iv, sizeof(Iv)));
+    QByteArray Result(AData.size(), Qt::Uninitialized);
+    if (AData.isEmpty())
+        return Result;
+    auto* Out = reinterpret_cast<unsigned char*>(Result.data());
+    const auto* In = reinterpret_cast<const unsigned char*>(AData.constData());
+    const size_t Size = static_cast<size_t>(AData.size());
+    CheckGcrypt(AEncrypt ? gcry_cipher_encrypt(Cfb.get(), Out, Size, In, Size)
+                         : gcry_cipher_decrypt(Cfb.get(), Out, Size, In, Size));
+    return Result;
+}
+
+bool HasUpperCaseAt(const QString& AText, int AStart, int ALength)
+{
+    const QString Character = AText.mid(AStart, ALength);
+    return Character.toUpper() == Character;
+}
+
+[[noreturn]] void RaiseFileError(const QString& AAction, const QString& AFileName, const QString& AReason)
+{
+    throw EFileError(QStringLiteral("Cannot %1 file \"%2\": %3").arg(AAction, AFileName, AReason));
+}
+
+void SaveBytes(const QString& AFileName, const QByteArray& ABytes)
+{
+    QSaveFile File(AFileName);
+    if (!File.open(QIODevice::WriteOnly))
+        RaiseFileError(QStringLiteral("create"), AFileName, File.errorString());
+    if (File.write(ABytes) != ABytes.size()) {
+        const QString Reason = File.errorString();
+        File.cancelWriting();
+        RaiseFileError(QStringLiteral("write"), AFileName, Reason);
+    }
+    if (!File.commit())
+        RaiseFileError(QStringLiteral("write"), AFileName, File.errorString());
+}
+
+}  // namespace
+
+TOstrelServices::TOstrelServices(const QString& AAppPath, TUserInterface* AUI) : FAppPath(AAppPath), FUI(AUI)
+{
+    while (FAppPath.size() > 1 && FAppPath.endsWith(QLatin1Char('/')))
+        FAppPath.chop(1);
+    InitGcrypt();
+}
+
+QString TOstrelServices::DefaultAppPath()
+{
+    QString Path = qEnvironmentVariable("LEXORA_HOME");
+    if (Path.isEmpty())
+        return QCoreApplication::applicationDirPath();
+    while (Path.size() > 1 && Path.endsWith(QLatin1Char('/')))
+        Path.chop(1);
+    return Path;
+}
+
+// Paths stored by the other platform use "\" and may begin with one to mean "inside the
+// application folder"; both are read with "/".
+QString TOstrelServices::GetFullPath(const QString& APath) const
+{
+    if (APath.isEmpty() || APath.startsWith(QLatin1Char('/')))
+        return APath;
+    QString Path = APath;
+    Path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (Path.startsWith(QLatin1Char('/')))
+        return FAppPath + Path;
+    return FAppPath + QLatin1Char('/') + Path;
+}
+
+QString TOstrelServices::GetRelativePath(const QString& APath) const
+{
+    const QString Prefix = FAppPath + QLatin1Char('/');
+    if (APath.startsWith(Prefix, Qt::CaseSensitive))
+        return APath.mid(Prefix.size());
+    return APath;
+}
+
+QString TOstrelServices::GetFileDir(const QString& AFileName)
+{
+    const qsizetype Slash = std::max(AFileName.lastIndexOf(QLatin1Char('/')), AFileName.lastIndexOf(QLatin1Char('\\')));
+    if (Slash < 0)
+        return QString();
+    if (Slash == 0)
+        return AFileName.left(1);  // the root folder keeps its separator
+    return AFileName.left(Slash);
+}
+
+qint64 TOstrelServices::GetFileSize(const QString& AFileName)
+{
+    const QFileInfo Info(AFileName);
+    return Info.exists() ? Info.size() : -1;
+}
+
+bool TOstrelServices::SaveUTF8StrToFile(const QString& AFileName, const QByteArray& AUtf8)
+{
+    SaveBytes(AFileName, AUtf8);
+    return true;
+}
+
+QByteArray TOstrelServices::LoadUTF8StrFromFile(const QString& AFileName)
+{
+    QFile File(AFileName);
+    if (!File.open(QIODevice::ReadOnly))
+        RaiseFileError(QStringLiteral("open"), AFileName, File.errorString());
+    QByteArray Data = File.readAll();
+    if (File.error() != QFileDevice::NoError)
+        RaiseFileError(QStringLiteral("read"), AFileName, File.errorString());
+    return Data;
+}
+
+bool TOstrelServices::SaveStrToFile(const QString& AFileName, const QString& AText)
+{
+    // UTF-16 little-endian code units, no byte-order mark.
+    QByteArray Bytes(AText.size() * 2, Qt::Uninitialized);
+    for (qsizetype I = 0; I < AText.size(); ++I)
+        qToLittleEndian<quint16>(AText.at(I).unicode(), Bytes.data() + 2 * I);
+    SaveBytes(AFileName, Bytes);
+    return true;
+}
+
+void TOstrelServices::RozlozString(const QString& ASource, QChar ASeparator, QStringList& AList)
+{
+    AList.clear();
+    if (ASource.isEmpty())
+        return;
+    QString Piece;
+    for (const QChar C : ASource) {
+        if (C == ASeparator) {
+            AList.append(Piece);
+            Piece.clear();
+        } else
+            Piece.append(C);
+    }
+    // The last piece: non-empty, or empty because the source ends with the separator.
+    AList.append(Piece);
+}
+
+QString TOstrelServices::Apostrofy(const QString& AText, QChar AChar)
+{
+    QString Result = AText;
+    Result.replace(AChar, QString(2, AChar));
+    return Result;
+}
+
+bool TOstrelServices::HasFirstUpperCase(const QString& AText)
+{
+    if (AText.isEmpty())
+        return false;
+    const int Length = (AText.size() > 1 && AText.at(0).isHighSurrogate() && AText.at(1).isLowSurrogate()) ? 2 : 1;
+    return HasUpperCaseAt(AText, 0, Length);
+}
+
+bool TOstrelServices::HasLastUpperCase(const QString& AText)
+{
+    if (AText.isEmpty())
+        return false;
+    const int Last = static_cast<int>(AText.size()) - 1;
+    if (Last > 0 && AText.at(Last).isLowSurrogate() && AText.at(Last - 1).isHighSurrogate())
+        return HasUpperCaseAt(AText, Last - 1, 2);
+    return HasUpperCaseAt(AText, Last, 1);
+}
+
+QString TOstrelServices::ReplaceHTMLCharacters(const QString& AText)
+{
+    QString Result = AText;
+    Result.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    Result.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    Result.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    return Result;
+}
+
+bool TOstrelServices::IsDecimalNumber(const QString& AText)
+{
+    return std::all_of(AText.begin(), AText.end(), [](QChar C) { return C >= u'0' && C <= u'9'; });
+}
+
+bool TOstrelServices::IsHexadecimalNumber(const QString& AText)
+{
+    return std::all_of(AText.begin(), AText.end(), [](QChar C) {
+        return (C >= u'0' && C <= u'9') || (C >= u'A' && C <= u'F') || (C >= u'a' && C <= u'f');
+    });
+}
+
+bool TOstrelServices::SQLiteIncorrectPassword(const QString& AMessage)
+{
+    return AMessage.contains(QLatin1String(" 26 "));
+}
+
+// Optimal string alignment distance over UTF-16 code units, with three rolling rows.
+int TOstrelServices::DamerauLevenshteinDistance(const QString& AS1, const QString& AS2)
+{
+    const QString& Long = AS1.size() >= AS2.size() ? AS1 : AS2;
+    const QString& Short = AS1.size() >= AS2.size() ? AS2 : AS1;
+    qsizetype Prefix = 0;
+    while (Prefix < Short.size() && Long.at(Prefix) == Short.at(Prefix))
+        ++Prefix;
+    const QChar* L = Long.constData() + Prefix;
+    const QChar* S = Short.constData() + Prefix;
+    const int N = static_cast<int>(Long.size() - Prefix);
+    const int M = static_cast<int>(Short.size() - Prefix);
+    if (M == 0)
+        return N;
+
+    std::vector<int> Current(M + 1), Previous(M + 1), BeforePrevious(M + 1);
+    for (int K = 0; K <= M; ++K)
+        Previous[K] = K;
+    for (int J = 1; J <= N; ++J) {
+        Current[0] = J;
+        for (int K = 1; K <= M; ++K) {
+            const int Cost = L[J - 1] == S[K - 1] ? 0 : 1;
+            int Value = std::min({Current[K - 1] + 1, Previous[K] + 1, Previous[K - 1] + Cost});
+            if (J > 1 && K > 1 && L[J - 1] == S[K - 2] && L[J - 2] == S[K - 1])
+                Value = std::min(Value, BeforePrevious[K - 2] + Cost);
+            Current[K] = Value;
+        }
+        std::swap(BeforePrevious, Previous);
+        std::swap(Previous, Current);
+    }
+    return Previous[M];
+}
+
+QByteArray TOstrelServices::EncodeString(const QByteArray& ASourceUtf8, const QByteArray& APassword)
+{
+    if (ASourceUtf8.isEmpty())
+        return QByteArray();
+    return BlowfishCfb8(ASourceUtf8, APassword, true).toBase64();
+}
+
+QByteArray TOstrelServices::DecodeString(const QByteArray& AText, const QByteArray& APassword)
+{
+    const QByteArray Cipher = QByteArray::fromBase64(AText);
+    if (Cipher.isEmpty())
+        return QByteArray();
+    return BlowfishCfb8(Cipher, APassword, false);
+}
+
+bool TOstrelServices::SQLiteTableExists(TSQLiteDatabase& ADatabase, const QString& ATableName)
+{
+    TSQLiteQuery Query(ADatabase, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=?1"));
+    Query.BindText(1, ATableName);
+    return Query.Next() && Query.AsInt(0) == 1;
+}
+
+QString TOstrelServices::DateToISOStr(const QDateTime& ADateTime)
+{
+    return ADateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+bool TOstrelServices::IsStrTRUE(const QString& AText)
+{
+    return AText.toUpper() == QLatin1String("TRUE");
+}
+
+bool TOstrelServices::ContainsNumber(const QString& AText)
+{
+    return std::any_of(AText.begin(), AText.end(), [](QChar C) { return C >= u'0' && C <= u'9'; });
+}
+
+bool TOstrelServices::GetFileFromWeb(const QString& AAddress, const QString& ATargetFile)
+{
+    SaveBytes(ATargetFile, GetStrFromWeb(AAddress));
+    return true;
+}
+
+QByteArray TOstrelServices::GetStrFromWeb(const QString& AAddress)
+{
+    const QUrl Url(AAddress, QUrl::StrictMode);
+    const QString Scheme = Url.scheme().toLower();
+    if (!Url.isValid() || (Scheme != QLatin1String("http") && Scheme != QLatin1String("https")) || Url.host().isEmpty())
+        throw EFileError(QStringLiteral("Invalid web address \"%1\"").arg(AAddress));
+    if (!QCoreApplication::instance())
+        throw EFileError(QStringLiteral("Cannot download \"%1\": no application event loop").arg(AAddress));
+
+    QNetworkAccessManager Manager;
+    Manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest Request(Url);
+    Request.setTransferTimeout(WebTransferTimeoutMs);
+    std::unique_ptr<QNetworkReply> Reply(Manager.get(Request));
+    if (!Reply->isFinished()) {
+        // The caller waits here while window events and other sockets keep being served.
+        QEventLoop Loop;
+        QObject::connect(Reply.get(), &QNetworkReply::finished, &Loop, &QEventLoop::quit);
+        Loop.exec();
+    }
+    const int Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (Status >= 400)
+        throw EFileError(QStringLiteral("Cannot download \"%1\": HTTP status %2").arg(AAddress).arg(Status));
+    if (Reply->error() != QNetworkReply::NoError)
+        throw EFileError(QStringLiteral("Cannot download \"%1\": %2").arg(AAddress, Reply->errorString()));
+    return Reply->readAll();
+}
+
+bool TOstrelServices::WaitStart(const QString& AMessage)
+{
+    return FUI ? FUI->WaitStart(AMessage) : false;
+}
+
+bool TOstrelServices::WaitEnd()
+{
+    return FUI ? FUI->WaitEnd() : false;
+}
+
+void TOstrelServices::WaitSetMsg(const QString& AMessage)
+{
+    if (FUI)
+        FUI->WaitSetMsg(AMessage);
+}
