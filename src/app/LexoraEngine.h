@@ -5,8 +5,10 @@
 #include "app/ConfigStore.h"
 #include "core/KeyStore.h"
 #include "core/UserInterface.h"
+#include "packages/PackageCatalog.h"
 #include "synonyms/SynonymStore.h"
 #include "text/TextLists.h"
+#include "text/WordIndex.h"
 
 #include <QString>
 
@@ -24,6 +26,8 @@ public:
     TConfigStore& Config() { return FConfig; }
     TTextLists& TextLists() { return FTextLists; }
     TSynonymStore& Synonyms() { return FSynonyms; }
+    TPackageCatalog& Packages() { return FPackages; }
+    TWordIndex& WordIndex() { return FWordIndex; }
 
 private:
     QString FAppPath;
@@ -32,4 +36,6 @@ private:
     TConfigStore FConfig;
     TTextLists FTextLists;
     TSynonymStore FSynonyms;
+    TPackageCatalog FPackages;
+    TWordIndex FWordIndex;
 };

@@ -1,0 +1,204 @@
+// The package connection: reading MMPacks, opening package 1, attaching the base data and
+// the other packages, tearing it all down; statements over all packages.
+#include "packages/PackageCatalog.h"
+
+#include "app/ConfigStore.h"
+#include "core/KeyStore.h"
+#include "core/UserInterface.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr const char* BaseDataFileName = "base.db3";
+// The highest MMId whose fragment-title keys (FragId + MMId * 2^20) still fit 32 bits.
+constexpr int MaxMMId = 2047;
+
+}  // namespace
+
+TPackageCatalog::TPackageCatalog(const QString& AAppPath, TKeyStore& AKeys, TUserInterface& AUI, TConfigStore& AConfig)
+    : FAppPath(AAppPath), FServices(AAppPath), FKeys(AKeys), FUI(AUI), FConfig(AConfig)
+{
+}
+
+TPackageCatalog::~TPackageCatalog()
+{
+    DisconnectPackages();
+}
+
+void TPackageCatalog::ReconnectDatabases()
+{
+    CloseConfigDatabase();
+    DisconnectPackages();
+    LoadMMPacks();
+    ConnectPackages();
+}
+
+void TPackageCatalog::CloseConfigDatabase()
+{
+    FConfig.CloseConfigDatabase();
+}
+
+void TPackageCatalog::FreeIndexImages()
+{
+    GlobalSMemoryList.clear();
+    GlobalPMemoryList.clear();
+}
+
+void TPackageCatalog::LoadMMPacks()
+{
+    FConfig.CloseConfigDatabase();
+    FConfig.OpenConfigDatabase();
+    TSQLiteQuery Query(FConfig.ConfigDatabase(),
+                       QStringLiteral("SELECT MMID, MMPath, MMCompiled, MMName FROM MMPacks ORDER BY MMID"));
+    if (!Query.Next() || Query.AsInt(0) != 1)
+        throw EMMError(QStringLiteral("Unexpected error #15411"));
+
+    GlobalDataPathList.Clear();
+    GlobalMMPackNameList.Clear();
+    GlobalCompiledMMPackIDList.Clear();
+    FreeIndexImages();
+
+    do {
+        const qint64 MMId = Query.AsInt(0);
+        if (MMId > MaxMMId)
+            throw EMMError(QStringLiteral("MMID %1 in MMPacks is out of range (1 to %2).").arg(MMId).arg(MaxMMId));
+        // A second row with the same MMID would shift every later package out of its slot.
+        if (GlobalDataPathList.Count() > MMId - 1)
+            throw EMMError(QStringLiteral("MMID %1 appears more than once in MMPacks.").arg(MMId));
+        while (GlobalDataPathList.Count() < MMId - 1) {
+            GlobalDataPathList.Add(QString());
+            GlobalMMPackNameList.Add(QString());
+            GlobalSMemoryList.emplace_back();
+            GlobalPMemoryList.emplace_back();
+        }
+        const QString FullPath = FServices.GetFullPath(Query.AsText(1));
+        const qint64 Compiled = Query.AsInt(2);
+        if (QFileInfo::exists(FullPath)) {
+            GlobalDataPathList.AddInt(FullPath, Compiled);
+            GlobalMMPackNameList.AddInt(Query.AsText(3), Compiled);
+            GlobalSMemoryList.emplace_back();
+            GlobalPMemoryList.emplace_back();
+            if (Compiled == 1)
+                GlobalCompiledMMPackIDList.Add(static_cast<int32_t>(MMId));
+        } else {
+            FUI.ShowError(QStringLiteral("MM package file \"%1\" does not exist.").arg(FullPath));
+        }
+    } while (Query.Next());
+}
+
+void TPackageCatalog::ConnectPackages()
+{
+    FDatabase.Close();
+    GlobalAdditionalMMIds.Clear();
+    const QString MainPath = PackagePath(1);
+    // Opening an empty name would give SQLite's private temporary database.
+    if (MainPath.isEmpty())
+        throw EMMError(QStringLiteral("The main MM package (MMID 1) is not available; no MM package can be opened."));
+    FDatabase.Open(MainPath, FKeys.PackageKey(MainPath));
+    AttachBaseData();
+
+    for (int I = 1; I < GlobalDataPathList.Count(); ++I) {
+        const QString Path = GlobalDataPathList.Strings(I);
+        if (Path.isEmpty())
+            continue;
+        const int MMId = I + 1;
+        // Path and key are bound, so neither can change the statement and the key never
+        // appears in statement text.
+        TSQLiteQuery Attach(FDatabase, QStringLiteral("ATTACH DATABASE ? AS MMAddData%1 KEY ?").arg(MMId));
+        Attach.BindText(1, Path);
+        Attach.BindBlob(2, FKeys.PackageKey(Path));
+        Attach.Execute();
+        GlobalAdditionalMMIds.Add(MMId);
+        // Unindexed packages stay attached and readable; they are not searchable until
+        // they are indexed.
+    }
+}
+
+void TPackageCatalog::AttachBaseData()
+{
+    const QString Path = FAppPath + QLatin1Char('/') + QLatin1String(BaseDataFileName);
+    // ATTACH would create a missing file as an empty database.
+    if (!QFileInfo(Path).isFile())
+        throw EFileError(QStringLiteral("Base data file \"%1\" does not exist.").arg(Path));
+    TSQLiteQuery Attach(FDatabase, QStringLiteral("ATTACH DATABASE ? AS VantBaseData KEY ''"));
+    Attach.BindText(1, Path);
+    Attach.Execute();
+}
+
+void TPackageCatalog::DisconnectPackages()
+{
+    if (!FDatabase.IsOpen())
+        return;
+    for (int I = 1; I < GlobalDataPathList.Count(); ++I) {
+        if (GlobalDataPathList.Strings(I).isEmpty())
+            continue;
+        try {
+            FDatabase.Exec(QStringLiteral("DETACH DATABASE MMAddData%1").arg(I + 1));
+        } catch (const EDatabaseError&) {
+        }
+    }
+    try {
+        FDatabase.Exec(QStringLiteral("DETACH DATABASE VantBaseData"));
+    } catch (const EDatabaseError&) {
+    }
+    FDatabase.Close();
+}
+
+QString TPackageCatalog::GetMMPackName(int AMMId) const
+{
+    if (AMMId < 1 || AMMId > GlobalMMPackNameList.Count())
+        return QString();
+    return GlobalMMPackNameList.Strings(AMMId - 1);
+}
+
+QString TPackageCatalog::PackagePath(int AMMId) const
+{
+    if (AMMId < 1 || AMMId > GlobalDataPathList.Count())
+        return QString();
+    return GlobalDataPathList.Strings(AMMId - 1);
+}
+
+bool TPackageCatalog::IsPackageCompiled(int AMMId) const
+{
+    if (AMMId < 1 || AMMId > GlobalDataPathList.Count())
+        return false;
+    return GlobalDataPathList.IntObject(AMMId - 1) == 1;
+}
+
+QString TPackageCatalog::TablePrefix(int AMMId)
+{
+    return AMMId == 1 ? QString() : QStringLiteral("MMAddData%1.").arg(AMMId);
+}
+
+QString TPackageCatalog::TableName(int AMMId, const QString& ATable)
+{
+    return TablePrefix(AMMId) + ATable;
+}
+
+QString TPackageCatalog::BuildUnionStatement(const QString& ASelect, const QString& AOrderBy) const
+{
+    auto ForPackage = [&ASelect](int AMMId) {
+        QString Sql = ASelect;
+        Sql.replace(QStringLiteral("{MMID}"), QString::number(AMMId));
+        Sql.replace(QStringLiteral("{DB}"), TablePrefix(AMMId));
+        return Sql;
+    };
+    QString Sql = ForPackage(1);
+    for (int I = 0; I < GlobalAdditionalMMIds.Count(); ++I)
+        Sql += QStringLiteral(" UNION ALL ") + ForPackage(GlobalAdditionalMMIds[I]);
+    if (!AOrderBy.isEmpty())
+        Sql += QStringLiteral(" ORDER BY ") + AOrderBy;
+    return Sql;
+}
+
+QByteArray TPackageCatalog::ReadFragmentText(int AMMId, int ALibId, int AFragId)
+{
+    TSQLiteQuery Query(FDatabase, QStringLiteral("SELECT FragText FROM %1 WHERE LibId=%2 AND FragId=%3")
+                                      .arg(TableName(AMMId, QStringLiteral("LibText")))
+                                      .arg(ALibId)
+                                      .arg(AFragId));
+    if (!Query.Next() || Query.IsNull(0))
+        return QByteArray();
+    return Query.AsBlob(0);
+}

@@ -1,0 +1,219 @@
+// The package catalog against real installations: encrypted packages, base data and
+// config.db3 written by the test installation builder.
+#include "app/ConfigStore.h"
+#include "core/KeyStore.h"
+#include "core/OstrelServices.h"
+#include "packages/PackageCatalog.h"
+#include "support/ScriptedUI.h"
+#include "support/TestInstallation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Engine parts the catalog needs, built for one installation after it was written.
+struct TCatalogRig {
+    explicit TCatalogRig(const TTestInstallation& AInst) : Config(AInst.Path())
+    {
+        Keys.Load(AInst.Path());
+        Catalog = std::make_unique<TPackageCatalog>(AInst.Path(), Keys, UI, Config);
+    }
+    TScriptedUI UI;
+    TKeyStore Keys;
+    TConfigStore Config;
+    std::unique_ptr<TPackageCatalog> Catalog;
+};
+
+QStringList Strings(const TSimpleSortStringList& AList)
+{
+    QStringList Result;
+    for (int I = 0; I < AList.Count(); ++I)
+        Result << AList.Strings(I);
+    return Result;
+}
+
+QList<int> Ints(const TIntList& AList)
+{
+    QList<int> Result;
+    for (int I = 0; I < AList.Count(); ++I)
+        Result << AList[I];
+    return Result;
+}
+
+void AddLibraryWithText(TTestPackage& APackage, int ALibId, const QString& ATitle, int AOrder)
+{
+    APackage.Libraries.append({ALibId, QStringLiteral("Author"), ATitle, 1, AOrder});
+    APackage.Fragments.append({ALibId, 1, QString(), "<html><body><p>Text of " + ATitle.toUtf8() + "</p></body></html>"});
+}
+
+}  // namespace
+
+TEST(PackageConnection, MissingPackageLeavesEmptySlotsAndAttachesTheOthers)
+{
+    TTestInstallation Inst;
+    Inst.Remedies = {{1, "Aconitum napellus", "Acon.", "1"}};
+    AddLibraryWithText(Inst.AddPackage(1), 1, "Main", 1);
+    Inst.AddPackage(2).Present = false;
+    TTestPackage& Fourth = Inst.AddPackage(4);
+    Fourth.Compiled = 1;
+    AddLibraryWithText(Fourth, 7, "Fourth", 2);
+    Inst.Write();
+    TCatalogRig Rig(Inst);
+    TPackageCatalog& Cat = *Rig.Catalog;
+
+    Cat.ReconnectDatabases();
+
+    ASSERT_EQ(Rig.UI.Errors, QStringList{QStringLiteral("MM package file \"%1\" does not exist.").arg(Inst.FilePath("mm2.db3"))});
+    EXPECT_EQ(Strings(Cat.GlobalDataPathList),
+              (QStringList{Inst.FilePath("mm1.db3"), QString(), QString(), Inst.FilePath("mm4.db3")}));
+    EXPECT_EQ(Strings(Cat.GlobalMMPackNameList), (QStringList{"Package 1", QString(), QString(), "Package 4"}));
+    EXPECT_EQ(Cat.GlobalDataPathList.IntObject(3), 1);
+    EXPECT_EQ(Cat.GlobalMMPackNameList.IntObject(0), 0);
+    EXPECT_EQ(Ints(Cat.GlobalAdditionalMMIds), QList<int>{4});
+    EXPECT_EQ(Ints(Cat.GlobalCompiledMMPackIDList), QList<int>{4});
+    EXPECT_EQ(Cat.GlobalSMemoryList.size(), 4u);
+    EXPECT_EQ(Cat.GlobalPMemoryList.size(), 4u);
+    EXPECT_EQ(Cat.GetMMPackName(4), "Package 4");
+    EXPECT_EQ(Cat.GetMMPackName(2), QString());
+    EXPECT_EQ(Cat.GetMMPackName(0), QString());
+    EXPECT_EQ(Cat.GetMMPackName(5), QString());
+
+    // Package 4 is reachable as MMAddData4, its texts through the table name.
+    EXPECT_EQ(Cat.ReadFragmentText(4, 7, 1), QByteArray("<html><body><p>Text of Fourth</p></body></html>"));
+    Cat.LoadLibraryList();
+    EXPECT_EQ(Cat.GetLibraryCaption(4, 7), "Author: Fourth");
+
+    // Every reconnect reports the missing file again.
+    Cat.ReconnectDatabases();
+    EXPECT_EQ(Rig.UI.Errors.size(), 2);
+    EXPECT_EQ(Ints(Cat.GlobalAdditionalMMIds), QList<int>{4});
+}
+
+TEST(PackageConnection, UnionStatementCoversMainAndAttachedPackagesInOrder)
+{
+    TTestInstallation Inst;
+    Inst.AddPackage(1);
+    Inst.AddPackage(3);
+    Inst.AddPackage(2);
+    Inst.Write();
+    TCatalogRig Rig(Inst);
+    Rig.Catalog->ReconnectDatabases();
+
+    EXPECT_EQ(Ints(Rig.Catalog->GlobalAdditionalMMIds), (QList<int>{2, 3}));
+    EXPECT_EQ(Rig.Catalog->BuildUnionStatement("SELECT LibId, {MMID} AS MMID FROM {DB}Library", "LibId"),
+              "SELECT LibId, 1 AS MMID FROM Library UNION ALL SELECT LibId, 2 AS MMID FROM MMAddData2.Library"
+              " UNION ALL SELECT LibId, 3 AS MMID FROM MMAddData3.Library ORDER BY LibId");
+    EXPECT_EQ(TPackageCatalog::TableName(1, "LibText"), "LibText");
+    EXPECT_EQ(TPackageCatalog::TableName(12, "LibText"), "MMAddData12.LibText");
+}
+
+TEST(PackageConnection, BadPackageListRaisesAndOpensNothing)
+{
+    struct TCase {
+        const char* Name;
+        QList<int> MMIds;
+        QString Message;
+    };
+    const QList<TCase> Cases = {
+        {"no row", {}, "Unexpected error #15411"},
+        {"first row not 1", {2, 3}, "Unexpected error #15411"},
+        {"MMID twice", {1, 2, 2}, "MMID 2 appears more than once in MMPacks."},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TTestInstallation Inst;
+        for (int MMId : Case.MMIds)
+            Inst.AddPackage(MMId);
+        Inst.Write();
+        TCatalogRig Rig(Inst);
+        try {
+            Rig.Catalog->ReconnectDatabases();
+            ADD_FAILURE() << "no error";
+        } catch (const EMMError& E) {
+            EXPECT_EQ(E.Message(), Case.Message);
+        }
+        EXPECT_FALSE(Rig.Catalog->IsConnected());
+        EXPECT_TRUE(Rig.UI.Errors.isEmpty());
+    }
+}
+
+TEST(PackageConnection, WrongKeyOrNoDatabaseIsTheIncorrectPasswordError)
+{
+    struct TCase {
+        const char* Name;
+        int BadMMId;
+        QByteArray Key;
+        QByteArray RawFile;
+    };
+    const QList<TCase> Cases = {
+        {"main package, wrong key", 1, "another-key", {}},
+        {"attached package, wrong key", 2, "another-key", {}},
+        {"main package, not a database", 1, {}, QByteArray(4096, 'x')},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TTestInstallation Inst;
+        AddLibraryWithText(Inst.AddPackage(1), 1, "Main", 1);
+        AddLibraryWithText(Inst.AddPackage(2), 1, "Second", 2);
+        AddLibraryWithText(Inst.AddPackage(3), 1, "Third", 3);
+        TTestPackage& Bad = Inst.Packages[Case.BadMMId - 1];
+        Bad.Key = Case.Key;
+        Bad.KeyListed = false;
+        Bad.RawFile = Case.RawFile;
+        Inst.Write();
+        TCatalogRig Rig(Inst);
+        try {
+            Rig.Catalog->ReconnectDatabases();
+            ADD_FAILURE() << "no error";
+        } catch (const EDatabaseError& E) {
+            EXPECT_EQ(E.Code(), 26);
+            EXPECT_TRUE(TOstrelServices::SQLiteIncorrectPassword(E.Message())) << E.what();
+        }
+        // Packages after the failing one are not attached.
+        EXPECT_TRUE(Rig.Catalog->GlobalAdditionalMMIds.Count() < 2);
+    }
+}
+
+TEST(PackageConnection, MissingBaseDataIsReportedByName)
+{
+    TTestInstallation Inst;
+    Inst.AddPackage(1);
+    Inst.WriteBase = false;
+    Inst.Write();
+    TCatalogRig Rig(Inst);
+    try {
+        Rig.Catalog->ReconnectDatabases();
+        ADD_FAILURE() << "no error";
+    } catch (const EFileError& E) {
+        EXPECT_TRUE(E.Message().contains(Inst.FilePath("base.db3"))) << E.what();
+    }
+    EXPECT_FALSE(QFile::exists(Inst.FilePath("base.db3")));
+}
+
+TEST(PackageConnection, MissingMainPackageOpensNothing)
+{
+    TTestInstallation Inst;
+    Inst.AddPackage(1).Present = false;
+    Inst.AddPackage(2);
+    Inst.Write();
+    TCatalogRig Rig(Inst);
+    EXPECT_THROW(Rig.Catalog->ReconnectDatabases(), EMMError);
+    EXPECT_EQ(Rig.UI.Errors.size(), 1);
+    EXPECT_FALSE(Rig.Catalog->IsConnected());
+}
+
+TEST(PackageConnection, FragmentTextIsReturnedAsStored)
+{
+    const QByteArray Bom = "\xEF\xBB\xBF<html><body><p>Caf\xC3\xA9.</p></body></html>";
+    TTestInstallation Inst;
+    TTestPackage& Main = Inst.AddPackage(1);
+    Main.Libraries = {{3, "A", "B"}};
+    Main.Fragments = {{3, 5, "", Bom}};
+    Inst.Write();
+    TCatalogRig Rig(Inst);
+    Rig.Catalog->ReconnectDatabases();
+
+    EXPECT_EQ(Rig.Catalog->ReadFragmentText(1, 3, 5), Bom);
+    EXPECT_TRUE(Rig.Catalog->ReadFragmentText(1, 3, 6).isEmpty());
+    EXPECT_TRUE(Rig.Catalog->ReadFragmentText(1, 4, 5).isEmpty());
+}
