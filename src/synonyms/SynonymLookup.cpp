@@ -1,0 +1,159 @@
+#include "synonyms/SynonymLookup.h"
+
+#include "core/Errors.h"
+#include "synonyms/TriggerSearch.h"
+#include "synonyms/WildcardMask.h"
+#include "text/TextNormalisation.h"
+
+namespace {
+
+const QString DashLine = QStringLiteral("-----------------------------------------------");
+const QString CrLf = QStringLiteral("\r\n");
+
+void* MaskedMark()
+{
+    return reinterpret_cast<void*>(intptr_t(1));
+}
+
+class TSynonymExpansion {
+public:
+    TSynonymExpansion(TAdvMMSynonymParams& AParams, TSortStringList& AOutput, uint8_t ALevels, bool ANoDiacritics,
+                      TSynonymLogTarget ALog)
+        : FParams(AParams), FOutput(AOutput), FLevels(ALevels), FNoDiacritics(ANoDiacritics), FLog(ALog),
+          FIndent(ALog.Depth * 5, QLatin1Char(' '))
+    {
+    }
+
+    void Log(const QString& AText)
+    {
+        if (FLog.Log)
+            FLog.Log->append(AText);
+    }
+    const QString& Indent() const { return FIndent; }
+
+    // One matched trigger and, breadth-first, every trigger its followed bullets lead to.
+    void ExpandTrigger(const TAdvMMSynonymTrigger* ATrigger)
+    {
+        TSOIntList& Queue = FParams.FollowTriggerIndexesUnsorted;
+        uint8_t Levels = FLevels;
+        bool Level6Reached = false;
+        int Position = -1;
+        do {
+            ++Position;
+            if (ATrigger->TriggerLevels & Levels)
+                ExpandBullets(*ATrigger, Levels, Level6Reached);
+            // Below a level-6 bullet the chain goes on without level 6.
+            if (Level6Reached)
+                Levels &= 31;
+            if (Position < Queue.Count()) {
+                const int Index = Queue.Values(Position);
+                const TSynonymSortStringList& List =
+                    Queue.Objects(Position) ? FParams.MaskedSynonymTriggerList : FParams.SortedSynonymTriggerList;
+                ATrigger = TAdvMMSynonymParams::Trigger(List, Index);
+                Log(FIndent + QStringLiteral(" ~  follow via: \"") + DeleteTriggerLevelInfoFromStr(List.Strings(Index)) +
+                    QStringLiteral("\" ") + CrLf);
+            }
+        } while (Queue.Count() > Position);
+        if (Position > Queue.Count())
+            throw EMMError(QStringLiteral("005: Unexpected error while parsing synonyms"));
+        Queue.Clear();
+    }
+
+private:
+    void ExpandBullets(const TAdvMMSynonymTrigger& ATrigger, uint8_t ALevels, bool& ALevel6Reached)
+    {
+        for (int K = 0; K < ATrigger.BulletIndexes.Count(); ++K) {
+            const int BulletIndex = ATrigger.BulletIndexes.Values(K);
+            const TAdvMMSynonymBullet& Bullet = *TAdvMMSynonymParams::Bullet(FParams.BulletList, BulletIndex);
+            if (!(Bullet.TriggerLevels & ALevels))
+                continue;
+            if (Bullet.TriggerLevels & SynonymLevel6)
+                ALevel6Reached = true;
+            QString Text = DeleteTriggerLevelInfoFromStr(Bullet.BulletText);
+            if (FNoDiacritics)
+                FoldDiacritics(Text);
+            void* Object = nullptr;
+            if (Bullet.PartFollowTriggerIndexesList) {
+                Text = RemoveFollowMarks(Text);
+                int Place = 0;
+                if (!FParams.PartFollowTriggerListsList.Find(BulletIndex, Place)) {
+                    FParams.PartFollowTriggerListsList.AddObject(BulletIndex, Bullet.PartFollowTriggerIndexesList.get());
+                    Object = Bullet.PartFollowTriggerIndexesList.get();
+                }
+            }
+            if (FOutput.IndexOf(Text) < 0) {
+                FOutput.AddObject(Text, Object);
+                Log(FIndent + Text + CrLf);
+            }
+            if (Bullet.FollowIsDefined && ATrigger.BulletIndexes.Objects(K))
+                QueueFollows(Bullet);
+        }
+    }
+
+    void QueueFollows(const TAdvMMSynonymBullet& ABullet)
+    {
+        const TSOIntList& Targets = *ABullet.FollowTriggerIndexes;
+        for (int I = 0; I < Targets.Count(); ++I) {
+            const bool Masked = Targets.Objects(I) != nullptr;
+            TSOIntList& Queued = Masked ? FParams.FollowTriggerIndexesSortedMasked : FParams.FollowTriggerIndexesSortedUnmasked;
+            int Place = 0;
+            if (Queued.Find(Targets.Values(I), Place))
+                continue;
+            Queued.Add(Targets.Values(I));
+            FParams.FollowTriggerIndexesUnsorted.AddObject(Targets.Values(I), Masked ? MaskedMark() : nullptr);
+        }
+    }
+
+    TAdvMMSynonymParams& FParams;
+    TSortStringList& FOutput;
+    const uint8_t FLevels;
+    const bool FNoDiacritics;
+    const TSynonymLogTarget FLog;
+    const QString FIndent;
+};
+
+}  // namespace
+
+void LookupSynonyms(TAdvMMSynonymParams& AParams, TSortStringList& AOutput, uint8_t ALevels, const TSOIntList* ATargets,
+                    int AWordCount, bool ANoDiacritics, const QString& ATerm, TSynonymLogTarget ALog)
+{
+    TSynonymExpansion Expansion(AParams, AOutput, ALevels, ANoDiacritics, ALog);
+    Expansion.Log(CrLf + Expansion.Indent() + DashLine + CrLf + Expansion.Indent() + QStringLiteral("Main trigger term: \"") +
+                  ATerm + QStringLiteral("\" ") + CrLf);
+
+    const bool FoldedLists = ANoDiacritics && !ATargets;
+    const TSynonymSortStringList& Plain =
+        FoldedLists ? AParams.SortedSynonymTriggerListNODC : AParams.SortedSynonymTriggerList;
+    const TSynonymSortStringList& Masked =
+        ANoDiacritics ? AParams.MaskedSynonymTriggerListNODC : AParams.MaskedSynonymTriggerList;
+
+    AParams.FollowTriggerIndexesSortedMasked.Clear();
+    AParams.FollowTriggerIndexesSortedUnmasked.Clear();
+    AParams.FollowTriggerIndexesUnsorted.Clear();
+    const QString Term = SimpleLowerCase(ATerm);
+
+    std::vector<int> Candidates;
+    if (ATargets) {
+        for (int I = 0; I < ATargets->Count(); ++I)
+            Candidates.push_back(ATargets->Values(I));
+    } else {
+        Candidates = FindTriggers(Plain, Term, false);
+    }
+    for (const int Index : Candidates) {
+        if (Index < 0 || Index >= Plain.Count())
+            continue;
+        const TAdvMMSynonymTrigger* Trigger = TAdvMMSynonymParams::Trigger(Plain, Index);
+        if (Trigger->WordCount == AWordCount)
+            Expansion.ExpandTrigger(Trigger);
+    }
+
+    if (!ATargets) {
+        for (int I = 0; I < Masked.Count(); ++I) {
+            const TAdvMMSynonymTrigger* Trigger = TAdvMMSynonymParams::Trigger(Masked, I);
+            if (Trigger->WordCount == AWordCount && MatchesMask(Term, DeleteTriggerLevelInfoFromStr(Masked.Strings(I))))
+                Expansion.ExpandTrigger(Trigger);
+        }
+    }
+
+    Expansion.Log(Expansion.Indent() + DashLine + CrLf + CrLf);
+}

@@ -1,0 +1,67 @@
+#include "synonyms/SynonymStore.h"
+
+#include "core/Errors.h"
+#include "synonyms/SynonymFileParser.h"
+
+#include <QSaveFile>
+
+TSynonymStore::TSynonymStore(const QString& AAppPath, TUserInterface& AUI) : FAppPath(AAppPath), FUI(AUI) {}
+
+TSynonymStore::~TSynonymStore() = default;
+
+void TSynonymStore::LoadSynonyms()
+{
+    GlobalAdvSynonymParams = std::make_unique<TAdvMMSynonymParams>();
+    try {
+        ParseSynonymFile(*GlobalAdvSynonymParams, FAppPath);
+    } catch (const EMMError& E) {
+        // A half-compiled store has unresolved links and unsorted trigger lists: search
+        // without synonyms until the file is fixed and reloaded.
+        GlobalAdvSynonymParams = std::make_unique<TAdvMMSynonymParams>();
+        FUI.ShowError(E.Message());
+    }
+}
+
+void TSynonymStore::FreeSynonyms()
+{
+    GlobalAdvSynonymParams.reset();
+}
+
+void TSynonymStore::ReloadSynonyms()
+{
+    FreeSynonyms();
+    LoadSynonyms();
+}
+
+void TSynonymStore::EnsureSynonymsLoaded()
+{
+    if (GlobalAdvSynonymParams)
+        return;
+    const bool Started = FUI.WaitStart(QStringLiteral("Please wait while loading synonyms..."));
+    LoadSynonyms();
+    if (Started)
+        FUI.WaitEnd();
+}
+
+void TSynonymStore::LookupSynonyms(TSortStringList& AOutput, uint8_t ALevels, const TSOIntList* ATargets, int AWordCount,
+                                   bool ANoDiacritics, const QString& ATerm)
+{
+    if (!GlobalAdvSynonymParams)
+        return;
+    TSynonymLogTarget Log;
+    if (DebugSynonyms)
+        Log = {&GlobalSynonymLog, GlobalSynonymDeepLevelIndex};
+    ::LookupSynonyms(*GlobalAdvSynonymParams, AOutput, ALevels, ATargets, AWordCount, ANoDiacritics, ATerm, Log);
+}
+
+QString TSynonymStore::SynonymDebugLogPath() const
+{
+    return FAppPath + QStringLiteral("/syndebug.txt");
+}
+
+void TSynonymStore::WriteSynonymDebugLog() const
+{
+    QSaveFile File(SynonymDebugLogPath());
+    if (!File.open(QIODevice::WriteOnly) || File.write(GlobalSynonymLog.toUtf8()) < 0 || !File.commit())
+        throw EFileError(QStringLiteral("Cannot write %1: %2").arg(SynonymDebugLogPath(), File.errorString()));
+}

@@ -1,0 +1,236 @@
+// Loading synonym files: the grammar, the store it builds, and every load error.
+#include "SynonymTestSupport.h"
+
+#include "core/Errors.h"
+#include "synonyms/TriggerSearch.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const TAdvMMSynonymTrigger* FindTrigger(const TSynonymSortStringList& AList, const QString& AKey)
+{
+    for (int I = 0; I < AList.Count(); ++I)
+        if (AList.Strings(I) == AKey)
+            return TAdvMMSynonymParams::Trigger(AList, I);
+    return nullptr;
+}
+
+const TAdvMMSynonymBullet* FindBullet(const TAdvMMSynonymParams& AParams, const QString& AKey)
+{
+    const int Index = AParams.BulletList.IndexOf(AKey);
+    return Index < 0 ? nullptr : TAdvMMSynonymParams::Bullet(AParams.BulletList, Index);
+}
+
+QStringList LinkedBullets(const TAdvMMSynonymParams& AParams, const TAdvMMSynonymTrigger& ATrigger)
+{
+    QStringList Result;
+    for (int I = 0; I < ATrigger.BulletIndexes.Count(); ++I)
+        Result.append(AParams.BulletList.Strings(ATrigger.BulletIndexes.Values(I)));
+    return Result;
+}
+
+TEST(SynonymFile, ExampleLineBuildsBulletsAndTriggers)
+{
+    auto Params = CompileSynonyms(QStringLiteral("|Headache; [1] cephalalgia; [3] ~Migraine; [6] skull pain"));
+    const QStringList AllBullets = {"Headache63", "Migraine04", "cephalalgia01", "skull pain32"};
+    EXPECT_EQ(Strings(Params->BulletList), AllBullets);
+    EXPECT_EQ(Strings(Params->SortedSynonymTriggerList), QStringList({"headache63", "migraine04"}));
+    EXPECT_EQ(Strings(Params->MaskedSynonymTriggerList), QStringList({"*cephalalgia*01"}));
+
+    for (const TSynonymSortStringList* List : {&Params->SortedSynonymTriggerList, &Params->SortedSynonymTriggerListNODC,
+                                               &Params->MaskedSynonymTriggerList, &Params->MaskedSynonymTriggerListNODC})
+        for (int I = 0; I < List->Count(); ++I)
+            EXPECT_EQ(LinkedBullets(*Params, *TAdvMMSynonymParams::Trigger(*List, I)), AllBullets);
+
+    const TAdvMMSynonymTrigger* Headache = FindTrigger(Params->SortedSynonymTriggerList, QStringLiteral("headache63"));
+    ASSERT_NE(Headache, nullptr);
+    EXPECT_TRUE(Headache->HasWildcard);
+    EXPECT_EQ(Headache->WordCount, 1);
+    EXPECT_EQ(Headache->TriggerLevels, 63);
+    // Only the link to the bullet with follow definitions carries the bullet.
+    for (int I = 0; I < Headache->BulletIndexes.Count(); ++I)
+        EXPECT_EQ(Headache->BulletIndexes.Objects(I) != nullptr,
+                  Params->BulletList.Strings(Headache->BulletIndexes.Values(I)) == QStringLiteral("Migraine04"));
+
+    const TAdvMMSynonymBullet* Migraine = FindBullet(*Params, QStringLiteral("Migraine04"));
+    ASSERT_NE(Migraine, nullptr);
+    EXPECT_TRUE(Migraine->FollowIsDefined);
+    EXPECT_EQ(Migraine->FollowTriggerText, QStringLiteral("migraine04"));
+    EXPECT_FALSE(Migraine->FollowTriggerHasMask);
+    ASSERT_EQ(Migraine->FollowTriggerIndexes->Count(), 1);
+    EXPECT_EQ(Params->SortedSynonymTriggerList.Strings(Migraine->FollowTriggerIndexes->Values(0)), QStringLiteral("migraine04"));
+    EXPECT_EQ(Migraine->FollowTriggerIndexes->Objects(0), nullptr);
+}
+
+TEST(SynonymFile, CommentsEmptyFragmentsAndTheSlashLine)
+{
+    auto Params = CompileSynonyms(QStringLiteral("// comment\n/*comment\n//\n   \n/\n;fear; dread\nfear;;dread; ; terror"));
+    EXPECT_EQ(Strings(Params->BulletList), QStringList({"/63", "dread63", "fear63", "terror63"}));
+    EXPECT_EQ(Strings(Params->SortedSynonymTriggerList), QStringList({"63"}));
+    EXPECT_EQ(Params->SortedSynonymTriggerListNODC.Count(), 1);
+    EXPECT_EQ(TAdvMMSynonymParams::Trigger(Params->SortedSynonymTriggerList, 0)->WordCount, 0);
+    const TAdvMMSynonymTrigger* Fear = FindTrigger(Params->MaskedSynonymTriggerList, QStringLiteral("*fear*63"));
+    ASSERT_NE(Fear, nullptr);
+    EXPECT_EQ(LinkedBullets(*Params, *Fear), QStringList({"dread63", "fear63", "terror63"}));
+
+    auto OnlyComments = CompileSynonyms(QStringLiteral("// one\n/* two */\n\n"));
+    EXPECT_EQ(OnlyComments->BulletList.Count(), 0);
+    EXPECT_EQ(OnlyComments->SortedSynonymTriggerList.Count(), 0);
+    EXPECT_EQ(OnlyComments->MaskedSynonymTriggerList.Count(), 0);
+}
+
+struct TLineCase {
+    const char* Text;
+    QStringList Bullets;
+    QStringList Plain;
+    QStringList Masked;
+};
+
+TEST(SynonymFile, FragmentForms)
+{
+    const TLineCase Cases[] = {
+        {"[12] fear", {"fear03"}, {}, {"*fear*03"}},
+        {"fear [12]", {"fear [12]63"}, {}, {"*fear*63"}},
+        {"[] fear", {"fear00"}, {}, {"*fear*00"}},
+        {"|Fear; x/y; -; a<b; c>d; e\\f; dread", {"Fear63", "dread63"}, {"fear63"}, {"*dread*63"}},
+        {"- fear; dread", {"dread63"}, {}, {}},
+        {"-fear; dread", {"-fear63", "dread63"}, {"-fear63"}, {}},
+        {"fear; dread", {"dread63", "fear63"}, {}, {"*fear*63"}},
+        {"fear; |Dread", {"Dread63", "fear63"}, {"dread63"}, {"*fear*63"}},
+        {"|Fear; [6] terror; [1 6] panic", {"Fear63", "panic33", "terror32"}, {"fear63"}, {"*panic*33"}},
+        {"[6] |Fear; dread", {"Fear32", "dread63"}, {}, {"*dread*63"}},
+        {"|HEADACHE; headachE", {"HEADACHE63", "headachE63"}, {"headache63"}, {"*headache63"}},
+        {"~|Fear; |~Dread", {"Dread63", "Fear63"}, {"dread63", "fear63"}, {}},
+        {"|Pain; ache pain[2]~", {"Pain63", "ache pain[2]~63"}, {"pain63"}, {"*ache* *pain63"}},
+        {"[1] |Chill; [1] Chill", {"Chill01"}, {"chill01"}, {}},
+    };
+    for (const TLineCase& Case : Cases) {
+        auto Params = CompileSynonyms(QString::fromUtf8(Case.Text));
+        EXPECT_EQ(Strings(Params->BulletList), Case.Bullets) << Case.Text;
+        EXPECT_EQ(Strings(Params->SortedSynonymTriggerList), Case.Plain) << Case.Text;
+        EXPECT_EQ(Strings(Params->MaskedSynonymTriggerList), Case.Masked) << Case.Text;
+    }
+}
+
+TEST(SynonymFile, PartFollowKeepsItsWordAndResolvesAtItsOwnLevel)
+{
+    auto Params = CompileSynonyms(QStringLiteral("[1] |Pain; ache\n[2] |Pain; soreness\nhead; [1] Head pain[2]~"));
+    const TAdvMMSynonymBullet* Bullet = FindBullet(*Params, QStringLiteral("Head pain[2]~01"));
+    ASSERT_NE(Bullet, nullptr);
+    EXPECT_FALSE(Bullet->FollowIsDefined);
+    ASSERT_TRUE(Bullet->PartFollowTriggerIndexesList);
+    ASSERT_EQ(Bullet->PartFollowTriggerIndexesList->size(), 1u);
+    const TAdvMMSynonymFollowTrigger& Follow = *Bullet->PartFollowTriggerIndexesList->front();
+    EXPECT_EQ(Follow.FollowTriggerText, QStringLiteral("pain02"));
+    ASSERT_EQ(Follow.FollowTriggerIndexes.Count(), 1);
+    EXPECT_EQ(Params->SortedSynonymTriggerList.Strings(Follow.FollowTriggerIndexes.Values(0)), QStringLiteral("pain02"));
+}
+
+TEST(SynonymFile, TriggerOnTwoLinesIsOneTriggerKeepingTheFirstLinesKind)
+{
+    auto Params = CompileSynonyms(QStringLiteral("FEAR; dread\n|Fear; terror"));
+    EXPECT_EQ(Strings(Params->SortedSynonymTriggerList), QStringList({"fear63"}));
+    const TAdvMMSynonymTrigger* Fear = TAdvMMSynonymParams::Trigger(Params->SortedSynonymTriggerList, 0);
+    EXPECT_FALSE(Fear->HasWildcard);
+    EXPECT_EQ(LinkedBullets(*Params, *Fear), QStringList({"FEAR63", "Fear63", "dread63", "terror63"}));
+    EXPECT_EQ(Lookup(*Params, QStringLiteral("fear")), QStringList({"FEAR", "Fear", "dread", "terror"}));
+    EXPECT_TRUE(Lookup(*Params, QStringLiteral("fears")).isEmpty());
+}
+
+TEST(SynonymFile, BulletIdentityIsTextAndLevels)
+{
+    auto Params = CompileSynonyms(QStringLiteral("|Fear; [1] dread\n|Panic; [2] dread\n|Terror; [1] dread"));
+    EXPECT_EQ(Strings(Params->BulletList), QStringList({"Fear63", "Panic63", "Terror63", "dread01", "dread02"}));
+}
+
+TEST(SynonymFile, FollowIsSetOnceAndFollowedOnlyFromItsOwnLine)
+{
+    auto Params = CompileSynonyms(QStringLiteral("|Dread; panic\nfear; [1] ~Dread\nTerror; [1] Dread"));
+    const TAdvMMSynonymBullet* Dread = FindBullet(*Params, QStringLiteral("Dread01"));
+    ASSERT_NE(Dread, nullptr);
+    EXPECT_TRUE(Dread->FollowIsDefined);
+    EXPECT_EQ(Lookup(*Params, QStringLiteral("fear")), QStringList({"Dread", "fear", "panic"}));
+    EXPECT_EQ(Lookup(*Params, QStringLiteral("terror")), QStringList({"Dread", "Terror"}));
+}
+
+TEST(SynonymFile, FoldedTriggerListsHaveFoldedKeysAndOwnRecords)
+{
+    auto Params = CompileSynonyms(QStringLiteral("|Céphalée; migraine\n|fièvre; fever"));
+    EXPECT_EQ(Strings(Params->SortedSynonymTriggerList), QStringList({"céphalée63"}));
+    EXPECT_EQ(Strings(Params->SortedSynonymTriggerListNODC), QStringList({"cephalee63"}));
+    EXPECT_EQ(Strings(Params->MaskedSynonymTriggerListNODC), QStringList({"*fever*63", "*fievre*63", "*migraine*63"}));
+    EXPECT_NE(Params->SortedSynonymTriggerList.Objects(0), Params->SortedSynonymTriggerListNODC.Objects(0));
+}
+
+struct TErrorCase {
+    const char* Text;
+    const char* Message;
+};
+
+TEST(SynonymFile, LoadErrors)
+{
+    const TErrorCase Cases[] = {
+        {"[12 fear; dread", "Error loading fragment: [12 fear\n\rUnclosed level bracket"},
+        {"fear; pain[2~", "Error loading fragment: pain[2~\n\rUnclosed level bracket"},
+        {"|Pain; ache [2]~", "003: Undefined follow trigger text for bullet: ache [2]~63"},
+        {"fear; ~ 123", "003: Undefined follow trigger text for bullet: 12363"},
+        {"fear; ~Dread", "003a: Undefined follow trigger: dread63"},
+        {"[1] |Dread; fear\nfear; [2] ~Dread", "003a: Undefined follow trigger: dread02"},
+        {"fear; ~dread", "003b: Undefined follow trigger: *dread*63"},
+        {"fear; night terror~", "003c: Undefined follow trigger: terror63 (night terror~63)"},
+        {"[1] |Pain; ache\nfear; night pain[4]~", "003c: Undefined follow trigger: pain08 (night pain[4]~63)"},
+    };
+    for (const TErrorCase& Case : Cases) {
+        try {
+            CompileSynonyms(QString::fromUtf8(Case.Text));
+            ADD_FAILURE() << "no error for " << Case.Text;
+        } catch (const EMMError& E) {
+            EXPECT_EQ(E.Message(), QString::fromUtf8(Case.Message)) << Case.Text;
+        }
+    }
+    TSynonymSortStringList List;
+    TSOIntList Targets;
+    try {
+        ResolveFollowTrigger(List, QString(), false, Targets);
+        ADD_FAILURE() << "no error for an empty follow text";
+    } catch (const EMMError& E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("Empty follow trigger"));
+    }
+}
+
+void WriteFile(const QString& APath, const QByteArray& AData)
+{
+    QFile File(APath);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    ASSERT_EQ(File.write(AData), AData.size());
+}
+
+TEST(SynonymFile, ReadsTheFileInItsEncoding)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Path = Dir.path() + QStringLiteral("/mmsynonyms.cfg");
+
+    TAdvMMSynonymParams Missing;
+    ParseSynonymFile(Missing, Dir.path());
+    EXPECT_EQ(Missing.BulletList.Count(), 0);
+
+    const QString Text = QStringLiteral("|Céphalée; migraine\r\n// note\r|Fièvre; fever\n");
+    const QStringList Expected = {"Céphalée63", "Fièvre63", "fever63", "migraine63"};
+    QStringEncoder Utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QStringEncoder Utf8Bom(QStringEncoder::Utf8, QStringEncoder::Flag::WriteBom);
+    const QByteArray Encodings[] = {QByteArray(Utf16.encode(Text)), QByteArray(Utf8Bom.encode(Text)), Text.toUtf8()};
+    for (const QByteArray& Data : Encodings) {
+        WriteFile(Path, Data);
+        TAdvMMSynonymParams Params;
+        ParseSynonymFile(Params, Dir.path());
+        EXPECT_EQ(Strings(Params.BulletList), Expected);
+        EXPECT_EQ(Params.SynonymLines.size(), 3);
+    }
+}
+
+}  // namespace
