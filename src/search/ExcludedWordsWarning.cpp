@@ -1,0 +1,32 @@
+#include "search/ExcludedWordsWarning.h"
+
+#include "core/OstrelServices.h"
+#include "core/SortStringLists.h"
+#include "core/UserInterface.h"
+#include "text/TextNormalisation.h"
+
+#include <QStringList>
+
+QString ExcludedQueryWords(const QString& AQuery, const TSortStringList& AExcludeWordList)
+{
+    QStringList Pieces;
+    TOstrelServices::RozlozString(AQuery, QLatin1Char(' '), Pieces);
+    QStringList Found;
+    for (const QString& Piece : Pieces) {
+        int Index = 0;
+        if (!Piece.isEmpty() && AExcludeWordList.Find(SimpleLowerCase(Piece), Index))
+            Found << QLatin1Char('"') + Piece + QLatin1Char('"');
+    }
+    return Found.join(QStringLiteral(", "));
+}
+
+void WarnExcludedWords(const QString& AQuery, const TSortStringList& AExcludeWordList, TUserInterface& AUI)
+{
+    const QString Words = ExcludedQueryWords(AQuery, AExcludeWordList);
+    if (Words.isEmpty())
+        return;
+    AUI.ShowInfo(QStringLiteral("Your search query contains the following words marked as excluded from the search: "
+                                "%1\n\rYour search query will be processed but it is generally recommended to remove "
+                                "such words from your query.")
+                     .arg(Words));
+}

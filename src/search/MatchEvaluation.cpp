@@ -1,0 +1,442 @@
+#include "search/MatchEvaluation.h"
+
+#include "core/Errors.h"
+#include "packages/PackageCatalog.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The evaluation of one parsed query over index units. Node state is reset per unit (or
+// per fragment in whole-text scope); only the nodes changed since the last reset are
+// restored, so a unit without query words costs its merge alone.
+class TMatchEvaluator {
+public:
+    explicit TMatchEvaluator(TMMSearchData& AData);
+
+    // AUnit points at a unit's number; its pair count and pairs follow.
+    bool UnitMatches(const int32_t* AUnit);
+    void ResetEvaluationNodes();
+    bool RecordWordHit(int AIndex, int32_t APosition);
+    bool PropagateMatch(TMatchNode* ANode);
+    void GatherChildPositions(TMatchNode* ANode);
+    bool CheckNearPairs();
+    bool PositionsWithinDistance(TMatchNode* ALeft, TMatchNode* ARight);
+    bool AcceptNearPair(TMatchNode* ALeft, TMatchNode* ARight);
+    bool CheckAbsentNegatives();
+
+private:
+    bool MergeUnit(const int32_t* APairs, int32_t ACount);
+    void Touch(TMatchNode* ANode)
+    {
+        if (!ANode->Touched) {
+            ANode->Touched = true;
+            FTouched.push_back(ANode);
+        }
+    }
+    static bool HasPositions(const TMatchNode* ANode) { return ANode->Data.Positions && !ANode->Data.Positions->empty(); }
+
+    TMMSearchData& FData;
+    const int32_t* FWID;
+    int FWIDCount;
+    int32_t FMinW = 0;
+    int32_t FMaxW = -1;
+    std::vector<TMatchNode*> FLeafParents;  // per WIDList index: parent of the leaf
+    std::vector<int> FFirstOfRun;           // per WIDList index: first index with that ID
+    std::vector<int> FNextDistinct;         // per WIDList index: first index with a greater ID
+    TMatchNodeList FTouched;
+    TMatchNodeList FPositionNodes;          // nodes that own a position list
+    bool FPositionsDirty = false;
+    bool FWholeText;
+};
+
+TMatchEvaluator::TMatchEvaluator(TMMSearchData& AData)
+    : FData(AData),
+      FWID(AData.WIDList.Data()),
+      FWIDCount(std::min<int>(AData.WIDList.Count(), static_cast<int>(AData.MatchWordsList.size()))),
+      FWholeText(AData.SearchMatchType == SearchInWholeText)
+{
+    if (FWIDCount > 0) {
+        FMinW = FWID[0];
+        FMaxW = FWID[FWIDCount - 1];
+    }
+    FLeafParents.resize(static_cast<size_t>(FWIDCount));
+    FFirstOfRun.resize(static_cast<size_t>(FWIDCount));
+    FNextDistinct.resize(static_cast<size_t>(FWIDCount));
+    for (int K = 0; K < FWIDCount; ++K) {
+        FLeafParents[K] = AData.MatchWordsList[static_cast<size_t>(K)]->Parent;
+        FFirstOfRun[K] = K > 0 && FWID[K - 1] == FWID[K] ? FFirstOfRun[K - 1] : K;
+    }
+    for (int K = FWIDCount - 1; K >= 0; --K)
+        FNextDistinct[K] = K + 1 < FWIDCount && FWID[K + 1] == FWID[K] ? FNextDistinct[K + 1] : K + 1;
+    FTouched.reserve(AData.EvalNodesList.size());
+    for (TMatchNode* Node : AData.EvalNodesList) {
+        Node->Data.Remaining = Node->Data.Required;
+        Node->Touched = false;
+        if (Node->Data.Positions) {
+            Node->Data.Positions->clear();
+            FPositionNodes.push_back(Node);
+        }
+    }
+}
+
+void TMatchEvaluator::ResetEvaluationNodes()
+{
+    for (TMatchNode* Node : FTouched) {
+        Node->Data.Remaining = Node->Data.Required;
+        Node->Touched = false;
+    }
+    FTouched.clear();
+    if (FPositionsDirty) {
+        for (TMatchNode* Node : FPositionNodes)
+            Node->Data.Positions->clear();
+        FPositionsDirty = false;
+    }
+}
+
+bool TMatchEvaluator::UnitMatches(const int32_t* AUnit)
+{
+    if (!FWholeText)
+        ResetEvaluationNodes();
+    if (AUnit[1] > 0 && FWIDCount > 0 && MergeUnit(AUnit + 2, AUnit[1]))
+        return true;
+    if (FData.UsesNearFunction && CheckNearPairs())
+        return true;
+    return !FData.NegativeMatchNodeList.empty() && CheckAbsentNegatives();
+}
+
+// Calls RecordWordHit for every pair whose word ID is in WIDList, in ascending word ID and
+// stored pair order, walking the shorter side and searching the other by binary search.
+bool TMatchEvaluator::MergeUnit(const int32_t* APairs, int32_t ACount)
+{
+    const int32_t MinU = APairs[0];
+    const int32_t MaxU = APairs[2 * (ACount - 1)];
+    if (MaxU < FMinW || MinU > FMaxW)
+        return false;
+    const int WEnd = static_cast<int>(std::upper_bound(FWID, FWID + FWIDCount, MaxU) - FWID);
+    auto PairLowerBound = [APairs](int AFrom, int ATo, int32_t AWordId) {
+        while (AFrom < ATo) {
+            const int Mid = AFrom + (ATo - AFrom) / 2;
+            if (APairs[2 * Mid] < AWordId)
+                AFrom = Mid + 1;
+            else
+                ATo = Mid;
+        }
+        return AFrom;
+    };
+    int UEnd = ACount;
+    if (MaxU > FMaxW)
+        UEnd = PairLowerBound(0, ACount, FMaxW == INT32_MAX ? FMaxW : FMaxW + 1);
+
+    if (UEnd <= WEnd) {
+        int WPos = 0;
+        for (int I = 0; I < UEnd; ++I) {
+            const int32_t WordId = APairs[2 * I];
+            if (WordId < FMinW)
+                continue;
+            WPos = static_cast<int>(std::lower_bound(FWID + WPos, FWID + WEnd, WordId) - FWID);
+            if (WPos >= WEnd)
+                break;
+            if (FWID[WPos] == WordId && RecordWordHit(WPos, APairs[2 * I + 1]))
+                return true;
+        }
+    } else {
+        int UPos = 0;
+        for (int K = 0; K < WEnd; K = FNextDistinct[K]) {
+            const int32_t WordId = FWID[K];
+            if (WordId < MinU)
+                continue;
+            UPos = PairLowerBound(UPos, UEnd, WordId);
+            if (UPos >= UEnd)
+                break;
+            for (; UPos < UEnd && APairs[2 * UPos] == WordId; ++UPos)
+                if (RecordWordHit(K, APairs[2 * UPos + 1]))
+                    return true;
+        }
+    }
+    return false;
+}
+
+bool TMatchEvaluator::RecordWordHit(int AIndex, int32_t APosition)
+{
+    const int First = FFirstOfRun[AIndex];
+    const int Next = FNextDistinct[AIndex];
+    for (int K = First; K < Next; ++K) {
+        TMatchNode* Parent = FLeafParents[K];
+        if (!Parent)
+            continue;
+        if (Parent->Data.CollectPositions) {
+            Parent->Data.Positions->push_back(APosition + FData.MovingNearValue);
+            FPositionsDirty = true;
+        } else if (PropagateMatch(Parent)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TMatchEvaluator::PropagateMatch(TMatchNode* ANode)
+{
+    if (ANode->Data.Negated) {
+        ANode->Data.Remaining = -1;
+        Touch(ANode);
+        return false;
+    }
+    if (ANode->Data.Remaining <= 0)
+        return false;
+    --ANode->Data.Remaining;
+    Touch(ANode);
+    TMatchNode* Node = ANode;
+    while (Node->Data.Remaining == 0) {
+        if (Node->Data.HasPhrase && Node->Data.CollectPositions)
+            GatherChildPositions(Node);
+        if (Node->Data.LinkedNodes)
+            for (TMatchNode* Linked : *Node->Data.LinkedNodes)
+                if (PropagateMatch(Linked))
+                    return true;
+        TMatchNode* Parent = Node->Parent;
+        if (Parent == FData.EvalNode)
+            return true;
+        if (!Parent || Parent->Data.Remaining <= 0)
+            return false;
+        --Parent->Data.Remaining;
+        Touch(Parent);
+        Node = Parent;
+    }
+    return false;
+}
+
+void TMatchEvaluator::GatherChildPositions(TMatchNode* ANode)
+{
+    TPositionList& Target = *ANode->Data.Positions;
+    for (TMatchNode* Child : ANode->Children) {
+        if (Child->Data.Remaining == 0 && Child->Data.Positions) {
+            Target.insert(Target.end(), Child->Data.Positions->begin(), Child->Data.Positions->end());
+            FPositionsDirty = true;
+        }
+    }
+}
+
+bool TMatchEvaluator::CheckNearPairs()
+{
+    const TMatchNodeList& List = FData.NearValuesNodesList;
+    for (size_t K = 0; K + 1 < List.size(); ++K) {
+        TMatchNode* Left = List[K];
+        TMatchNode* Right = List[K + 1];
+        const bool LeftHas = HasPositions(Left);
+        const bool RightHas = HasPositions(Right);
+        if (Left->Data.Negated && !LeftHas) {
+            // An absent negated term pairs only within its own chain (it carries the
+            // operator) and only with a partner that is present or negated itself.
+            if (Left->Data.NearValue != -1 && Right->Data.NearIndex >= Left->Data.NearIndex &&
+                (RightHas || Right->Data.Negated) && AcceptNearPair(Left, Right))
+                return true;
+        } else if (LeftHas && Left->Data.NearValue != -1) {
+            if (Right->Data.Negated && !RightHas) {
+                if (AcceptNearPair(Left, Right))
+                    return true;
+            } else if (RightHas) {
+                if (PositionsWithinDistance(Left, Right)) {
+                    if (!Left->Data.Negated && !Right->Data.Negated &&
+                        (PropagateMatch(Left) || PropagateMatch(Right)))
+                        return true;
+                } else if ((Left->Data.Negated || Right->Data.Negated) && AcceptNearPair(Left, Right)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool TMatchEvaluator::PositionsWithinDistance(TMatchNode* ALeft, TMatchNode* ARight)
+{
+    TPositionList& Left = *ALeft->Data.Positions;
+    TPositionList& Right = *ARight->Data.Positions;
+    std::sort(Left.begin(), Left.end());
+    std::sort(Right.begin(), Right.end());
+    const int64_t Distance = ALeft->Data.NearValue;
+    TPositionList* Link = ALeft->Data.LinkPositions;
+    bool Found = false;
+    size_t I = 0;
+    size_t J = 0;
+    while (I < Left.size() && J < Right.size()) {
+        const int64_t D = int64_t(Left[I]) - Right[J];
+        bool Near;
+        if (ALeft->Data.NearForward)
+            Near = D <= 0 && -D <= Distance;
+        else if (ALeft->Data.NearBackward)
+            Near = D >= 0 && D <= Distance;
+        else
+            Near = std::llabs(D) <= Distance;
+        if (Near) {
+            if (!Link)
+                return true;
+            Link->push_back(Left[I]);
+            Link->push_back(Right[J]);
+            FPositionsDirty = true;
+            Found = true;
+        }
+        if (D < 0)
+            ++I;
+        else
+            ++J;
+    }
+    return Found;
+}
+
+bool TMatchEvaluator::AcceptNearPair(TMatchNode* ALeft, TMatchNode* ARight)
+{
+    const bool LeftNegated = ALeft->Data.Negated;
+    const bool RightNegated = ARight->Data.Negated;
+    ALeft->Data.Negated = false;
+    ARight->Data.Negated = false;
+    const bool Result = PropagateMatch(ALeft) || PropagateMatch(ARight);
+    ALeft->Data.Negated = LeftNegated;
+    ARight->Data.Negated = RightNegated;
+    return Result;
+}
+
+bool TMatchEvaluator::CheckAbsentNegatives()
+{
+    for (TMatchNode* Node : FData.NegativeMatchNodeList) {
+        // -1: the word occurred in the unit; 0: its absence was already counted for this
+        // fragment (whole-text scope keeps the state of earlier units).
+        if (Node->Data.Remaining <= 0)
+            continue;
+        Node->Data.Remaining = 1;
+        Touch(Node);
+        Node->Data.Negated = false;
+        const bool Result = PropagateMatch(Node);
+        Node->Data.Negated = true;
+        if (Result)
+            return true;
+    }
+    return false;
+}
+
+// The enabled flag per LibId of one package, asked once per library.
+class TLibrarySwitch {
+public:
+    TLibrarySwitch(const TSearchIndex& AIndex, int AMMId) : FIndex(AIndex), FMMId(AMMId) {}
+    bool Enabled(int32_t ALibId)
+    {
+        if (!FIndex.LibraryEnabled)
+            return true;
+        constexpr int32_t CachedLibIds = 1 << 20;
+        if (ALibId < 0 || ALibId >= CachedLibIds)
+            return FIndex.LibraryEnabled(FMMId, ALibId);
+        if (static_cast<size_t>(ALibId) >= FStates.size())
+            FStates.resize(static_cast<size_t>(ALibId) + 1, -1);
+        int8_t& State = FStates[static_cast<size_t>(ALibId)];
+        if (State < 0)
+            State = FIndex.LibraryEnabled(FMMId, ALibId) ? 1 : 0;
+        return State == 1;
+    }
+
+private:
+    const TSearchIndex& FIndex;
+    int FMMId;
+    std::vector<int8_t> FStates;
+};
+
+}  // namespace
+
+TSearchIndex TSearchIndex::FromCatalog(const TPackageCatalog& ACatalog)
+{
+    TSearchIndex Index;
+    Index.CompiledMMPackIDList = &ACatalog.GlobalCompiledMMPackIDList;
+    Index.SentenceImages = &ACatalog.GlobalSMemoryList;
+    Index.ParagraphImages = &ACatalog.GlobalPMemoryList;
+    Index.LibraryEnabled = [&ACatalog](int AMMId, int ALibId) {
+        try {
+            return ACatalog.IsLibraryEnabled(AMMId, ALibId);
+        } catch (const EListError&) {
+            return false;
+        }
+    };
+    return Index;
+}
+
+const TIndexImage* TSearchIndex::Image(int AMMId, int32_t ASearchMatchType) const
+{
+    const std::vector<TIndexImageRef>* Images = ASearchMatchType == SearchInSentences ? SentenceImages : ParagraphImages;
+    if (!Images || AMMId < 1 || static_cast<size_t>(AMMId) > Images->size())
+        return nullptr;
+    return (*Images)[static_cast<size_t>(AMMId) - 1].get();
+}
+
+int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitSink& ASink)
+{
+    if (!AIndex.CompiledMMPackIDList)
+        return 0;
+    TMatchEvaluator Evaluator(AData);
+    const bool WholeText = AData.SearchMatchType == SearchInWholeText;
+    int Count = 0;
+    for (int P = 0; P < AIndex.CompiledMMPackIDList->Count(); ++P) {
+        const int MMId = AIndex.CompiledMMPackIDList->Items(P);
+        const TIndexImage* Image = AIndex.Image(MMId, AData.SearchMatchType);
+        if (!Image)
+            continue;
+        AData.MovingNearValue = 0;
+        TLibrarySwitch Libraries(AIndex, MMId);
+        // The image was checked on loading: every record and unit lies inside it.
+        const int32_t* Record = Image->Data();
+        while (Record[0] != -1) {
+            const int32_t LibId = Record[0];
+            const int32_t FragId = Record[1];
+            const int32_t* RecordEnd = Record + Record[2] / 4;
+            if (Libraries.Enabled(LibId)) {
+                if (WholeText) {
+                    Evaluator.ResetEvaluationNodes();
+                    AData.MovingNearValue = 0;
+                }
+                for (const int32_t* Unit = Record + 3; Unit < RecordEnd; Unit += 2 + 2 * Unit[1]) {
+                    if (Evaluator.UnitMatches(Unit)) {
+                        ASink.AddSearchResult(AData, MMId, FragId, LibId);
+                        ++Count;
+                        break;
+                    }
+                    if (WholeText)
+                        AData.MovingNearValue += Unit[1];
+                }
+            }
+            Record = RecordEnd;
+        }
+    }
+    return Count;
+}
+
+int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, int AMMId, int ALibId, int AFragId,
+                   TIntList& AUnits)
+{
+    AUnits.Clear();
+    const TIndexImage* Image = AIndex.Image(AMMId, AData.SearchMatchType);
+    if (!Image)
+        return 0;
+    TMatchEvaluator Evaluator(AData);
+    const bool WholeText = AData.SearchMatchType == SearchInWholeText;
+    int Count = 0;
+    const int32_t* Record = Image->Data();
+    while (Record[0] != -1) {
+        const int32_t* RecordEnd = Record + Record[2] / 4;
+        if (Record[0] == ALibId && Record[1] == AFragId) {
+            if (WholeText) {
+                Evaluator.ResetEvaluationNodes();
+                AData.MovingNearValue = 0;
+            }
+            for (const int32_t* Unit = Record + 3; Unit < RecordEnd; Unit += 2 + 2 * Unit[1]) {
+                if (Evaluator.UnitMatches(Unit)) {
+                    AUnits.Add(Unit[0]);
+                    ++Count;
+                }
+                if (WholeText)
+                    AData.MovingNearValue += Unit[1];
+            }
+            break;
+        }
+        Record = RecordEnd;
+    }
+    return Count;
+}

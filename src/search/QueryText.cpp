@@ -1,0 +1,62 @@
+#include "search/QueryText.h"
+
+namespace {
+
+bool IsAsciiDigit(QChar C)
+{
+    return C >= u'0' && C <= u'9';
+}
+
+}  // namespace
+
+QString CleanSearchQuery(const QString& AText)
+{
+    const QString Text = AText.trimmed();
+    QString Result;
+    Result.reserve(Text.size() * 2);
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        const QChar C = Text[I];
+        switch (C.unicode()) {
+        case u'!': case u'"': case u'\'': case u',': case u'.': case u';': case u'?':
+            continue;
+        default:
+            break;
+        }
+        if (I > 0) {
+            // "Previous" is the previous character of the input, dropped or not.
+            const QChar Prev = Text[I - 1];
+            if ((C == u'<' || C == u'>') && Prev != u' ')
+                Result += QLatin1Char(' ');
+            if ((C == u'+' || C == u'/' || C == u'\\') && Prev != u' ' && Prev != u'<' && Prev != u'>')
+                Result += QLatin1Char(' ');
+            if ((Prev == u'+' || Prev == u'/' || Prev == u'\\') && C != u' ' && !IsAsciiDigit(C))
+                Result += QLatin1Char(' ');
+        }
+        Result += C;
+    }
+    return Result;
+}
+
+QString ApplyCaseMode(int AMode, const QString& AText)
+{
+    QString Result = AText;
+    if (AMode == CaseModeAllUpper) {
+        for (QChar& C : Result)
+            C = C.toUpper();
+    } else if (AMode == CaseModeFirstUpper) {
+        for (qsizetype I = 0; I < Result.size(); ++I) {
+            bool Upper = I == 0;
+            if (!Upper) {
+                switch (Result[I - 1].unicode()) {
+                case u' ': case u'*': case u'+': case u'-': case u'/': case u':': case u'[': case u'\\': case u']':
+                    Upper = true;
+                    break;
+                default:
+                    break;
+                }
+            }
+            Result[I] = Upper ? Result[I].toUpper() : Result[I].toLower();
+        }
+    }
+    return Result;
+}

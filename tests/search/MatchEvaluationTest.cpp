@@ -1,0 +1,183 @@
+// Evaluation of parsed queries over hand-built sentence and paragraph images.
+#include "SearchTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TFrags = std::vector<int>;
+
+class MatchEvaluationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FillWordList(F.WordList, {"fever", "chill", "cough", "thirst", "pain", "night", "fear", "anxiety"});
+    }
+    TIndexBuilder Builder() const { return TIndexBuilder(F.WordList); }
+    TSearchFixture F;
+};
+
+TEST_F(MatchEvaluationTest, SentenceParagraphAndWholeTextScope)
+{
+    auto Sentences = Builder()
+                         .Record(1, 1).Unit(1, "fever night").Unit(2, "chill")
+                         .Record(1, 2).Unit(1, "fever chill").Unit(2, "chill fever thirst").Unit(3, "cough")
+                         .Image();
+    auto Paragraphs = Builder()
+                          .Record(1, 1).Unit(1, "fever night").Unit(2, "chill")
+                          .Record(1, 2).Unit(1, "fever chill chill fever thirst cough")
+                          .Image();
+    F.SetPackage(1, Sentences, Paragraphs);
+    EXPECT_EQ(F.Frags("fever chill", SearchInSentences), TFrags({2}));
+    EXPECT_EQ(F.Frags("fever chill", SearchInParagraphs), TFrags({2}));
+    EXPECT_EQ(F.Frags("fever chill", SearchInWholeText), TFrags({1, 2}));
+
+    // Fragment 2 is counted once although two of its sentences match; the unit list names both.
+    TMMSearchData Data;
+    ASSERT_TRUE(F.Parse(Data, "fever chill"));
+    TIntList Units;
+    EXPECT_EQ(EvaluateSearch(Data, F.Index(), 1, 1, 2, Units), 2);
+    ASSERT_EQ(Units.Count(), 2);
+    EXPECT_EQ(Units[0], 1);
+    EXPECT_EQ(Units[1], 2);
+}
+
+TEST_F(MatchEvaluationTest, NearDistanceAndDirection)
+{
+    auto Image = Builder()
+                     .Record(1, 1).Unit(1, "fever chill")
+                     .Record(1, 2).Unit(1, "chill fever")
+                     .Record(1, 3).Unit(1, "fever pain chill")
+                     .Record(1, 4).Unit(1, "fever pain pain pain chill")
+                     .Record(1, 5).Unit(1, "chill pain pain fever")
+                     .Record(1, 6).Unit(1, "fever").Unit(2, "chill")
+                     .Image();
+    F.SetPackage(1, Image, Image);
+    F.Environment.DefaultNearSearchValue = 1;
+    const struct {
+        const char* Query;
+        TFrags Expected;
+    } Cases[] = {
+        {"fever /0 chill", {1, 2}},
+        {"fever />2 chill", {1, 3}},
+        {"fever /<2 chill", {2, 5}},
+        {"fever /2 chill", {1, 2, 3, 5}},
+        {"fever /3 chill", {1, 2, 3, 4, 5}},
+        {"fever / chill", {1, 2, 3}},
+        {"fever /99999999999999999999 chill", {1, 2, 3, 4, 5}},
+        {"chill /0 fever", {1, 2}},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(F.Frags(QString::fromUtf8(Case.Query)), Case.Expected) << Case.Query;
+}
+
+TEST_F(MatchEvaluationTest, NearInWholeTextCountsPositionsAcrossParagraphs)
+{
+    auto Image = Builder().Record(1, 1).Unit(1, "fever pain").Unit(2, "chill thirst").Image();
+    F.SetPackage(1, Image, Image);
+    EXPECT_EQ(F.Frags("fever /1 chill", SearchInWholeText), TFrags({1}));
+    EXPECT_EQ(F.Frags("fever /0 chill", SearchInWholeText), TFrags());
+    EXPECT_EQ(F.Frags("fever /1 chill", SearchInParagraphs), TFrags());
+}
+
+TEST_F(MatchEvaluationTest, NegatedTerms)
+{
+    auto Image = Builder()
+                     .Record(1, 1).Unit(1, "fever chill")
+                     .Record(1, 2).Unit(1, "fever")
+                     .Record(1, 3).Unit(1, "chill cough")
+                     .Record(1, 4).Unit(1, "")
+                     .Record(1, 5).Unit(1, "thirst")
+                     .Record(1, 6).Unit(1, "fever chill cough")
+                     .Image();
+    F.SetPackage(1, Image, Image);
+    EXPECT_EQ(F.Frags("fever -chill"), TFrags({2}));
+    EXPECT_EQ(F.Frags("-chill"), TFrags({2, 4, 5}));
+    EXPECT_EQ(F.Frags("fever -chill + cough -thirst"), TFrags({2, 3, 6}));
+}
+
+TEST_F(MatchEvaluationTest, AbsentNegatedTermCountsOnceInWholeText)
+{
+    // Neither word anywhere: two paragraphs must not add up to "fever" being present.
+    auto Image = Builder()
+                     .Record(1, 1).Unit(1, "thirst").Unit(2, "night")
+                     .Record(1, 2).Unit(1, "thirst").Unit(2, "fever")
+                     .Image();
+    F.SetPackage(1, Image, Image);
+    EXPECT_EQ(F.Frags("fever -chill", SearchInWholeText), TFrags({2}));
+}
+
+TEST_F(MatchEvaluationTest, NegatedNearTerms)
+{
+    auto Image = Builder()
+                     .Record(1, 1).Unit(1, "anxiety")
+                     .Record(1, 2).Unit(1, "fear anxiety")
+                     .Record(1, 3).Unit(1, "thirst")
+                     .Record(1, 4).Unit(1, "fear pain pain pain pain pain pain anxiety")
+                     .Record(1, 5).Unit(1, "fear")
+                     .Image();
+    F.SetPackage(1, Image, Image);
+    EXPECT_EQ(F.Frags("-fear /5 anxiety"), TFrags({1, 4}));
+    EXPECT_EQ(F.Frags("fear /5 -anxiety"), TFrags({4, 5}));
+
+    TMMSearchData Data;
+    F.Parse(Data, "-fear /5 anxiety");
+    EXPECT_TRUE(Data.NegativeMatchNodeList.empty());
+}
+
+TEST_F(MatchEvaluationTest, DisabledLibrariesAndMissingImages)
+{
+    auto Image1 = Builder().Record(1, 1).Unit(1, "fever").Record(2, 2).Unit(4, "fever").Image();
+    auto Image3 = Builder().Record(1, 7).Unit(1, "fever").Image();
+    F.SetPackage(1, Image1, Image1);
+    F.SetPackage(2, nullptr, nullptr);
+    F.SetPackage(3, Image3, Image3);
+    TSearchIndex Index = F.Index();
+    Index.LibraryEnabled = [](int AMMId, int ALibId) { return !(AMMId == 1 && ALibId == 2); };
+
+    TMMSearchData Data;
+    ASSERT_TRUE(F.Parse(Data, "fever"));
+    TRecordingSink Sink;
+    EXPECT_EQ(EvaluateSearch(Data, Index, Sink), 2);
+    EXPECT_EQ(Sink.Hits, (std::vector<THit>{{1, 1, 1}, {3, 1, 7}}));
+
+    // The unit list of a fragment of a disabled library is still computed.
+    TIntList Units;
+    EXPECT_EQ(EvaluateSearch(Data, Index, 1, 2, 2, Units), 1);
+    EXPECT_EQ(Units[0], 4);
+    EXPECT_EQ(EvaluateSearch(Data, Index, 2, 1, 1, Units), 0);
+}
+
+TEST_F(MatchEvaluationTest, UnitListInWholeTextNamesTheUnitThatCompletedTheQuery)
+{
+    auto Image = Builder()
+                     .Record(1, 1).Unit(1, "fever").Unit(2, "thirst").Unit(3, "chill").Unit(4, "chill fever")
+                     .Image();
+    F.SetPackage(1, Image, Image);
+    TMMSearchData Data;
+    ASSERT_TRUE(F.Parse(Data, "fever chill", SearchInWholeText));
+    TIntList Units;
+    EXPECT_EQ(EvaluateSearch(Data, F.Index(), 1, 1, 1, Units), 1);
+    EXPECT_EQ(Units[0], 3);
+}
+
+TEST_F(MatchEvaluationTest, MergeFindsWordsWhicheverSideIsShorter)
+{
+    // A long unit against a short query, and a query of many word IDs against short units.
+    QStringList Long;
+    for (int I = 0; I < 200; ++I)
+        Long << (I % 2 ? QStringLiteral("night") : QStringLiteral("pain"));
+    Long << QStringLiteral("thirst");
+    auto Image = Builder()
+                     .Record(1, 1).Unit(1, Long.join(QLatin1Char(' ')))
+                     .Record(1, 2).Unit(1, "thirst fever")
+                     .Record(1, 3).Unit(1, "cough")
+                     .Image();
+    F.SetPackage(1, Image, Image);
+    EXPECT_EQ(F.Frags("thirst"), TFrags({1, 2}));
+    // The substring "i" (no synonym levels) matches chill, thirst, pain, night and anxiety.
+    EXPECT_EQ(F.Frags("*i"), TFrags({1, 2}));
+    EXPECT_EQ(F.Frags("*i -fever"), TFrags({1}));
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#pragma once
+// Fixtures of the search tests: a word list written as words, index images built from
+// fragments whose units are given as text, and a sink that records every hit.
+#include "search/MatchEvaluation.h"
+#include "search/QueryParser.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+// A sorted DC word list; word IDs in the order given (1, 2, ...).
+inline void FillWordList(TSimpleSortStringList& AList, const QStringList& AWords)
+{
+    AList.Clear();
+    AList.SetSorted(false);
+    for (int I = 0; I < AWords.size(); ++I)
+        AList.AddInt(AWords[I], I + 1);
+    AList.SetDuplicates(TDuplicates::Accept);
+    AList.SetSorted(true);
+}
+
+// Builds an index file: records of units, each unit a text of words from the word list;
+// a word's position is its ordinal in the unit, pairs are sorted by word ID.
+class TIndexBuilder {
+public:
+    explicit TIndexBuilder(const TSimpleSortStringList& AWordList) : FWordList(AWordList) {}
+
+    TIndexBuilder& Record(int32_t ALibId, int32_t AFragId)
+    {
+        FRecords.push_back({ALibId, AFragId, {}});
+        return *this;
+    }
+    TIndexBuilder& Unit(int32_t ANumber, const QString& AText)
+    {
+        std::vector<std::pair<int32_t, int32_t>> Pairs;
+        int32_t Position = 0;
+        for (const QString& Word : AText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            int Index = -1;
+            if (!FWordList.Find(Word, Index))
+                throw std::runtime_error("word not in the test word list");
+            Pairs.emplace_back(static_cast<int32_t>(FWordList.IntObject(Index)), ++Position);
+        }
+        std::stable_sort(Pairs.begin(), Pairs.end(), [](auto& A, auto& B) { return A.first < B.first; });
+        std::get<2>(FRecords.back()).push_back({ANumber, Pairs});
+        return *this;
+    }
+    QByteArray Bytes() const
+    {
+        std::vector<int32_t> Values;
+        for (const auto& [LibId, FragId, Units] : FRecords) {
+            const size_t Start = Values.size();
+            Values.insert(Values.end(), {LibId, FragId, 0});
+            for (const auto& [Number, Pairs] : Units) {
+                Values.push_back(Number);
+                Values.push_back(static_cast<int32_t>(Pairs.size()));
+                for (const auto& [WordId, Position] : Pairs) {
+                    Values.push_back(WordId);
+                    Values.push_back(Position);
+                }
+            }
+            Values[Start + 2] = static_cast<int32_t>((Values.size() - Start) * 4);
+        }
+        return QByteArray(reinterpret_cast<const char*>(Values.data()), static_cast<qsizetype>(Values.size() * 4));
+    }
+    TIndexImageRef Image() const { return TIndexImage::FromBytes(Bytes(), QStringLiteral("test.idx")); }
+
+private:
+    using TUnit = std::pair<int32_t, std::vector<std::pair<int32_t, int32_t>>>;
+    const TSimpleSortStringList& FWordList;
+    std::vector<std::tuple<int32_t, int32_t, std::vector<TUnit>>> FRecords;
+};
+
+struct THit {
+    int MMId;
+    int LibId;
+    int FragId;
+    bool operator==(const THit&) const = default;
+};
+
+class TRecordingSink : public TSearchHitSink {
+public:
+    std::vector<THit> Hits;
+    void AddSearchResult(TMMSearchData&, int AMMId, int AFragId, int ALibId) override
+    {
+        Hits.push_back({AMMId, ALibId, AFragId});
+    }
+};
+
+// One package (MMId 1) or more, with the same images for both scopes unless given.
+struct TSearchFixture {
+    TSimpleSortStringList WordList;
+    TIntList Compiled;
+    std::vector<TIndexImageRef> Sentences;
+    std::vector<TIndexImageRef> Paragraphs;
+    TSearchEnvironment Environment;
+
+    void SetPackage(int AMMId, TIndexImageRef ASentences, TIndexImageRef AParagraphs)
+    {
+        if (Sentences.size() < static_cast<size_t>(AMMId)) {
+            Sentences.resize(static_cast<size_t>(AMMId));
+            Paragraphs.resize(static_cast<size_t>(AMMId));
+        }
+        Sentences[static_cast<size_t>(AMMId) - 1] = std::move(ASentences);
+        Paragraphs[static_cast<size_t>(AMMId) - 1] = std::move(AParagraphs);
+        if (Compiled.IndexOf(AMMId) < 0)
+            Compiled.Add(AMMId);
+    }
+    TSearchIndex Index() const
+    {
+        TSearchIndex Result;
+        Result.CompiledMMPackIDList = &Compiled;
+        Result.SentenceImages = &Sentences;
+        Result.ParagraphImages = &Paragraphs;
+        return Result;
+    }
+    // Parses AQuery for AData (word list, scope set here) and returns the parse result.
+    bool Parse(TMMSearchData& AData, const QString& AQuery, int32_t AScope = SearchInSentences)
+    {
+        AData.CurrentWordList = &WordList;
+        AData.SearchMatchType = AScope;
+        return ParseSearchQuery(AData, AQuery, Environment);
+    }
+    // Parses and evaluates in search mode; the hits in order.
+    std::vector<THit> Search(const QString& AQuery, int32_t AScope = SearchInSentences)
+    {
+        TMMSearchData Data;
+        TRecordingSink Sink;
+        if (Parse(Data, AQuery, AScope))
+            EvaluateSearch(Data, Index(), Sink);
+        return Sink.Hits;
+    }
+    // The FragIds found, in order.
+    std::vector<int> Frags(const QString& AQuery, int32_t AScope = SearchInSentences)
+    {
+        std::vector<int> Result;
+        for (const THit& Hit : Search(AQuery, AScope))
+            Result.push_back(Hit.FragId);
+        return Result;
+    }
+};
