@@ -52,3 +52,4 @@ void CreateBaseAndPackages(TDemoContext& AContext);  // DemoPackages.cpp
 void CreateConfig(TDemoContext& AContext);           // DemoConfig.cpp
 void CreateKeys(TDemoContext& AContext);             // DemoKeys.cpp
 void CreateHelp(TDemoContext& AContext);             // DemoHelp.cpp
+void CreateSynonyms(TDemoContext& AContext);         // DemoSynonyms.cpp: mmsynonyms.cfg

@@ -86,6 +86,7 @@ int main(int argc, char* argv[])
         Context.DefaultPackageKey = GenerateDemoKey();
         CreateKeys(Context);
         CreateHelp(Context);
+        CreateSynonyms(Context);
         // config.db3 comes last: it marks the folder as a complete installation.
         CreateConfig(Context);
     } catch (const EMMError& E) {
