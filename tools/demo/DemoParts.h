@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 enum class TDemoSize { Small, Large };
 
@@ -36,6 +37,9 @@ struct TDemoContext {
     QList<QPair<QString, QByteArray>> PackageKeys;  // "package.<file name>" entries
     QList<TDemoPackage> Packages;    // MMPacks rows, written by CreateConfig
     QStringList Report;              // lines printed when the installation is complete
+    // Runs over every fragment's HTML before it is stored (the text markup passes go here);
+    // when empty the generated HTML is stored as it is.
+    std::function<QString(const QString&)> FragmentTextPass;
 
     // Creates a fresh key for the package file AFileName (file name without folder),
     // records it for mmkeys.cfg and returns it.

@@ -84,6 +84,7 @@ int main(int argc, char* argv[])
             throw EFileError(QStringLiteral("Cannot create the folder \"%1\".").arg(Context.Folder));
 
         Context.DefaultPackageKey = GenerateDemoKey();
+        CreateBaseAndPackages(Context);
         CreateKeys(Context);
         CreateHelp(Context);
         CreateSynonyms(Context);
