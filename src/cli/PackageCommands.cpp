@@ -1,0 +1,23 @@
+// Commands on the installed materia medica packages.
+#include "cli/CommandRegistry.h"
+
+#include "core/OstrelServices.h"
+
+#include <QFileInfo>
+
+LEXORA_CLI_COMMAND(Packages, "packages", "packages",
+                   "one line per MMPacks row: MMID, name, full path, indexed yes/no, present/missing")
+{
+    if (!Context.Args.isEmpty())
+        throw ECliUsage(QStringLiteral("packages takes no arguments"));
+    const TOstrelServices Services(Context.AppPath);
+    TSQLiteQuery Query(Context.Config().ConfigDatabase(),
+                       QStringLiteral("SELECT MMID, MMName, MMPath, MMCompiled FROM MMPacks ORDER BY MMID"));
+    while (Query.Next()) {
+        const QString FullPath = Services.GetFullPath(Query.AsText(2));
+        Context.Out << Query.AsInt(0) << '\t' << Query.AsText(1) << '\t' << FullPath << '\t'
+                    << (Query.AsInt(3) == 1 ? "yes" : "no") << '\t'
+                    << (QFileInfo::exists(FullPath) ? "present" : "missing") << '\n';
+    }
+    return 0;
+}
