@@ -43,8 +43,8 @@ void Request(QLocalSocket& ASocket, const THostWindow& AWindow, quint32 AMessage
             throw Fail(QStringLiteral("did not answer within %1 ms").arg(ATimeoutMs));
         }
     }
-    const QByteArray Ack = ASocket.read(HostLink::AckSize);
-    if (HostLink::ReadUInt32(Ack.constData()) != AMessage)
+    char Ack[HostLink::AckSize];
+    if (ASocket.read(Ack, HostLink::AckSize) != HostLink::AckSize || HostLink::ReadUInt32(Ack) != AMessage)
         throw Fail(QStringLiteral("gave a wrong answer"));
 }
 

@@ -98,10 +98,12 @@ void THostLinkReceiver::ReadFrames(QLocalSocket* ASocket)
     QPointer<QLocalSocket> Socket(ASocket);
     Socket->setProperty(BusyProperty, true);
     while (Socket && Socket->bytesAvailable() >= HostLink::HeaderSize) {
-        const QByteArray Header = Socket->peek(HostLink::HeaderSize);
-        const quint32 Message = HostLink::ReadUInt32(Header.constData());
-        const quint32 DataKind = HostLink::ReadUInt32(Header.constData() + 4);
-        const quint32 Length = HostLink::ReadUInt32(Header.constData() + 8);
+        char Header[HostLink::HeaderSize];
+        if (Socket->peek(Header, HostLink::HeaderSize) != HostLink::HeaderSize)
+            break;
+        const quint32 Message = HostLink::ReadUInt32(Header);
+        const quint32 DataKind = HostLink::ReadUInt32(Header + 4);
+        const quint32 Length = HostLink::ReadUInt32(Header + 8);
         if (!HostLink::IsKnownMessage(Message))
             return Reject(Socket, QStringLiteral("unknown message %1").arg(Message));
         if (Length > HostLink::MaxDataSize)
