@@ -5,6 +5,7 @@
 #include "app/ConfigStore.h"
 #include "core/KeyStore.h"
 #include "core/UserInterface.h"
+#include "packages/MMTree.h"
 #include "packages/PackageCatalog.h"
 #include "synonyms/SynonymStore.h"
 #include "text/TextLists.h"
@@ -27,6 +28,7 @@ public:
     TTextLists& TextLists() { return FTextLists; }
     TSynonymStore& Synonyms() { return FSynonyms; }
     TPackageCatalog& Packages() { return FPackages; }
+    TMMTree& MMTree() { return FMMTree; }
     TWordIndex& WordIndex() { return FWordIndex; }
 
 private:
@@ -37,5 +39,6 @@ private:
     TTextLists FTextLists;
     TSynonymStore FSynonyms;
     TPackageCatalog FPackages;
+    TMMTree FMMTree{FPackages};
     TWordIndex FWordIndex;
 };

@@ -1,0 +1,211 @@
+#include "packages/MMTreeModel.h"
+
+#include <QLocale>
+#include <algorithm>
+
+bool MMTreeIncrementalSearch(const QString& ACaption, const QString& AText)
+{
+    const QLocale Locale;
+    return Locale.toLower(ACaption).startsWith(Locale.toLower(AText));
+}
+
+TMMTreeModel::TMMTreeModel(QObject* AParent) : QAbstractItemModel(AParent) {}
+
+TMMTreeModel::~TMMTreeModel() = default;
+
+void TMMTreeModel::BeginUpdate()
+{
+    if (FUpdateDepth++ == 0)
+        beginResetModel();
+}
+
+void TMMTreeModel::EndUpdate()
+{
+    if (FUpdateDepth > 0 && --FUpdateDepth == 0)
+        endResetModel();
+}
+
+TMMTreeNode* TMMTreeModel::TopLevelNode(int ARow) const
+{
+    if (ARow < 0 || ARow >= FRoot.ChildCount())
+        return nullptr;
+    return FRoot.Children[static_cast<size_t>(ARow)].get();
+}
+
+void TMMTreeModel::Clear()
+{
+    if (FRoot.Children.empty())
+        return;
+    if (Updating()) {
+        FRoot.Children.clear();
+        return;
+    }
+    beginResetModel();
+    FRoot.Children.clear();
+    endResetModel();
+}
+
+TMMTreeNode* TMMTreeModel::AddChild(TMMTreeNode* AParent, TMMTreeNodeData AData)
+{
+    TMMTreeNode* Parent = AParent ? AParent : &FRoot;
+    auto Node = std::make_unique<TMMTreeNode>();
+    Node->Data = std::move(AData);
+    Node->Parent = Parent;
+    Node->Row = Parent->ChildCount();
+    TMMTreeNode* Added = Node.get();
+    if (Updating()) {
+        Parent->Children.push_back(std::move(Node));
+        return Added;
+    }
+    beginInsertRows(IndexFromNode(Parent), Added->Row, Added->Row);
+    Parent->Children.push_back(std::move(Node));
+    endInsertRows();
+    return Added;
+}
+
+void TMMTreeModel::DeleteNode(TMMTreeNode* ANode)
+{
+    if (!ANode || !ANode->Parent)
+        return;
+    TMMTreeNode* Parent = ANode->Parent;
+    const int Row = ANode->Row;
+    if (!Updating())
+        beginRemoveRows(IndexFromNode(Parent), Row, Row);
+    Parent->Children.erase(Parent->Children.begin() + Row);
+    for (int i = Row; i < Parent->ChildCount(); ++i)
+        Parent->Children[static_cast<size_t>(i)]->Row = i;
+    if (!Updating())
+        endRemoveRows();
+}
+
+void TMMTreeModel::SortNodes(TMMTreeNode& AParent, const TCompareFunction& ACompare, bool ARecursive)
+{
+    std::stable_sort(AParent.Children.begin(), AParent.Children.end(),
+                     [&](const std::unique_ptr<TMMTreeNode>& A, const std::unique_ptr<TMMTreeNode>& B) {
+                         return ACompare(*A, *B) < 0;
+                     });
+    for (int i = 0; i < AParent.ChildCount(); ++i) {
+        TMMTreeNode& Child = *AParent.Children[static_cast<size_t>(i)];
+        Child.Row = i;
+        if (ARecursive)
+            SortNodes(Child, ACompare, true);
+    }
+}
+
+// Outside an update the views keep their selection and expansion: the persistent indexes
+// follow their nodes to the new rows.
+void TMMTreeModel::SortSignalled(TMMTreeNode* AParent, const TCompareFunction& ACompare, bool ARecursive)
+{
+    TMMTreeNode& Parent = AParent ? *AParent : FRoot;
+    if (Updating()) {
+        SortNodes(Parent, ACompare, ARecursive);
+        return;
+    }
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList Before = persistentIndexList();
+    SortNodes(Parent, ACompare, ARecursive);
+    QModelIndexList After;
+    After.reserve(Before.size());
+    for (const QModelIndex& Index : Before)
+        After << IndexFromNode(NodeFromIndex(Index));
+    changePersistentIndexList(Before, After);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TMMTreeModel::SortChildren(TMMTreeNode* AParent, const TCompareFunction& ACompare)
+{
+    SortSignalled(AParent, ACompare, false);
+}
+
+void TMMTreeModel::SortTree(const TCompareFunction& ACompare)
+{
+    SortSignalled(nullptr, ACompare, true);
+}
+
+TMMTreeNode* TMMTreeModel::NodeFromIndex(const QModelIndex& AIndex) const
+{
+    if (!AIndex.isValid() || AIndex.model() != this)
+        return nullptr;
+    return static_cast<TMMTreeNode*>(AIndex.internalPointer());
+}
+
+QModelIndex TMMTreeModel::IndexFromNode(const TMMTreeNode* ANode) const
+{
+    if (!ANode || ANode == &FRoot || !ANode->Parent)
+        return QModelIndex();
+    return createIndex(ANode->Row, 0, const_cast<TMMTreeNode*>(ANode));
+}
+
+int TMMTreeModel::ImageIndex(const QModelIndex& AIndex, bool AFocused, bool AExpanded) const
+{
+    const TMMTreeNode* Node = NodeFromIndex(AIndex);
+    if (!Node || !FImageFunction)
+        return -1;
+    return FImageFunction(*Node, AFocused, AExpanded);
+}
+
+QString TMMTreeModel::StaticText(const TMMTreeNode& ANode)
+{
+    if (ANode.Children.empty())
+        return QString();
+    return QStringLiteral("(%1)").arg(ANode.ChildCount());
+}
+
+QModelIndex TMMTreeModel::index(int ARow, int AColumn, const QModelIndex& AParent) const
+{
+    if (AColumn != 0)
+        return QModelIndex();
+    const TMMTreeNode* Parent = AParent.isValid() ? NodeFromIndex(AParent) : &FRoot;
+    if (!Parent || ARow < 0 || ARow >= Parent->ChildCount())
+        return QModelIndex();
+    return createIndex(ARow, 0, Parent->Children[static_cast<size_t>(ARow)].get());
+}
+
+QModelIndex TMMTreeModel::parent(const QModelIndex& AIndex) const
+{
+    const TMMTreeNode* Node = NodeFromIndex(AIndex);
+    if (!Node)
+        return QModelIndex();
+    return IndexFromNode(Node->Parent);
+}
+
+int TMMTreeModel::rowCount(const QModelIndex& AParent) const
+{
+    if (!AParent.isValid())
+        return FRoot.ChildCount();
+    if (AParent.column() != 0)
+        return 0;
+    const TMMTreeNode* Node = NodeFromIndex(AParent);
+    return Node ? Node->ChildCount() : 0;
+}
+
+int TMMTreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+QVariant TMMTreeModel::data(const QModelIndex& AIndex, int ARole) const
+{
+    const TMMTreeNode* Node = NodeFromIndex(AIndex);
+    if (!Node)
+        return QVariant();
+    switch (ARole) {
+    case Qt::DisplayRole:
+        return Node->Data.Caption;
+    case StaticTextRole:
+        return StaticText(*Node);
+    case ImageIndexRole:
+        return FImageFunction ? FImageFunction(*Node, false, false) : -1;
+    case BoldRole:
+        return FBoldFunction && FBoldFunction(*Node);
+    default:
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags TMMTreeModel::flags(const QModelIndex& AIndex) const
+{
+    if (!AIndex.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
