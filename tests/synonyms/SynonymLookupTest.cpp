@@ -60,9 +60,11 @@ TEST(SynonymLookup, LevelsOfTriggersAndBullets)
 
 TEST(SynonymLookup, WordCountMustMatch)
 {
-    RunCases("|Night Sweats; hyperhidrosis",
+    RunCases("|Night Sweats; hyperhidrosis\n|COLD Sweat; diaphoresis",
              {
                  {"night sweats", 63, 2, false, {"Night Sweats", "hyperhidrosis"}},
+                 {"cold sweats", 63, 2, false, {"COLD Sweat", "diaphoresis"}},  // plain two-word prefix
+                 {"cold", 63, 1, false, {}},
                  {"night sweats", 63, 1, false, {}},
                  {"night", 63, 1, false, {}},
                  {"sweats", 63, 1, false, {}},
