@@ -94,3 +94,36 @@ TEST_F(SynonymResolutionTest, MultiWordTriggerLinksTheFollowingTerm)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SynonymPartFollowTest, PartFollowsResolveOneLevelDeep)
+{
+    TAdvMMSynonymParams Params;
+    CompileSynonymLines(Params, QStringList{"|fear; panic~ attack", "|Panic; terror~ fit", "|Terror; horror"});
+    QString Log;
+    int Depth = 0;
+    TStoreSynonymLookup Lookup(&Params, &Log, &Depth);
+    TSearchFixture F;
+    FillWordList(F.WordList, {"fear", "panic", "attack", "terror", "fit", "horror"});
+    F.Environment.Synonyms = &Lookup;
+    F.Environment.SynonymLog = &Log;
+    F.Environment.SynonymDeepLevelIndex = &Depth;
+
+    TMMSearchData Data;
+    Data.SynonymTriggerLevels = 63;
+    ASSERT_TRUE(F.Parse(Data, "fear"));
+    EXPECT_EQ(Depth, 0);
+    EXPECT_TRUE(Log.contains(QStringLiteral("resolving term:\"panic attack\", part \"panic\""))) << Log.toStdString();
+    EXPECT_TRUE(Log.contains(QStringLiteral(" - I am not following this further\r\n"))) << Log.toStdString();
+
+    // "panic" inside the phrase gained the synonyms of its own trigger, but "terror" inside
+    // those did not gain "horror".
+    QStringList Leaves;
+    for (const TMatchNode* Leaf : Data.MatchWordsList)
+        Leaves << Leaf->Data.Text;
+    EXPECT_TRUE(Leaves.contains("terror"));
+    EXPECT_FALSE(Leaves.contains("horror"));
+}
+
+}  // namespace
