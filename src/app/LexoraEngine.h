@@ -8,6 +8,7 @@
 #include "packages/MMTree.h"
 #include "packages/PackageCatalog.h"
 #include "synonyms/SynonymStore.h"
+#include "text/PackageIndexer.h"
 #include "text/TextLists.h"
 #include "text/WordIndex.h"
 
@@ -30,6 +31,7 @@ public:
     TPackageCatalog& Packages() { return FPackages; }
     TMMTree& MMTree() { return FMMTree; }
     TWordIndex& WordIndex() { return FWordIndex; }
+    TPackageIndexer& Indexer() { return FIndexer; }
 
 private:
     QString FAppPath;
@@ -41,4 +43,5 @@ private:
     TPackageCatalog FPackages;
     TMMTree FMMTree{FPackages};
     TWordIndex FWordIndex;
+    TPackageIndexer FIndexer{FAppPath, FConfig, FPackages, FWordIndex, FTextLists, FUI};
 };

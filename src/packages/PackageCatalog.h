@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     void FreeIndexImages();
 
     TSQLiteDatabase& Database() { return FDatabase; }
+    // Indexes a package (true when completed); set by the engine root. When set,
+    // ConnectPackages asks for each package not indexed whether to index it now.
+    std::function<bool(int AMMId)> OnIndexMMPackage;
     bool IsConnected() const { return FDatabase.IsOpen(); }
 
     // --- Lists --------------------------------------------------------------------------
@@ -114,6 +118,7 @@ public:
     TSimpleSortStringList GlobalLibFragIDTextList;  // titles; object: FragOrder
 
 private:
+    void AskToIndex(int AIndex);
     QString FAppPath;
     TOstrelServices FServices;
     TKeyStore& FKeys;

@@ -98,11 +98,15 @@ void TPackageCatalog::ConnectPackages()
     FDatabase.Open(MainPath, FKeys.PackageKey(MainPath));
     AttachBaseData();
 
-    for (int I = 1; I < GlobalDataPathList.Count(); ++I) {
+    for (int I = 0; I < GlobalDataPathList.Count(); ++I) {
         const QString Path = GlobalDataPathList.Strings(I);
         if (Path.isEmpty())
             continue;
         const int MMId = I + 1;
+        if (I == 0) {
+            AskToIndex(I);
+            continue;
+        }
         // Path and key are bound, so neither can change the statement and the key never
         // appears in statement text.
         TSQLiteQuery Attach(FDatabase, QStringLiteral("ATTACH DATABASE ? AS MMAddData%1 KEY ?").arg(MMId));
@@ -112,7 +116,22 @@ void TPackageCatalog::ConnectPackages()
         GlobalAdditionalMMIds.Add(MMId);
         // Unindexed packages stay attached and readable; they are not searchable until
         // they are indexed.
+        AskToIndex(I);
     }
+}
+
+// The indexer keeps the MMCompiled objects and GlobalCompiledMMPackIDList in step with the
+// configuration database, so a completed run needs nothing more here.
+void TPackageCatalog::AskToIndex(int AIndex)
+{
+    if (!OnIndexMMPackage || GlobalDataPathList.IntObject(AIndex) != 0)
+        return;
+    const QString Question =
+        QStringLiteral("MM package file \"%1\" is not indexed. You won't be able to search within this MM package until "
+                       "you index it.\n\rDo you wish to start indexing the MM package now? This may take a few minutes.")
+            .arg(GetMMPackName(AIndex + 1));
+    if (FUI.AskYesNo(Question))
+        OnIndexMMPackage(AIndex + 1);
 }
 
 void TPackageCatalog::AttachBaseData()

@@ -1,0 +1,71 @@
+#pragma once
+// The package indexer: scans every fragment text of one package, extends the shared DC word
+// list, writes the package's sentence and paragraph index files, the word list, its counters
+// and the log "index<N>.log", and records the outcome in MMCompiled of MMPacks and
+// MMPacks_Backup. Runs on the caller's thread; the user-interface port shows the progress
+// and is asked for cancellation every (fragment count div 300) fragments.
+#include <QString>
+#include <QtGlobal>
+
+class TConfigStore;
+class TPackageCatalog;
+class TTextLists;
+class TUserInterface;
+class TWordIndex;
+
+// Totals of the last run, for the log, the command line and the benchmark.
+struct TIndexRunTotals {
+    qint64 Records = 0;     // fragments in the package (the count asked for before the run)
+    qint64 RowsRead = 0;    // fragments indexed
+    qint64 TextBytes = 0;   // bytes of FragText read (UTF-8 HTML)
+    qint64 GlobalTempWordCount = 0;  // indexed word occurrences
+    qint64 GlobalTempCharCount = 0;  // characters scanned for words
+    qint64 ElapsedMs = 0;
+    int UniqueWords = 0;    // entries of the word list at the end
+};
+
+class TPackageIndexer {
+public:
+    static constexpr const char* ProgressCaption = "MM package indexing progress";
+    static constexpr const char* CancelledText = "Indexing cancelled by user.";
+    static constexpr const char* CounterMismatchText = "Non-critical error #124";
+    // Size of each index file's write buffer.
+    static constexpr int WriteBufferSize = 10000000;
+
+    TPackageIndexer(const QString& AAppPath, TConfigStore& AConfig, TPackageCatalog& ACatalog, TWordIndex& AWordIndex,
+                    TTextLists& ATextLists, TUserInterface& AUI);
+    TPackageIndexer(const TPackageIndexer&) = delete;
+    TPackageIndexer& operator=(const TPackageIndexer&) = delete;
+
+    // Indexes package AMMId (attached on the catalog's connection) and sets MMCompiled in
+    // both package tables: package 1 always starts a new word list, which marks every other
+    // package not indexed. The catalog's per-package flags and GlobalCompiledMMPackIDList
+    // follow the tables, and index images that the run made stale are dropped. Returns true
+    // when every fragment was indexed; errors pass on after the package is marked not indexed.
+    bool IndexMMPackage(int AMMId);
+
+    // The run itself. AFresh in: start a new word list; out: a new word list was started.
+    // True when every fragment was indexed. A second run while one is under way is refused.
+    bool IndexPackageTexts(int AMMId, bool& AFresh);
+
+    static QString LogFileName(const QString& AAppPath, int AMMId);
+    // Fragments between two progress updates: ATotal div 300, at least 1.
+    static qint64 ProgressStep(qint64 ATotal);
+
+    const TIndexRunTotals& LastRun() const { return FLastRun; }
+    bool IsRunning() const { return FRunning; }
+
+private:
+    void SetCompiledFlags(int AMMId, bool ACompleted, bool AFresh);
+    void UpdateCatalogLists(int AMMId, bool ACompleted, bool AFresh);
+    void WriteLog(int AMMId, bool ACompleted) const;
+
+    QString FAppPath;
+    TConfigStore& FConfig;
+    TPackageCatalog& FCatalog;
+    TWordIndex& FWordIndex;
+    TTextLists& FTextLists;
+    TUserInterface& FUI;
+    TIndexRunTotals FLastRun;
+    bool FRunning = false;
+};
