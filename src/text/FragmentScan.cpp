@@ -224,7 +224,8 @@ void TFragmentScanner::Step(int AIndex)
     } else if (C == u'>' && FInTag) {  // a ">" outside a tag is text
         FInTag = false;
         FTagJustEnded = true;
-        const QString Name = SimpleLowerCase(FTagName);
+        // Only the names "p", "br", "h" and "!--^x" matter; longer ones are not lower-cased.
+        const QString Name = FTagName.size() <= 5 ? SimpleLowerCase(FTagName) : QString();
         if (Name == u"p") {
             FNew[Heading] = false;
             FNew[Paragraph] = true;
@@ -288,7 +289,10 @@ void TFragmentScanner::WriteMarkers(QChar AChar)
         if (!FNew[Kind])
             continue;
         const int32_t Number = FGiven[Kind] ? FGivenNumber[Kind] : ++FHighest[Kind];
-        FOut += QStringLiteral("<!--^") + QChar(KindLetters[Kind]) + QString::number(Number) + QStringLiteral("-->");
+        FOut += u"<!--^";
+        FOut += QChar(KindLetters[Kind]);
+        FOut += QString::number(Number);
+        FOut += u"-->";
         if (!FCapture)
             continue;
         if (Kind == Paragraph) {

@@ -286,13 +286,23 @@ TEST_F(FragmentScan, LargeTextsInBothModes)
         Text += Unit;
     Text += QStringLiteral("</body>");
 
-    const auto [Sentences, Paragraphs] = Captured(Text);
-    ASSERT_EQ(Paragraphs.size(), size_t(Units) + 1);
-    ASSERT_EQ(Sentences.size(), 2 * size_t(Units) + 1);
-    EXPECT_EQ(Sentences.back().Number, 2 * Units + 1);
-    EXPECT_EQ(Sentences.back().Pairs.size(), 5u);  // the heading word, then "thirst for cold water"
-    EXPECT_EQ(WordCount, 1 + 7 * qint64(Units));
+    TIndexCapture Capture(WordList, Counter, Excluded);
     QString Copy = Text;
+    ProcessFragmentText(Lists, 1, 1, &Capture, Copy);
+    EXPECT_EQ(Capture.GlobalTempWordCount, 1 + 7 * qint64(Units));
+    // Walk the sentence record: one heading sentence, then two sentences per unit.
+    const std::vector<int32_t>& V = Capture.GlobalSMemory.Values();
+    ASSERT_EQ(V[2], Capture.GlobalSMemory.ByteLength());
+    size_t At = 3, Last = 0;
+    int Sentences = 0;
+    for (; At + 1 < V.size(); At += 2 + 2 * size_t(V[At + 1]), ++Sentences)
+        Last = At;
+    EXPECT_EQ(At, V.size());
+    EXPECT_EQ(Sentences, 2 * Units + 1);
+    EXPECT_EQ(V[Last], 2 * Units + 1);
+    EXPECT_EQ(V[Last + 1], 5);  // the heading word, then "thirst for cold water"
+
+    Copy = Text;
     ProcessFragmentText(Lists, 1, 1, nullptr, Copy);
     EXPECT_TRUE(Copy.endsWith(QStringLiteral("<!--^s%1-->Thirst for cold water<br></body>").arg(2 * Units + 1)));
 }
