@@ -124,7 +124,7 @@ QString ImportFolder(const QString& AAppPath)
     return AAppPath + QStringLiteral("/Export");
 }
 
-QList<TImportedFile> ImportRemediesFromHTML(TLexoraEngine& AEngine)
+QList<TImportedFile> ImportRemediesFromHTML(TLexoraEngine& AEngine, const std::function<void(const TImportedFile&)>& AOnImported)
 {
     TSQLiteDatabase& Database = MainPackage(AEngine);
     const QDir Folder(ImportFolder(AEngine.AppPath()));
@@ -137,6 +137,8 @@ QList<TImportedFile> ImportRemediesFromHTML(TLexoraEngine& AEngine)
         const QByteArray Text = RewriteImportFile(AEngine.TextLists(), Folder.filePath(FileName), Name);
         StoreImportedFragment(Database, Name, Text);
         Imported.append({FileName, Name});
+        if (AOnImported)
+            AOnImported(Imported.last());
     }
     return Imported;
 }

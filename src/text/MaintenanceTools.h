@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class TLexoraEngine;
 
@@ -39,9 +40,10 @@ struct TImportedFile {
 // in place (sentence-end marks and markers added; CR LF line ends; UTF-8), then its bytes
 // replace fragment (LibId, FragId) of the main package with the title in LibData. Each
 // file is stored on its own, so an error (a bad file name, a database error) ends the
-// import with the files before it imported. Returns the files imported. The packages'
-// index is not updated.
-QList<TImportedFile> ImportRemediesFromHTML(TLexoraEngine& AEngine);
+// import with the files before it imported. Returns the files imported; AOnImported, when
+// set, hears of each one as soon as it is stored. The packages' index is not updated.
+QList<TImportedFile> ImportRemediesFromHTML(TLexoraEngine& AEngine,
+                                            const std::function<void(const TImportedFile&)>& AOnImported = {});
 
 // The library whose texts the reprocessing tool rewrites unless another is chosen.
 inline constexpr int32_t DefaultReprocessLibId = 158;
