@@ -1,0 +1,44 @@
+#pragma once
+// The search from the shell: the search options shared by every command that runs a search
+// (search, units, and the result commands), running one search as the window does, and the
+// text and JSON forms of a result page.
+#include "cli/CommandRegistry.h"
+#include "search/SearchCommand.h"
+
+#include <QStringList>
+#include <QTextStream>
+#include <optional>
+
+struct TCliSearchOptions {
+    TSearchSettings Settings;          // the window's design state unless given
+    std::optional<bool> AutoSuggest;   // unset: the stored option
+    bool Units = false;                // list each hit's matched units
+    bool Json = false;
+};
+
+// Takes the search options (--scope, --case, --levels, --nodc, --no-headings, --group,
+// --order, --autosuggest, --units, --json) out of AArgs; the other arguments go to ARest
+// in order. Raises ECliUsage for a bad value or an unknown "--" option.
+TCliSearchOptions ParseCliSearchOptions(const QStringList& AArgs, QStringList& ARest);
+
+// Loads the options, connects the packages and loads their lists, as start-up does.
+void PrepareCliSearch(TCliContext& AContext, const TCliSearchOptions& AOptions);
+
+// One search of AQuery with AHistory as the search box's list (updated). Call
+// PrepareCliSearch first.
+TSearchRun RunCliSearch(TCliContext& AContext, const TCliSearchOptions& AOptions, const QString& AQuery,
+                        QStringList& AHistory, QString& ABoxText);
+
+// The matched units of every hit of the page (computed where not yet known).
+void ComputeAllHitUnits(TCliContext& AContext, TAdvMMSRData& APage);
+
+// "<count> records", "suggest: <term> -> <word>" lines, then the tree: a group line
+// "<caption> (<hits>)" and per hit "  <caption>\t<MMId>\t<LibId>\t<FragId>" followed by
+// "\t<unit>,<unit>,..." with AUnits (from each hit's unit list).
+void PrintSearchResultText(QTextStream& AOut, const TAdvMMSRData* APage, int ACount, const TSuggestionStep* ASuggestion,
+                           bool AUnits);
+// The same as one JSON object: query, caption, count, elapsed_ms, suggestions, excluded,
+// groups with their hits (and units with AUnits).
+void PrintSearchResultJson(QTextStream& AOut, const QString& AQuery, const TAdvMMSRData* APage, int ACount,
+                           qint64 AElapsedMs, const TSuggestionStep* ASuggestion, const QStringList& AExcluded,
+                           bool AUnits);

@@ -1,0 +1,54 @@
+#pragma once
+// Building and ordering a page's result tree. Each hit (MMId, FragId, LibId) becomes one
+// second-level node under a group found by key in the search's ResultTreeLevel1NodeList:
+//
+//   by remedy  group key FragId for a remedy fragment, 0 for any other ("Non-remedy text");
+//              hits are captioned with the library (and the fragment title for non-remedy
+//              texts) and keyed by library position
+//   by title   group key LibId + MMId * 2^20; hits are captioned with the remedy name (or
+//              the fragment title) and keyed by remedy rank (or the non-remedy key)
+//
+// A fragment is a remedy fragment when its FragId indexes GlobalRemedyLongNameList.
+// Non-remedy hits are keyed (library position - 100000) * 4096 + the fragment's FragOrder,
+// so they precede remedies within a library.
+#include "packages/MMTreeModel.h"
+#include "search/MatchEvaluation.h"
+
+#include <QString>
+#include <cstdint>
+
+class TPackageCatalog;
+
+class TSearchResultTree : public TSearchHitSink {
+public:
+    static constexpr const char* NonRemedyCaption = "Non-remedy text";
+
+    TSearchResultTree(const TPackageCatalog& ACatalog, TMMTreeModel& ATree);
+
+    // Adds one hit in the shape that AData.SortByRemedy selects.
+    void AddSearchResult(TMMSearchData& AData, int AMMId, int AFragId, int ALibId) override;
+
+    // Group key of a hit for the shape.
+    int32_t GroupKey(bool ASortByRemedy, int AMMId, int AFragId, int ALibId) const;
+    bool IsRemedyFragment(int AFragId) const;
+
+    // Sorts every level of the tree by OldSRTreeCompareNodes.
+    static void SortSearchResults(TMMTreeModel& ATree, bool ASortByRecordCount);
+
+private:
+    QString RemedyName(int ARemId) const;
+    int32_t RemedyRank(int ARemId) const;
+    QString LibraryCaption(int AMMId, int ALibId) const;
+    int32_t LibraryPosition(int AMMId, int ALibId) const;
+    // The stored FragOrder of a non-remedy fragment, 0 when none is stored.
+    int32_t FragmentOrder(int AMMId, int AFragId) const;
+    int32_t NonRemedyKey(int AMMId, int AFragId, int ALibId) const;
+
+    const TPackageCatalog& FCatalog;
+    TMMTreeModel& FTree;
+};
+
+// Result tree order: with ASortByRecordCount two top-level nodes are ordered by number of
+// children, more first; otherwise (and on equal counts) by FragOrder, smaller first.
+// < 0: A before B; 0: equal; > 0: A after B.
+int OldSRTreeCompareNodes(bool ASortByRecordCount, const TMMTreeNode& A, const TMMTreeNode& B);

@@ -1,0 +1,237 @@
+#include "search/SearchCommand.h"
+
+#include "app/LexoraEngine.h"
+#include "core/OstrelServices.h"
+#include "search/ExcludedWordsWarning.h"
+#include "search/MatchEvaluation.h"
+#include "search/QueryParser.h"
+#include "search/SearchHistory.h"
+#include "search/StoreSynonymLookup.h"
+#include "results/SearchResultTree.h"
+#include "text/ExcludedWords.h"
+#include "text/IndexFiles.h"
+#include "text/TextNormalisation.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+
+namespace {
+
+// Closes the wait window it opened, also when loading fails.
+class TWaitWindow {
+public:
+    TWaitWindow(TUserInterface& AUI, const QString& AMessage) : FUI(AUI), FStarted(AUI.WaitStart(AMessage)) {}
+    ~TWaitWindow()
+    {
+        if (FStarted)
+            FUI.WaitEnd();
+    }
+    TWaitWindow(const TWaitWindow&) = delete;
+    TWaitWindow& operator=(const TWaitWindow&) = delete;
+
+private:
+    TUserInterface& FUI;
+    bool FStarted;
+};
+
+// Holds the result tree in update mode while hits are added.
+class TTreeUpdate {
+public:
+    explicit TTreeUpdate(TMMTreeModel& ATree) : FTree(ATree) { FTree.BeginUpdate(); }
+    ~TTreeUpdate() { FTree.EndUpdate(); }
+    TTreeUpdate(const TTreeUpdate&) = delete;
+    TTreeUpdate& operator=(const TTreeUpdate&) = delete;
+
+private:
+    TMMTreeModel& FTree;
+};
+
+QStringList ExcludedWordsOf(const QString& AQuery, const TSortStringList& AExcludeWordList)
+{
+    QStringList Pieces;
+    TOstrelServices::RozlozString(AQuery, QLatin1Char(' '), Pieces);
+    QStringList Found;
+    for (const QString& Piece : Pieces) {
+        int Index = 0;
+        if (!Piece.isEmpty() && AExcludeWordList.Find(SimpleLowerCase(Piece), Index))
+            Found << Piece;
+    }
+    return Found;
+}
+
+}  // namespace
+
+TSearchSettings TSearchSettings::FromOptions(const TMMProgramOptionsItem& AOptions)
+{
+    TSearchSettings Settings;
+    Settings.CaseMode = AOptions.MMSearchFirstUpper ? CaseModeFirstUpper
+                        : AOptions.MMSearchAllUpper ? CaseModeAllUpper
+                                                    : CaseModeNone;
+    Settings.SearchMatchType = AOptions.MMSearchType >= SearchInSentences && AOptions.MMSearchType <= SearchInWholeText
+                                   ? AOptions.MMSearchType
+                                   : SearchInSentences;
+    const bool Levels[6] = {AOptions.MMSynonyms1, AOptions.MMSynonyms2, AOptions.MMSynonyms3,
+                            AOptions.MMSynonyms4, AOptions.MMSynonyms5, AOptions.MMSynonyms6};
+    Settings.SynonymTriggerLevels = 0;
+    for (int I = 0; I < 6; ++I)
+        if (Levels[I])
+            Settings.SynonymTriggerLevels |= static_cast<uint8_t>(1u << I);
+    Settings.NODC = !AOptions.MMSearchUseDiacritics;
+    Settings.DisplayHeadings = AOptions.MMSearchShowHeadings;
+    Settings.SortByRemedy = AOptions.MMSearchSortByRemedy;
+    Settings.SortByRecordCount = !AOptions.MMSearchSortAlpha;
+    return Settings;
+}
+
+QString GetSynonymLevelSuffix(uint8_t ALevels)
+{
+    QString Digits;
+    for (int I = 0; I < 6; ++I)
+        if (ALevels & (1u << I))
+            Digits += QChar(u'1' + I);
+    return Digits.isEmpty() ? QString() : QStringLiteral(" (S") + Digits + QLatin1Char(')');
+}
+
+void ShowSearchStatus(TAdvMMSRData& APage, qint64 AElapsedMs, int ACount)
+{
+    APage.StatusRecords = QStringLiteral(" %1 records").arg(ACount);
+    APage.StatusTime = QLatin1Char(' ') + QLocale().toString(double(AElapsedMs) / 1000.0, 'f', 2) + QStringLiteral(" sec.");
+}
+
+TSearchCommand::TSearchCommand(TLexoraEngine& AEngine) : FEngine(AEngine)
+{
+}
+
+void TSearchCommand::EnsureWordList(bool ANODC)
+{
+    TWordIndex& Words = FEngine.WordIndex();
+    Words.UseWordList(ANODC);
+    if (Words.GlobalWordList->Count() > 0)
+        return;
+    TPackageCatalog& Catalog = FEngine.Packages();
+    Words.SetExcludedWordLoader(
+        [&Catalog](TSimpleSortStringList& AList) { LoadCompiledPackagesExcludeWords(Catalog, AList); });
+    TWaitWindow Wait(FEngine.UI(), QStringLiteral("Please wait while loading word list..."));
+    Words.LoadWordList(ANODC, true);
+}
+
+void TSearchCommand::EnsureIndexImages(int32_t ASearchMatchType)
+{
+    TPackageCatalog& Catalog = FEngine.Packages();
+    const bool Sentences = ASearchMatchType == SearchInSentences;
+    for (int I = 0; I < Catalog.GlobalCompiledMMPackIDList.Count(); ++I) {
+        const int MMId = Catalog.GlobalCompiledMMPackIDList.Items(I);
+        const std::vector<TIndexImageRef>& Images = Sentences ? Catalog.GlobalSMemoryList : Catalog.GlobalPMemoryList;
+        if (MMId >= 1 && static_cast<size_t>(MMId) <= Images.size() && Images[static_cast<size_t>(MMId) - 1])
+            continue;
+        TWaitWindow Wait(FEngine.UI(), QStringLiteral("Please wait while loading indexes..."));
+        if (Sentences)
+            LoadSentenceIndex(Catalog, FEngine.AppPath(), FEngine.UI(), MMId);
+        else
+            LoadParagraphIndex(Catalog, FEngine.AppPath(), FEngine.UI(), MMId);
+    }
+}
+
+const TIntList& TSearchCommand::HitUnits(TAdvMMSRData& APage, TMMTreeNode& AHit)
+{
+    if (!AHit.Data.Owned) {
+        AHit.Data.Owned = std::make_unique<TIntList>();
+        EvaluateSearch(*APage.LocalMMSearchData, TSearchIndex::FromCatalog(FEngine.Packages()), AHit.Data.MMId,
+                       AHit.Data.LibId, AHit.Data.RemId, *AHit.Data.Owned);
+    }
+    return *AHit.Data.Owned;
+}
+
+TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& ABoxText, QStringList& AHistory)
+{
+    TSearchRun Run;
+    TUserInterface& UI = FEngine.UI();
+    TSynonymStore& Synonyms = FEngine.Synonyms();
+    const TMMProgramOptionsItem& Options = FEngine.Config().GlobalProgramOptionsItem;
+    Synonyms.DebugSynonyms = Options.DebugSynonyms;
+    UI.ProcessEvents();
+
+    try {
+        // Dropped punctuation may leave blanks at the ends ("fear ." or " ?, ."): they are trimmed,
+        // so that a query of punctuation and blanks creates no page.
+        ABoxText = CleanSearchQuery(ABoxText.trimmed()).trimmed();
+        if (ASettings.CaseMode != CaseModeNone)
+            ABoxText = ApplyCaseMode(ASettings.CaseMode, ABoxText);
+        if (!ABoxText.isEmpty()) {
+            Run.Page = CreateSearchResultPage(ABoxText + GetSynonymLevelSuffix(ASettings.SynonymTriggerLevels),
+                                              ASettings.SortByRemedy, ASettings.SearchMatchType == SearchInWholeText,
+                                              ASettings.SortByRecordCount);
+            TAdvMMSRData& Page = *Run.Page;
+            if (OnPageCreated)
+                OnPageCreated(Page);
+            Synonyms.GlobalSynonymDeepLevelIndex = 0;
+            if (Synonyms.DebugSynonyms)
+                Synonyms.GlobalSynonymLog += QStringLiteral("Search term: \"") + ABoxText + QStringLiteral("\"\r\n\r\n");
+
+            TMMSearchData& Data = *Page.LocalMMSearchData;
+            Data.SortByRemedy = ASettings.SortByRemedy;
+            Data.SortByRecordCount = ASettings.SortByRecordCount;
+            Data.SynonymTriggerLevels = ASettings.SynonymTriggerLevels & 63;
+            Data.NODC = ASettings.NODC;
+            Data.DisplayHeadings = ASettings.DisplayHeadings;
+            Data.SearchMatchType = ASettings.SearchMatchType;
+            Page.TriggerLevels = Data.SynonymTriggerLevels;
+            Data.ResultTreeLevel1NodeList.Clear();
+            TTreeUpdate Update(*Page.SRTree);
+
+            Synonyms.EnsureSynonymsLoaded();
+            EnsureWordList(Data.NODC);
+            TWordIndex& Words = FEngine.WordIndex();
+            Run.ExcludedWords = ExcludedWordsOf(ABoxText, Words.GlobalExcludeWordList);
+            WarnExcludedWords(ABoxText, Words.GlobalExcludeWordList, UI);
+            Data.CurrentWordList = Words.GlobalWordList;
+            EnsureIndexImages(Data.SearchMatchType);
+
+            QElapsedTimer Timer;
+            Timer.start();
+            TStoreSynonymLookup Lookup(Synonyms);
+            TSearchEnvironment Environment;
+            Environment.Synonyms = &Lookup;
+            Environment.WordListCounter = &Words.GlobalWordListCounter;
+            Environment.DefaultNearSearchValue = Options.DefaultNearSearchValue;
+            Environment.SynonymLog = Synonyms.DebugSynonyms ? &Synonyms.GlobalSynonymLog : nullptr;
+            Environment.SynonymDeepLevelIndex = &Synonyms.GlobalSynonymDeepLevelIndex;
+            bool Parsed = ParseSearchQuery(Data, ABoxText, Environment);
+
+            if (!Data.SuggestionsKeywordsListNew.isEmpty()) {
+                Run.HasSuggestions = true;
+                Run.Suggestion = BuildSuggestionStep(Data, ASettings.CaseMode, Options.AutoSuggest, ABoxText);
+                if (OnSearchBalloon)
+                    OnSearchBalloon(Run.Suggestion.Title, Run.Suggestion.BalloonText);
+                ABoxText = Run.Suggestion.BoxText;
+                UI.ProcessEvents();
+                Parsed = ParseSearchQuery(Data, ABoxText, Environment);
+                if (Parsed)
+                    Page.SearchStr = ABoxText + GetSynonymLevelSuffix(ASettings.SynonymTriggerLevels);
+            }
+
+            if (Parsed) {
+                TSearchResultTree Tree(FEngine.Packages(), *Page.SRTree);
+                Run.Count = EvaluateSearch(Data, TSearchIndex::FromCatalog(FEngine.Packages()), Tree);
+            }
+            if (Run.Count > 0)
+                AddToSearchHistory(AHistory, ABoxText, ABoxText, Options.MaxSRHistoryCount);
+            TSearchResultTree::SortSearchResults(*Page.SRTree, Data.SortByRecordCount);
+            Run.ElapsedMs = Timer.elapsed();
+            Run.Completed = true;
+        }
+    } catch (const EMMError& E) {
+        UI.ShowError(E.Message());
+    }
+
+    if (Synonyms.DebugSynonyms) {
+        try {
+            Synonyms.WriteSynonymDebugLog();
+        } catch (const EMMError& E) {
+            UI.ShowError(E.Message());
+        }
+    }
+    if (Run.Completed)
+        ShowSearchStatus(*Run.Page, Run.ElapsedMs, Run.Count);
+    return Run;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The search command: one full-text search from the search box text and the state of the
+// search tool bar, as one engine operation. It cleans the query and applies the case mode,
+// creates the result page record, loads synonyms, the word list and the index images on
+// first need (each behind its wait window), warns about excluded words, parses, runs the
+// suggestion step, evaluates into the page's result tree, updates the search history,
+// sorts the tree, writes the synonym debug log and fills the page's status texts.
+#include "results/SearchResultPage.h"
+#include "search/QueryText.h"
+#include "search/SearchSuggestions.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TLexoraEngine;
+struct TMMProgramOptionsItem;
+struct TSearchIndex;
+
+// The search tool bar at the moment of a search. The defaults are the tool bar's design
+// state: first letter upper case, sentences, S1 and S2, headings shown, with diacritics,
+// grouped by remedy, ordered by count.
+struct TSearchSettings {
+    int CaseMode = CaseModeFirstUpper;
+    int32_t SearchMatchType = SearchInSentences;
+    uint8_t SynonymTriggerLevels = 3;  // S1 = 1, S2 = 2, S3 = 4, ... S6 = 32
+    bool NODC = false;                 // search without diacritics (DCButton up)
+    bool DisplayHeadings = true;
+    bool SortByRemedy = true;
+    bool SortByRecordCount = true;
+
+    // The tool bar as the stored options set it at start.
+    static TSearchSettings FromOptions(const TMMProgramOptionsItem& AOptions);
+};
+
+// What one RunSearch did.
+struct TSearchRun {
+    std::unique_ptr<TAdvMMSRData> Page;  // null when the query cleaned to nothing
+    bool Completed = false;              // false: no page, or an error ended the search
+    int Count = 0;                       // matching fragments
+    qint64 ElapsedMs = 0;                // parse, suggestions and evaluation
+    QStringList ExcludedWords;           // query words that are excluded from the index, as typed
+    bool HasSuggestions = false;         // the suggestion step ran; Suggestion holds its texts
+    TSuggestionStep Suggestion;
+};
+
+class TSearchCommand {
+public:
+    explicit TSearchCommand(TLexoraEngine& AEngine);
+
+    // Runs one search on the search box text ABoxText (updated with the cleaned, case-mode
+    // and corrected text, and by the history) and the history AHistory (most recent first).
+    // Options (AutoSuggest, MaxSRHistoryCount, DebugSynonyms, DefaultNearSearchValue) come
+    // from the engine's options record; the packages must be connected and their lists
+    // loaded. An error is shown through the user-interface port and ends the search; the
+    // page made so far is returned with Completed false.
+    TSearchRun RunSearch(const TSearchSettings& ASettings, QString& ABoxText, QStringList& AHistory);
+
+    // Called with the new page before the search fills it (the window shows it at once).
+    std::function<void(TAdvMMSRData&)> OnPageCreated;
+    // Called with the suggestion balloon's title and text, before the second parse.
+    std::function<void(const QString& ATitle, const QString& AText)> OnSearchBalloon;
+
+    // Loads the word list of the mode (with the excluded words) behind "Please wait while
+    // loading word list..." unless it is loaded, and makes it GlobalWordList.
+    void EnsureWordList(bool ANODC);
+    // Loads the sentence (sentence scope) or paragraph (other scopes) image of every indexed
+    // package that has none, one wait window "Please wait while loading indexes..." each.
+    // A missing or damaged file is reported by name; that package is not searched.
+    void EnsureIndexImages(int32_t ASearchMatchType);
+
+    // The matched units of one hit of APage (unit-list evaluation), kept in the node's Owned
+    // list; computed once.
+    const TIntList& HitUnits(TAdvMMSRData& APage, TMMTreeNode& AHit);
+
+private:
+    TLexoraEngine& FEngine;
+};
+
+// "" without levels, else " (S" + the level digits in ascending order + ")".
+QString GetSynonymLevelSuffix(uint8_t ALevels);
+// The status bar of a result page: " <count> records" and " <seconds, 2 decimals> sec.".
+void ShowSearchStatus(TAdvMMSRData& APage, qint64 AElapsedMs, int ACount);

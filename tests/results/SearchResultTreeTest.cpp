@@ -1,0 +1,223 @@
+// Result trees built hit by hit in both shapes, their keys, captions and sort keys, and the
+// order by name and by count.
+#include "app/ConfigStore.h"
+#include "core/KeyStore.h"
+#include "packages/PackageCatalog.h"
+#include "results/SearchResultPage.h"
+#include "results/SearchResultTree.h"
+#include "support/ScriptedUI.h"
+#include "support/TestInstallation.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Remedies by name rank: Aconitum 1, Belladonna 2, Calcarea 3. Library ranks by LibOrder:
+// Boericke 1, Clarke 2, Hering 3. Package 1: Hering (Acon, Bell, "Introduction" order 1,
+// "Preface" order 2), Boericke (Acon). Package 2: Clarke (Calc, Acon).
+class SearchResultTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Inst.Remedies = {{1, "Aconitum napellus", "Acon."}, {2, "Belladonna", "Bell."}, {3, "Calcarea carbonica", "Calc."}};
+        TTestPackage& Main = Inst.AddPackage(1);
+        Main.Libraries = {{1, "Hering", "Guiding Symptoms", 1, 20}, {2, "Boericke", "Materia Medica", 1, 10}};
+        Main.Fragments = {{1, 1, "", "<p>a</p>"},
+                          {1, 2, "", "<p>b</p>"},
+                          {1, 500, "Preface", "<p>p</p>", 2},
+                          {1, 501, "Introduction", "<p>i</p>", 1},
+                          {2, 1, "", "<p>c</p>"}};
+        TTestPackage& Second = Inst.AddPackage(2);
+        Second.Libraries = {{1, "Clarke", "Dictionary", 1, 15}};
+        Second.Fragments = {{1, 3, "", "<p>d</p>"}};
+        Inst.Write();
+        Keys.Load(Inst.Path());
+        Config = std::make_unique<TConfigStore>(Inst.Path());
+        Catalog = std::make_unique<TPackageCatalog>(Inst.Path(), Keys, UI, *Config);
+        Catalog->ReconnectDatabases();
+        Catalog->LoadRemedyList();
+        Catalog->LoadLibraryList();
+        Catalog->LoadFragmentTitles();
+    }
+
+    // A page of the shape with the standard hits added in search order.
+    std::unique_ptr<TAdvMMSRData> Page(bool AByRemedy, bool AByCount)
+    {
+        auto Result = CreateSearchResultPage(QStringLiteral("Fear"), AByRemedy, false, AByCount);
+        TSearchResultTree Tree(*Catalog, *Result->SRTree);
+        TMMSearchData& Data = *Result->LocalMMSearchData;
+        Tree.AddSearchResult(Data, 1, 2, 1);    // Bell, Hering
+        Tree.AddSearchResult(Data, 1, 1, 1);    // Acon, Hering
+        Tree.AddSearchResult(Data, 1, 500, 1);  // Preface, Hering
+        Tree.AddSearchResult(Data, 1, 501, 1);  // Introduction, Hering
+        Tree.AddSearchResult(Data, 1, 1, 2);    // Acon, Boericke
+        Tree.AddSearchResult(Data, 2, 3, 1);    // Calc, Clarke
+        Tree.AddSearchResult(Data, 2, 1, 1);    // Acon, Clarke
+        return Result;
+    }
+
+    static QStringList Captions(const TMMTreeNode& AParent)
+    {
+        QStringList Result;
+        for (const auto& Child : AParent.Children)
+            Result << Child->Data.Caption;
+        return Result;
+    }
+
+    TTestInstallation Inst;
+    TScriptedUI UI;
+    TKeyStore Keys;
+    std::unique_ptr<TConfigStore> Config;
+    std::unique_ptr<TPackageCatalog> Catalog;
+};
+
+constexpr int32_t Lib1Key = 1 + 1 * (1 << 20);
+
+TEST_F(SearchResultTreeTest, ByRemedyGroupsRemediesAndNonRemedyTexts)
+{
+    auto P = Page(true, false);
+    TMMTreeModel& Tree = *P->SRTree;
+    ASSERT_EQ(Tree.TopLevelCount(), 4);
+    // Groups in order of first hit before sorting.
+    EXPECT_EQ(Captions(*Tree.Root()),
+              (QStringList{"Belladonna", "Aconitum napellus", "Non-remedy text", "Calcarea carbonica"}));
+
+    const TMMTreeNodeData& Acon = Tree.TopLevelNode(1)->Data;
+    EXPECT_EQ(Acon.MMId, 0);
+    EXPECT_EQ(Acon.RemId, 1);
+    EXPECT_EQ(Acon.LibId, -1);
+    EXPECT_TRUE(Acon.IsRemedy);
+    EXPECT_FALSE(Acon.HasTitle);
+    EXPECT_EQ(Acon.FragOrder, 1);  // remedy rank
+
+    const TMMTreeNode& NonRemedy = *Tree.TopLevelNode(2);
+    EXPECT_EQ(NonRemedy.Data.RemId, -1);
+    EXPECT_EQ(NonRemedy.Data.LibId, -1);
+    EXPECT_TRUE(NonRemedy.Data.HasTitle);
+    EXPECT_FALSE(NonRemedy.Data.IsRemedy);
+    EXPECT_EQ(NonRemedy.Data.FragOrder, 0);
+    ASSERT_EQ(NonRemedy.ChildCount(), 2);
+    const TMMTreeNodeData& Preface = NonRemedy.Children[0]->Data;
+    EXPECT_EQ(Preface.Caption, "Hering: Guiding Symptoms - Preface");
+    EXPECT_EQ(Preface.MMId, 1);
+    EXPECT_EQ(Preface.RemId, 500);
+    EXPECT_EQ(Preface.LibId, 1);
+    EXPECT_TRUE(Preface.HasTitle);
+    EXPECT_EQ(Preface.FragOrder, (3 - 100000) * 4096 + 2);
+
+    const TMMTreeNode& AconGroup = *Tree.TopLevelNode(1);
+    ASSERT_EQ(AconGroup.ChildCount(), 3);
+    const TMMTreeNodeData& Hit = AconGroup.Children[1]->Data;
+    EXPECT_EQ(Hit.Caption, "Boericke: Materia Medica");
+    EXPECT_EQ(Hit.MMId, 1);
+    EXPECT_EQ(Hit.RemId, 1);
+    EXPECT_EQ(Hit.LibId, 2);
+    EXPECT_EQ(Hit.FragOrder, 1);  // library position
+    EXPECT_FALSE(Hit.IsRemedy);
+    EXPECT_FALSE(Hit.HasTitle);
+    EXPECT_FALSE(Hit.Owned);
+
+    // The key list maps each group key to its node.
+    const TSOIntList& Keys = P->LocalMMSearchData->ResultTreeLevel1NodeList;
+    ASSERT_EQ(Keys.Count(), 4);
+    int Index = 0;
+    ASSERT_TRUE(Keys.Find(0, Index));
+    EXPECT_EQ(Keys.Objects(Index), &NonRemedy);
+    ASSERT_TRUE(Keys.Find(1, Index));
+    EXPECT_EQ(Keys.Objects(Index), &AconGroup);
+}
+
+TEST_F(SearchResultTreeTest, ByTitleGroupsLibrariesOfEachPackage)
+{
+    auto P = Page(false, false);
+    TMMTreeModel& Tree = *P->SRTree;
+    EXPECT_EQ(Captions(*Tree.Root()),
+              (QStringList{"Hering: Guiding Symptoms", "Boericke: Materia Medica", "Clarke: Dictionary"}));
+    const TMMTreeNode& Hering = *Tree.TopLevelNode(0);
+    EXPECT_EQ(Hering.Data.MMId, 1);
+    EXPECT_EQ(Hering.Data.LibId, 1);
+    EXPECT_EQ(Hering.Data.RemId, -1);
+    EXPECT_EQ(Hering.Data.FragOrder, 3);
+    const TMMTreeNode& Clarke = *Tree.TopLevelNode(2);
+    EXPECT_EQ(Clarke.Data.MMId, 2);  // LibId 1 of package 2 is a group of its own
+    EXPECT_EQ(Clarke.Data.LibId, 1);
+
+    EXPECT_EQ(Captions(Hering), (QStringList{"Belladonna", "Aconitum napellus", "Preface", "Introduction"}));
+    const TMMTreeNodeData& Bell = Hering.Children[0]->Data;
+    EXPECT_TRUE(Bell.IsRemedy);
+    EXPECT_EQ(Bell.RemId, 2);
+    EXPECT_EQ(Bell.LibId, 1);
+    EXPECT_EQ(Bell.MMId, 1);
+    EXPECT_EQ(Bell.FragOrder, 2);  // remedy rank
+    const TMMTreeNodeData& Intro = Hering.Children[3]->Data;
+    EXPECT_TRUE(Intro.HasTitle);
+    EXPECT_FALSE(Intro.IsRemedy);
+    EXPECT_EQ(Intro.FragOrder, (3 - 100000) * 4096 + 1);
+
+    int Index = 0;
+    EXPECT_TRUE(P->LocalMMSearchData->ResultTreeLevel1NodeList.Find(Lib1Key, Index));
+    EXPECT_TRUE(P->LocalMMSearchData->ResultTreeLevel1NodeList.Find(1 + 2 * (1 << 20), Index));
+}
+
+TEST_F(SearchResultTreeTest, SortOrdersByNameOrByCount)
+{
+    struct TCase {
+        bool ByRemedy;
+        bool ByCount;
+        QStringList Top;
+        QStringList FirstGroupChildren;
+    };
+    const TCase Cases[] = {
+        // Alphabetical: "Non-remedy text" first, remedies by rank; libraries by position.
+        {true, false, {"Non-remedy text", "Aconitum napellus", "Belladonna", "Calcarea carbonica"},
+         {"Hering: Guiding Symptoms - Introduction", "Hering: Guiding Symptoms - Preface"}},
+        // By count: three hits, then two, then equal counts by name.
+        {true, true, {"Aconitum napellus", "Non-remedy text", "Belladonna", "Calcarea carbonica"},
+         {"Boericke: Materia Medica", "Clarke: Dictionary", "Hering: Guiding Symptoms"}},
+        // By title: non-remedy texts before remedies within a library.
+        {false, false, {"Boericke: Materia Medica", "Clarke: Dictionary", "Hering: Guiding Symptoms"},
+         {"Aconitum napellus"}},
+        {false, true, {"Hering: Guiding Symptoms", "Clarke: Dictionary", "Boericke: Materia Medica"},
+         {"Introduction", "Preface", "Aconitum napellus", "Belladonna"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << "by remedy " << Case.ByRemedy << ", by count " << Case.ByCount);
+        auto P = Page(Case.ByRemedy, Case.ByCount);
+        TSearchResultTree::SortSearchResults(*P->SRTree, Case.ByCount);
+        EXPECT_EQ(Captions(*P->SRTree->Root()), Case.Top);
+        EXPECT_EQ(Captions(*P->SRTree->TopLevelNode(0)), Case.FirstGroupChildren);
+    }
+}
+
+TEST(OldSRTreeCompareNodesTest, CountsOnlyRankTopLevelNodes)
+{
+    TMMTreeModel Tree;
+    auto Group = [&](int32_t AOrder, int AChildren) {
+        TMMTreeNodeData Data;
+        Data.FragOrder = AOrder;
+        TMMTreeNode* Node = Tree.AddChild(nullptr, std::move(Data));
+        for (int I = 0; I < AChildren; ++I)
+            Tree.AddChild(Node, TMMTreeNodeData{});
+        return Node;
+    };
+    const TMMTreeNode* Twelve = Group(30, 12);
+    const TMMTreeNode* Three = Group(10, 3);
+    const TMMTreeNode* FiveA = Group(20, 5);
+    const TMMTreeNode* FiveB = Group(25, 5);
+    EXPECT_LT(OldSRTreeCompareNodes(true, *Twelve, *Three), 0);
+    EXPECT_GT(OldSRTreeCompareNodes(false, *Twelve, *Three), 0);
+    EXPECT_LT(OldSRTreeCompareNodes(true, *FiveA, *FiveB), 0);
+    EXPECT_EQ(OldSRTreeCompareNodes(true, *FiveA, *FiveA), 0);
+    // Second-level nodes compare by key even in count order.
+    TMMTreeNode* Inner = Twelve->Children[0].get();
+    Inner->Data.FragOrder = 5;
+    Tree.AddChild(Inner, TMMTreeNodeData{});
+    Tree.AddChild(Inner, TMMTreeNodeData{});
+    TMMTreeNode* Sibling = Twelve->Children[1].get();
+    Sibling->Data.FragOrder = 1;
+    EXPECT_GT(OldSRTreeCompareNodes(true, *Inner, *Sibling), 0);
+}
+
+}  // namespace
