@@ -1,0 +1,49 @@
+#include "app/ui/AboutForm.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TAboutForm::TAboutForm(QWidget* AParent) : QDialog(AParent)
+{
+    setWindowTitle(QStringLiteral("About Lexora"));
+    setFixedSize(380, 220);
+
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(24, 24, 24, 16);
+    auto* NameLabel = new QLabel(QStringLiteral("Lexora"), this);
+    QFont NameFont = NameLabel->font();
+    NameFont.setPixelSize(32);
+    NameFont.setBold(true);
+    NameLabel->setFont(NameFont);
+    auto* PurposeLabel = new QLabel(QStringLiteral("Materia medica reader and search"), this);
+    VersionLabel = new QLabel(QStringLiteral("v") + QStringLiteral(LEXORA_VERSION), this);
+    VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
+    auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    Layout->addWidget(NameLabel);
+    Layout->addWidget(PurposeLabel);
+    Layout->addStretch();
+    Layout->addWidget(VersionLabel);
+    Layout->addWidget(Buttons);
+
+    if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
+        QRect Frame(QPoint(0, 0), size());
+        Frame.moveCenter(Screen->availableGeometry().center());
+        move(Frame.topLeft());
+    }
+}
+
+void TAboutForm::paintEvent(QPaintEvent* AEvent)
+{
+    QPainter Painter(this);
+    QLinearGradient Background(0, 0, width(), height());
+    Background.setColorAt(0, QColor(0xdd, 0xe6, 0xf3));
+    Background.setColorAt(1, QColor(0xff, 0xff, 0xff));
+    Painter.fillRect(rect(), Background);
+    QDialog::paintEvent(AEvent);
+}

@@ -1,0 +1,114 @@
+#include "app/ui/GuiUserInterface.h"
+#include "app/ui/InterfaceTexts.h"
+#include "app/ui/WaitForm.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+namespace {
+
+QMessageBox::StandardButton ShowBox(QWidget* AOwner, QMessageBox::Icon AIcon, const QString& AMessage,
+                                    QMessageBox::StandardButtons AButtons, QMessageBox::StandardButton ADefault)
+{
+    QMessageBox Box(AIcon, QLatin1String(ApplicationTitle), DisplayLineBreaks(AMessage), AButtons, AOwner);
+    Box.setDefaultButton(ADefault);
+    return static_cast<QMessageBox::StandardButton>(Box.exec());
+}
+
+}  // namespace
+
+TGuiUserInterface::TGuiUserInterface() = default;
+TGuiUserInterface::~TGuiUserInterface()
+{
+    delete FWaitForm.data();
+    delete FProgress.data();
+}
+
+void TGuiUserInterface::ShowError(const QString& AMessage)
+{
+    ShowBox(FOwner, QMessageBox::Critical, AMessage, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void TGuiUserInterface::ShowInfo(const QString& AMessage)
+{
+    ShowBox(FOwner, QMessageBox::Information, AMessage, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool TGuiUserInterface::AskYesNo(const QString& AMessage)
+{
+    return ShowBox(FOwner, QMessageBox::Warning, AMessage, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
+}
+
+bool TGuiUserInterface::WaitStart(const QString& AMessage)
+{
+    if (FWaitForm)
+        return false;
+    FWaitForm = new TWaitForm(FOwner, AMessage);
+    FWaitForm->show();
+    FWaitForm->repaint();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void TGuiUserInterface::WaitSetMsg(const QString& AMessage)
+{
+    if (FWaitForm)
+        FWaitForm->SetMessage(AMessage);
+}
+
+bool TGuiUserInterface::WaitEnd()
+{
+    if (!FWaitForm)
+        return false;
+    FWaitForm->hide();
+    delete FWaitForm.data();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void TGuiUserInterface::ProgressStart(const QString& ACaption)
+{
+    ProgressEnd();
+    FProgress = new QProgressDialog(ACaption, QStringLiteral("Cancel"), 0, 100, FOwner);
+    FProgress->setWindowTitle(QLatin1String(ApplicationTitle));
+    FProgress->setWindowModality(Qt::ApplicationModal);
+    FProgress->setMinimumDuration(0);
+    FProgress->setAutoClose(false);
+    FProgress->setAutoReset(false);
+    FProgress->setValue(0);
+}
+
+void TGuiUserInterface::ProgressSet(int APercent)
+{
+    if (FProgress)
+        FProgress->setValue(APercent);
+}
+
+bool TGuiUserInterface::ProgressCancelled()
+{
+    QCoreApplication::processEvents();
+    return FProgress && FProgress->wasCanceled();
+}
+
+void TGuiUserInterface::ProgressEnd()
+{
+    delete FProgress.data();
+}
+
+QString TGuiUserInterface::ChooseOpenFile(const QString& ACaption, const QString& AFilter)
+{
+    return QFileDialog::getOpenFileName(FOwner, ACaption, QString(), AFilter);
+}
+
+QString TGuiUserInterface::ChooseSaveFile(const QString& ACaption, const QString& AFilter)
+{
+    return QFileDialog::getSaveFileName(FOwner, ACaption, QString(), AFilter);
+}
+
+void TGuiUserInterface::ProcessEvents()
+{
+    QCoreApplication::processEvents();
+}

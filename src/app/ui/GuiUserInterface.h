@@ -1,0 +1,46 @@
+#pragma once
+// The user-interface port of the window program: Qt message boxes, the wait window, a
+// progress dialog with Cancel, and the file dialogs. File filters use Qt's form, for
+// example "Search results (*.mms)".
+#include "app/ui/WaitForm.h"
+#include "core/UserInterface.h"
+
+#include <QPointer>
+#include <QProgressDialog>
+
+class TGuiUserInterface : public TUserInterface {
+public:
+    TGuiUserInterface();
+    ~TGuiUserInterface() override;
+    TGuiUserInterface(const TGuiUserInterface&) = delete;
+    TGuiUserInterface& operator=(const TGuiUserInterface&) = delete;
+
+    // The window that owns the boxes and dialogs (the main window once it exists).
+    void SetOwner(QWidget* AOwner) { FOwner = AOwner; }
+
+    void ShowError(const QString& AMessage) override;
+    void ShowInfo(const QString& AMessage) override;
+    bool AskYesNo(const QString& AMessage) override;
+
+    bool WaitStart(const QString& AMessage) override;
+    void WaitSetMsg(const QString& AMessage) override;
+    bool WaitEnd() override;
+    // The wait window while one is shown, else null.
+    TWaitForm* WaitForm() const { return FWaitForm; }
+
+    void ProgressStart(const QString& ACaption) override;
+    void ProgressSet(int APercent) override;
+    bool ProgressCancelled() override;
+    void ProgressEnd() override;
+
+    QString ChooseOpenFile(const QString& ACaption, const QString& AFilter) override;
+    QString ChooseSaveFile(const QString& ACaption, const QString& AFilter) override;
+
+    void ProcessEvents() override;
+
+private:
+    QPointer<QWidget> FOwner;
+    // Owned here, but children of the owner window, which may delete them first.
+    QPointer<TWaitForm> FWaitForm;
+    QPointer<QProgressDialog> FProgress;
+};

@@ -1,0 +1,172 @@
+// The main window's life: start-up, first show, shutdown, private messages and the
+// File and Help menus.
+#include "app/ui/MMBrowserForm.h"
+#include "app/ui/AboutForm.h"
+#include "app/ui/InterfaceTexts.h"
+#include "app/ui/MMTextView.h"
+#include "app/ui/UpDownControl.h"
+#include "app/ui/WindowMessages.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QUrl>
+
+TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArguments, QWidget* AParent)
+    : QMainWindow(AParent), FEngine(AEngine)
+{
+    if (!AArguments.isEmpty())
+        FStartArgument = AArguments.first();
+    setWindowTitle(QLatin1String(ApplicationTitle));
+    QFont WindowFont(QStringLiteral("Tahoma"));
+    WindowFont.setPixelSize(11);
+    setFont(WindowFont);
+
+    BuildMenus();
+    BuildToolBars();
+    BuildPanes();
+    ConnectHandlers();
+    PlaceWindow();
+
+    SetMessageHandler(WM_MMRUNMAXIMIZED, [this](qint64) { setWindowState(windowState() | Qt::WindowMaximized); });
+    SetMessageHandler(WM_MMAFTERSHOW, [this](qint64) {
+        SourceHeaderLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        ZoomEditChange();
+    });
+
+    FormCreate();
+}
+
+TMMBrowserForm::~TMMBrowserForm()
+{
+    FormDestroy();
+}
+
+void TMMBrowserForm::ConnectHandlers()
+{
+    connect(FileMenuItem, &QMenu::aboutToShow, this, &TMMBrowserForm::FileMenuItemClick);
+    connect(ExitMenuItem, &QAction::triggered, this, &QWidget::close);
+    connect(MainHelpMenuItem, &QAction::triggered, this, &TMMBrowserForm::MainHelpMenuItemClick);
+    connect(TutorialBaseMenuItem, &QAction::triggered, this, &TMMBrowserForm::TutorialBaseMenuItemClick);
+    connect(AboutMenuItem, &QAction::triggered, this, &TMMBrowserForm::AboutMenuItemClick);
+    connect(ZoomEdit, &QLineEdit::textChanged, this, &TMMBrowserForm::ZoomEditChange);
+    connect(ZoomUpDown, &TUpDownControl::PositionChanging, this, &TMMBrowserForm::ZoomUpDownChangingEx);
+    ZoomEdit->installEventFilter(this);
+}
+
+bool TMMBrowserForm::RunUserAction(const std::function<void()>& AAction)
+{
+    try {
+        AAction();
+        return true;
+    } catch (const EMMError& E) {
+        UI().ShowError(E.Message());
+        return false;
+    }
+}
+
+// Start-up, in order. An error raised by a step is shown and ends start-up there.
+void TMMBrowserForm::FormCreate()
+{
+    FCreated = RunUserAction([this] {
+        // Links in MMText react to a single click: the view reports anchorClicked on one click.
+        SetInterfaceTexts();
+        // The configuration database; reconnecting the packages opens it again later.
+        Engine().Config().OpenConfigDatabase();
+        SortRemButton->setChecked(true);
+    });
+}
+
+// First show, in order. An error raised by a step is shown and ends the first show there.
+// After a failed start-up the window stays in its design state: its settings cannot be read.
+void TMMBrowserForm::FormShow()
+{
+    if (!FCreated)
+        return;
+    RunUserAction([this] {
+        LoadSettings();
+        MMOfficePager->setCurrentWidget(MMPage);
+        if (MMSearchEdit->isVisible() && MMSearchEdit->isEnabled())
+            MMSearchEdit->setFocus();
+        PostMessage(WM_MMAFTERSHOW);
+    });
+}
+
+// Shutdown: settings first (a failure there is not reported and does not stop the rest).
+void TMMBrowserForm::FormDestroy()
+{
+    if (FDestroyed)
+        return;
+    FDestroyed = true;
+    try {
+        SaveSettings();
+    } catch (const EMMError&) {
+    }
+    Engine().Config().CloseConfigDatabase();
+}
+
+void TMMBrowserForm::showEvent(QShowEvent* AEvent)
+{
+    QMainWindow::showEvent(AEvent);
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+}
+
+bool TMMBrowserForm::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == ZoomEdit && AEvent->type() == QEvent::KeyPress) {
+        auto* Key = static_cast<QKeyEvent*>(AEvent);
+        return ZoomEditKeyDown(Key) || ZoomEditKeyPress(Key);
+    }
+    return QMainWindow::eventFilter(AWatched, AEvent);
+}
+
+void TMMBrowserForm::PostMessage(int AMsg, qint64 AWParam)
+{
+    QMetaObject::invokeMethod(
+        this, [this, AMsg, AWParam] { HandlePrivateMessage(AMsg, AWParam); }, Qt::QueuedConnection);
+}
+
+void TMMBrowserForm::HandlePrivateMessage(int AMsg, qint64 AWParam)
+{
+    const auto Handler = FMessageHandlers.constFind(AMsg);
+    if (Handler != FMessageHandlers.constEnd())
+        RunUserAction([&] { (*Handler)(AWParam); });
+}
+
+void TMMBrowserForm::SetMessageHandler(int AMsg, std::function<void(qint64)> AHandler)
+{
+    FMessageHandlers.insert(AMsg, std::move(AHandler));
+}
+
+void TMMBrowserForm::FileMenuItemClick()
+{
+    DisplayMMRemediesMenuItem->setChecked(SortRemButton->isChecked());
+    DisplayMMAuthorsMenuItem->setChecked(SortLibButton->isChecked());
+    SaveSingleMMSearchMenuItem->setEnabled(MMOfficePager->currentWidget() != MMPage);
+    SaveMMSearchMenuItem->setEnabled(MMOfficePager->count() > 1);
+}
+
+void TMMBrowserForm::AboutMenuItemClick()
+{
+    TAboutForm About(this);
+    About.exec();
+}
+
+void TMMBrowserForm::MainHelpMenuItemClick()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(Engine().AppPath() + QStringLiteral("/Help/mmbrowser.html")));
+}
+
+void TMMBrowserForm::TutorialBaseMenuItemClick()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(Engine().AppPath() + QStringLiteral("/Help/mmexp1b/mmexp1b.html")));
+}

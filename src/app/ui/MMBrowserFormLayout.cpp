@@ -1,0 +1,286 @@
+// The main window's controls: menus, the two tool bars and the panes below them.
+#include "app/ui/MMBrowserForm.h"
+#include "app/ui/MMTextView.h"
+#include "app/ui/UpDownControl.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ClientWidth = 826;
+constexpr int ClientHeight = 650;
+constexpr int LeftPaneWidth = 302;
+
+QAction* NewAction(QObject* AParent, const char* AName, const QKeySequence& AShortcut = {}, bool ACheckable = false)
+{
+    auto* Action = new QAction(AParent);
+    Action->setObjectName(QLatin1String(AName));
+    Action->setShortcut(AShortcut);
+    Action->setCheckable(ACheckable);
+    return Action;
+}
+
+QAction* MenuItem(QMenu* AMenu, const char* AName, const QKeySequence& AShortcut = {}, bool ACheckable = false)
+{
+    QAction* Action = NewAction(AMenu, AName, AShortcut, ACheckable);
+    AMenu->addAction(Action);
+    return Action;
+}
+
+QMenu* NewMenu(QWidget* AParent, const char* AName)
+{
+    auto* Menu = new QMenu(AParent);
+    Menu->setObjectName(QLatin1String(AName));
+    return Menu;
+}
+
+// A tool button; picture buttons show a short glyph (AGlyph) instead of a picture.
+QAction* ToolButton(QToolBar* ABar, const char* AName, bool ACheckable, const char* AGlyph = nullptr)
+{
+    QAction* Action = NewAction(ABar, AName, {}, ACheckable);
+    if (AGlyph)
+        Action->setIconText(QString::fromUtf8(AGlyph));
+    ABar->addAction(Action);
+    return Action;
+}
+
+QActionGroup* Group(QObject* AParent, std::initializer_list<QAction*> AActions,
+                    QActionGroup::ExclusionPolicy APolicy = QActionGroup::ExclusionPolicy::Exclusive)
+{
+    auto* NewGroup = new QActionGroup(AParent);
+    NewGroup->setExclusionPolicy(APolicy);
+    for (QAction* Action : AActions)
+        NewGroup->addAction(Action);
+    return NewGroup;
+}
+
+}  // namespace
+
+void TMMBrowserForm::BuildMenus()
+{
+    FileMenuItem = NewMenu(this, "FileMenuItem");
+    DisplayMMRemediesMenuItem = MenuItem(FileMenuItem, "DisplayMMRemediesMenuItem", {}, true);
+    DisplayMMAuthorsMenuItem = MenuItem(FileMenuItem, "DisplayMMAuthorsMenuItem", {}, true);
+    FileMenuItem->addSeparator();
+    SearchTextMenuItem = MenuItem(FileMenuItem, "SearchTextMenuItem", QKeySequence(Qt::CTRL | Qt::Key_F));
+    FileMenuItem->addSeparator();
+    OpenMMSearchMenuItem = MenuItem(FileMenuItem, "OpenMMSearchMenuItem", QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveMMSearchMenuItem = MenuItem(FileMenuItem, "SaveMMSearchMenuItem", QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveSingleMMSearchMenuItem = MenuItem(FileMenuItem, "SaveSingleMMSearchMenuItem");
+    FileMenuItem->addSeparator();
+    MMOptionsMenuItem = MenuItem(FileMenuItem, "MMOptionsMenuItem");
+    ProgramOptionsMenuItem = MenuItem(FileMenuItem, "ProgramOptionsMenuItem");
+    FileMenuItem->addSeparator();
+    ExitMenuItem = MenuItem(FileMenuItem, "ExitMenuItem");
+
+    SearchSettingsMenuItem = NewMenu(this, "SearchSettingsMenuItem");
+    UseDiacriticsMenuItem = MenuItem(SearchSettingsMenuItem, "UseDiacriticsMenuItem", {}, true);
+    SearchSettingsMenuItem->addSeparator();
+    FirstUpperCaseMenuItem = MenuItem(SearchSettingsMenuItem, "FirstUpperCaseMenuItem", {}, true);
+    AllUpperCaseMenuItem = MenuItem(SearchSettingsMenuItem, "AllUpperCaseMenuItem", {}, true);
+    SearchSettingsMenuItem->addSeparator();
+    SearchSentencesMenuItem = MenuItem(SearchSettingsMenuItem, "SearchSentencesMenuItem", {}, true);
+    SearchParaMenuItem = MenuItem(SearchSettingsMenuItem, "SearchParaMenuItem", {}, true);
+    SearchRemedyMenuItem = MenuItem(SearchSettingsMenuItem, "SearchRemedyMenuItem", {}, true);
+    SearchSettingsMenuItem->addSeparator();
+    ShowHeaderMenuItem = MenuItem(SearchSettingsMenuItem, "ShowHeaderMenuItem", {}, true);
+    SearchSettingsMenuItem->addSeparator();
+    SortByRemedyMenuItem = MenuItem(SearchSettingsMenuItem, "SortByRemedyMenuItem", {}, true);
+    SorByAuthorMenuItem = MenuItem(SearchSettingsMenuItem, "SorByAuthorMenuItem", {}, true);
+    SearchSettingsMenuItem->addSeparator();
+    SortAlphaMenuItem = MenuItem(SearchSettingsMenuItem, "SortAlphaMenuItem", {}, true);
+    SortCountMenuItem = MenuItem(SearchSettingsMenuItem, "SortCountMenuItem", {}, true);
+    SearchSettingsMenuItem->addSeparator();
+    CloseAllResultsMenuItem =
+        MenuItem(SearchSettingsMenuItem, "CloseAllResultsMenuItem", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    ClearSearchHistory =
+        MenuItem(SearchSettingsMenuItem, "ClearSearchHistory", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    ShowWordListMenuItem = MenuItem(SearchSettingsMenuItem, "ShowWordListMenuItem", QKeySequence(Qt::CTRL | Qt::Key_W));
+
+    SynonymsMenuItem = NewMenu(this, "SynonymsMenuItem");
+    static constexpr const char* LevelNames[] = {"Level1SynonymMenuItem", "Level2SynonymMenuItem",
+                                                 "Level3SynonymMenuItem", "Level4SynonymMenuItem",
+                                                 "Level5SynonymMenuItem", "Level6SynonymMenuItem"};
+    for (size_t i = 0; i < LevelSynonymMenuItems.size(); ++i)
+        LevelSynonymMenuItems[i] = MenuItem(SynonymsMenuItem, LevelNames[i], {}, true);
+    SynonymsMenuItem->addSeparator();
+    ReloadSynonymsMenuItem = MenuItem(SynonymsMenuItem, "ReloadSynonymsMenuItem", QKeySequence(Qt::CTRL | Qt::Key_R));
+    SynonymsMenuItem->addSeparator();
+    GetSynonymnsFromWebMenuItem = MenuItem(SynonymsMenuItem, "GetSynonymnsFromWebMenuItem");
+
+    HelpMenuItem = NewMenu(this, "HelpMenuItem");
+    MainHelpMenuItem = MenuItem(HelpMenuItem, "MainHelpMenuItem");
+    TutorialMainMenuItem = NewMenu(HelpMenuItem, "TutorialMainMenuItem");
+    HelpMenuItem->addMenu(TutorialMainMenuItem);
+    TutorialBaseMenuItem = MenuItem(TutorialMainMenuItem, "TutorialBaseMenuItem");
+    HelpMenuItem->addSeparator();
+    AboutMenuItem = MenuItem(HelpMenuItem, "AboutMenuItem");
+
+    for (QMenu* Menu : {FileMenuItem, SearchSettingsMenuItem, SynonymsMenuItem, HelpMenuItem})
+        menuBar()->addMenu(Menu);
+
+    ExportSearchResultsAction = NewAction(this, "ExportSearchResultsAction", QKeySequence(Qt::ALT | Qt::Key_E));
+    ImportMMAction = NewAction(this, "ImportMMAction", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
+    addAction(ExportSearchResultsAction);
+    addAction(ImportMMAction);
+}
+
+void TMMBrowserForm::BuildToolBars()
+{
+    MMAdvToolBar = new QToolBar(this);
+    MMAdvToolBar->setObjectName(QStringLiteral("MMAdvToolBar"));
+    SortRemButton = ToolButton(MMAdvToolBar, "SortRemButton", true, "Rem");
+    SortLibButton = ToolButton(MMAdvToolBar, "SortLibButton", true, "Title");
+    ViewModeGroup = Group(this, {SortRemButton, SortLibButton});
+    MMAdvToolBar->addSeparator();
+    ZoomEdit = new QLineEdit(MMAdvToolBar);
+    ZoomEdit->setObjectName(QStringLiteral("ZoomEdit"));
+    ZoomEdit->setFixedWidth(48);
+    ZoomEdit->setAlignment(Qt::AlignRight);
+    ZoomEdit->setText(QStringLiteral("100%"));
+    MMAdvToolBar->addWidget(ZoomEdit);
+    ZoomUpDown = new TUpDownControl(MMAdvToolBar);
+    ZoomUpDown->setObjectName(QStringLiteral("ZoomUpDown"));
+    ZoomUpDown->SetRange(30, 300);
+    ZoomUpDown->SetPosition(100);
+    MMAdvToolBar->addWidget(ZoomUpDown);
+    MMAdvToolBar->addSeparator();
+    MMSearchButton = ToolButton(MMAdvToolBar, "MMSearchButton", false, "Find");
+    addToolBar(Qt::TopToolBarArea, MMAdvToolBar);
+    addToolBarBreak(Qt::TopToolBarArea);
+
+    SearchAdvToolBar = new QToolBar(this);
+    SearchAdvToolBar->setObjectName(QStringLiteral("SearchAdvToolBar"));
+    MMSearchEdit = new QComboBox(SearchAdvToolBar);
+    MMSearchEdit->setObjectName(QStringLiteral("MMSearchEdit"));
+    MMSearchEdit->setEditable(true);
+    MMSearchEdit->setInsertPolicy(QComboBox::NoInsert);
+    MMSearchEdit->setMaxVisibleItems(25);
+    MMSearchEdit->setMinimumWidth(220);
+    QFont SearchFont = MMSearchEdit->font();
+    SearchFont.setPixelSize(13);
+    MMSearchEdit->setFont(SearchFont);
+    SearchAdvToolBar->addWidget(MMSearchEdit);
+    SearchMMButton = ToolButton(SearchAdvToolBar, "SearchMMButton", false, "Search");
+    SearchAdvToolBar->addSeparator();
+    AllUpperCaseButton = ToolButton(SearchAdvToolBar, "AllUpperCaseButton", true);
+    FirstUpperCaseButton = ToolButton(SearchAdvToolBar, "FirstUpperCaseButton", true);
+    LetterCaseGroup = Group(this, {AllUpperCaseButton, FirstUpperCaseButton},
+                            QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    SearchAdvToolBar->addSeparator();
+    MatchSentencesButton = ToolButton(SearchAdvToolBar, "MatchSentencesButton", true);
+    SearchParaButton = ToolButton(SearchAdvToolBar, "SearchParaButton", true);
+    SearchRemedyButton = ToolButton(SearchAdvToolBar, "SearchRemedyButton", true);
+    SearchScopeGroup = Group(this, {MatchSentencesButton, SearchParaButton, SearchRemedyButton});
+    SearchAdvToolBar->addSeparator();
+    static constexpr const char* SynonymButtonNames[] = {"UseSynonyms1Button", "UseSynonyms2Button",
+                                                         "UseSynonyms3Button", "UseSynonyms4Button",
+                                                         "UseSynonyms5Button", "UseSynonyms6Button"};
+    for (size_t i = 0; i < UseSynonymsButtons.size(); ++i)
+        UseSynonymsButtons[i] = ToolButton(SearchAdvToolBar, SynonymButtonNames[i], true);
+    SearchAdvToolBar->addSeparator();
+    DispHeadingButton = ToolButton(SearchAdvToolBar, "DispHeadingButton", true);
+    DCButton = ToolButton(SearchAdvToolBar, "DCButton", true);
+    SearchAdvToolBar->addSeparator();
+    SortSRByRemediesButton = ToolButton(SearchAdvToolBar, "SortSRByRemediesButton", true, "Rem");
+    SortSRByAuthorssButton = ToolButton(SearchAdvToolBar, "SortSRByAuthorssButton", true, "Title");
+    SRGroupingGroup = Group(this, {SortSRByRemediesButton, SortSRByAuthorssButton});
+    SearchAdvToolBar->addSeparator();
+    SortSRAlphaButton = ToolButton(SearchAdvToolBar, "SortSRAlphaButton", true, "A-Z");
+    SortSRByCountButton = ToolButton(SearchAdvToolBar, "SortSRByCountButton", true, "9-1");
+    SROrderGroup = Group(this, {SortSRAlphaButton, SortSRByCountButton});
+    SearchAdvToolBar->addSeparator();
+    WListButton = ToolButton(SearchAdvToolBar, "WListButton", false, "Words");
+    addToolBar(Qt::TopToolBarArea, SearchAdvToolBar);
+
+    // The design states; the stored options replace them when the window is first shown.
+    SortRemButton->setChecked(true);
+    FirstUpperCaseButton->setChecked(true);
+    MatchSentencesButton->setChecked(true);
+    UseSynonymsButtons[0]->setChecked(true);
+    UseSynonymsButtons[1]->setChecked(true);
+    DispHeadingButton->setChecked(true);
+    SortSRByRemediesButton->setChecked(true);
+    SortSRByCountButton->setChecked(true);
+}
+
+void TMMBrowserForm::BuildPanes()
+{
+    MMSplitter = new QSplitter(Qt::Horizontal, this);
+    MMSplitter->setObjectName(QStringLiteral("MMSplitter"));
+    MMSplitter->setChildrenCollapsible(false);
+
+    MMOfficePager = new QTabWidget(MMSplitter);
+    MMOfficePager->setObjectName(QStringLiteral("MMOfficePager"));
+    MMPage = new QWidget(MMOfficePager);
+    MMPage->setObjectName(QStringLiteral("MMPage"));
+    auto* PageLayout = new QVBoxLayout(MMPage);
+    PageLayout->setContentsMargins(0, 0, 0, 0);
+    MMTree = new QTreeView(MMPage);
+    MMTree->setObjectName(QStringLiteral("MMTree"));
+    MMTree->setHeaderHidden(true);
+    MMTree->setUniformRowHeights(true);
+    PageLayout->addWidget(MMTree);
+    MMOfficePager->addTab(MMPage, QString());
+
+    auto* RightPane = new QWidget(MMSplitter);
+    auto* RightLayout = new QVBoxLayout(RightPane);
+    RightLayout->setContentsMargins(0, 0, 0, 0);
+    RightLayout->setSpacing(0);
+    SourceHeaderPanel = new QWidget(RightPane);
+    SourceHeaderPanel->setObjectName(QStringLiteral("SourceHeaderPanel"));
+    SourceHeaderPanel->setAttribute(Qt::WA_StyledBackground);
+    SourceHeaderPanel->setStyleSheet(QStringLiteral(
+        "#SourceHeaderPanel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #dde6f3, stop:1 #ffffff); }"));
+    auto* HeaderLayout = new QVBoxLayout(SourceHeaderPanel);
+    HeaderLayout->setContentsMargins(6, 4, 6, 4);
+    SourceHeaderLabel = new QLabel(SourceHeaderPanel);
+    SourceHeaderLabel->setObjectName(QStringLiteral("SourceHeaderLabel"));
+    QFont HeaderFont = SourceHeaderLabel->font();
+    HeaderFont.setPixelSize(13);
+    HeaderFont.setBold(true);
+    SourceHeaderLabel->setFont(HeaderFont);
+    SourceHeaderLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SourceHeaderLabel->setTextFormat(Qt::PlainText);
+    HeaderLayout->addWidget(SourceHeaderLabel);
+    RightLayout->addWidget(SourceHeaderPanel);
+    RightLayout->addSpacing(5);
+    MMText = new TMMTextView(RightPane);
+    MMText->setObjectName(QStringLiteral("MMText"));
+    // Point sizes follow the zoom; the window's pixel-sized font would not.
+    MMText->setFont(QFont(font().family(), 9));
+    RightLayout->addWidget(MMText);
+
+    MMSplitter->addWidget(MMOfficePager);
+    MMSplitter->addWidget(RightPane);
+    MMSplitter->setStretchFactor(0, 0);
+    MMSplitter->setStretchFactor(1, 1);
+    MMSplitter->setSizes({LeftPaneWidth, ClientWidth - LeftPaneWidth});
+    setCentralWidget(MMSplitter);
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+}
+
+void TMMBrowserForm::PlaceWindow()
+{
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
+        QRect Frame = geometry();
+        Frame.moveCenter(Screen->availableGeometry().center());
+        move(Frame.topLeft());
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The rich-text view of the main window. It never follows links itself (the window's link
+// handler does), never loads remote resources, and zooms in percent: the document is laid
+// out for a screen whose resolution is scaled by the zoom, so every size given in points
+// (the default font, the paragraph rule, the heading style) grows and shrinks with it.
+#include <QTextBrowser>
+#include <memory>
+
+class TZoomedPaintDevice;
+
+class TMMTextView : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit TMMTextView(QWidget* AParent = nullptr);
+    ~TMMTextView() override;
+
+    int Zoom() const { return FZoom; }
+    // Lays the document out again at APercent (no range check; the zoom control clamps).
+    void SetZoom(int APercent);
+
+    // Local files and in-document data only; anything fetched from elsewhere is refused.
+    QVariant loadResource(int AType, const QUrl& AName) override;
+
+private:
+    void InstallPaintDevice();
+
+    int FZoom = 100;
+    std::unique_ptr<TZoomedPaintDevice> FPaintDevice;
+};

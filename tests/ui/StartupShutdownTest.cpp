@@ -1,0 +1,165 @@
+// Start-up, first show, options applied to the window, and what shutdown writes back.
+#include "WindowFixture.h"
+#include "app/ui/MMTextView.h"
+#include "app/ui/UpDownControl.h"
+#include "app/ui/WindowMessages.h"
+#include "core/SQLiteDatabase.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTreeView>
+
+namespace {
+
+class StartupShutdown : public TWindowFixture {
+protected:
+    // Logs every UPDATE of the Options table into OptionWrites.
+    void LogOptionWrites()
+    {
+        TSQLiteDatabase Db;
+        Db.Open(Inst.FilePath(QStringLiteral("config.db3")));
+        Db.Exec(QStringLiteral("CREATE TABLE OptionWrites (PropertyName TEXT);"
+                               "CREATE TRIGGER LogOptionWrites AFTER UPDATE ON Options "
+                               "BEGIN INSERT INTO OptionWrites VALUES (NEW.PropertyName); END;"));
+    }
+    QStringList OptionWrites()
+    {
+        TSQLiteDatabase Db;
+        Db.Open(Inst.FilePath(QStringLiteral("config.db3")));
+        TSQLiteQuery Query(Db, QStringLiteral("SELECT PropertyName FROM OptionWrites"));
+        QStringList Keys;
+        while (Query.Next())
+            Keys << Query.AsText(0);
+        return Keys;
+    }
+};
+
+}  // namespace
+
+TEST_F(StartupShutdown, WindowLayout)
+{
+    Open();
+    Show();
+    EXPECT_TRUE(UI.Errors.isEmpty());
+    EXPECT_EQ(Form->width(), 826);
+    EXPECT_EQ(Form->MMSplitter->sizes().first(), 302);
+    EXPECT_TRUE(Form->MMSearchEdit->isEditable());
+    EXPECT_EQ(Form->MMSearchEdit->maxVisibleItems(), 25);
+    EXPECT_EQ(Form->MMSearchEdit->font().pixelSize(), 13);
+    EXPECT_EQ(Form->SourceHeaderLabel->font().pixelSize(), 13);
+    EXPECT_TRUE(Form->SourceHeaderLabel->font().bold());
+    EXPECT_EQ(Form->MMOfficePager->currentWidget(), Form->MMPage);
+}
+
+TEST_F(StartupShutdown, MissingConfigurationIsReportedOnce)
+{
+    Open(false);
+    ASSERT_EQ(UI.Errors.size(), 1);
+    EXPECT_TRUE(UI.Errors.first().contains(Inst.FilePath(QStringLiteral("config.db3")))) << UI.Errors.first().toStdString();
+    Show();
+    EXPECT_EQ(UI.Errors.size(), 1);
+    Close();
+    EXPECT_EQ(UI.Errors.size(), 1);
+}
+
+TEST_F(StartupShutdown, BadOptionStopsTheFirstShowAndKeepsTheStoredHistory)
+{
+    SetOption(QStringLiteral("MMSearchUseDiacritics"), QStringLiteral("TRUE"));
+    SetOption(QStringLiteral("MMDisplayZoomValue"), QStringLiteral("12a"));
+    Inst.History = {QStringLiteral("fever"), QStringLiteral("thirst")};
+    Open();
+    Show();
+    ASSERT_EQ(UI.Errors.size(), 1);
+    EXPECT_TRUE(UI.Errors.first().contains(QStringLiteral("12a"))) << UI.Errors.first().toStdString();
+    EXPECT_FALSE(Form->DCButton->isChecked());  // options were not applied
+    EXPECT_EQ(Form->MMSearchEdit->count(), 0);
+    Close();
+    EXPECT_EQ(StoredHistory(), QStringList({"fever", "thirst"}));
+    EXPECT_EQ(StoredOption(QStringLiteral("MMDisplayZoomValue")), QStringLiteral("12a"));
+}
+
+TEST_F(StartupShutdown, StoredOptionsAreAppliedAtFirstShow)
+{
+    const QPair<const char*, const char*> Stored[] = {
+        {"RunMaximized", "TRUE"},          {"MMDisplayType", "1"},
+        {"MMDisplayZoomValue", "150"},     {"MMSearchAllUpper", "TRUE"},
+        {"MMSearchFirstUpper", "FALSE"},   {"MMSearchSentences", "2"},
+        {"MMSynonyms1", "FALSE"},          {"MMSynonyms2", "FALSE"},
+        {"MMSynonyms3", "TRUE"},           {"MMSearchShowHeadings", "FALSE"},
+        {"MMSearchUseDiacritics", "TRUE"}, {"MMSearchSortByRemedy", "FALSE"},
+        {"MMSearchSortAlpha", "TRUE"},     {"MMListFontName", "Courier"},
+        {"MMListFontSize", "14"},
+    };
+    for (const auto& Row : Stored)
+        SetOption(QLatin1String(Row.first), QLatin1String(Row.second));
+    Inst.History = {QStringLiteral("fever"), QStringLiteral("it's cold"), QStringLiteral("thirst")};
+    Open();
+    EXPECT_FALSE(Form->SortLibButton->isChecked());  // the options are read at the first show
+    Show();
+    ASSERT_TRUE(UI.Errors.isEmpty()) << UI.Errors.first().toStdString();
+
+    EXPECT_TRUE(Form->isMaximized());
+    EXPECT_TRUE(Form->SortLibButton->isChecked());
+    EXPECT_FALSE(Form->SortRemButton->isChecked());
+    EXPECT_EQ(Form->ZoomUpDown->Position(), 150);
+    EXPECT_EQ(Form->MMText->Zoom(), 150);
+    EXPECT_EQ(Form->ZoomEdit->text(), QStringLiteral("150%"));
+    EXPECT_TRUE(Form->AllUpperCaseButton->isChecked());
+    EXPECT_FALSE(Form->FirstUpperCaseButton->isChecked());
+    EXPECT_TRUE(Form->SearchRemedyButton->isChecked());
+    EXPECT_FALSE(Form->MatchSentencesButton->isChecked());
+    QList<bool> Synonyms;
+    for (QAction* Button : Form->UseSynonymsButtons)
+        Synonyms << Button->isChecked();
+    EXPECT_EQ(Synonyms, QList<bool>({false, false, true, false, false, false}));
+    EXPECT_FALSE(Form->DispHeadingButton->isChecked());
+    EXPECT_TRUE(Form->DCButton->isChecked());
+    EXPECT_TRUE(Form->SortSRByAuthorssButton->isChecked());
+    EXPECT_FALSE(Form->SortSRByRemediesButton->isChecked());
+    EXPECT_TRUE(Form->SortSRAlphaButton->isChecked());
+    EXPECT_FALSE(Form->SortSRByCountButton->isChecked());
+    EXPECT_EQ(Form->MMTree->font().family(), QStringLiteral("Courier"));
+    EXPECT_EQ(Form->MMTree->font().pointSize(), 14);
+
+    QStringList Items;
+    for (int i = 0; i < Form->MMSearchEdit->count(); ++i)
+        Items << Form->MMSearchEdit->itemText(i);
+    EXPECT_EQ(Items, QStringList({"fever", "it's cold", "thirst"}));
+}
+
+TEST_F(StartupShutdown, UnchangedOptionsAreNotWritten)
+{
+    SetOption(QStringLiteral("MMDisplayZoomValue"), QStringLiteral("175"));
+    SetOption(QStringLiteral("MMSearchSentences"), QStringLiteral("1"));
+    Open();
+    LogOptionWrites();
+    Show();
+    Close();
+    EXPECT_TRUE(UI.Errors.isEmpty());
+    EXPECT_EQ(OptionWrites(), QStringList());
+}
+
+TEST_F(StartupShutdown, ChangedOptionsAreWrittenOnceEach)
+{
+    SetOption(QStringLiteral("MMSearchSentences"), QStringLiteral("TRUE"));  // older form: sentences
+    Inst.History = {QStringLiteral("fever")};
+    Open();
+    LogOptionWrites();
+    Show();
+    EXPECT_TRUE(Form->MatchSentencesButton->isChecked());
+    Form->SearchParaButton->trigger();
+    Form->DCButton->trigger();
+    Form->ZoomEdit->setText(QStringLiteral("120"));
+    Form->MMSearchEdit->insertItem(0, QStringLiteral("it's cold"));
+    Close();
+    QStringList Writes = OptionWrites();
+    Writes.sort();
+    EXPECT_EQ(Writes, QStringList({"MMDisplayZoomValue", "MMSearchSentences", "MMSearchUseDiacritics"}));
+    EXPECT_EQ(StoredOption(QStringLiteral("MMSearchSentences")), QStringLiteral("1"));
+    EXPECT_EQ(StoredOption(QStringLiteral("MMSearchUseDiacritics")), QStringLiteral("TRUE"));
+    EXPECT_EQ(StoredOption(QStringLiteral("MMDisplayZoomValue")), QStringLiteral("120"));
+    EXPECT_EQ(StoredHistory(), QStringList({"it's cold", "fever"}));
+}

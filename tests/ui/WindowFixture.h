@@ -1,0 +1,34 @@
+#pragma once
+// A main window over a tiny installation whose config.db3 holds the design options; the
+// scripted user interface records every message, so no test waits on a modal box.
+#include "app/LexoraEngine.h"
+#include "app/ui/MMBrowserForm.h"
+#include "support/ScriptedUI.h"
+#include "support/TestInstallation.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+class TWindowFixture : public ::testing::Test {
+protected:
+    TWindowFixture();
+    ~TWindowFixture() override;
+
+    // Sets option AKey (replacing the design row).
+    void SetOption(const QString& AKey, const QString& AValue);
+    // Writes config.db3 (unless AWriteConfig is false) and creates the window.
+    void Open(bool AWriteConfig = true);
+    // Shows the window and runs the messages it posted to itself.
+    void Show();
+    // Destroys window and engine (shutdown saves the settings).
+    void Close();
+    // ValueStr of an Options row, read through a connection of its own.
+    QString StoredOption(const QString& AKey);
+    QStringList StoredHistory();
+
+    TTestInstallation Inst;
+    TScriptedUI UI;
+    std::unique_ptr<TLexoraEngine> Engine;
+    std::unique_ptr<TMMBrowserForm> Form;
+};

@@ -1,0 +1,112 @@
+// The zoom box with its arrows, and what the zoom does to the text view.
+#include "WindowFixture.h"
+#include "app/ui/MMTextView.h"
+#include "app/ui/UpDownControl.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+class Zoom : public TWindowFixture {
+protected:
+    void SetUp() override
+    {
+        Open();
+        Show();
+    }
+    void Press(int AKey, const QString& AText = QString())
+    {
+        QKeyEvent Event(QEvent::KeyPress, AKey, Qt::NoModifier, AText);
+        QApplication::sendEvent(Form->ZoomEdit, &Event);
+    }
+    void ExpectZoom(int APercent)
+    {
+        EXPECT_EQ(Form->ZoomUpDown->Position(), APercent);
+        EXPECT_EQ(Form->MMText->Zoom(), APercent);
+        EXPECT_EQ(Form->ZoomEdit->text(), QString::number(APercent) + QLatin1Char('%'));
+    }
+};
+
+}  // namespace
+
+TEST_F(Zoom, LettersAreRefusedDigitsAndPercentAccepted)
+{
+    Form->ZoomEdit->setFocus();
+    Form->ZoomEdit->end(false);
+    Press(Qt::Key_A, QStringLiteral("a"));
+    Press(Qt::Key_Period, QStringLiteral("."));
+    EXPECT_EQ(Form->ZoomEdit->text(), QStringLiteral("100%"));
+    Press(Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(Form->ZoomEdit->text(), QStringLiteral("100"));
+    Press(Qt::Key_Percent, QStringLiteral("%"));
+    EXPECT_EQ(Form->ZoomEdit->text(), QStringLiteral("100%"));
+    Form->ZoomEdit->home(false);
+    Press(Qt::Key_1, QStringLiteral("1"));  // "1100%" is clamped
+    ExpectZoom(300);
+}
+
+TEST_F(Zoom, TypedValuesAreClampedAndRewritten)
+{
+    const struct {
+        const char* Typed;
+        int Percent;
+    } Cases[] = {{"500", 300}, {"10", 30}, {"120", 120}, {"x7y5", 75}, {"300%", 300}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Typed);
+        Form->ZoomEdit->setText(QLatin1String(Case.Typed));
+        ExpectZoom(Case.Percent);
+    }
+    Form->ZoomEdit->setText(QStringLiteral("abc"));  // no digits: nothing changes
+    EXPECT_EQ(Form->MMText->Zoom(), 300);
+    EXPECT_EQ(Form->ZoomUpDown->Position(), 300);
+}
+
+TEST_F(Zoom, ArrowKeysAndButtonsStepWithinTheRange)
+{
+    Press(Qt::Key_Up);
+    ExpectZoom(101);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    ExpectZoom(99);
+    Form->ZoomEdit->setText(QStringLiteral("300"));
+    Press(Qt::Key_Up);
+    ExpectZoom(300);
+    Form->ZoomEdit->setText(QStringLiteral("30"));
+    Form->ZoomUpDown->DownButton()->click();
+    ExpectZoom(30);
+    Form->ZoomUpDown->UpButton()->click();
+    ExpectZoom(31);
+}
+
+TEST_F(Zoom, ZoomScalesTheLaidOutText)
+{
+    Form->MMText->setHtml(QStringLiteral(
+        "<html><head><style> p { font-size:12pt; } </style></head><body><p>Anxiety with fear of death.</p>"
+        "<p>Restlessness, tossing about.</p></body></html>"));
+    const qreal Normal = Form->MMText->document()->size().height();
+    Form->ZoomEdit->setText(QStringLiteral("200%"));
+    const qreal Doubled = Form->MMText->document()->size().height();
+    EXPECT_GT(Doubled, Normal * 1.6);
+    Form->ZoomEdit->setText(QStringLiteral("100%"));
+    EXPECT_DOUBLE_EQ(Form->MMText->document()->size().height(), Normal);
+}
+
+TEST_F(Zoom, TextViewLoadsLocalResourcesOnly)
+{
+    const QString Picture = Inst.FilePath(QStringLiteral("delete.txt"));
+    QFile File(Picture);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("local");
+    File.close();
+    EXPECT_TRUE(Form->MMText->loadResource(QTextDocument::HtmlResource, QUrl::fromLocalFile(Picture)).isValid());
+    for (const char* Remote : {"http://example.com/a.png", "https://example.com/a.css", "ftp://example.com/x"})
+        EXPECT_FALSE(Form->MMText->loadResource(QTextDocument::ImageResource, QUrl(QLatin1String(Remote))).isValid())
+            << Remote;
+    EXPECT_FALSE(Form->MMText->openLinks());
+    EXPECT_FALSE(Form->MMText->openExternalLinks());
+}
