@@ -17,16 +17,17 @@ sql() {
 "$DEMO" "$HOME_DIR" >/dev/null
 HOME_DIR="$(cd "$HOME_DIR" && pwd -P)"
 TAB=$'\t'
+# The generator indexes every package.
 {
-  echo "1${TAB}Classic Materia Medica${TAB}$HOME_DIR/mmdata1.db3${TAB}no${TAB}present"
-  echo "2${TAB}European Texts & Lectures${TAB}$HOME_DIR/mmdata2.db3${TAB}no${TAB}present"
-  echo "3${TAB}Clinical Notes${TAB}$HOME_DIR/mmdata3.db3${TAB}no${TAB}present"
+  echo "1${TAB}Classic Materia Medica${TAB}$HOME_DIR/mmdata1.db3${TAB}yes${TAB}present"
+  echo "2${TAB}European Texts & Lectures${TAB}$HOME_DIR/mmdata2.db3${TAB}yes${TAB}present"
+  echo "3${TAB}Clinical Notes${TAB}$HOME_DIR/mmdata3.db3${TAB}yes${TAB}present"
 } >"$WORK/expected"
 "$CLI" --home "$HOME_DIR" packages >"$WORK/out" || fail "exit status $?"
 cmp -s "$WORK/out" "$WORK/expected" || fail "fresh installation: $(cat "$WORK/out")"
 
 # An indexed package, a missing file and a package outside the folder.
-sql "UPDATE MMPacks SET MMCompiled=1 WHERE MMID=3"
+sql "UPDATE MMPacks SET MMCompiled=(MMID=3)"
 rm "$HOME_DIR/mmdata2.db3"
 sql "INSERT INTO MMPacks VALUES (5, 'Elsewhere', '/nonexistent/x.db3', 0)"
 {

@@ -315,6 +315,10 @@ void CreateBaseAndPackages(TDemoContext& AContext)
         Polychrests += R.Poly == QLatin1String("1");
     AContext.Report << QStringLiteral("base.db3: %1 remedies (%2 polychrests)").arg(Remedies.size()).arg(Polychrests);
 
+    // Before the packages: the text passes read it when they mark the sentence ends.
+    WriteAbbreviations(AContext.FilePath(QStringLiteral("abbrlist.txt")));
+    AContext.Report << QStringLiteral("abbrlist.txt: %1 abbreviations").arg(std::size(Abbreviations));
+
     const QList<TDemoPackagePlan> Plans = PlanPackages(AContext.Random, Sizes, static_cast<int>(Remedies.size()));
     TDemoTextWriter Writer(AContext.Random, Remedies, Sizes.Length);
     qint64 Books = 0, Fragments = 0, Words = 0;
@@ -345,7 +349,4 @@ void CreateBaseAndPackages(TDemoContext& AContext)
                            .arg(Books)
                            .arg(Fragments)
                            .arg(Words);
-
-    WriteAbbreviations(AContext.FilePath(QStringLiteral("abbrlist.txt")));
-    AContext.Report << QStringLiteral("abbrlist.txt: %1 abbreviations").arg(std::size(Abbreviations));
 }

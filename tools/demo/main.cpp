@@ -1,4 +1,5 @@
 // lexora-demo: creates a complete demo installation folder.
+#include "DemoIndexing.h"
 #include "DemoParts.h"
 
 #include "app/ConfigStore.h"
@@ -84,12 +85,15 @@ int main(int argc, char* argv[])
             throw EFileError(QStringLiteral("Cannot create the folder \"%1\".").arg(Context.Folder));
 
         Context.DefaultPackageKey = GenerateDemoKey();
+        PrepareTextPasses(Context);
         CreateBaseAndPackages(Context);
         CreateKeys(Context);
         CreateHelp(Context);
         CreateSynonyms(Context);
         // config.db3 comes last: it marks the folder as a complete installation.
         CreateConfig(Context);
+        // Indexing reads the complete installation and records its outcome in config.db3.
+        IndexDemoPackages(Context);
     } catch (const EMMError& E) {
         PrintError(E.Message());
         return 1;
