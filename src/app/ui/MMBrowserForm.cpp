@@ -6,6 +6,7 @@
 #include "app/ui/MMTextView.h"
 #include "app/ui/UpDownControl.h"
 #include "app/ui/WindowMessages.h"
+#include "text/ui/TextToolActions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,6 +33,7 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
     BuildToolBars();
     BuildPanes();
     ConnectHandlers();
+    TextTools = new TTextToolActions(*this);
     PlaceWindow();
 
     SetMessageHandler(WM_MMRUNMAXIMIZED, [this](qint64) { setWindowState(windowState() | Qt::WindowMaximized); });

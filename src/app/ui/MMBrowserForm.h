@@ -27,6 +27,7 @@ class QToolBar;
 class QTreeView;
 class TMMTextView;
 class TUpDownControl;
+class TTextToolActions;
 
 class TMMBrowserForm : public QMainWindow {
     Q_OBJECT
@@ -160,6 +161,9 @@ public:
     QWidget* SourceHeaderPanel = nullptr;
     QLabel* SourceHeaderLabel = nullptr;
     TMMTextView* MMText = nullptr;
+
+    // Word list window and text maintenance tools.
+    TTextToolActions* TextTools = nullptr;
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
