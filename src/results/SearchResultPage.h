@@ -22,6 +22,7 @@ struct TAdvMMSRData {
     QString SearchStr;                                // caption: query + synonym level suffix
     QString StatusRecords;                            // status bar panel 0, e.g. " 17 records"
     QString StatusTime;                               // status bar panel 1, e.g. " 0.25 sec."
+    TMMTreeNode* FocusedNode = nullptr;               // the tree's focused (and selected) node; the view follows it
 };
 
 // The record of a new page with its empty search state and tree; the search state takes

@@ -1,0 +1,233 @@
+// Commands of the result pages: the match view of a hit, result files, the HTML export of a
+// hit and the host rubric.
+#include "cli/SearchCommands.h"
+
+#include "results/ResultDisplay.h"
+#include "results/ResultExport.h"
+#include "results/ResultFile.h"
+#include "results/ResultPageActions.h"
+#include "results/ResultPageList.h"
+
+#include <cstdio>
+
+namespace {
+
+int IntArgument(const QString& AText, const char* AName)
+{
+    bool Ok = false;
+    const int Value = AText.toInt(&Ok);
+    if (!Ok)
+        throw ECliUsage(QStringLiteral("%1 must be a whole number, not \"%2\"").arg(QLatin1String(AName), AText));
+    return Value;
+}
+
+// Removes the flag AName from AArgs; true when it was there.
+bool TakeFlag(QStringList& AArgs, const QString& AName)
+{
+    return AArgs.removeAll(AName) > 0;
+}
+
+// Removes "AName VALUE" from AArgs and returns VALUE ("" when absent).
+QString TakeValue(QStringList& AArgs, const QString& AName)
+{
+    const qsizetype Index = AArgs.indexOf(AName);
+    if (Index < 0)
+        return QString();
+    if (Index + 1 >= AArgs.size())
+        throw ECliUsage(AName + QStringLiteral(" needs a value"));
+    const QString Value = AArgs.at(Index + 1);
+    AArgs.remove(Index, 2);
+    return Value;
+}
+
+// Runs one search and returns its page; a search that made no page or failed ends the command.
+std::unique_ptr<TAdvMMSRData> SearchPage(TCliContext& AContext, const TCliSearchOptions& AOptions, const QString& AQuery)
+{
+    QStringList History;
+    QString Box;
+    TSearchRun Run = RunCliSearch(AContext, AOptions, AQuery, History, Box);
+    if (!Run.Page)
+        throw EMMError(QStringLiteral("The query \"%1\" is empty.").arg(AQuery));
+    if (!Run.Completed)  // the search has shown its error
+        throw EMMError(QStringLiteral("The search for \"%1\" did not complete.").arg(AQuery));
+    return std::move(Run.Page);
+}
+
+// The hit (AMMId, ALibId, AFragId) of APage, focused; an error when the search did not find it.
+TMMTreeNode& FocusHit(TAdvMMSRData& APage, int AMMId, int ALibId, int AFragId)
+{
+    for (const auto& Group : APage.SRTree->Root()->Children)
+        for (const auto& Hit : Group->Children)
+            if (Hit->Data.MMId == AMMId && Hit->Data.LibId == ALibId && Hit->Data.RemId == AFragId) {
+                APage.FocusedNode = Hit.get();
+                return *Hit;
+            }
+    throw EMMError(QStringLiteral("Fragment %1 %2 %3 is not a hit of \"%4\".")
+                       .arg(AMMId)
+                       .arg(ALibId)
+                       .arg(AFragId)
+                       .arg(APage.SearchStr));
+}
+
+struct THitArguments {
+    TCliSearchOptions Options;
+    int MMId = 0;
+    int LibId = 0;
+    int FragId = 0;
+    QString Query;
+};
+
+THitArguments ParseHitArguments(const QStringList& AArgs, const char* ACommand)
+{
+    THitArguments Result;
+    QStringList Rest;
+    Result.Options = ParseCliSearchOptions(AArgs, Rest);
+    if (Rest.size() < 4 || Rest.mid(3).join(QLatin1Char(' ')).trimmed().isEmpty())
+        throw ECliUsage(QStringLiteral("%1 takes MMID LIBID FRAGID QUERY").arg(QLatin1String(ACommand)));
+    Result.MMId = IntArgument(Rest[0], "MMID");
+    Result.LibId = IntArgument(Rest[1], "LIBID");
+    Result.FragId = IntArgument(Rest[2], "FRAGID");
+    Result.Query = Rest.mid(3).join(QLatin1Char(' '));
+    return Result;
+}
+
+QString QueryArgument(const QStringList& ARest, const char* ACommand)
+{
+    const QString Query = ARest.join(QLatin1Char(' '));
+    if (Query.trimmed().isEmpty())
+        throw ECliUsage(QStringLiteral("%1 needs a QUERY").arg(QLatin1String(ACommand)));
+    return Query;
+}
+
+int ResultsSave(TCliContext& AContext, const QStringList& AArgs)
+{
+    QStringList Rest;
+    const TCliSearchOptions Options = ParseCliSearchOptions(AArgs, Rest);
+    if (Rest.size() < 2)
+        throw ECliUsage(QStringLiteral("results save takes FILE and at least one QUERY"));
+    const QString FileName = Rest.takeFirst();
+    PrepareCliSearch(AContext, Options);
+    TLexoraEngine& Engine = AContext.Engine();
+    TSearchResultPages Pages;
+    const int MaxPages = Engine.Config().GlobalProgramOptionsItem.MaxSRTabSheetCount;
+    for (const QString& Query : Rest)
+        Pages.AddPage(SearchPage(AContext, Options, Query), MaxPages);
+    AContext.UI.SaveFileAnswer = FileName;
+    SaveSearchResults(Engine, Pages, nullptr);
+    return 0;
+}
+
+int ResultsShow(TCliContext& AContext, const QStringList& AArgs)
+{
+    if (AArgs.size() != 1)
+        throw ECliUsage(QStringLiteral("results show takes one FILE"));
+    PrepareCliSearch(AContext, TCliSearchOptions());
+    TLexoraEngine& Engine = AContext.Engine();
+    TSearchResultPages Pages;
+    try {
+        LoadSearchResults(Engine, Pages, AArgs.first());
+    } catch (const EMMError& E) {
+        // The pages read before the error are shown as the window keeps them.
+        AContext.UI.ShowError(E.Message());
+    }
+    for (const TAdvMMSRData* Page : Pages.Pages()) {
+        int Hits = 0;
+        for (const auto& Group : Page->SRTree->Root()->Children)
+            Hits += Group->ChildCount();
+        PrintSearchResultText(AContext.Out, Page, Hits, nullptr, true);
+    }
+    return 0;
+}
+
+// The rubric's bytes as they are, then a line end.
+void WriteRubric(TCliContext& AContext, const QByteArray& ARubric)
+{
+    AContext.Out.flush();
+    std::fwrite(ARubric.constData(), 1, static_cast<size_t>(ARubric.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+LEXORA_CLI_COMMAND(MatchView, "match-view", "match-view [SEARCH OPTIONS] [--full] [--hide U,U...] MMID LIBID FRAGID QUERY",
+                   "the page HTML the text view loads for that hit, with those units hidden")
+{
+    QStringList Args = Context.Args;
+    const bool Full = TakeFlag(Args, QStringLiteral("--full"));
+    QList<int> Hidden;
+    const QString HideList = TakeValue(Args, QStringLiteral("--hide"));
+    if (!HideList.isEmpty())
+        for (const QString& Unit : HideList.split(QLatin1Char(',')))
+            Hidden << IntArgument(Unit.trimmed(), "--hide unit");
+    const THitArguments Hit = ParseHitArguments(Args, "match-view");
+    PrepareCliSearch(Context, Hit.Options);
+    TLexoraEngine& Engine = Context.Engine();
+    std::unique_ptr<TAdvMMSRData> Page = SearchPage(Context, Hit.Options, Hit.Query);
+    TMMTreeNode& Node = FocusHit(*Page, Hit.MMId, Hit.LibId, Hit.FragId);
+    EnsureHitUnits(Engine, *Page, Node);
+    for (const int Unit : Hidden)
+        HideMatchedUnit(Page.get(), Unit);
+    if (Full)
+        Page->FullView = 1;
+    Context.Out << ShowSearchResult(Engine, *Page, Node);
+    return 0;
+}
+
+LEXORA_CLI_COMMAND(Results, "results", "results save FILE [SEARCH OPTIONS] QUERY [QUERY...] | results show FILE",
+                   "save: runs each query as a search (the last one newest) and saves all pages to FILE; "
+                   "show: loads FILE and prints each page as search prints a result, with its units")
+{
+    if (Context.Args.isEmpty())
+        throw ECliUsage(QStringLiteral("results needs save or show"));
+    const QString Action = Context.Args.first();
+    if (Action == QLatin1String("save"))
+        return ResultsSave(Context, Context.Args.mid(1));
+    if (Action == QLatin1String("show"))
+        return ResultsShow(Context, Context.Args.mid(1));
+    throw ECliUsage(QStringLiteral("unknown results action \"%1\": save or show").arg(Action));
+}
+
+LEXORA_CLI_COMMAND(ExportHtml, "export-html", "export-html [SEARCH OPTIONS] MMID LIBID FRAGID QUERY",
+                   "writes the hit's HTML export into ExportSR and prints the file's path")
+{
+    const THitArguments Hit = ParseHitArguments(Context.Args, "export-html");
+    PrepareCliSearch(Context, Hit.Options);
+    TLexoraEngine& Engine = Context.Engine();
+    std::unique_ptr<TAdvMMSRData> Page = SearchPage(Context, Hit.Options, Hit.Query);
+    FocusHit(*Page, Hit.MMId, Hit.LibId, Hit.FragId);
+    Context.Out << ExportSearchResult(Engine, Page.get()) << '\n';
+    return 0;
+}
+
+LEXORA_CLI_COMMAND(Rubric, "rubric", "rubric [--grades] [SEARCH OPTIONS] QUERY",
+                   "the rubric text the host export would send, without the zero byte (grades: --grades, "
+                   "else the stored option)")
+{
+    QStringList Args = Context.Args;
+    const bool Grades = TakeFlag(Args, QStringLiteral("--grades"));
+    QStringList Rest;
+    const TCliSearchOptions Options = ParseCliSearchOptions(Args, Rest);
+    const QString Query = QueryArgument(Rest, "rubric");
+    PrepareCliSearch(Context, Options);
+    TLexoraEngine& Engine = Context.Engine();
+    std::unique_ptr<TAdvMMSRData> Page = SearchPage(Context, Options, Query);
+    const bool WithGrades = Grades || Engine.Config().GlobalProgramOptionsItem.ExportWithGrades;
+    WriteRubric(Context, PageRubricText(Engine.Packages(), *Page, WithGrades));
+    return 0;
+}
+
+LEXORA_CLI_COMMAND(SendToHost, "send-to-host", "send-to-host [--grades] [SEARCH OPTIONS] QUERY",
+                   "sends that rubric to the host window")
+{
+    QStringList Args = Context.Args;
+    const bool Grades = TakeFlag(Args, QStringLiteral("--grades"));
+    QStringList Rest;
+    const TCliSearchOptions Options = ParseCliSearchOptions(Args, Rest);
+    const QString Query = QueryArgument(Rest, "send-to-host");
+    PrepareCliSearch(Context, Options);
+    TLexoraEngine& Engine = Context.Engine();
+    std::unique_ptr<TAdvMMSRData> Page = SearchPage(Context, Options, Query);
+    const bool WithGrades = Grades || Engine.Config().GlobalProgramOptionsItem.ExportWithGrades;
+    return ExportRemediesToHost(Engine, *Page, WithGrades) ? 0 : 1;
+}
