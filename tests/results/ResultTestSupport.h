@@ -18,7 +18,18 @@
 #include "text/FragmentScan.h"
 
 #include <memory>
+#include <ostream>
 #include <stdexcept>
+
+// Readable failure messages for texts and text lists.
+inline void PrintTo(const QString& AText, std::ostream* AOut)
+{
+    *AOut << '"' << AText.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& AList, std::ostream* AOut)
+{
+    *AOut << "\n  " << AList.join(QStringLiteral("\n  ")).toStdString() << '\n';
+}
 
 inline QByteArray MarkedText(TTextLists& ALists, int32_t ALibId, int32_t AFragId, const QString& ABody)
 {

@@ -1,0 +1,90 @@
+// The host rubric of a page and the HTML export of a hit.
+#include "ResultTestSupport.h"
+
+#include "results/ResultDisplay.h"
+#include "results/ResultExport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HostRubricTest, GradesGrowWithTheNumberOfHits)
+{
+    TTestInstallation Inst;  // for a catalog; the page is built by hand
+    Inst.Remedies = {{1, "Aconitum napellus", "Acon."}, {2, "Belladonna", "Bell."}};
+    Inst.AddPackage(1).Libraries = {{1, "Hering", "Guiding Symptoms"}};
+    Inst.Write();
+    TScriptedUI UI;
+    TLexoraEngine Engine(Inst.Path(), UI);
+    Engine.Packages().ReconnectDatabases();
+    Engine.Packages().LoadRemedyList();
+
+    auto Page = CreateSearchResultPage(QStringLiteral("Fear; night"), true, false, true);
+    TMMTreeModel& Tree = *Page->SRTree;
+    const auto AddGroup = [&](int ARemId, int AHits, bool ANonRemedy) {
+        TMMTreeNodeData Group;
+        Group.RemId = ARemId;
+        Group.IsRemedy = !ANonRemedy;
+        Group.HasTitle = ANonRemedy;
+        TMMTreeNode* Node = Tree.AddChild(nullptr, std::move(Group));
+        for (int I = 0; I < AHits; ++I) {
+            TMMTreeNodeData Hit;
+            Hit.MMId = 1;
+            Hit.LibId = I + 1;
+            Hit.RemId = ANonRemedy ? 500 + I : ARemId;
+            Tree.AddChild(Node, std::move(Hit));
+        }
+    };
+    AddGroup(1, 10, false);
+    AddGroup(2, 5, false);
+    AddGroup(-1, 7, true);
+    EXPECT_EQ(PageRubricText(Engine.Packages(), *Page, true), QByteArray("Fear, night;1;3;2;2;"));
+    EXPECT_EQ(PageRubricText(Engine.Packages(), *Page, false), QByteArray("Fear, night;1;1;2;1;"));
+
+    // Only "Non-remedy text": the rubric has no remedy.
+    Tree.Clear();
+    AddGroup(-1, 2, true);
+    EXPECT_EQ(PageRubricText(Engine.Packages(), *Page, true), QByteArray("Fear, night;"));
+}
+
+TEST(SafeExportFileNameTest, ReplacesWhatFileSystemsRefuse)
+{
+    EXPECT_EQ(SafeExportFileName(QStringLiteral("Arnica montana - Clarke: Notes/Cures")),
+              QStringLiteral("Arnica montana - Clarke; Notes_Cures"));
+    EXPECT_EQ(SafeExportFileName(QStringLiteral("a\\b*c?d\"e<f>g|h\ti\x7Fj k.l")), QStringLiteral("a_b_c_d_e_f_g_h_i_j k.l"));
+}
+
+class ResultExportTest : public ::testing::Test {
+protected:
+    void SetUp() override { Fixture.Open(); }
+    TResultInstallation Fixture;
+};
+
+TEST_F(ResultExportTest, HitIsWrittenUnderASafeNameAndGroupsAreNot)
+{
+    auto Page = Fixture.Search(QStringLiteral("Fear"));
+    Page->FocusedNode = Page->SRTree->TopLevelNode(0);
+    EXPECT_EQ(ExportSearchResult(*Fixture.Engine, Page.get()), QString());  // a group: nothing
+    EXPECT_EQ(ExportSearchResult(*Fixture.Engine, nullptr), QString());
+
+    TMMTreeNode* Hit = TResultInstallation::FindHit(*Page, 2, 1, 4);
+    ASSERT_NE(Hit, nullptr);
+    Page->FocusedNode = Hit;
+    const QString Path = ExportSearchResult(*Fixture.Engine, Page.get());
+    EXPECT_EQ(Path, Fixture.Inst.Path() + QStringLiteral("/ExportSR/Calcarea carbonica - Clarke; Dictionary_Notes; Vol. 1.html"));
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(File.readAll()), ShowSearchResult(*Fixture.Engine, *Page, *Hit));
+}
+
+TEST_F(ResultExportTest, RubricOfAByTitlePageGroupsItByRemedy)
+{
+    auto Page = Fixture.Search(QStringLiteral("Fear"), TResultInstallation::ByTitle());
+    // Acon has three hits, Arnica and Calc one each.
+    EXPECT_EQ(PageRubricText(Fixture.Engine->Packages(), *Page, true), QByteArray("Fear (S12);1;3;2;1;4;1;"));
+    EXPECT_TRUE(Page->LocalMMSearchData->SortByRemedy);
+    EXPECT_TRUE(Page->SRTree->TopLevelNode(0)->Data.IsRemedy);
+}
+
+}  // namespace
