@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QProgressDialog>
 
 namespace {
 
@@ -69,33 +68,43 @@ bool TGuiUserInterface::WaitEnd()
     return true;
 }
 
+// The progress window of a run, with the hourglass cursor while it lasts. Its question on
+// closing is this port's Yes/No box.
 void TGuiUserInterface::ProgressStart(const QString& ACaption)
 {
     ProgressEnd();
-    FProgress = new QProgressDialog(ACaption, QStringLiteral("Cancel"), 0, 100, FOwner);
-    FProgress->setWindowTitle(QLatin1String(ApplicationTitle));
-    FProgress->setWindowModality(Qt::ApplicationModal);
-    FProgress->setMinimumDuration(0);
-    FProgress->setAutoClose(false);
-    FProgress->setAutoReset(false);
-    FProgress->setValue(0);
+    FProgress = new TProgressForm(FOwner, [this](const QString& AQuestion) { return AskYesNo(AQuestion); });
+    FProgress->SetCaption(ACaption);
+    FProgress->show();
+    if (!FWaitCursor) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        FWaitCursor = true;
+    }
+    QCoreApplication::processEvents();
 }
 
 void TGuiUserInterface::ProgressSet(int APercent)
 {
     if (FProgress)
-        FProgress->setValue(APercent);
+        FProgress->SetGaugeValue(APercent);
 }
 
 bool TGuiUserInterface::ProgressCancelled()
 {
-    QCoreApplication::processEvents();
-    return FProgress && FProgress->wasCanceled();
+    return FProgress && FProgress->CancelRequested();
 }
 
 void TGuiUserInterface::ProgressEnd()
 {
-    delete FProgress.data();
+    if (FProgress) {
+        FProgress->SetFinished();
+        FProgress->close();
+        delete FProgress.data();
+    }
+    if (FWaitCursor) {
+        QApplication::restoreOverrideCursor();
+        FWaitCursor = false;
+    }
 }
 
 QString TGuiUserInterface::ChooseOpenFile(const QString& ACaption, const QString& AFilter)

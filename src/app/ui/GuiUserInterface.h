@@ -4,9 +4,9 @@
 // example "Search results (*.mms)".
 #include "app/ui/WaitForm.h"
 #include "core/UserInterface.h"
+#include "text/ui/ProgressForm.h"
 
 #include <QPointer>
-#include <QProgressDialog>
 
 class TGuiUserInterface : public TUserInterface {
 public:
@@ -32,6 +32,8 @@ public:
     void ProgressSet(int APercent) override;
     bool ProgressCancelled() override;
     void ProgressEnd() override;
+    // The progress window while a run shows it, else null.
+    TProgressForm* ProgressForm() const { return FProgress; }
 
     QString ChooseOpenFile(const QString& ACaption, const QString& AFilter) override;
     QString ChooseSaveFile(const QString& ACaption, const QString& AFilter) override;
@@ -42,5 +44,6 @@ private:
     QPointer<QWidget> FOwner;
     // Owned here, but children of the owner window, which may delete them first.
     QPointer<TWaitForm> FWaitForm;
-    QPointer<QProgressDialog> FProgress;
+    QPointer<TProgressForm> FProgress;
+    bool FWaitCursor = false;  // the hourglass of a progress run is shown
 };
