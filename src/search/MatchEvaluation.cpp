@@ -2,9 +2,11 @@
 
 #include "core/Errors.h"
 #include "packages/PackageCatalog.h"
+#include "search/IndexPostings.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -367,42 +369,147 @@ const TIndexImage* TSearchIndex::Image(int AMMId, int32_t ASearchMatchType) cons
     return (*Images)[static_cast<size_t>(AMMId) - 1].get();
 }
 
+namespace {
+
+// The records a query can match, for skipping the others. A positive term is satisfied only
+// by hits of the words below it (directly, through a synonym group or phrase, or a NEAR pair
+// with positions), or, for a term linked from a multi-word synonym, by hits of that synonym's
+// words. So when every batch has a positive term, a record (and in sentence or paragraph
+// scope a unit) can match only if it holds, for some batch, a word of each positive term; when
+// links exist, only if it holds any query word. Without a positive term in every batch (a
+// negated term alone matches by absence) nothing is skipped.
+class TCandidateFilter {
+public:
+    explicit TCandidateFilter(const TMMSearchData& AData)
+    {
+        if (!AData.EvalNode || AData.WIDList.Count() == 0 || AData.EvalNode->Children.empty())
+            return;
+        for (const TMatchNode* Batch : AData.EvalNode->Children) {
+            std::vector<std::vector<int32_t>> Terms;
+            for (const TMatchNode* Term : Batch->Children) {
+                if (Term->Data.Negated)
+                    continue;
+                Terms.emplace_back();
+                CollectWordIds(Term, Terms.back());
+                std::sort(Terms.back().begin(), Terms.back().end());
+            }
+            if (Terms.empty())
+                return;
+            FBatches.push_back(std::move(Terms));
+        }
+        FLinked = std::any_of(AData.EvalNodesList.begin(), AData.EvalNodesList.end(), [](const TMatchNode* ANode) {
+            return ANode->Data.LinkedNodes && !ANode->Data.LinkedNodes->empty();
+        });
+        FActive = true;
+    }
+
+    bool Active() const { return FActive; }
+
+    // The candidate record offsets of one image, ascending.
+    void Candidates(const TMMSearchData& AData, const TIndexPostings& APostings, std::vector<uint32_t>& ARecords)
+    {
+        if (FLinked) {
+            APostings.RecordsWithAnyOf(AData.WIDList.Data(), AData.WIDList.Count(), ARecords);
+            return;
+        }
+        ARecords.clear();
+        for (const auto& Batch : FBatches) {
+            bool First = true;
+            for (const auto& Words : Batch) {
+                APostings.RecordsWithAnyOf(Words.data(), static_cast<int>(Words.size()), FTerm);
+                if (First) {
+                    FBatch.swap(FTerm);
+                    First = false;
+                } else {
+                    FMerged.clear();
+                    std::set_intersection(FBatch.begin(), FBatch.end(), FTerm.begin(), FTerm.end(),
+                                          std::back_inserter(FMerged));
+                    FBatch.swap(FMerged);
+                }
+                if (FBatch.empty())
+                    break;
+            }
+            FMerged.clear();
+            std::set_union(ARecords.begin(), ARecords.end(), FBatch.begin(), FBatch.end(), std::back_inserter(FMerged));
+            ARecords.swap(FMerged);
+        }
+    }
+
+private:
+    static void CollectWordIds(const TMatchNode* ANode, std::vector<int32_t>& AIds)
+    {
+        for (const TMatchNode* Child : ANode->Children) {
+            if (Child->Data.WordID >= 0)
+                AIds.push_back(Child->Data.WordID);
+            CollectWordIds(Child, AIds);
+        }
+    }
+
+    std::vector<std::vector<std::vector<int32_t>>> FBatches;  // per batch, per positive term: its word IDs
+    bool FLinked = false;
+    bool FActive = false;
+    std::vector<uint32_t> FTerm, FBatch, FMerged;
+};
+
+const TIndexImageRef* ImageRef(const TSearchIndex& AIndex, int AMMId, int32_t ASearchMatchType)
+{
+    const std::vector<TIndexImageRef>* Images =
+        ASearchMatchType == SearchInSentences ? AIndex.SentenceImages : AIndex.ParagraphImages;
+    if (!Images || AMMId < 1 || static_cast<size_t>(AMMId) > Images->size())
+        return nullptr;
+    const TIndexImageRef& Ref = (*Images)[static_cast<size_t>(AMMId) - 1];
+    return Ref ? &Ref : nullptr;
+}
+
+}  // namespace
+
 int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitSink& ASink)
 {
     if (!AIndex.CompiledMMPackIDList)
         return 0;
     TMatchEvaluator Evaluator(AData);
     const bool WholeText = AData.SearchMatchType == SearchInWholeText;
+    TCandidateFilter Filter(AData);
+    std::vector<uint32_t> Candidates;
     int Count = 0;
     for (int P = 0; P < AIndex.CompiledMMPackIDList->Count(); ++P) {
         const int MMId = AIndex.CompiledMMPackIDList->Items(P);
-        const TIndexImage* Image = AIndex.Image(MMId, AData.SearchMatchType);
+        const TIndexImageRef* Image = ImageRef(AIndex, MMId, AData.SearchMatchType);
         if (!Image)
             continue;
         AData.MovingNearValue = 0;
         TLibrarySwitch Libraries(AIndex, MMId);
         // The image was checked on loading: every record and unit lies inside it.
-        const int32_t* Record = Image->Data();
-        while (Record[0] != -1) {
-            const int32_t LibId = Record[0];
-            const int32_t FragId = Record[1];
-            const int32_t* RecordEnd = Record + Record[2] / 4;
-            if (Libraries.Enabled(LibId)) {
-                if (WholeText) {
-                    Evaluator.ResetEvaluationNodes();
-                    AData.MovingNearValue = 0;
-                }
-                for (const int32_t* Unit = Record + 3; Unit < RecordEnd; Unit += 2 + 2 * Unit[1]) {
-                    if (Evaluator.UnitMatches(Unit)) {
-                        ASink.AddSearchResult(AData, MMId, FragId, LibId);
-                        ++Count;
-                        break;
-                    }
-                    if (WholeText)
-                        AData.MovingNearValue += Unit[1];
-                }
+        const int32_t* Data = (*Image)->Data();
+        auto Evaluate = [&](const int32_t* ARecord) {
+            const int32_t LibId = ARecord[0];
+            const int32_t FragId = ARecord[1];
+            const int32_t* RecordEnd = ARecord + ARecord[2] / 4;
+            if (!Libraries.Enabled(LibId))
+                return;
+            if (WholeText) {
+                Evaluator.ResetEvaluationNodes();
+                AData.MovingNearValue = 0;
             }
-            Record = RecordEnd;
+            for (const int32_t* Unit = ARecord + 3; Unit < RecordEnd; Unit += 2 + 2 * Unit[1]) {
+                if (Evaluator.UnitMatches(Unit)) {
+                    ASink.AddSearchResult(AData, MMId, FragId, LibId);
+                    ++Count;
+                    return;
+                }
+                if (WholeText)
+                    AData.MovingNearValue += Unit[1];
+            }
+        };
+        const std::shared_ptr<const TIndexPostings> Postings = Filter.Active() ? PostingsOf(*Image) : nullptr;
+        if (Postings) {
+            // Only the records that can match, in image order: the same hits in the same order.
+            Filter.Candidates(AData, *Postings, Candidates);
+            for (const uint32_t Offset : Candidates)
+                Evaluate(Data + Offset);
+        } else {
+            for (const int32_t* Record = Data; Record[0] != -1; Record += Record[2] / 4)
+                Evaluate(Record);
         }
     }
     return Count;

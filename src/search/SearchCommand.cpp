@@ -3,6 +3,7 @@
 #include "app/LexoraEngine.h"
 #include "core/OstrelServices.h"
 #include "search/ExcludedWordsWarning.h"
+#include "search/IndexPostings.h"
 #include "search/MatchEvaluation.h"
 #include "search/QueryParser.h"
 #include "search/SearchHistory.h"
@@ -125,10 +126,11 @@ void TSearchCommand::EnsureIndexImages(int32_t ASearchMatchType)
         if (MMId >= 1 && static_cast<size_t>(MMId) <= Images.size() && Images[static_cast<size_t>(MMId) - 1])
             continue;
         TWaitWindow Wait(FEngine.UI(), QStringLiteral("Please wait while loading indexes..."));
-        if (Sentences)
-            LoadSentenceIndex(Catalog, FEngine.AppPath(), FEngine.UI(), MMId);
-        else
-            LoadParagraphIndex(Catalog, FEngine.AppPath(), FEngine.UI(), MMId);
+        const bool Loaded = Sentences ? LoadSentenceIndex(Catalog, FEngine.AppPath(), FEngine.UI(), MMId)
+                                      : LoadParagraphIndex(Catalog, FEngine.AppPath(), FEngine.UI(), MMId);
+        // The postings that let a search skip records are built with the image.
+        if (Loaded)
+            PostingsOf(Images[static_cast<size_t>(MMId) - 1]);
     }
 }
 

@@ -1,0 +1,245 @@
+// bench_search INSTALLATION WORKDIR: search latency per query class on an indexed
+// installation, measured on the engine's search command (parse, suggestions, evaluation over
+// the loaded index images, result tree, sorting). Before the clock runs it writes, for the
+// FTS5 side, the indexed words of every unit of the enabled libraries in position order:
+// WORKDIR/sentences.tsv, paragraphs.tsv (one row per unit) and texts.tsv (one row per
+// fragment), each line "<doc>\t<words>" with doc = MMId << 42 | LibId << 21 | FragId; and
+// WORKDIR/queries.tsv with the FTS5 form of each class that FTS5 can express. Per class it
+// prints "<class>\t<fragments>\t<ms per query>" and writes the sorted docs found to
+// WORKDIR/lexora-<n>.txt.
+#include "app/LexoraEngine.h"
+#include "core/Errors.h"
+#include "search/MatchEvaluation.h"
+#include "search/SearchCommand.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Nothing to ask; errors end the benchmark; the excluded-word notice is not an error.
+class TBenchUI : public TUserInterface {
+public:
+    void ShowError(const QString& AMessage) override { throw EMMError(AMessage); }
+    void ShowInfo(const QString&) override {}
+    bool AskYesNo(const QString&) override { return false; }
+    bool WaitStart(const QString&) override { return true; }
+    void WaitSetMsg(const QString&) override {}
+    bool WaitEnd() override { return true; }
+    void ProgressStart(const QString&) override {}
+    void ProgressSet(int) override {}
+    bool ProgressCancelled() override { return false; }
+    void ProgressEnd() override {}
+    QString ChooseOpenFile(const QString&, const QString&) override { return QString(); }
+    QString ChooseSaveFile(const QString&, const QString&) override { return QString(); }
+    void ProcessEvents() override {}
+};
+
+struct TQueryClass {
+    QString Name;
+    int32_t Scope;
+    int CaseMode;
+    uint8_t Levels;
+    bool NODC;
+    QString Query;
+    QString Table;  // FTS5 table: s, p or t; empty when FTS5 cannot express the class
+    QString Fts;
+};
+
+qint64 DocKey(int AMMId, int32_t ALibId, int32_t AFragId)
+{
+    return (qint64(AMMId) << 42) | (qint64(ALibId) << 21) | qint64(AFragId);
+}
+
+class TTokenWriter {
+public:
+    explicit TTokenWriter(const QString& AFileName) : FFile(AFileName)
+    {
+        if (!FFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EFileError(QStringLiteral("Cannot write ") + AFileName);
+        FOut.setDevice(&FFile);
+        FOut.setEncoding(QStringConverter::Utf8);
+    }
+    void Row(qint64 ADoc, const QStringList& AWords) { FOut << ADoc << '\t' << AWords.join(QLatin1Char(' ')) << '\n'; }
+
+private:
+    QFile FFile;
+    QTextStream FOut;
+};
+
+// The unit's words in position order; a position without a pair gets a placeholder word.
+QStringList UnitWords(const int32_t* AUnit, const std::vector<QString>& AWords)
+{
+    const int32_t Count = AUnit[1];
+    int32_t Last = 0;
+    for (int32_t I = 0; I < Count; ++I)
+        Last = std::max(Last, AUnit[3 + 2 * I]);
+    QStringList Words(Last, QStringLiteral("x0"));
+    for (int32_t I = 0; I < Count; ++I) {
+        const int32_t Id = AUnit[2 + 2 * I];
+        const int32_t Position = AUnit[3 + 2 * I];
+        if (Position >= 1 && Id >= 0 && static_cast<size_t>(Id) < AWords.size())
+            Words[Position - 1] = AWords[static_cast<size_t>(Id)];
+    }
+    return Words;
+}
+
+void WriteTokens(TLexoraEngine& AEngine, const QString& AWorkDir)
+{
+    const TSimpleSortStringList& List = AEngine.WordIndex().GlobalWordListDC;
+    std::vector<QString> Words;
+    for (int I = 0; I < List.Count(); ++I) {
+        const auto Id = static_cast<size_t>(List.IntObject(I));
+        if (Words.size() <= Id)
+            Words.resize(Id + 1);
+        Words[Id] = List.Strings(I);
+    }
+    const TSearchIndex Index = TSearchIndex::FromCatalog(AEngine.Packages());
+    TTokenWriter Sentences(AWorkDir + QStringLiteral("/sentences.tsv"));
+    TTokenWriter Paragraphs(AWorkDir + QStringLiteral("/paragraphs.tsv"));
+    TTokenWriter Texts(AWorkDir + QStringLiteral("/texts.tsv"));
+    const TIntList& Packages = AEngine.Packages().GlobalCompiledMMPackIDList;
+    for (int P = 0; P < Packages.Count(); ++P) {
+        const int MMId = Packages[P];
+        for (const int32_t Scope : {SearchInSentences, SearchInParagraphs}) {
+            const TIndexImage* Image = Index.Image(MMId, Scope);
+            if (!Image)
+                continue;
+            for (const int32_t* Record = Image->Data(); Record[0] != -1; Record += Record[2] / 4) {
+                if (!Index.LibraryEnabled(MMId, Record[0]))
+                    continue;
+                const qint64 Doc = DocKey(MMId, Record[0], Record[1]);
+                QStringList Text;
+                for (const int32_t* Unit = Record + 3; Unit < Record + Record[2] / 4; Unit += 2 + 2 * Unit[1]) {
+                    const QStringList UnitText = UnitWords(Unit, Words);
+                    (Scope == SearchInSentences ? Sentences : Paragraphs).Row(Doc, UnitText);
+                    if (Scope == SearchInParagraphs)
+                        Text << UnitText;
+                }
+                if (Scope == SearchInParagraphs)
+                    Texts.Row(Doc, Text);
+            }
+        }
+    }
+}
+
+// A word of the list, ASCII letters only, that occurs ABetween times: the rare-word class.
+QString WordWithCount(TWordIndex& AWords, int AMin, int AMax)
+{
+    const TSimpleSortStringList& List = AWords.GlobalWordListDC;
+    if (!AWords.CountersUsable())
+        return QStringLiteral("fever");
+    for (int I = 0; I < List.Count(); ++I) {
+        const QString& Word = List.Strings(I);
+        const int Count = AWords.GlobalWordListCounter.Items(static_cast<int>(List.IntObject(I)) - 1);
+        if (Count >= AMin && Count <= AMax && Word.size() >= 5 &&
+            std::all_of(Word.begin(), Word.end(), [](QChar C) { return C >= u'a' && C <= u'z'; }))
+            return Word;
+    }
+    return QStringLiteral("fever");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication App(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: bench_search INSTALLATION WORKDIR\n");
+        return 2;
+    }
+    const QString Home = QString::fromLocal8Bit(argv[1]);
+    const QString WorkDir = QString::fromLocal8Bit(argv[2]);
+    TBenchUI UI;
+    try {
+        TLexoraEngine Engine(Home, UI);
+        Engine.Config().OpenConfigDatabase();
+        Engine.Config().LoadOptions();
+        Engine.Config().GlobalProgramOptionsItem.AutoSuggest = false;
+        Engine.Config().GlobalProgramOptionsItem.DebugSynonyms = false;
+        TPackageCatalog& Catalog = Engine.Packages();
+        Catalog.ReconnectDatabases();
+        Catalog.LoadRemedyList();
+        Catalog.LoadLibraryList();
+        Catalog.LoadFragmentTitles();
+        TSearchCommand Command(Engine);
+        Engine.Synonyms().EnsureSynonymsLoaded();
+        Command.EnsureWordList(true);
+        Command.EnsureWordList(false);
+        Command.EnsureIndexImages(SearchInSentences);
+        Command.EnsureIndexImages(SearchInParagraphs);
+        WriteTokens(Engine, WorkDir);
+
+        const QString Rare = WordWithCount(Engine.WordIndex(), 20, 200);
+        const uint8_t None = 0;
+        const QList<TQueryClass> Classes = {
+            {"exact word", SearchInSentences, CaseModeAllUpper, None, false, "fever", "s", "fever"},
+            {"rare word", SearchInSentences, CaseModeAllUpper, None, false, Rare, "s", Rare},
+            {"prefix", SearchInSentences, CaseModeFirstUpper, None, false, "head", "s", "head*"},
+            {"AND in a sentence", SearchInSentences, CaseModeAllUpper, None, false, "fever chill", "s", "fever AND chill"},
+            {"alternatives (+)", SearchInSentences, CaseModeAllUpper, None, false, "fever + thirst", "s", "fever OR thirst"},
+            {"negation", SearchInSentences, CaseModeAllUpper, None, false, "fever -chill", "s", "fever NOT chill"},
+            {"NEAR /2", SearchInSentences, CaseModeAllUpper, None, false, "fever /2 chill", "s", "NEAR(fever chill, 2)"},
+            {"AND in a paragraph", SearchInParagraphs, CaseModeAllUpper, None, false, "fever chill", "p", "fever AND chill"},
+            {"AND in the whole text", SearchInWholeText, CaseModeAllUpper, None, false, "fever chill", "t", "fever AND chill"},
+            {"substring", SearchInSentences, CaseModeNone, None, false, "ache", "", ""},
+            {"suffix", SearchInSentences, CaseModeNone, None, false, "achE", "", ""},
+            {"without diacritics", SearchInSentences, CaseModeAllUpper, None, true, "anxiete", "", ""},
+            {"synonyms S1 S2", SearchInSentences, CaseModeFirstUpper, 3, false, "fear", "", ""},
+        };
+
+        QFile Queries(WorkDir + QStringLiteral("/queries.tsv"));
+        if (!Queries.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EFileError(QStringLiteral("Cannot write queries.tsv"));
+        QTextStream QueryOut(&Queries);
+        QTextStream Out(stdout);
+        for (qsizetype N = 0; N < Classes.size(); ++N) {
+            const TQueryClass& Class = Classes[N];
+            if (!Class.Table.isEmpty())
+                QueryOut << N << '\t' << Class.Name << '\t' << Class.Table << '\t' << Class.Fts << '\n';
+            TSearchSettings Settings;
+            Settings.SearchMatchType = Class.Scope;
+            Settings.CaseMode = Class.CaseMode;
+            Settings.SynonymTriggerLevels = Class.Levels;
+            Settings.NODC = Class.NODC;
+            QStringList History;
+            // One untimed run for the result, then timed runs for at least a second (3 to 50).
+            QString Box = Class.Query;
+            TSearchRun Run = Command.RunSearch(Settings, Box, History);
+            if (!Run.Completed)
+                throw EMMError(QStringLiteral("The search \"%1\" did not complete.").arg(Class.Query));
+            std::vector<qint64> Docs;
+            for (const auto& Group : Run.Page->SRTree->Root()->Children)
+                for (const auto& Hit : Group->Children)
+                    Docs.push_back(DocKey(Hit->Data.MMId, Hit->Data.LibId, Hit->Data.RemId));
+            std::sort(Docs.begin(), Docs.end());
+            QFile Found(WorkDir + QStringLiteral("/lexora-%1.txt").arg(N));
+            if (!Found.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                throw EFileError(QStringLiteral("Cannot write ") + Found.fileName());
+            QTextStream FoundOut(&Found);
+            for (const qint64 Doc : Docs)
+                FoundOut << Doc << '\n';
+
+            QElapsedTimer Clock;
+            Clock.start();
+            int Runs = 0;
+            while (Runs < 3 || (Runs < 50 && Clock.elapsed() < 1000)) {
+                Box = Class.Query;
+                Command.RunSearch(Settings, Box, History);
+                ++Runs;
+            }
+            const double Ms = double(Clock.nsecsElapsed()) / 1e6 / Runs;
+            Out << Class.Name << '\t' << Run.Count << '\t' << QString::number(Ms, 'f', 3) << '\n';
+            Out.flush();
+        }
+    } catch (const EMMError& E) {
+        std::fprintf(stderr, "error: %s\n", E.Message().toUtf8().constData());
+        return 1;
+    }
+    return 0;
+}
