@@ -16,10 +16,10 @@ TEST(WaitWindow, FramelessStripWithOneWindowAtATime)
     EXPECT_EQ(Wait->size(), QSize(500, 25));
     EXPECT_TRUE(Wait->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(Wait->WaitLabel->text(), QStringLiteral("Please wait while loading word list..."));
-    EXPECT_EQ(Wait->WaitLabel->geometry().top(), 12);
-    EXPECT_EQ(Wait->WaitLabel->width(), 500);
     EXPECT_EQ(Wait->WaitLabel->font().pointSize(), 12);
-    EXPECT_TRUE(Wait->WaitLabel->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(Wait->WaitLabel->geometry(), Wait->rect());
+    EXPECT_EQ(Wait->WaitLabel->alignment(), Qt::AlignCenter);
+    EXPECT_LE(Wait->WaitLabel->fontMetrics().height(), Wait->height());  // the line is not cut
 
     EXPECT_FALSE(UI.WaitStart(QStringLiteral("second")));
     EXPECT_EQ(UI.WaitForm(), Wait);

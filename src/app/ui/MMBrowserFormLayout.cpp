@@ -171,12 +171,12 @@ void TMMBrowserForm::BuildToolBars()
     MMSearchEdit->setEditable(true);
     MMSearchEdit->setInsertPolicy(QComboBox::NoInsert);
     MMSearchEdit->setMaxVisibleItems(25);
-    MMSearchEdit->setMinimumWidth(220);
+    MMSearchEdit->setMinimumWidth(170);
     QFont SearchFont = MMSearchEdit->font();
     SearchFont.setPixelSize(13);
     MMSearchEdit->setFont(SearchFont);
     SearchAdvToolBar->addWidget(MMSearchEdit);
-    SearchMMButton = ToolButton(SearchAdvToolBar, "SearchMMButton", false, "Search");
+    SearchMMButton = ToolButton(SearchAdvToolBar, "SearchMMButton", false, "Go");
     SearchAdvToolBar->addSeparator();
     AllUpperCaseButton = ToolButton(SearchAdvToolBar, "AllUpperCaseButton", true);
     FirstUpperCaseButton = ToolButton(SearchAdvToolBar, "FirstUpperCaseButton", true);

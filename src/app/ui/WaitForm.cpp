@@ -7,7 +7,6 @@
 namespace {
 constexpr int WaitWidth = 500;
 constexpr int WaitHeight = 25;
-constexpr int LabelTop = 12;
 constexpr int LabelFontSize = 12;  // points
 }  // namespace
 
@@ -16,14 +15,17 @@ TWaitForm::TWaitForm(QWidget* AOwner, const QString& AMessage)
 {
     setObjectName(QStringLiteral("WaitForm"));
     setFixedSize(WaitWidth, WaitHeight);
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#WaitForm { border: 1px solid #808080; }"));
     WaitLabel = new QLabel(this);
     WaitLabel->setObjectName(QStringLiteral("WaitLabel"));
     QFont LabelFont = WaitLabel->font();
     LabelFont.setPointSize(LabelFontSize);
     WaitLabel->setFont(LabelFont);
-    WaitLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    WaitLabel->setGeometry(0, LabelTop, WaitWidth, WaitHeight - LabelTop);
+    // A 12-point line is about 19 pixels high: placed 12 pixels from the top of a 25-pixel
+    // strip it would be cut in half, so the label fills the strip and centres its text.
+    WaitLabel->setAlignment(Qt::AlignCenter);
+    WaitLabel->setGeometry(0, 0, WaitWidth, WaitHeight);
     SetMessage(AMessage);
     if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
         QRect Frame(QPoint(0, 0), size());
