@@ -1,7 +1,7 @@
 // fts5_search WORKDIR: the FTS5 side of the search benchmark. Builds one SQLite FTS5 table
 // per scope from the token streams that bench_search wrote (sentences.tsv, paragraphs.tsv,
 // texts.tsv: "<doc>\t<words>" a line, one row per sentence, paragraph or text), then runs
-// every query of queries.tsv ("<n>\t<class>\t<s|p|t>\t<FTS5 query>") as
+// every query of queries.tsv ("<n>\t<class>\t<s|p|t or ->\t<FTS5 query>\t...") as
 // "SELECT DISTINCT doc ... MATCH ?" and prints "<n>\t<fragments>\t<ms per query>"; the sorted
 // docs found go to WORKDIR/fts-<n>.txt.
 #include <sqlite3.h>
@@ -101,7 +101,9 @@ int main(int argc, char* argv[])
         std::getline(Fields, Number, '\t');
         std::getline(Fields, Name, '\t');
         std::getline(Fields, Table, '\t');
-        std::getline(Fields, Text);
+        std::getline(Fields, Text, '\t');
+        if (Table == "-")
+            continue;  // a class FTS5 cannot express
         sqlite3_stmt* Query = nullptr;
         const std::string Sql = "SELECT DISTINCT doc FROM " + Table + " WHERE " + Table + " MATCH ?";
         if (sqlite3_prepare_v2(Db, Sql.c_str(), -1, &Query, nullptr) != SQLITE_OK) {

@@ -1,10 +1,10 @@
-// bench_search INSTALLATION WORKDIR: search latency per query class on an indexed
+// bench_search INSTALLATION WORKDIR [CLASS]: search latency per query class on an indexed
 // installation, measured on the engine's search command (parse, suggestions, evaluation over
 // the loaded index images, result tree, sorting). Before the clock runs it writes, for the
 // FTS5 side, the indexed words of every unit of the enabled libraries in position order:
 // WORKDIR/sentences.tsv, paragraphs.tsv (one row per unit) and texts.tsv (one row per
 // fragment), each line "<doc>\t<words>" with doc = MMId << 42 | LibId << 21 | FragId; and
-// WORKDIR/queries.tsv with the FTS5 form of each class that FTS5 can express. Per class it
+// WORKDIR/queries.tsv: per class "<n>\t<class>\t<FTS5 table or ->\t<FTS5 query or ->\t<our query>". Per class it
 // prints "<class>\t<fragments>\t<ms per query>" and writes the sorted docs found to
 // WORKDIR/lexora-<n>.txt.
 #include "app/LexoraEngine.h"
@@ -18,6 +18,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -149,10 +150,12 @@ QString WordWithCount(TWordIndex& AWords, int AMin, int AMax)
 int main(int argc, char* argv[])
 {
     QCoreApplication App(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bench_search INSTALLATION WORKDIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: bench_search INSTALLATION WORKDIR [CLASS]\n");
         return 2;
     }
+    // With a class number only that class is timed and no token streams are written (for profiling).
+    const int Only = argc == 4 ? std::atoi(argv[3]) : -1;
     const QString Home = QString::fromLocal8Bit(argv[1]);
     const QString WorkDir = QString::fromLocal8Bit(argv[2]);
     TBenchUI UI;
@@ -173,7 +176,8 @@ int main(int argc, char* argv[])
         Command.EnsureWordList(false);
         Command.EnsureIndexImages(SearchInSentences);
         Command.EnsureIndexImages(SearchInParagraphs);
-        WriteTokens(Engine, WorkDir);
+        if (Only < 0)
+            WriteTokens(Engine, WorkDir);
 
         const QString Rare = WordWithCount(Engine.WordIndex(), 20, 200);
         const uint8_t None = 0;
@@ -200,8 +204,16 @@ int main(int argc, char* argv[])
         QTextStream Out(stdout);
         for (qsizetype N = 0; N < Classes.size(); ++N) {
             const TQueryClass& Class = Classes[N];
-            if (!Class.Table.isEmpty())
-                QueryOut << N << '\t' << Class.Name << '\t' << Class.Table << '\t' << Class.Fts << '\n';
+            if (Only >= 0 && N != Only)
+                continue;
+            QString Described = ApplyCaseMode(Class.CaseMode, Class.Query);
+            if (Class.Scope != SearchInSentences)
+                Described += Class.Scope == SearchInParagraphs ? QStringLiteral(", paragraphs") : QStringLiteral(", whole text");
+            if (Class.NODC)
+                Described += QStringLiteral(", without diacritics");
+            Described += GetSynonymLevelSuffix(Class.Levels);
+            QueryOut << N << '\t' << Class.Name << '\t' << (Class.Table.isEmpty() ? QStringLiteral("-") : Class.Table)
+                     << '\t' << (Class.Fts.isEmpty() ? QStringLiteral("-") : Class.Fts) << '\t' << Described << '\n';
             TSearchSettings Settings;
             Settings.SearchMatchType = Class.Scope;
             Settings.CaseMode = Class.CaseMode;

@@ -405,18 +405,20 @@ public:
 
     bool Active() const { return FActive; }
 
-    // The candidate record offsets of one image, ascending.
-    void Candidates(const TMMSearchData& AData, const TIndexPostings& APostings, std::vector<uint32_t>& ARecords)
+    // The candidate record offsets (AUnits: unit offsets) of one image, ascending.
+    void Candidates(const TMMSearchData& AData, const TIndexPostings& APostings, bool AUnits,
+                    std::vector<uint32_t>& ARecords)
     {
+        const auto AnyOf = AUnits ? &TIndexPostings::UnitsWithAnyOf : &TIndexPostings::RecordsWithAnyOf;
         if (FLinked) {
-            APostings.RecordsWithAnyOf(AData.WIDList.Data(), AData.WIDList.Count(), ARecords);
+            (APostings.*AnyOf)(AData.WIDList.Data(), AData.WIDList.Count(), ARecords);
             return;
         }
         ARecords.clear();
         for (const auto& Batch : FBatches) {
             bool First = true;
             for (const auto& Words : Batch) {
-                APostings.RecordsWithAnyOf(Words.data(), static_cast<int>(Words.size()), FTerm);
+                (APostings.*AnyOf)(Words.data(), static_cast<int>(Words.size()), FTerm);
                 if (First) {
                     FBatch.swap(FTerm);
                     First = false;
@@ -502,11 +504,27 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
             }
         };
         const std::shared_ptr<const TIndexPostings> Postings = Filter.Active() ? PostingsOf(*Image) : nullptr;
-        if (Postings) {
+        if (Postings && WholeText) {
             // Only the records that can match, in image order: the same hits in the same order.
-            Filter.Candidates(AData, *Postings, Candidates);
+            Filter.Candidates(AData, *Postings, false, Candidates);
             for (const uint32_t Offset : Candidates)
                 Evaluate(Data + Offset);
+        } else if (Postings) {
+            // Units are evaluated one by one: only the units that can match, in image order,
+            // each fragment counted at its first matching unit.
+            Filter.Candidates(AData, *Postings, true, Candidates);
+            uint32_t Matched = UINT32_MAX;
+            for (const uint32_t Offset : Candidates) {
+                const uint32_t RecordOffset = Postings->RecordOf(Offset);
+                if (RecordOffset == Matched)
+                    continue;
+                const int32_t* Record = Data + RecordOffset;
+                if (Libraries.Enabled(Record[0]) && Evaluator.UnitMatches(Data + Offset)) {
+                    ASink.AddSearchResult(AData, MMId, Record[1], Record[0]);
+                    ++Count;
+                    Matched = RecordOffset;
+                }
+            }
         } else {
             for (const int32_t* Record = Data; Record[0] != -1; Record += Record[2] / 4)
                 Evaluate(Record);

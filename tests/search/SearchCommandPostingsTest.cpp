@@ -35,6 +35,16 @@ TEST(IndexPostingsTest, EachRecordOnceInImageOrder)
     EXPECT_TRUE(Records.empty());
     for (const uint32_t Offset : std::vector<uint32_t>{0, 15, 22})
         EXPECT_GT(Image->Data()[Offset + 2], 0);
+
+    // Units: offsets of their numbers (3 and 9 in the first record, 18, then 25 and 29).
+    Postings->UnitsWithAnyOf(Fever, 1, Records);
+    EXPECT_EQ(Records, (std::vector<uint32_t>{3, 9}));
+    const int32_t ChillThirst[] = {2, 3};
+    Postings->UnitsWithAnyOf(ChillThirst, 2, Records);
+    EXPECT_EQ(Records, (std::vector<uint32_t>{9, 18, 25}));
+    EXPECT_EQ(Postings->RecordOf(9), 0u);
+    EXPECT_EQ(Postings->RecordOf(18), 15u);
+    EXPECT_EQ(Postings->RecordOf(29), 22u);
 }
 
 // Random texts over a small vocabulary; the reference is the unit-list walk of every
