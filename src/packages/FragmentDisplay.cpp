@@ -22,9 +22,12 @@ QString ParagraphRuleText(const TMMProgramOptionsItem& AOptions)
 
 QString HeadingClassStyleSheet(const TMMProgramOptionsItem& AOptions)
 {
-    return QStringLiteral(".hc { font-family:'%1'; font-size:%2pt; }")
-        .arg(AOptions.MMHeadingFontName)
-        .arg(AOptions.MMHeadingFontSize);
+    QString Rule;
+    if (!AOptions.MMHeadingFontName.isEmpty())
+        Rule += QStringLiteral(" font-family:'%1';").arg(AOptions.MMHeadingFontName);
+    if (AOptions.MMHeadingFontSize > 0)
+        Rule += QStringLiteral(" font-size:%1pt;").arg(AOptions.MMHeadingFontSize);
+    return Rule.isEmpty() ? QString() : QStringLiteral(".hc {") + Rule + QStringLiteral(" }");
 }
 
 void BlankUtf8Bom(QByteArray& AText)

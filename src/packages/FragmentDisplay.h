@@ -14,7 +14,7 @@ QString HeadingStyleText(const TMMProgramOptionsItem& AOptions);
 // " p { font-size:<normal size>pt; margin-bottom:15px;} "
 QString ParagraphRuleText(const TMMProgramOptionsItem& AOptions);
 // The style sheet the view applies to paragraph styles of class "hc" (fragment headings):
-// the heading font and size.
+// the heading font and size, where they are set; empty when neither is.
 QString HeadingClassStyleSheet(const TMMProgramOptionsItem& AOptions);
 
 // Bytes longer than 2 that begin with the UTF-8 byte-order mark get three blanks in its place.

@@ -36,8 +36,11 @@ void TWindowFixture::SetOption(const QString& AKey, const QString& AValue)
 
 void TWindowFixture::Open(bool AWriteConfig)
 {
-    if (AWriteConfig)
-        Inst.WriteConfig();
+    if (AWriteConfig) {
+        if (Inst.Packages.isEmpty())
+            Inst.AddPackage(1);  // start-up connects the packages
+        Inst.Write();
+    }
     Engine = std::make_unique<TLexoraEngine>(Inst.Path(), UI);
     Form = std::make_unique<TMMBrowserForm>(*Engine);
 }

@@ -17,7 +17,8 @@ protected:
 
     // Sets option AKey (replacing the design row).
     void SetOption(const QString& AKey, const QString& AValue);
-    // Writes config.db3 (unless AWriteConfig is false) and creates the window.
+    // Writes the installation (unless AWriteConfig is false; a package 1 when the test has
+    // none) and creates the window.
     void Open(bool AWriteConfig = true);
     // Shows the window and runs the messages it posted to itself.
     void Show();

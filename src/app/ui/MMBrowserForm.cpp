@@ -6,6 +6,7 @@
 #include "app/ui/MMTextView.h"
 #include "app/ui/UpDownControl.h"
 #include "app/ui/WindowMessages.h"
+#include "packages/ui/MMTreePane.h"
 #include "text/ui/TextToolActions.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
     BuildToolBars();
     BuildPanes();
     ConnectHandlers();
+    MMTreePane = new TMMTreePane(*this);
     TextTools = new TTextToolActions(*this);
     PlaceWindow();
 
@@ -81,6 +83,7 @@ void TMMBrowserForm::FormCreate()
         SetInterfaceTexts();
         // The configuration database; reconnecting the packages opens it again later.
         Engine().Config().OpenConfigDatabase();
+        MMTreePane->FormCreateSteps();  // packages, lists, tree, text-processing lists
         SortRemButton->setChecked(true);
     });
 }
@@ -93,6 +96,7 @@ void TMMBrowserForm::FormShow()
         return;
     RunUserAction([this] {
         LoadSettings();
+        MMTreePane->FormShowSteps();  // the tree and the first selection
         MMOfficePager->setCurrentWidget(MMPage);
         if (MMSearchEdit->isVisible() && MMSearchEdit->isEnabled())
             MMSearchEdit->setFocus();
@@ -111,6 +115,7 @@ void TMMBrowserForm::FormDestroy()
     } catch (const EMMError&) {
     }
     Engine().Config().CloseConfigDatabase();
+    MMTreePane->FormDestroySteps();
 }
 
 void TMMBrowserForm::showEvent(QShowEvent* AEvent)

@@ -26,6 +26,7 @@ class QTabWidget;
 class QToolBar;
 class QTreeView;
 class TMMTextView;
+class TMMTreePane;
 class TUpDownControl;
 class TTextToolActions;
 
@@ -161,6 +162,7 @@ public:
     QWidget* SourceHeaderPanel = nullptr;
     QLabel* SourceHeaderLabel = nullptr;
     TMMTextView* MMText = nullptr;
+    TMMTreePane* MMTreePane = nullptr;  // the tree, the text view's content and the host link
 
     // Word list window and text maintenance tools.
     TTextToolActions* TextTools = nullptr;

@@ -1,0 +1,163 @@
+#include "packages/ui/FragmentView.h"
+#include "app/ui/MMBrowserForm.h"
+#include "app/ui/MMTextView.h"
+#include "core/Errors.h"
+#include "packages/FragmentDisplay.h"
+#include "packages/ui/MMTreeBehaviour.h"
+#include "packages/ui/MMTreePane.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTreeView>
+#include <QUrl>
+#include <memory>
+
+namespace {
+
+// Links are shown without underline.
+const QString LinkStyle = QStringLiteral(" a { text-decoration:none; }");
+
+// Text with a font size of its own in points (a heading with a style) keeps that size: the
+// view would otherwise size it by the heading's relative step instead.
+void DropSizeStepsOfSizedText(QTextDocument& ADocument)
+{
+    struct TRange {
+        int Start, End;
+        QTextCharFormat Format;
+    };
+    QList<TRange> Ranges;  // changed after the walk: a change may merge fragments
+    for (QTextBlock Block = ADocument.begin(); Block.isValid(); Block = Block.next()) {
+        for (auto It = Block.begin(); !It.atEnd(); ++It) {
+            const QTextFragment Fragment = It.fragment();
+            QTextCharFormat Format = Fragment.charFormat();
+            if (!Format.hasProperty(QTextFormat::FontPointSize) || !Format.hasProperty(QTextFormat::FontSizeAdjustment))
+                continue;
+            Format.clearProperty(QTextFormat::FontSizeAdjustment);
+            Ranges.append({Fragment.position(), Fragment.position() + Fragment.length(), Format});
+        }
+    }
+    QTextCursor Cursor(&ADocument);
+    for (const TRange& Range : Ranges) {
+        Cursor.setPosition(Range.Start);
+        Cursor.setPosition(Range.End, QTextCursor::KeepAnchor);
+        Cursor.setCharFormat(Range.Format);
+    }
+}
+
+}  // namespace
+
+TFragmentView::TFragmentView(TMMBrowserForm& AForm, TMMTreePane& APane) : QObject(&AForm), FForm(AForm), FPane(APane)
+{
+    connect(FForm.MMText, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& ATarget) { FForm.RunUserAction([&] { MMTextClickHotText(ATarget); }); });
+    FForm.MMText->installEventFilter(this);
+}
+
+void TFragmentView::DisplayFragment(int AMMId, int AFragId, int ALibId)
+{
+    TLexoraEngine& Engine = FForm.Engine();
+    ShowDocument(BuildFragmentDocument(Engine.Packages(), Engine.Config().GlobalProgramOptionsItem, AMMId, ALibId,
+                                       AFragId));
+}
+
+void TFragmentView::ShowDocument(const QString& AHtml)
+{
+    const TMMProgramOptionsItem& Options = FForm.Engine().Config().GlobalProgramOptionsItem;
+    TMMTextView* View = FForm.MMText;
+    View->clear();
+    QFont Normal = View->font();
+    if (!Options.MMNormalFontName.isEmpty())
+        Normal.setFamily(Options.MMNormalFontName);
+    if (Options.MMNormalFontSize > 0)
+        Normal.setPointSize(Options.MMNormalFontSize);
+    View->setFont(Normal);
+    // The heading rule goes into the document as well: the view ranks the document's own
+    // rules (the paragraph rule among them) above its default style sheet.
+    const QString HeadingRule = HeadingClassStyleSheet(Options);
+    View->document()->setDefaultStyleSheet(HeadingRule + LinkStyle);
+    View->setHtml(HeadingRule.isEmpty() ? AHtml : InjectParagraphStyle(AHtml, HeadingRule));
+    DropSizeStepsOfSizedText(*View->document());
+    View->moveCursor(QTextCursor::Start);
+}
+
+void TFragmentView::ShowRootIndexPage(const TMMTreeNode& ANode)
+{
+    ShowDocument(BuildRootIndexPage(ANode, HeadingStyleText(FForm.Engine().Config().GlobalProgramOptionsItem)));
+}
+
+void TFragmentView::MMTextClickHotText(const QUrl& ATarget)
+{
+    const QString Target = ATarget.toString();
+    if (Target.contains(QLatin1Char(';'))) {
+        const QStringList Parts = Target.split(QLatin1Char(';'));
+        int Ids[3] = {0, 0, 0};
+        bool Ok = Parts.size() == 3;
+        for (int i = 0; Ok && i < 3; ++i)
+            Ids[i] = Parts[i].toInt(&Ok);
+        if (!Ok)
+            throw EMMError(QStringLiteral("Hyperlink not found"));
+        const int MMId = Ids[0], LibId = Ids[1], RemId = Ids[2];
+        if (FForm.MMOfficePager->currentWidget() != FForm.MMPage) {
+            if (ResultPageLink)
+                ResultPageLink(MMId, LibId, RemId);
+            return;
+        }
+        DisplayFragment(MMId, RemId, LibId);
+        FPane.SelectMMTreeNode(MMId, LibId, true, RemId);
+        return;
+    }
+    if (!Target.startsWith(QLatin1String("$#")))
+        throw EMMError(QStringLiteral("Hyperlink not found"));
+    bool Ok = false;
+    const int Unit = Target.mid(2).toInt(&Ok);
+    if (!Ok)
+        throw EMMError(QStringLiteral("Hyperlink not found"));
+    if (HideMatchedUnit)
+        HideMatchedUnit(Unit);
+}
+
+void TFragmentView::MMTextBeforeCopyText()
+{
+    const QString Selected = FForm.MMText->textCursor().selection().toPlainText();
+    QApplication::clipboard()->setText(Selected.left(MaxCopyLength));
+}
+
+// The view's own copy (keys and context menu) is replaced by MMTextBeforeCopyText; Esc
+// leaves the focused node of the materia medica tree.
+bool TFragmentView::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == FForm.MMText && (AEvent->type() == QEvent::KeyPress || AEvent->type() == QEvent::ShortcutOverride)) {
+        auto* Key = static_cast<QKeyEvent*>(AEvent);
+        if (Key->matches(QKeySequence::Copy)) {
+            if (AEvent->type() == QEvent::KeyPress)
+                MMTextBeforeCopyText();
+            AEvent->accept();
+            return true;
+        }
+        if (AEvent->type() == QEvent::KeyPress && Key->key() == Qt::Key_Escape &&
+            FForm.MMOfficePager->currentWidget() == FForm.MMPage) {
+            LeaveNode(FForm.MMTree);
+            return true;
+        }
+    }
+    if (AWatched == FForm.MMText && AEvent->type() == QEvent::ContextMenu) {
+        const auto* Event = static_cast<QContextMenuEvent*>(AEvent);
+        std::unique_ptr<QMenu> Menu(FForm.MMText->createStandardContextMenu(Event->pos()));
+        if (QAction* Copy = Menu->findChild<QAction*>(QStringLiteral("edit-copy"))) {
+            QObject::disconnect(Copy, &QAction::triggered, nullptr, nullptr);
+            connect(Copy, &QAction::triggered, this, &TFragmentView::MMTextBeforeCopyText);
+        }
+        Menu->exec(Event->globalPos());
+        return true;
+    }
+    return QObject::eventFilter(AWatched, AEvent);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Draws one row of a tree over TMMTreeModel: the node's image (drawn by us, in the state the
+// view gives: focused, expanded), the caption (bold where the model says so) and the static
+// text "(n)" in grey after it. Used by the materia medica tree and the result trees.
+#include <QStyledItemDelegate>
+
+class QTreeView;
+
+class TMMTreeDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit TMMTreeDelegate(QTreeView* AView);
+
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override;
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override;
+
+private:
+    int ImageSize(const QStyleOptionViewItem& AOption) const;
+    QTreeView* FView;
+};

@@ -1,0 +1,212 @@
+#include "packages/ui/MMTreePane.h"
+#include "app/ui/MMBrowserForm.h"
+#include "app/ui/WindowMessages.h"
+#include "packages/MMTree.h"
+#include "packages/ui/FragmentView.h"
+#include "packages/ui/HostLinkWindow.h"
+#include "packages/ui/MMTreeBehaviour.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTreeView>
+
+namespace {
+
+// Hourglass and suspended painting for the life of the object, whatever happens meanwhile.
+class TBusyTree {
+public:
+    explicit TBusyTree(QTreeView* AView) : FView(AView)
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        FView->setUpdatesEnabled(false);
+    }
+    ~TBusyTree()
+    {
+        FView->setUpdatesEnabled(true);
+        QApplication::restoreOverrideCursor();
+    }
+    TBusyTree(const TBusyTree&) = delete;
+    TBusyTree& operator=(const TBusyTree&) = delete;
+
+private:
+    QTreeView* FView;
+};
+
+}  // namespace
+
+TMMTreePane::TMMTreePane(TMMBrowserForm& AForm) : QObject(&AForm), FForm(AForm)
+{
+    FBehaviour = new TMMTreeBehaviour(FForm.MMTree, &Tree().Model());
+    FFragmentView = new TFragmentView(FForm, *this);
+    FHostLink = new THostLinkWindow(FForm, *this);
+
+    connect(FForm.MMTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TMMTreePane::SelectionChanged);
+    const auto Action = [this](void (TMMTreePane::*AHandler)()) {
+        return [this, AHandler] { FForm.RunUserAction([&] { (this->*AHandler)(); }); };
+    };
+    connect(FForm.SortRemButton, &QAction::triggered, this, Action(&TMMTreePane::SortRemButtonClick));
+    connect(FForm.SortLibButton, &QAction::triggered, this, Action(&TMMTreePane::SortRemButtonClick));
+    connect(FForm.DisplayMMRemediesMenuItem, &QAction::triggered, this,
+            Action(&TMMTreePane::DisplayMMRemediesMenuItemClick));
+    connect(FForm.DisplayMMAuthorsMenuItem, &QAction::triggered, this,
+            Action(&TMMTreePane::DisplayMMAuthorsMenuItemClick));
+    connect(FForm.MMOfficePager, &QTabWidget::currentChanged, this, Action(&TMMTreePane::MMOfficePagerChange));
+}
+
+TMMTreePane::~TMMTreePane() = default;
+
+TMMTree& TMMTreePane::Tree()
+{
+    return FForm.Engine().MMTree();
+}
+
+void TMMTreePane::FormCreateSteps()
+{
+    TLexoraEngine& Engine = FForm.Engine();
+    TPackageCatalog& Packages = Engine.Packages();
+    Packages.ReconnectDatabases();
+    Packages.LoadRemedyList();
+    Packages.LoadLibraryList();
+    Packages.LoadFragmentTitles();
+    SetupMMTree();
+    Engine.TextLists().LoadAbbreviationLists(Engine.AppPath(), Packages.GlobalRemedyList);
+    Tree().GlobalMMViewMode = MMViewByRemedy;
+    Tree().GlobalRemId = -1;
+    Tree().GlobalLibId = -1;
+    Tree().GlobalMMId = -1;
+    FForm.SortRemButton->setChecked(true);
+    Engine.TextLists().LoadHTMLEntityList();
+}
+
+void TMMTreePane::FormShowSteps()
+{
+    TMMTree& MMTree = Tree();
+    MMTree.GlobalMMViewMode = FForm.Engine().Config().GlobalProgramOptionsItem.MMDisplayType;
+    FillMMTree(MMTree.GlobalMMViewMode);
+
+    if (const auto& Argument = FForm.StartArgument()) {
+        MMTree.GlobalLibId = -1;
+        MMTree.GlobalMMId = 1;
+        bool Ok = false;
+        const int RemId = Argument->toInt(&Ok);
+        if (Ok) {
+            MMTree.GlobalRemId = RemId;
+            if (!SelectMMTreeNode(-1, -1, false, RemId))
+                FForm.PostMessage(WM_MMNOREMEDYINFO, RemId);
+        }
+    } else {
+        SelectMMTreeNode(-1, -1, true, -1);
+    }
+    FHostLink->Register();
+}
+
+void TMMTreePane::FormDestroySteps()
+{
+    FHostLink->Unregister();
+    TPackageCatalog& Packages = FForm.Engine().Packages();
+    Packages.DisconnectPackages();
+    Packages.FreeIndexImages();
+    Packages.FreeLibraryList();
+}
+
+void TMMTreePane::SetupMMTree()
+{
+    Tree().SetupMMTree();
+}
+
+// The selection follows the model's reset, so the first node is selected after painting
+// and the cursor are back, also when filling failed half-way.
+void TMMTreePane::FillMMTree(int AMode)
+{
+    QTreeView* View = FForm.MMTree;
+    try {
+        TBusyTree Busy(View);
+        Tree().FillMMTree(AMode);
+    } catch (...) {
+        SelectTreeNode(View, View->model()->index(0, 0));
+        throw;
+    }
+    SelectTreeNode(View, View->model()->index(0, 0));
+}
+
+bool TMMTreePane::SelectMMTreeNode(int AMMId, int ALibId, bool ASelectFirst, int ARemId)
+{
+    TMMTree& MMTree = Tree();
+    const QModelIndex Index = MMTree.Model().IndexFromNode(MMTree.FindMMTreeNode(AMMId, ALibId, ASelectFirst, ARemId));
+    if (!Index.isValid())
+        return false;
+    QTreeView* View = FForm.MMTree;
+    SelectTreeNode(View, Index);
+    if (Index.parent().isValid())
+        View->expand(Index.parent());
+    View->scrollTo(Index, QAbstractItemView::PositionAtCenter);
+    return true;
+}
+
+void TMMTreePane::SelectionChanged()
+{
+    const QModelIndex Current = FForm.MMTree->currentIndex();
+    if (Current.isValid() && FForm.MMTree->selectionModel()->isSelected(Current))
+        FForm.RunUserAction([&] { MMTreeChange(Current); });
+}
+
+void TMMTreePane::MMTreeChange(const QModelIndex& AIndex)
+{
+    TMMTree& MMTree = Tree();
+    const TMMTreeNode* Node = MMTree.Model().NodeFromIndex(AIndex);
+    if (!Node)
+        return;
+    MMTree.UpdateCurrentIds(Node);
+    const TMMTreeNodeData& Data = Node->Data;
+    if (Data.RemId != -1 && Data.LibId != -1)
+        FFragmentView->DisplayFragment(Data.MMId, Data.RemId, Data.LibId);
+    else if (Node->IsTopLevel())
+        FFragmentView->ShowRootIndexPage(*Node);
+    FForm.SourceHeaderLabel->setText(MMTree.BuildSourceCaption(Data.MMId, Data.LibId, Data.RemId));
+}
+
+void TMMTreePane::SortRemButtonClick()
+{
+    TMMTree& MMTree = Tree();
+    MMTree.GlobalMMViewMode = FForm.SortRemButton->isChecked() ? MMViewByRemedy : MMViewByTitle;
+    const int MMId = MMTree.GlobalMMId;
+    const int LibId = MMTree.GlobalLibId;
+    const int RemId = MMTree.GlobalRemId;
+    FillMMTree(MMTree.GlobalMMViewMode);
+    SelectMMTreeNode(MMId, LibId, true, RemId);
+}
+
+void TMMTreePane::DisplayMMRemediesMenuItemClick()
+{
+    if (FForm.SortRemButton->isChecked())
+        return;
+    FForm.SortRemButton->setChecked(true);
+    SortRemButtonClick();
+}
+
+void TMMTreePane::DisplayMMAuthorsMenuItemClick()
+{
+    if (FForm.SortLibButton->isChecked())
+        return;
+    FForm.SortLibButton->setChecked(true);
+    SortRemButtonClick();
+}
+
+void TMMTreePane::MMOfficePagerChange()
+{
+    if (FForm.MMOfficePager->currentWidget() == FForm.MMPage)
+        MMTreeChange(FForm.MMTree->currentIndex());
+}
+
+void TMMTreePane::RefreshCurrentView()
+{
+    if (FForm.MMOfficePager->currentWidget() != FForm.MMPage) {
+        if (RefreshResultPage)
+            RefreshResultPage();
+        return;
+    }
+    MMTreeChange(FForm.MMTree->currentIndex());
+}
