@@ -15,21 +15,10 @@ namespace {
 
 // No one to ask or show anything: questions are declined (every package is indexed below),
 // messages end the benchmark.
-class TBenchUI : public TUserInterface {
+class TBenchUI : public TUnattendedUserInterface {
 public:
     void ShowError(const QString& AMessage) override { throw EMMError(AMessage); }
     void ShowInfo(const QString& AMessage) override { throw EMMError(AMessage); }
-    bool AskYesNo(const QString&) override { return false; }
-    bool WaitStart(const QString&) override { return true; }
-    void WaitSetMsg(const QString&) override {}
-    bool WaitEnd() override { return true; }
-    void ProgressStart(const QString&) override {}
-    void ProgressSet(int) override {}
-    bool ProgressCancelled() override { return false; }
-    void ProgressEnd() override {}
-    QString ChooseOpenFile(const QString&, const QString&) override { return QString(); }
-    QString ChooseSaveFile(const QString&, const QString&) override { return QString(); }
-    void ProcessEvents() override {}
 };
 
 // The readable text of a fragment's body: tags and comments become one blank, character

@@ -24,21 +24,10 @@
 namespace {
 
 // Nothing to ask; errors end the benchmark; the excluded-word notice is not an error.
-class TBenchUI : public TUserInterface {
+class TBenchUI : public TUnattendedUserInterface {
 public:
     void ShowError(const QString& AMessage) override { throw EMMError(AMessage); }
     void ShowInfo(const QString&) override {}
-    bool AskYesNo(const QString&) override { return false; }
-    bool WaitStart(const QString&) override { return true; }
-    void WaitSetMsg(const QString&) override {}
-    bool WaitEnd() override { return true; }
-    void ProgressStart(const QString&) override {}
-    void ProgressSet(int) override {}
-    bool ProgressCancelled() override { return false; }
-    void ProgressEnd() override {}
-    QString ChooseOpenFile(const QString&, const QString&) override { return QString(); }
-    QString ChooseSaveFile(const QString&, const QString&) override { return QString(); }
-    void ProcessEvents() override {}
 };
 
 struct TQueryClass {

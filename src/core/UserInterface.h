@@ -38,3 +38,38 @@ inline QString DisplayLineBreaks(QString AText)
     AText.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     return AText;
 }
+
+// Opens the wait window for a scope and closes it again, also when the work fails.
+class TWaitWindowGuard {
+public:
+    TWaitWindowGuard(TUserInterface& AUI, const QString& AMessage) : FUI(AUI), FStarted(AUI.WaitStart(AMessage)) {}
+    ~TWaitWindowGuard()
+    {
+        if (FStarted)
+            FUI.WaitEnd();
+    }
+    TWaitWindowGuard(const TWaitWindowGuard&) = delete;
+    TWaitWindowGuard& operator=(const TWaitWindowGuard&) = delete;
+
+private:
+    TUserInterface& FUI;
+    bool FStarted;
+};
+
+// The port of a program that runs without a person (generators, benchmarks): questions are
+// declined, file choices cancelled, waiting and progress are silent. Messages are left to
+// the subclass.
+class TUnattendedUserInterface : public TUserInterface {
+public:
+    bool AskYesNo(const QString&) override { return false; }
+    bool WaitStart(const QString&) override { return true; }
+    void WaitSetMsg(const QString&) override {}
+    bool WaitEnd() override { return true; }
+    void ProgressStart(const QString&) override {}
+    void ProgressSet(int) override {}
+    bool ProgressCancelled() override { return false; }
+    void ProgressEnd() override {}
+    QString ChooseOpenFile(const QString&, const QString&) override { return QString(); }
+    QString ChooseSaveFile(const QString&, const QString&) override { return QString(); }
+    void ProcessEvents() override {}
+};

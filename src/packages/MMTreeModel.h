@@ -108,3 +108,15 @@ private:
     TImageFunction FImageFunction;
     TBoldFunction FBoldFunction;
 };
+
+// Holds a tree in update mode for a scope, also when filling fails.
+class TMMTreeUpdate {
+public:
+    explicit TMMTreeUpdate(TMMTreeModel& ATree) : FTree(ATree) { FTree.BeginUpdate(); }
+    ~TMMTreeUpdate() { FTree.EndUpdate(); }
+    TMMTreeUpdate(const TMMTreeUpdate&) = delete;
+    TMMTreeUpdate& operator=(const TMMTreeUpdate&) = delete;
+
+private:
+    TMMTreeModel& FTree;
+};

@@ -223,18 +223,6 @@ private:
     QString FFileName;
 };
 
-// Holds a tree in update mode while a page is filled, also when filling fails.
-class TTreeUpdate {
-public:
-    explicit TTreeUpdate(TMMTreeModel& ATree) : FTree(ATree) { FTree.BeginUpdate(); }
-    ~TTreeUpdate() { FTree.EndUpdate(); }
-    TTreeUpdate(const TTreeUpdate&) = delete;
-    TTreeUpdate& operator=(const TTreeUpdate&) = delete;
-
-private:
-    TMMTreeModel& FTree;
-};
-
 // Makes the nodes of one loaded page: captions and package numbers from the loaded packages.
 class TPageFiller {
 public:
@@ -483,7 +471,7 @@ int LoadSearchResults(TLexoraEngine& AEngine, TSearchResultPages& APages, const 
                                    : SearchInSentences;
 
         {
-            TTreeUpdate Update(*Page.SRTree);
+            TMMTreeUpdate Update(*Page.SRTree);
             for (const QString& Word : Tab.Words) {
                 const int Index = WordList.IndexOf(Word);
                 if (Index >= 0)

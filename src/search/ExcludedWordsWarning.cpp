@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-QString ExcludedQueryWords(const QString& AQuery, const TSortStringList& AExcludeWordList)
+QStringList ExcludedQueryWordList(const QString& AQuery, const TSortStringList& AExcludeWordList)
 {
     QStringList Pieces;
     TOstrelServices::RozlozString(AQuery, QLatin1Char(' '), Pieces);
@@ -15,9 +15,17 @@ QString ExcludedQueryWords(const QString& AQuery, const TSortStringList& AExclud
     for (const QString& Piece : Pieces) {
         int Index = 0;
         if (!Piece.isEmpty() && AExcludeWordList.Find(SimpleLowerCase(Piece), Index))
-            Found << QLatin1Char('"') + Piece + QLatin1Char('"');
+            Found << Piece;
     }
-    return Found.join(QStringLiteral(", "));
+    return Found;
+}
+
+QString ExcludedQueryWords(const QString& AQuery, const TSortStringList& AExcludeWordList)
+{
+    QStringList Quoted;
+    for (const QString& Word : ExcludedQueryWordList(AQuery, AExcludeWordList))
+        Quoted << QLatin1Char('"') + Word + QLatin1Char('"');
+    return Quoted.join(QStringLiteral(", "));
 }
 
 void WarnExcludedWords(const QString& AQuery, const TSortStringList& AExcludeWordList, TUserInterface& AUI)

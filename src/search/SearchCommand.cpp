@@ -18,48 +18,6 @@
 
 namespace {
 
-// Closes the wait window it opened, also when loading fails.
-class TWaitWindow {
-public:
-    TWaitWindow(TUserInterface& AUI, const QString& AMessage) : FUI(AUI), FStarted(AUI.WaitStart(AMessage)) {}
-    ~TWaitWindow()
-    {
-        if (FStarted)
-            FUI.WaitEnd();
-    }
-    TWaitWindow(const TWaitWindow&) = delete;
-    TWaitWindow& operator=(const TWaitWindow&) = delete;
-
-private:
-    TUserInterface& FUI;
-    bool FStarted;
-};
-
-// Holds the result tree in update mode while hits are added.
-class TTreeUpdate {
-public:
-    explicit TTreeUpdate(TMMTreeModel& ATree) : FTree(ATree) { FTree.BeginUpdate(); }
-    ~TTreeUpdate() { FTree.EndUpdate(); }
-    TTreeUpdate(const TTreeUpdate&) = delete;
-    TTreeUpdate& operator=(const TTreeUpdate&) = delete;
-
-private:
-    TMMTreeModel& FTree;
-};
-
-QStringList ExcludedWordsOf(const QString& AQuery, const TSortStringList& AExcludeWordList)
-{
-    QStringList Pieces;
-    TOstrelServices::RozlozString(AQuery, QLatin1Char(' '), Pieces);
-    QStringList Found;
-    for (const QString& Piece : Pieces) {
-        int Index = 0;
-        if (!Piece.isEmpty() && AExcludeWordList.Find(SimpleLowerCase(Piece), Index))
-            Found << Piece;
-    }
-    return Found;
-}
-
 }  // namespace
 
 TSearchSettings TSearchSettings::FromOptions(const TMMProgramOptionsItem& AOptions)
@@ -112,7 +70,7 @@ void TSearchCommand::EnsureWordList(bool ANODC)
     TPackageCatalog& Catalog = FEngine.Packages();
     Words.SetExcludedWordLoader(
         [&Catalog](TSimpleSortStringList& AList) { LoadCompiledPackagesExcludeWords(Catalog, AList); });
-    TWaitWindow Wait(FEngine.UI(), QStringLiteral("Please wait while loading word list..."));
+    TWaitWindowGuard Wait(FEngine.UI(), QStringLiteral("Please wait while loading word list..."));
     Words.LoadWordList(ANODC, true);
 }
 
@@ -125,7 +83,7 @@ void TSearchCommand::EnsureIndexImages(int32_t ASearchMatchType)
         const std::vector<TIndexImageRef>& Images = Sentences ? Catalog.GlobalSMemoryList : Catalog.GlobalPMemoryList;
         if (MMId >= 1 && static_cast<size_t>(MMId) <= Images.size() && Images[static_cast<size_t>(MMId) - 1])
             continue;
-        TWaitWindow Wait(FEngine.UI(), QStringLiteral("Please wait while loading indexes..."));
+        TWaitWindowGuard Wait(FEngine.UI(), QStringLiteral("Please wait while loading indexes..."));
         const bool Loaded = Sentences ? LoadSentenceIndex(Catalog, FEngine.AppPath(), FEngine.UI(), MMId)
                                       : LoadParagraphIndex(Catalog, FEngine.AppPath(), FEngine.UI(), MMId);
         // The postings that let a search skip records are built with the image.
@@ -179,12 +137,12 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
             Data.SearchMatchType = ASettings.SearchMatchType;
             Page.TriggerLevels = Data.SynonymTriggerLevels;
             Data.ResultTreeLevel1NodeList.Clear();
-            TTreeUpdate Update(*Page.SRTree);
+            TMMTreeUpdate Update(*Page.SRTree);
 
             Synonyms.EnsureSynonymsLoaded();
             EnsureWordList(Data.NODC);
             TWordIndex& Words = FEngine.WordIndex();
-            Run.ExcludedWords = ExcludedWordsOf(ABoxText, Words.GlobalExcludeWordList);
+            Run.ExcludedWords = ExcludedQueryWordList(ABoxText, Words.GlobalExcludeWordList);
             WarnExcludedWords(ABoxText, Words.GlobalExcludeWordList, UI);
             Data.CurrentWordList = Words.GlobalWordList;
             EnsureIndexImages(Data.SearchMatchType);

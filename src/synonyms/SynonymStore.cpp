@@ -37,10 +37,8 @@ void TSynonymStore::EnsureSynonymsLoaded()
 {
     if (GlobalAdvSynonymParams)
         return;
-    const bool Started = FUI.WaitStart(QStringLiteral("Please wait while loading synonyms..."));
+    TWaitWindowGuard Wait(FUI, QStringLiteral("Please wait while loading synonyms..."));
     LoadSynonyms();
-    if (Started)
-        FUI.WaitEnd();
 }
 
 void TSynonymStore::LookupSynonyms(TSortStringList& AOutput, uint8_t ALevels, const TSOIntList* ATargets, int AWordCount,

@@ -116,17 +116,8 @@ void EnsureDCWordList(TLexoraEngine& AEngine)
     TWordIndex& Words = AEngine.WordIndex();
     if (Words.GlobalWordListDC.Count() > 0)
         return;
-    TUserInterface& UI = AEngine.UI();
-    const bool Started = UI.WaitStart(QStringLiteral("Please wait while loading word list..."));
-    try {
-        Words.LoadWordList(false, true);
-    } catch (...) {
-        if (Started)
-            UI.WaitEnd();
-        throw;
-    }
-    if (Started)
-        UI.WaitEnd();
+    TWaitWindowGuard Wait(AEngine.UI(), QStringLiteral("Please wait while loading word list..."));
+    Words.LoadWordList(false, true);
 }
 
 void LoadWordListSources(TLexoraEngine& AEngine)

@@ -16,22 +16,11 @@ namespace {
 // The engine's port while the generator indexes: nothing to show, no one to ask. Errors are
 // kept and raised by the caller; the question at connection time is declined because every
 // package is indexed explicitly afterwards.
-class TDemoUI : public TUserInterface {
+class TDemoUI : public TUnattendedUserInterface {
 public:
     QStringList Errors;
     void ShowError(const QString& AMessage) override { Errors << DisplayLineBreaks(AMessage); }
     void ShowInfo(const QString& AMessage) override { Errors << DisplayLineBreaks(AMessage); }
-    bool AskYesNo(const QString&) override { return false; }
-    bool WaitStart(const QString&) override { return true; }
-    void WaitSetMsg(const QString&) override {}
-    bool WaitEnd() override { return true; }
-    void ProgressStart(const QString&) override {}
-    void ProgressSet(int) override {}
-    bool ProgressCancelled() override { return false; }
-    void ProgressEnd() override {}
-    QString ChooseOpenFile(const QString&, const QString&) override { return QString(); }
-    QString ChooseSaveFile(const QString&, const QString&) override { return QString(); }
-    void ProcessEvents() override {}
 };
 
 QStringList RemedyAbbreviations(const QString& ABaseFile)
