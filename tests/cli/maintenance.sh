@@ -1,14 +1,7 @@
 #!/usr/bin/env bash
 # lexora-cli import-html, reprocess and misspellings on a demo installation.
 # Usage: bash maintenance.sh <lexora-cli> <lexora-demo>
-set -euo pipefail
-CLI="$1"
-DEMO="$2"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-HOME_DIR="$WORK/inst"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.sh"
 
 "$DEMO" "$HOME_DIR" >/dev/null
 mkdir "$HOME_DIR/Export"

@@ -1,14 +1,7 @@
 #!/usr/bin/env bash
 # lexora-cli options (and the command-line framework) on a fresh demo installation.
 # Usage: bash options.sh <lexora-cli> <lexora-demo>
-set -euo pipefail
-CLI="$1"
-DEMO="$2"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-HOME_DIR="$WORK/inst"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.sh"
 
 # Runs one SQL statement on config.db3 (it has no key).
 sql() {

@@ -1,18 +1,7 @@
 #!/usr/bin/env bash
 # lexora-cli packages on a demo installation: one line per MMPacks row.
 # Usage: bash packages.sh <lexora-cli> <lexora-demo>
-set -euo pipefail
-CLI="$1"
-DEMO="$2"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-HOME_DIR="$WORK/inst"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-sql() {
-  python3 -c 'import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); c.execute(sys.argv[2]); c.commit()' "$HOME_DIR/config.db3" "$1"
-}
+source "$(dirname "$0")/lib/common.sh"
 
 "$DEMO" "$HOME_DIR" >/dev/null
 HOME_DIR="$(cd "$HOME_DIR" && pwd -P)"

@@ -4,14 +4,7 @@
 # positions per sentence and paragraph) and the word lists, computed here independently of
 # the engine's parser and evaluation.
 # Usage: bash search.sh <lexora-cli> <lexora-demo>
-set -euo pipefail
-CLI="$1"
-DEMO="$2"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-HOME_DIR="$WORK/inst"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.sh"
 
 "$DEMO" "$HOME_DIR" >/dev/null
 # An installation that comes without index files is indexed here, package by package.

@@ -1,14 +1,7 @@
 #!/usr/bin/env bash
 # lexora-cli synonyms on the demo installation's synonym file, and on broken ones.
 # Usage: bash synonyms.sh <lexora-cli> <lexora-demo>
-set -euo pipefail
-CLI="$1"
-DEMO="$2"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-HOME_DIR="$WORK/inst"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.sh"
 
 # expect "<expected lines separated by |>" ARGS...: the lookup prints exactly these lines.
 expect() {
