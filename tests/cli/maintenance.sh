@@ -8,7 +8,7 @@ mkdir "$HOME_DIR/Export"
 printf '<html><body>\n<p>Fear of death. Restless.</p>\n</body></html>\n' >"$HOME_DIR/Export/Mind#Aconitum_4242_1203.html"
 "$CLI" --home "$HOME_DIR" import-html >"$WORK/out" 2>/dev/null || fail "import exit status $?"
 [ "$(cat "$WORK/out")" = "Mind#Aconitum_4242_1203.html"$'\t'"4242"$'\t'"1203"$'\t'"Aconitum" ] || fail "import: $(cat "$WORK/out")"
-"$CLI" --home "$HOME_DIR" view 1 4242 1203 2>/dev/null | grep -q '<!--^s2-->Restless' || fail "imported text not marked"
+grep -q '<!--^s2-->Restless' <<<"$("$CLI" --home "$HOME_DIR" view 1 4242 1203 2>/dev/null)" || fail "imported text not marked"
 
 # A file name without LibId and FragId ends the import with an error.
 printf '<html><body><p>x</p></body></html>' >"$HOME_DIR/Export/notes.htm"

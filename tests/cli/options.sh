@@ -65,6 +65,6 @@ status=0; "$CLI" --home "$HOME_DIR" options extra 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "extra argument: exit $status"
 status=0; "$CLI" --home "$WORK/nothing" options 2>"$WORK/err" || status=$?
 [ "$status" -eq 1 ] && grep -q "^error: .*$WORK/nothing/config.db3" "$WORK/err" || fail "missing installation: exit $status"
-"$CLI" --help | grep -q '^  options' || fail "--help does not list options"
+grep -q '^  options' <<<"$("$CLI" --help)" || fail "--help does not list options"
 "$CLI" --version | grep -Eq '^lexora-cli [0-9]+\.[0-9]+' || fail "--version"
 echo "options: ok"

@@ -45,7 +45,7 @@ status=0; cli results save "$WORK/x.mms" 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "results save without a query: exit $status"
 
 # --- match-view: highlighted words in partial and full view, hidden units. -----------------
-hit="$(grep -P '^  ' "$WORK/fear" | head -1)"
+hit="$(grep -m1 -P '^  ' "$WORK/fear")"
 read -r m l f units < <(cut -f2- <<<"$hit" | tr '\t' ' ')
 first_unit="${units%%,*}"
 cli match-view "$m" "$l" "$f" Fear >"$WORK/partial"
@@ -73,7 +73,7 @@ cmp -s "$path" "$WORK/partial" || fail "export differs from the match view"
 cli rubric --grades Fear >"$WORK/rubric"
 grep -qE '^Fear \(S12\);([0-9]+;[1-3];)+$' "$WORK/rubric" || fail "rubric: $(cat "$WORK/rubric")"
 grep -qE ';3;' "$WORK/rubric" || fail "no grade 3 in the rubric"
-cli rubric Fear | grep -qE '^Fear \(S12\);([0-9]+;1;)+$' || fail "rubric without grades"
+grep -qE '^Fear \(S12\);([0-9]+;1;)+$' <<<"$(cli rubric Fear)" || fail "rubric without grades"
 
 export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -82,7 +82,7 @@ status=0; cli send-to-host Fear 2>"$WORK/err" || status=$?
 "$HOSTSIM" --listen --timeout 30 >"$WORK/received" 2>"$WORK/hostsim.err" &
 HOSTSIM_PID=$!
 for _ in $(seq 100); do
-  "$HOSTSIM" --list 2>/dev/null | grep -q '^Vantrel - Test host' && break
+  grep -q '^Vantrel - Test host' <<<"$("$HOSTSIM" --list 2>/dev/null)" && break
   sleep 0.1
 done
 cli send-to-host --grades Fear || fail "send-to-host failed"

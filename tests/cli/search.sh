@@ -239,5 +239,5 @@ set -e
 grep -qF "error: Index file \"$HOME_DIR/mmsindex2.idx\" does not exist." "$WORK/err" || fail "missing index: $(cat "$WORK/err")"
 records="$(head -1 "$WORK/out" | cut -d' ' -f1)"
 [ "$records" -gt 0 ] || fail "missing index: no records from the other packages"
-! cut -f2 "$WORK/out" | grep -qx 2 || fail "missing index: hits from package 2"
+! grep -qx 2 <<<"$(cut -f2 "$WORK/out")" || fail "missing index: hits from package 2"
 echo "search.sh: all checks passed"

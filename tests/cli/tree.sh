@@ -37,7 +37,7 @@ awk -F'\t' '!/^  / { id = "" ; next } { if (id != "" && $4 != id) exit 1; id = $
 
 # Pick the first library of package 1 in the view by title, disable it in its package
 # database, and it disappears from both views.
-line="$(grep -v '^  ' "$WORK/title" | head -1)"
+line="$(grep -m1 -v '^  ' "$WORK/title")"
 first_child="$(sed -n 2p "$WORK/title")"
 mmid="$(cut -f2 <<<"$first_child")"
 libid="$(cut -f3 <<<"$first_child")"
@@ -53,7 +53,7 @@ grep -qP "^  .*\t$mmid\t$libid\t" "$WORK/remedy2" && fail "texts of the disabled
 check_shape "$WORK/remedy2" || fail "tree remedy shape after disabling"
 
 # view: the stored document with the paragraph rule.
-child="$(grep -P '^  ' "$WORK/title2" | head -1)"
+child="$(grep -m1 -P '^  ' "$WORK/title2")"
 read -r m l f < <(cut -f2- <<<"$child" | tr '\t' ' ')
 "$CLI" --home "$HOME_DIR" view "$m" "$l" "$f" >"$WORK/doc"
 grep -q 'p { font-size:11pt; margin-bottom:15px;}' "$WORK/doc" || fail "no paragraph rule in $(head -c 300 "$WORK/doc")"
@@ -62,7 +62,8 @@ grep -q '</html>' "$WORK/doc" || fail "document incomplete"
 # A text stored with a byte-order mark (the demo writes some) starts with three blanks instead.
 bom="$(sqlcipher "$pack" "PRAGMA key='$key'; SELECT LibId, FragId FROM LibText WHERE hex(substr(FragText, 1, 3))='EFBBBF' LIMIT 1;" | tail -1)"
 [ -n "$bom" ] || fail "no text with a byte-order mark in package $mmid"
-start="$("$CLI" --home "$HOME_DIR" view "$mmid" "${bom%|*}" "${bom#*|}" | head -c 4 | od -An -tx1 | tr -d ' \n')"
+"$CLI" --home "$HOME_DIR" view "$mmid" "${bom%|*}" "${bom#*|}" >"$WORK/bomdoc"
+start="$(head -c 4 "$WORK/bomdoc" | od -An -tx1 | tr -d ' \n')"
 [ "$start" = "2020203c" ] || fail "byte-order mark not blanked: $start"
 
 # A fragment without a row gives an empty document; bad arguments are usage errors.
