@@ -1,15 +1,31 @@
 #include "text/FragmentScan.h"
 
 #include "core/Errors.h"
+#include "text/PairSort.h"
 #include "text/SentenceEnds.h"
 #include "text/TextLists.h"
 #include "text/TextNormalisation.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <limits>
+#include <string>
 #include <utility>
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "index records are written in host order and must be little-endian");
+
+namespace {
+
+// The simple lower-case mapping of one code unit, as SimpleLowerCase maps it; ASCII without
+// a call into the Unicode tables.
+inline char16_t LowerUnit(char16_t AChar)
+{
+    if (AChar < 0x80)
+        return (AChar >= u'A' && AChar <= u'Z') ? static_cast<char16_t>(AChar + (u'a' - u'A')) : AChar;
+    return static_cast<char16_t>(QChar::toLower(char32_t(AChar)));
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // TIndexCapture
@@ -18,11 +34,14 @@ TIndexCapture::TIndexCapture(TSimpleSortStringList& AWordList, TIntList& AWordLi
                              const TSimpleSortStringList& AExcludeWordList)
     : FWordList(AWordList), FCounter(AWordListCounter)
 {
-    FIDs.reserve(AWordList.Count());
-    for (int I = 0; I < AWordList.Count(); ++I)
-        FIDs.insert(AWordList.Strings(I), static_cast<int32_t>(AWordList.IntObject(I)));
+    FWords.Reserve(AWordList.Count() + AExcludeWordList.Count());
+    for (int I = 0; I < AWordList.Count(); ++I) {
+        TWordTable::TEntry& Entry = FWords.Get(AWordList.Strings(I));
+        Entry.WordID = static_cast<int32_t>(AWordList.IntObject(I));
+        Entry.HasID = true;
+    }
     for (int I = 0; I < AExcludeWordList.Count(); ++I)
-        FExcluded.insert(AExcludeWordList.Strings(I));
+        FWords.Get(AExcludeWordList.Strings(I)).Excluded = true;
 }
 
 TIndexCapture::~TIndexCapture()
@@ -34,17 +53,25 @@ TIndexCapture::~TIndexCapture()
     }
 }
 
-int32_t TIndexCapture::AddOccurrence(const QString& ADCWord)
+bool TIndexCapture::IsExcluded(QStringView ADCWord) const
 {
-    auto It = FIDs.constFind(ADCWord);
-    int32_t WordID;
-    if (It != FIDs.constEnd()) {
-        WordID = It.value();
-    } else {
-        WordID = WordCount() + 1;
-        FNewWords.emplace_back(ADCWord, WordID);
-        FIDs.insert(ADCWord, WordID);
+    const TWordTable::TEntry* Entry = FWords.Find(ADCWord);
+    return Entry && Entry->Excluded;
+}
+
+int32_t TIndexCapture::AddOccurrence(QStringView ADCWord)
+{
+    return AddOccurrence(FWords.Get(ADCWord), ADCWord);
+}
+
+int32_t TIndexCapture::AddOccurrence(TWordTable::TEntry& AEntry, QStringView ADCWord)
+{
+    if (!AEntry.HasID) {
+        AEntry.WordID = WordCount() + 1;
+        AEntry.HasID = true;
+        FNewWords.emplace_back(ADCWord.toString(), AEntry.WordID);
     }
+    const int32_t WordID = AEntry.WordID;
     while (FCounter.Count() < WordID)
         FCounter.Add(0);
     FCounter.SetItem(WordID - 1, FCounter.Items(WordID - 1) + 1);
@@ -70,14 +97,23 @@ void TIndexCapture::Commit()
 
 // ---------------------------------------------------------------------------------------------
 // The scanner
+//
+// Both modes share the boundary handling (tags, the sentence-end mark, writing markers and
+// opening units); each has its own loop over the UTF-16 code units of the body. Capture mode
+// builds no output text: it only follows tags and boundaries and collects words, lower-cased
+// as they are read, into one reused buffer.
 
 class TFragmentScanner {
 public:
     TFragmentScanner(TTextLists& ALists, int32_t ALibId, int32_t AFragId, TIndexCapture* ACapture, const QString& AText)
-        : FLists(ALists), FLibId(ALibId), FFragId(AFragId), FCapture(ACapture), FText(AText)
+        : FLists(ALists), FLibId(ALibId), FFragId(AFragId), FCapture(ACapture), FText(AText),
+          FData(reinterpret_cast<const char16_t*>(AText.constData()))
     {
+        if (FCapture)
+            FWord.resize(64);
     }
 
+    // Marker mode: the new text. Capture mode: fills the records and returns a null string.
     QString Run();
 
 private:
@@ -90,6 +126,8 @@ private:
     };
     enum TKind { Heading, Paragraph, Sentence, KindCount };
     static constexpr char16_t KindLetters[KindCount] = {u'h', u'p', u's'};
+    // Only the tag names "p", "br", "h" and "!--^x" matter: longer names are only counted.
+    static constexpr int MaxTagName = 5;
 
     QString Where() const
     {
@@ -99,60 +137,130 @@ private:
     {
         throw EMMError(QStringLiteral("Marker \"%1\" has no valid number").arg(AMarker) + Where());
     }
-    int32_t MarkerNumber(QStringView ADigits, QStringView AMarker) const;
-    void FindHighestNumbers();
-    void Step(int AIndex);
-    void WriteMarkers(QChar AChar);
-    void ScanForWords(int AIndex, QChar AChar);
+    // The value of a run of decimal digits; false when there is none or it exceeds int32.
+    static bool ParseMarkerNumber(const char16_t* ADigits, qsizetype ALength, int32_t& ANumber);
+    // The index of the first "</body>" after the body start (-1 if none); sets FHighest.
+    qsizetype FindBodyEndAndHighestNumbers();
+    // The kind-by-kind search, which raises the error of a faulty marker.
+    void FindHighestNumbersByKind();
+    void ScanMarkers();
+    void ScanCapture();
+
+    void StartTag(int AIndex);
+    void TagChar(char16_t AChar);
+    void EndTag();
+    void SentenceEnd();
+    bool NewUnitPending() const { return FNew[Heading] || FNew[Paragraph] || FNew[Sentence]; }
+    void WriteMarkers(char16_t AChar);
+    void AppendToWord(char16_t AChar)
+    {
+        if (FWordLength == FWord.size())
+            FWord.resize(2 * FWord.size());
+        FWord[FWordLength++] = LowerUnit(AChar);
+    }
     void EndWord();
 
     void StartRecord(TIndexRecord& ARecord);
     void FinishRecord(TIndexRecord& ARecord);
+    // RecordLength is a 32-bit byte count: a larger record cannot be written.
+    static constexpr size_t MaxRecordValues = std::numeric_limits<int32_t>::max() / sizeof(int32_t);
+    [[noreturn]] void RecordTooLarge() const;
     void Push(TIndexRecord& ARecord, int32_t AValue);
     void OpenUnit(TUnit& AUnit, int32_t ANumber);
     void CloseUnit(TUnit& AUnit);
     void WritePair(TUnit& AUnit, int32_t AWordID);
     void WriteHeadingPairs(TUnit& AUnit);
-    static void SortPairs(int32_t* APairs, int AL, int AR);
 
     TTextLists& FLists;
     const int32_t FLibId;
     const int32_t FFragId;
     TIndexCapture* const FCapture;
     const QString& FText;
+    const char16_t* const FData;
 
     int FBodyStart = 0;  // first character after "<body>"
     int FLoopEnd = 0;    // first character not scanned
-    QString FOut;
+    QString FOut;        // marker mode: the new body
     bool FInTag = false;
     bool FNameOpen = false;
-    QString FTagName;
-    QString FTagDigits;
-    bool FInOldMarker = false;
+    char16_t FTagName[MaxTagName] = {};  // the first characters of the tag name, as written
+    int FTagNameLength = 0;              // its length, counted up to MaxTagName + 1
+    std::u16string FTagDigits;
+    bool FInOldMarker = false;  // marker mode: inside a marker comment being removed
     bool FNew[KindCount] = {false, false, false};
     bool FGiven[KindCount] = {false, false, false};
     int32_t FGivenNumber[KindCount] = {0, 0, 0};
     int32_t FHighest[KindCount] = {0, 0, 0};
     int FBrCount = 0;
     bool FTagJustEnded = false;
-    QString FWord;
-    int FSkip = 0;  // capture: characters of a decoded reference end before this index
+    // Capture mode: the current word, lower-cased (DC form), in a buffer that grows as needed.
+    std::vector<char16_t> FWord;
+    size_t FWordLength = 0;
 
     TUnit FSentence;
     TUnit FParagraph;
     bool FHeadingSentence = false;
 };
 
-int32_t TFragmentScanner::MarkerNumber(QStringView ADigits, QStringView AMarker) const
+bool TFragmentScanner::ParseMarkerNumber(const char16_t* ADigits, qsizetype ALength, int32_t& ANumber)
 {
-    bool Ok = false;
-    const qlonglong Value = ADigits.toLongLong(&Ok, 10);
-    if (ADigits.isEmpty() || !Ok || Value < 0 || Value > std::numeric_limits<int32_t>::max())
-        MarkerNumberError(AMarker);
-    return static_cast<int32_t>(Value);
+    if (ALength == 0)
+        return false;
+    int64_t Value = 0;
+    for (qsizetype I = 0; I < ALength; ++I) {
+        Value = Value * 10 + (ADigits[I] - u'0');
+        if (Value > std::numeric_limits<int32_t>::max())
+            return false;
+    }
+    ANumber = static_cast<int32_t>(Value);
+    return true;
 }
 
-void TFragmentScanner::FindHighestNumbers()
+// One pass over the "<" from the body on finds the first "</body>" and the highest marker
+// number of each kind. A text with a marker that stops the scan is searched again kind by
+// kind, so that the error raised is the one of the first faulty marker of the first kind
+// that has one.
+qsizetype TFragmentScanner::FindBodyEndAndHighestNumbers()
+{
+    const qsizetype Size = FText.size();
+    auto StartsAt = [&](qsizetype AAt, QStringView APattern) {
+        return AAt + APattern.size() <= Size && QStringView(FData + AAt, APattern.size()) == APattern;
+    };
+    qsizetype BodyEnd = -1;
+    int32_t Highest[KindCount] = {0, 0, 0};
+    for (qsizetype At = QStringView(FText).indexOf(u'<', FBodyStart); At >= 0; At = QStringView(FText).indexOf(u'<', At + 1)) {
+        if (BodyEnd < 0 && StartsAt(At, u"</body>")) {
+            BodyEnd = At;
+            continue;
+        }
+        if (!StartsAt(At, u"<!--^") || At + 5 >= Size)
+            continue;
+        int Kind = 0;
+        while (Kind < KindCount && FData[At + 5] != KindLetters[Kind])
+            ++Kind;
+        if (Kind == KindCount)
+            continue;
+        const qsizetype NumberStart = At + 6;
+        qsizetype End = NumberStart;
+        bool Decimal = true;
+        while (End + 2 < Size && !(FData[End] == u'-' && FData[End + 1] == u'-' && FData[End + 2] == u'>')) {
+            Decimal = Decimal && FData[End] >= u'0' && FData[End] <= u'9';
+            ++End;
+        }
+        if (End + 2 >= Size)
+            FindHighestNumbersByKind();  // no "-->": fails there
+        int32_t Value = 0;
+        if (!Decimal)
+            continue;
+        if (!ParseMarkerNumber(FData + NumberStart, End - NumberStart, Value))
+            FindHighestNumbersByKind();  // no valid number: fails there
+        Highest[Kind] = std::max(Highest[Kind], Value);
+    }
+    std::copy(std::begin(Highest), std::end(Highest), FHighest);
+    return BodyEnd;
+}
+
+void TFragmentScanner::FindHighestNumbersByKind()
 {
     static const QString Opening = QStringLiteral("<!--^");
     static const QString Closing = QStringLiteral("-->");
@@ -163,13 +271,14 @@ void TFragmentScanner::FindHighestNumbers()
             const qsizetype End = FText.indexOf(Closing, NumberStart);
             if (End < 0)
                 throw EMMError(QStringLiteral("Unexpected error evaluating parsing data") + Where());
-            const QStringView Number = QStringView(FText).sliced(NumberStart, End - NumberStart);
             bool Decimal = true;
-            for (const QChar C : Number)
-                Decimal = Decimal && C >= u'0' && C <= u'9';
+            for (qsizetype I = NumberStart; I < End; ++I)
+                Decimal = Decimal && FData[I] >= u'0' && FData[I] <= u'9';
             if (!Decimal)
                 continue;
-            const int32_t Value = MarkerNumber(Number, QStringView(FText).sliced(At, End + Closing.size() - At));
+            int32_t Value = 0;
+            if (!ParseMarkerNumber(FData + NumberStart, End - NumberStart, Value))
+                MarkerNumberError(QStringView(FText).sliced(At, End + Closing.size() - At));
             FHighest[Kind] = std::max(FHighest[Kind], Value);
         }
     }
@@ -189,99 +298,189 @@ QString TFragmentScanner::Run()
         if (FCapture) {
             FinishRecord(FCapture->GlobalSMemory);
             FinishRecord(FCapture->GlobalPMemory);
+            return QString();
         }
         return FText;
     }
     FBodyStart = static_cast<int>(Body) + 6;
-    const qsizetype BodyEnd = FText.indexOf(QStringLiteral("</body>"), FBodyStart);
+    const qsizetype BodyEnd = FindBodyEndAndHighestNumbers();
     // Without "</body>" the last character of the text stays outside the scan.
     FLoopEnd = BodyEnd >= 0 ? static_cast<int>(BodyEnd) : std::max(FBodyStart, static_cast<int>(FText.size()) - 1);
-    FindHighestNumbers();
 
-    FOut.reserve(FLoopEnd - FBodyStart + 64);
-    for (int I = FBodyStart; I < FLoopEnd; ++I)
-        Step(I);
-    EndWord();
     if (FCapture) {
+        ScanCapture();
+        EndWord();
         CloseUnit(FSentence);
         CloseUnit(FParagraph);
         FinishRecord(FCapture->GlobalSMemory);
         FinishRecord(FCapture->GlobalPMemory);
+        return QString();
     }
+    FOut.reserve(FLoopEnd - FBodyStart + 64);
+    ScanMarkers();
     return FText.left(FBodyStart) + FOut + FText.mid(FLoopEnd);
 }
 
-void TFragmentScanner::Step(int AIndex)
+// Marker mode: every character is copied to the new body, except those of old markers, and
+// markers are written in front of the first character of each new unit.
+void TFragmentScanner::ScanMarkers()
 {
-    const QChar C = FText[AIndex];
-    if (C == u'<') {
-        FInTag = true;
-        FNameOpen = true;
-        FTagName.clear();
-        FTagDigits.clear();
-        if (FLoopEnd - AIndex > 3 && QStringView(FText).sliced(AIndex).startsWith(u"<!--^"))
-            FInOldMarker = true;
-    } else if (C == u'>' && FInTag) {  // a ">" outside a tag is text
-        FInTag = false;
-        FTagJustEnded = true;
-        // Only the names "p", "br", "h" and "!--^x" matter; longer ones are not lower-cased.
-        const QString Name = FTagName.size() <= 5 ? SimpleLowerCase(FTagName) : QString();
-        if (Name == u"p") {
-            FNew[Heading] = false;
-            FNew[Paragraph] = true;
-            FNew[Sentence] = true;
-            EndWord();
-        } else if (Name == u"br") {
-            ++FBrCount;
-            FNew[Heading] = false;
-            FNew[Paragraph] = false;
-            FNew[Sentence] = true;
-            EndWord();
-        } else if (Name == u"h") {
-            FNew[Heading] = true;
-            FNew[Paragraph] = true;
-            FNew[Sentence] = true;
-            EndWord();
-            if (FCapture)
-                FLists.GlobalHWordIDList.Clear();
-        } else if (Name.size() == 5 && Name.startsWith(u"!--^")) {
-            for (int Kind = 0; Kind < KindCount; ++Kind)
-                if (Name[4] == KindLetters[Kind]) {
-                    FGivenNumber[Kind] = MarkerNumber(FTagDigits, QLatin1Char('<') + FTagName + FTagDigits + QStringLiteral("-->"));
-                    FGiven[Kind] = true;
-                }
+    for (int I = FBodyStart; I < FLoopEnd; ++I) {
+        const char16_t C = FData[I];
+        if (C == u'<')
+            StartTag(I);
+        else if (C == u'>' && FInTag)  // a ">" outside a tag is text
+            EndTag();
+        else if (FInTag)
+            TagChar(C);
+        else if (C == SentenceEndMark)
+            SentenceEnd();
+
+        if (!FInTag && !FTagJustEnded && NewUnitPending() && C > 0x20)
+            WriteMarkers(C);
+        else if (!FInOldMarker)
+            FOut += QChar(C);
+
+        if (!FInTag)
+            FInOldMarker = false;
+        FTagJustEnded = false;
+    }
+}
+
+// Capture mode: the same boundaries as marker mode; the characters outside tags, except the
+// sentence-end mark, are read for words. Characters inside tags and the ">" that closes a
+// tag are not, so only the tags p, br and h end a word.
+void TFragmentScanner::ScanCapture()
+{
+    const TSimpleSortStringList& Entities = FLists.GlobalHTMLEntityList;
+    qint64 Chars = 0;
+    try {
+        for (int I = FBodyStart; I < FLoopEnd; ++I) {
+            char16_t C = FData[I];
+            if (C == u'<') {
+                StartTag(I);
+                continue;
+            }
+            if (FInTag) {
+                if (C == u'>')
+                    EndTag();
+                else
+                    TagChar(C);
+                continue;
+            }
+            if (C == SentenceEndMark) {
+                SentenceEnd();
+                continue;
+            }
+            if (C > 0x20 && NewUnitPending())
+                WriteMarkers(C);
+            // A character reference is read as the one character it stands for; the scan
+            // goes on after its ";" (its characters can be no tag or boundary).
+            TCharacterReference Reference;
+            if (C == u'&' && DecodeCharacterReference(FText, I, Entities, Reference)) {
+                C = Reference.Char;
+                I = Reference.SemicolonIndex;
+            }
+            ++Chars;
+            if (!IsWordChar(C)) {
+                if (FWordLength > 0)
+                    EndWord();
+                continue;
+            }
+            AppendToWord(C);
+            // The rest of a run of word characters in one go: none of them starts a tag, a
+            // reference or a boundary, and no unit start is pending.
+            if (NewUnitPending())
+                continue;
+            for (char16_t Next; I + 1 < FLoopEnd && IsWordChar(Next = FData[I + 1]) && Next > 0x20 && Next != u'<' &&
+                                Next != u'&' && Next != SentenceEndMark;) {
+                AppendToWord(Next);
+                ++Chars;
+                ++I;
+            }
         }
-    } else if (FInTag) {
-        const bool Digit = C >= u'0' && C <= u'9';
-        if (FNameOpen) {
-            if (Digit || C == u' ' || C == u'\t' || C == u'\r' || C == u'\n')
-                FNameOpen = false;
-            else
-                FTagName += C;
+    } catch (...) {
+        FCapture->GlobalTempCharCount += Chars;
+        throw;
+    }
+    FCapture->GlobalTempCharCount += Chars;
+}
+
+void TFragmentScanner::StartTag(int AIndex)
+{
+    FInTag = true;
+    FNameOpen = true;
+    FTagNameLength = 0;
+    FTagDigits.clear();
+    if (!FCapture && FLoopEnd - AIndex > 3 && QStringView(FText).sliced(AIndex).startsWith(u"<!--^"))
+        FInOldMarker = true;
+}
+
+void TFragmentScanner::TagChar(char16_t AChar)
+{
+    const bool Digit = AChar >= u'0' && AChar <= u'9';
+    if (FNameOpen) {
+        if (Digit || AChar == u' ' || AChar == u'\t' || AChar == u'\r' || AChar == u'\n') {
+            FNameOpen = false;
+        } else if (FTagNameLength <= MaxTagName) {
+            if (FTagNameLength < MaxTagName)
+                FTagName[FTagNameLength] = AChar;
+            ++FTagNameLength;
         }
-        if (Digit)
-            FTagDigits += C;
-    } else if (C == QChar(SentenceEndMark)) {
-        FTagJustEnded = true;
+    }
+    if (Digit)
+        FTagDigits += AChar;
+}
+
+void TFragmentScanner::EndTag()
+{
+    FInTag = false;
+    FTagJustEnded = true;
+    if (FTagNameLength == 0 || FTagNameLength > MaxTagName)
+        return;
+    char16_t Name[MaxTagName];
+    for (int I = 0; I < FTagNameLength; ++I)
+        Name[I] = LowerUnit(FTagName[I]);
+    if (FTagNameLength == 1 && Name[0] == u'p') {
+        FNew[Heading] = false;
+        FNew[Paragraph] = true;
+        FNew[Sentence] = true;
+        EndWord();
+    } else if (FTagNameLength == 2 && Name[0] == u'b' && Name[1] == u'r') {
+        ++FBrCount;
         FNew[Heading] = false;
         FNew[Paragraph] = false;
         FNew[Sentence] = true;
+        EndWord();
+    } else if (FTagNameLength == 1 && Name[0] == u'h') {
+        FNew[Heading] = true;
+        FNew[Paragraph] = true;
+        FNew[Sentence] = true;
+        EndWord();
+        if (FCapture)
+            FLists.GlobalHWordIDList.Clear();
+    } else if (FTagNameLength == MaxTagName && Name[0] == u'!' && Name[1] == u'-' && Name[2] == u'-' && Name[3] == u'^') {
+        for (int Kind = 0; Kind < KindCount; ++Kind) {
+            if (Name[4] != KindLetters[Kind])
+                continue;
+            if (!ParseMarkerNumber(FTagDigits.data(), static_cast<qsizetype>(FTagDigits.size()), FGivenNumber[Kind]))
+                MarkerNumberError(QLatin1Char('<') + QStringView(FTagName, MaxTagName).toString() +
+                                  QStringView(FTagDigits.data(), static_cast<qsizetype>(FTagDigits.size())).toString() +
+                                  QStringLiteral("-->"));
+            FGiven[Kind] = true;
+        }
     }
-
-    if (!FInTag && !FTagJustEnded && (FNew[Heading] || FNew[Paragraph] || FNew[Sentence]) && C.unicode() > 0x20)
-        WriteMarkers(C);
-    else if (!FInOldMarker)
-        FOut += C;
-
-    if (FCapture && !FInTag && !FTagJustEnded)
-        ScanForWords(AIndex, C);
-
-    if (!FInTag)
-        FInOldMarker = false;
-    FTagJustEnded = false;
 }
 
-void TFragmentScanner::WriteMarkers(QChar AChar)
+void TFragmentScanner::SentenceEnd()
+{
+    FTagJustEnded = true;
+    FNew[Heading] = false;
+    FNew[Paragraph] = false;
+    FNew[Sentence] = true;
+}
+
+void TFragmentScanner::WriteMarkers(char16_t AChar)
 {
     if (--FBrCount > 0)
         FNew[Paragraph] = true;
@@ -289,12 +488,13 @@ void TFragmentScanner::WriteMarkers(QChar AChar)
         if (!FNew[Kind])
             continue;
         const int32_t Number = FGiven[Kind] ? FGivenNumber[Kind] : ++FHighest[Kind];
-        FOut += u"<!--^";
-        FOut += QChar(KindLetters[Kind]);
-        FOut += QString::number(Number);
-        FOut += u"-->";
-        if (!FCapture)
+        if (!FCapture) {
+            FOut += u"<!--^";
+            FOut += QChar(KindLetters[Kind]);
+            FOut += QString::number(Number);
+            FOut += u"-->";
             continue;
+        }
         if (Kind == Paragraph) {
             CloseUnit(FParagraph);
             OpenUnit(FParagraph, Number);
@@ -306,7 +506,8 @@ void TFragmentScanner::WriteMarkers(QChar AChar)
             OpenUnit(FSentence, Number);
         }
     }
-    FOut += AChar;
+    if (!FCapture)
+        FOut += QChar(AChar);
     for (int Kind = 0; Kind < KindCount; ++Kind) {
         FNew[Kind] = false;
         FGiven[Kind] = false;
@@ -314,36 +515,21 @@ void TFragmentScanner::WriteMarkers(QChar AChar)
     FBrCount = 0;
 }
 
-void TFragmentScanner::ScanForWords(int AIndex, QChar AChar)
-{
-    if (AIndex < FSkip)
-        return;  // inside a reference already decoded
-    char16_t Ch = AChar.unicode();
-    TCharacterReference Reference;
-    if (Ch == u'&' && DecodeCharacterReference(FText, AIndex, FLists.GlobalHTMLEntityList, Reference)) {
-        Ch = Reference.Char;
-        FSkip = Reference.SemicolonIndex + 1;
-    }
-    ++FCapture->GlobalTempCharCount;
-    if (IsWordChar(Ch))
-        FWord += QChar(Ch);
-    else
-        EndWord();
-}
-
 void TFragmentScanner::EndWord()
 {
-    if (FWord.size() < 2) {  // single letters are never indexed
-        FWord.clear();
+    const qsizetype Length = static_cast<qsizetype>(FWordLength);
+    FWordLength = 0;
+    if (Length < 2)  // single letters are never indexed
         return;
-    }
-    const QString Word = DCForm(FWord);
-    FWord.clear();
     // Words before the first boundary belong to no unit that a marker could name.
-    if (!FCapture || FCapture->IsExcluded(Word) || (!FSentence.Open && !FParagraph.Open))
+    if (!FSentence.Open && !FParagraph.Open)
+        return;
+    TWordTable::TEntry* Entry = FCapture->FWords.Find(FWord.data(), Length);
+    if (Entry && Entry->Excluded)
         return;
     ++FCapture->GlobalTempWordCount;
-    const int32_t WordID = FCapture->AddOccurrence(Word);
+    const QStringView Word(FWord.data(), Length);
+    const int32_t WordID = Entry ? FCapture->AddOccurrence(*Entry, Word) : FCapture->AddOccurrence(Word);
     if (FSentence.Open) {
         if (FSentence.Pairs == 0)
             WriteHeadingPairs(FSentence);
@@ -374,12 +560,15 @@ void TFragmentScanner::FinishRecord(TIndexRecord& ARecord)
     ARecord.FValues[2] = ARecord.ByteLength();
 }
 
+void TFragmentScanner::RecordTooLarge() const
+{
+    throw EMMError(QStringLiteral("Index record too large (more than 2 GB)") + Where());
+}
+
 void TFragmentScanner::Push(TIndexRecord& ARecord, int32_t AValue)
 {
-    // RecordLength is a 32-bit byte count: a larger record cannot be written.
-    constexpr size_t MaxValues = std::numeric_limits<int32_t>::max() / sizeof(int32_t);
-    if (ARecord.FValues.size() >= MaxValues)
-        throw EMMError(QStringLiteral("Index record too large (more than 2 GB)") + Where());
+    if (ARecord.FValues.size() >= MaxRecordValues)
+        RecordTooLarge();
     ARecord.FValues.push_back(AValue);
 }
 
@@ -398,60 +587,31 @@ void TFragmentScanner::CloseUnit(TUnit& AUnit)
         return;
     std::vector<int32_t>& Values = AUnit.Record->FValues;
     Values[AUnit.CountIndex] = AUnit.Pairs;
-    if (AUnit.Pairs > 1)
-        SortPairs(Values.data() + AUnit.CountIndex + 1, 0, AUnit.Pairs - 1);
+    SortIndexPairs(Values.data() + AUnit.CountIndex + 1, AUnit.Pairs);
     AUnit.Pairs = 0;
     AUnit.Open = false;
 }
 
 void TFragmentScanner::WritePair(TUnit& AUnit, int32_t AWordID)
 {
-    Push(*AUnit.Record, AWordID);
-    Push(*AUnit.Record, AUnit.Pairs + 1);
-    ++AUnit.Pairs;
+    std::vector<int32_t>& Values = AUnit.Record->FValues;
+    if (Values.size() + 2 > MaxRecordValues)
+        RecordTooLarge();
+    Values.push_back(AWordID);
+    Values.push_back(++AUnit.Pairs);
 }
 
 void TFragmentScanner::WriteHeadingPairs(TUnit& AUnit)
 {
     const TIntList& Heading = FLists.GlobalHWordIDList;
+    const int32_t* IDs = Heading.Data();
     for (int I = 0; I < Heading.Count(); ++I)
-        WritePair(AUnit, Heading.Items(I));
-}
-
-// Quicksort of pairs (word ID, position) by word ID, middle element as pivot; the order of
-// equal word IDs is part of the file format. The smaller part is sorted by recursion and the
-// larger one by the loop, which bounds the stack without changing the result.
-void TFragmentScanner::SortPairs(int32_t* APairs, int AL, int AR)
-{
-    while (AL < AR) {
-        int I = AL;
-        int J = AR;
-        const int32_t Pivot = APairs[2 * ((AL + AR) / 2)];
-        do {
-            while (APairs[2 * I] < Pivot)
-                ++I;
-            while (APairs[2 * J] > Pivot)
-                --J;
-            if (I <= J) {
-                std::swap(APairs[2 * I], APairs[2 * J]);
-                std::swap(APairs[2 * I + 1], APairs[2 * J + 1]);
-                ++I;
-                --J;
-            }
-        } while (I <= J);
-        if (J - AL < AR - I) {
-            if (AL < J)
-                SortPairs(APairs, AL, J);
-            AL = I;
-        } else {
-            if (I < AR)
-                SortPairs(APairs, I, AR);
-            AR = J;
-        }
-    }
+        WritePair(AUnit, IDs[I]);
 }
 
 void ProcessFragmentText(TTextLists& ALists, int32_t ALibId, int32_t AFragId, TIndexCapture* ACapture, QString& AText)
 {
-    AText = TFragmentScanner(ALists, ALibId, AFragId, ACapture, AText).Run();
+    QString Marked = TFragmentScanner(ALists, ALibId, AFragId, ACapture, AText).Run();
+    if (!ACapture)
+        AText = std::move(Marked);
 }

@@ -11,10 +11,10 @@
 // and the sentence-end mark U+2021.
 #include "core/IntLists.h"
 #include "core/SortStringLists.h"
+#include "text/WordTable.h"
 
-#include <QHash>
-#include <QSet>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <vector>
 
@@ -40,12 +40,13 @@ private:
 // (GlobalWordListCounter, entry ID - 1), the excluded words, the two records of the last
 // fragment and the run totals.
 //
-// Speed: words are looked up in a hash table built once from the word list; a new word gets
-// ID = word count + 1 at once but enters the sorted list only at Commit() (one append and
-// sort for the whole run instead of a sorted insertion per new word). The list's order and
-// IDs after Commit() are those that inserting each new word at once would give. Commit()
-// runs in the destructor too, so a cancelled or failed run keeps its words as well; call it
-// before reading the word list's count or saving it.
+// Speed: words are looked up in a hash table built once from the word list and the excluded
+// words, by code units, without building a string per word; a new word gets ID = word count
+// + 1 at once but enters the sorted list only at Commit() (one append and sort for the whole
+// run instead of a sorted insertion per new word). The list's order and IDs after Commit()
+// are those that inserting each new word at once would give. Commit() runs in the destructor
+// too, so a cancelled or failed run keeps its words as well; call it before reading the word
+// list's count or saving it.
 class TIndexCapture {
 public:
     TIndexCapture(TSimpleSortStringList& AWordList, TIntList& AWordListCounter,
@@ -56,8 +57,8 @@ public:
 
     // The word ID of the DC word ADCWord, added with ID = WordCount() + 1 when new; adds one
     // occurrence to its counter.
-    int32_t AddOccurrence(const QString& ADCWord);
-    bool IsExcluded(const QString& ADCWord) const { return FExcluded.contains(ADCWord); }
+    int32_t AddOccurrence(QStringView ADCWord);
+    bool IsExcluded(QStringView ADCWord) const;
     // Words in the list, new ones not yet committed included.
     int WordCount() const { return FWordList.Count() + static_cast<int>(FNewWords.size()); }
     // Moves the new words into the word list, keeping it sorted.
@@ -69,17 +70,21 @@ public:
     qint64 GlobalTempCharCount = 0;  // characters scanned for words
 
 private:
+    friend class TFragmentScanner;
+    // The word ID of the word's table entry, given one when it has none; one occurrence more.
+    int32_t AddOccurrence(TWordTable::TEntry& AEntry, QStringView ADCWord);
+
     TSimpleSortStringList& FWordList;
     TIntList& FCounter;
-    QSet<QString> FExcluded;
-    QHash<QString, int32_t> FIDs;
+    TWordTable FWords;  // word IDs (list and new words) and excluded words
     std::vector<std::pair<QString, int32_t>> FNewWords;
 };
 
 // Marker mode (ACapture null): replaces AText by the text with markers; markers already in
 // the text are removed and written again with their numbers. Capture mode: fills
 // ACapture's two records for (ALibId, AFragId) and extends its word list, counters and
-// totals; AText is left as marker mode would leave it.
+// totals; AText is left unchanged (capture needs only the words and the boundaries, which
+// both modes find alike, so it builds no new text).
 // A text without "<body>" is left unchanged (records of 12 bytes). Words before the first
 // boundary belong to no unit and are not recorded. Errors (EMMError): a marker comment
 // without its closing "-->" ("Unexpected error evaluating parsing data"), and a marker
