@@ -200,34 +200,43 @@ LEXORA_CLI_COMMAND(ExportHtml, "export-html", "export-html [SEARCH OPTIONS] MMID
     return 0;
 }
 
-LEXORA_CLI_COMMAND(Rubric, "rubric", "rubric [--grades] [SEARCH OPTIONS] QUERY",
-                   "the rubric text the host export would send, without the zero byte (grades: --grades, "
-                   "else the stored option)")
+namespace {
+
+// The page and grade setting shared by rubric and send-to-host: runs the query as a search;
+// grades when --grades is given, else as the stored option says.
+struct TRubricRequest {
+    std::unique_ptr<TAdvMMSRData> Page;
+    bool WithGrades = false;
+};
+
+TRubricRequest RubricRequest(TCliContext& Context, const char* ACommand)
 {
     QStringList Args = Context.Args;
     const bool Grades = TakeFlag(Args, QStringLiteral("--grades"));
     QStringList Rest;
     const TCliSearchOptions Options = ParseCliSearchOptions(Args, Rest);
-    const QString Query = QueryArgument(Rest, "rubric");
+    const QString Query = QueryArgument(Rest, ACommand);
     PrepareCliSearch(Context, Options);
-    TLexoraEngine& Engine = Context.Engine();
-    std::unique_ptr<TAdvMMSRData> Page = SearchPage(Context, Options, Query);
-    const bool WithGrades = Grades || Engine.Config().GlobalProgramOptionsItem.ExportWithGrades;
-    WriteRubric(Context, PageRubricText(Engine.Packages(), *Page, WithGrades));
+    TRubricRequest Request;
+    Request.Page = SearchPage(Context, Options, Query);
+    Request.WithGrades = Grades || Context.Engine().Config().GlobalProgramOptionsItem.ExportWithGrades;
+    return Request;
+}
+
+} // namespace
+
+LEXORA_CLI_COMMAND(Rubric, "rubric", "rubric [--grades] [SEARCH OPTIONS] QUERY",
+                   "the rubric text the host export would send, without the zero byte (grades: --grades, "
+                   "else the stored option)")
+{
+    const TRubricRequest Request = RubricRequest(Context, "rubric");
+    WriteRubric(Context, PageRubricText(Context.Engine().Packages(), *Request.Page, Request.WithGrades));
     return 0;
 }
 
 LEXORA_CLI_COMMAND(SendToHost, "send-to-host", "send-to-host [--grades] [SEARCH OPTIONS] QUERY",
                    "sends that rubric to the host window")
 {
-    QStringList Args = Context.Args;
-    const bool Grades = TakeFlag(Args, QStringLiteral("--grades"));
-    QStringList Rest;
-    const TCliSearchOptions Options = ParseCliSearchOptions(Args, Rest);
-    const QString Query = QueryArgument(Rest, "send-to-host");
-    PrepareCliSearch(Context, Options);
-    TLexoraEngine& Engine = Context.Engine();
-    std::unique_ptr<TAdvMMSRData> Page = SearchPage(Context, Options, Query);
-    const bool WithGrades = Grades || Engine.Config().GlobalProgramOptionsItem.ExportWithGrades;
-    return ExportRemediesToHost(Engine, *Page, WithGrades) ? 0 : 1;
+    const TRubricRequest Request = RubricRequest(Context, "send-to-host");
+    return ExportRemediesToHost(Context.Engine(), *Request.Page, Request.WithGrades) ? 0 : 1;
 }

@@ -2,14 +2,8 @@
 # lexora-cli index, dump-index, words and excluded on a demo installation, which the
 # generator has indexed already.
 # Usage: bash index.sh <lexora-cli> <lexora-demo>
-set -euo pipefail
-CLI="$1"
-DEMO="$2"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-H="$WORK/demo"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.sh"
+H="$HOME_DIR"
 run() { "$CLI" --home "$H" "$@"; }
 quiet() { run "$@" 2>/dev/null; }  # after "index 1" every connection asks about packages 2 and 3
 status_of() { set +e; "$@" >"$WORK/out" 2>"$WORK/err"; echo $? >"$WORK/status"; set -e; cat "$WORK/status"; }

@@ -1,13 +1,7 @@
 #!/usr/bin/env bash
 # lexora-cli tree and view on a demo installation.
 # Usage: bash tree.sh <lexora-cli> <lexora-demo>
-set -euo pipefail
-CLI="$1"
-DEMO="$2"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-HOME_DIR="$WORK/inst"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.sh"
 
 "$DEMO" "$HOME_DIR" --size small >/dev/null
 
