@@ -1,6 +1,7 @@
 // base.db3, the encrypted packages and abbrlist.txt of the demo installation.
 #include "DemoParts.h"
 #include "DemoTexts.h"
+#include "DemoVocabulary.h"
 
 #include "core/Errors.h"
 #include "core/SQLiteDatabase.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -38,10 +40,14 @@ struct TSizes {
     int MinRemedyTexts, MaxRemedyTexts;  // per book
     int MinFragments;                    // in all packages
     TDemoTextLength Length;
+    int MinClauseWords, MaxClauseWords;  // open-vocabulary words ending each sentence; 0: none
 };
 
-const TSizes SmallSizes = {280, {8, 7, 5}, 60, 200, 2000, {3, 8, 1, 4}};
-const TSizes LargeSizes = {900, {50, 50, 50, 50}, 350, 650, 100000, {8, 14, 3, 7}};
+const TSizes SmallSizes = {280, {8, 7, 5}, 60, 200, 2000, {3, 8, 1, 4}, 0, 0};
+// Sentences of the large collection end with 4 to 10 words of the open vocabulary (a Zipf
+// draw from over 80,000 words), so it has the word counts and posting-list lengths of real
+// materia medica rather than only the symptom phrases.
+const TSizes LargeSizes = {900, {50, 50, 50, 50}, 350, 650, 100000, {8, 14, 1, 4}, 4, 10};
 
 const char* const EnglishAuthors[] = {
     "J. T. Hartwell", "Margaret Ashworth", "H. C. Lindqvist", "E. R. Calloway", "Thomas Brenton",
@@ -321,6 +327,12 @@ void CreateBaseAndPackages(TDemoContext& AContext)
 
     const QList<TDemoPackagePlan> Plans = PlanPackages(AContext.Random, Sizes, static_cast<int>(Remedies.size()));
     TDemoTextWriter Writer(AContext.Random, Remedies, Sizes.Length);
+    std::optional<TDemoVocabulary> Vocabulary;
+    if (Sizes.MaxClauseWords > 0) {
+        Vocabulary.emplace(AContext.Seed);
+        Writer.UseVocabulary(&*Vocabulary, Sizes.MinClauseWords, Sizes.MaxClauseWords);
+        AContext.Report << QStringLiteral("open vocabulary: %1 distinct words").arg(Vocabulary->DistinctWords());
+    }
     qint64 Books = 0, Fragments = 0, Words = 0;
     for (const TDemoPackagePlan& Plan : Plans) {
         const QString Path = AContext.FilePath(Plan.FileName);

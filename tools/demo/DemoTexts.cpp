@@ -1,6 +1,7 @@
 // Generator of the demo texts. Every choice is drawn from the caller's random generator,
 // so one seed always gives the same texts. Vocabulary strings are UTF-8.
 #include "DemoTexts.h"
+#include "DemoVocabulary.h"
 
 #include <QSet>
 #include <algorithm>
@@ -480,9 +481,23 @@ void TDemoTextWriter::Expand(QByteArray& AOut, const char* ATemplate, bool ACapi
         CapitaliseAt(AOut, Start);
 }
 
+void TDemoTextWriter::UseVocabulary(const TDemoVocabulary* AVocabulary, int AMinWords, int AMaxWords)
+{
+    FVocabulary = AVocabulary;
+    FClauseMin = AMinWords;
+    FClauseMax = AMaxWords;
+}
+
 void TDemoTextWriter::Sentence(QByteArray& AOut, const char* ATemplate)
 {
     Expand(AOut, ATemplate, true);
+    // The clause goes before the period, except after a remedy abbreviation, which keeps its own.
+    if (FVocabulary && AOut.endsWith('.') && !QByteArray(ATemplate).endsWith("{R}.")) {
+        AOut.chop(1);
+        AOut.append(", ");
+        FVocabulary->AppendWords(AOut, FRandom, static_cast<TDemoLanguage>(FLanguage), Bounded(FClauseMin, FClauseMax));
+        AOut.append('.');
+    }
 }
 
 QByteArray TDemoTextWriter::RemedyText(const TDemoBookStyle& AStyle, const TDemoRemedy& ARemedy)

@@ -36,9 +36,15 @@ struct TDemoBookStyle {
     bool StyleSheet = false;     // a <style> element in the head
 };
 
+class TDemoVocabulary;
+
 class TDemoTextWriter {
 public:
     TDemoTextWriter(QRandomGenerator& ARandom, const QList<TDemoRemedy>& ARemedies, TDemoTextLength ALength);
+
+    // From now on every sentence of a remedy text ends with a clause of AMinWords to
+    // AMaxWords words drawn from AVocabulary (the large collection's open vocabulary).
+    void UseVocabulary(const TDemoVocabulary* AVocabulary, int AMinWords, int AMaxWords);
 
     QByteArray RemedyText(const TDemoBookStyle& AStyle, const TDemoRemedy& ARemedy);
     QByteArray ChapterText(const TDemoBookStyle& AStyle, const QString& ATitle, const QString& ABookTitle);
@@ -60,6 +66,9 @@ private:
     quint32 FSymptom = 0;         // index of the symptom written last
     quint32 FOrgan = 0;           // index of the organ written last
     const TDemoRemedy* FRemedy = nullptr;
+    const TDemoVocabulary* FVocabulary = nullptr;
+    int FClauseMin = 0;
+    int FClauseMax = 0;
 };
 
 // Number of words in the body of an HTML document: runs of letters outside tags, with
