@@ -1,10 +1,12 @@
-// fts5_index TEXTS DATABASE: builds an SQLite FTS5 index (tokenizer "unicode61
-// remove_diacritics 2") over TEXTS, one document a line, in a new DATABASE file, and prints
-// its throughput as key=value lines with the fts_ prefix.
+// fts5_index TEXTS DATABASE [--contentless]: builds an SQLite FTS5 index (tokenizer "unicode61
+// remove_diacritics 2") over TEXTS, one document a line (the line number its rowid), in a new
+// DATABASE file, and prints its throughput as key=value lines with the fts_ prefix (ftsc_
+// for a contentless table, content='', which keeps no copy of the text).
 #include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -24,10 +26,12 @@ bool Exec(sqlite3* ADb, const char* ASql)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: fts5_index TEXTS DATABASE\n");
+    const bool Contentless = argc == 4 && std::strcmp(argv[3], "--contentless") == 0;
+    if (argc != 3 && !Contentless) {
+        std::fprintf(stderr, "usage: fts5_index TEXTS DATABASE [--contentless]\n");
         return 2;
     }
+    const char* Key = Contentless ? "ftsc" : "fts";
     std::ifstream Texts(argv[1], std::ios::binary);
     if (!Texts) {
         std::fprintf(stderr, "error: cannot read %s\n", argv[1]);
@@ -41,10 +45,11 @@ int main(int argc, char* argv[])
     }
     // Durability is not measured on either side: no journal, no syncs.
     if (!Exec(Db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;") ||
-        !Exec(Db, "CREATE VIRTUAL TABLE Texts USING fts5(Body, tokenize=\"unicode61 remove_diacritics 2\")"))
+        !Exec(Db, Contentless ? "CREATE VIRTUAL TABLE Texts USING fts5(Body, content='', tokenize=\"unicode61 remove_diacritics 2\")"
+                              : "CREATE VIRTUAL TABLE Texts USING fts5(Body, tokenize=\"unicode61 remove_diacritics 2\")"))
         return 1;
     sqlite3_stmt* Insert = nullptr;
-    if (sqlite3_prepare_v2(Db, "INSERT INTO Texts(Body) VALUES (?)", -1, &Insert, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(Db, "INSERT INTO Texts(rowid, Body) VALUES (?, ?)", -1, &Insert, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "error: %s\n", sqlite3_errmsg(Db));
         return 1;
     }
@@ -55,7 +60,8 @@ int main(int argc, char* argv[])
         return 1;
     std::string Line;
     while (std::getline(Texts, Line)) {
-        sqlite3_bind_text(Insert, 1, Line.data(), static_cast<int>(Line.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(Insert, 1, Rows + 1);
+        sqlite3_bind_text(Insert, 2, Line.data(), static_cast<int>(Line.size()), SQLITE_STATIC);
         if (sqlite3_step(Insert) != SQLITE_DONE) {
             std::fprintf(stderr, "error: %s\n", sqlite3_errmsg(Db));
             return 1;
@@ -82,7 +88,7 @@ int main(int argc, char* argv[])
     Tokens = static_cast<long long>(sqlite3_column_double(Count, 1));
     sqlite3_finalize(Count);
     sqlite3_close(Db);
-    std::printf("fts_rows=%lld\nfts_bytes=%lld\nfts_tokens=%lld\nfts_terms=%lld\nfts_seconds=%.3f\n", Rows, Bytes, Tokens,
-                Terms, Seconds);
+    std::printf("%s_rows=%lld\n%s_bytes=%lld\n%s_tokens=%lld\n%s_terms=%lld\n%s_seconds=%.3f\n", Key, Rows, Key, Bytes, Key,
+                Tokens, Key, Terms, Key, Seconds);
     return 0;
 }

@@ -1,20 +1,46 @@
-// fts5_search WORKDIR: the FTS5 side of the search benchmark. Builds one SQLite FTS5 table
-// per scope from the token streams that bench_search wrote (sentences.tsv, paragraphs.tsv,
-// texts.tsv: "<doc>\t<words>" a line, one row per sentence, paragraph or text), then runs
-// every query of queries.tsv ("<n>\t<class>\t<s|p|t or ->\t<FTS5 query>\t...") as
-// "SELECT DISTINCT doc ... MATCH ?" and prints "<n>\t<fragments>\t<ms per query>"; the sorted
-// docs found go to WORKDIR/fts-<n>.txt.
+// fts5_search: the SQLite FTS5 side of the search benchmark, in the form FTS5's own experts
+// use. Every table is contentless (content=''), its rowid is the unit's number, and a
+// rowid -> fragment map (the first rowid of each fragment) is held in memory; the caller
+// turns rowids into fragments and removes duplicates inside the timing. Word tables have a
+// prefix index (prefix='2 3 4'); the database is memory-mapped beyond its size and the page
+// cache is large.
+//
+//   fts5_search build WORKDIR   builds WORKDIR/fts5.db from the token streams bench_search
+//                               wrote (sentences.tsv, paragraphs.tsv, texts.tsv: "<doc>\t<words>"
+//                               a line) and the maps WORKDIR/<table>.map; prints key=value lines
+//   fts5_search run WORKDIR     times every query of WORKDIR/queries.tsv ("<n>\t<class>\t<table>\t
+//                               <FTS5 query>\t..."; table "-" for none) and prints
+//                               "<n>\t<fragments>\t<ms per query>"; the sorted docs found go to
+//                               WORKDIR/fts-<n>.txt
+//   fts5_search first WORKDIR TABLE QUERY
+//                               one query from a new process: open, map, answer; prints the count
+//
+// Tables: s (sentences), p (paragraphs), t (whole texts), sn (sentences, diacritics removed by
+// the tokenizer) and sg (sentences under the trigram tokenizer, for substring and suffix
+// matches; each unit is stored as " w1 w2 ... " so a blank marks both word ends). A query that
+// starts with "~" is a misspelt word: the caller picks the closest term of the table's
+// vocabulary (held in memory) as the engine's suggestion rule does, then matches it.
 #include <sqlite3.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using TClock = std::chrono::steady_clock;
+
+double Since(TClock::time_point AStart)
+{
+    return std::chrono::duration<double>(TClock::now() - AStart).count();
+}
 
 bool Exec(sqlite3* ADb, const std::string& ASql)
 {
@@ -26,74 +52,340 @@ bool Exec(sqlite3* ADb, const std::string& ASql)
     return false;
 }
 
-bool Load(sqlite3* ADb, const std::string& ATable, const std::string& AFileName)
+// First rowid of every fragment, in rowid order, and the fragment's doc key.
+struct TFragmentMap {
+    std::vector<long long> FirstRowid;
+    std::vector<long long> Doc;
+
+    bool Save(const std::string& AFileName) const
+    {
+        std::ofstream Out(AFileName, std::ios::binary | std::ios::trunc);
+        const size_t Count = FirstRowid.size();
+        Out.write(reinterpret_cast<const char*>(&Count), sizeof Count);
+        Out.write(reinterpret_cast<const char*>(FirstRowid.data()), static_cast<std::streamsize>(Count * sizeof(long long)));
+        Out.write(reinterpret_cast<const char*>(Doc.data()), static_cast<std::streamsize>(Count * sizeof(long long)));
+        return bool(Out);
+    }
+    bool Load(const std::string& AFileName)
+    {
+        std::ifstream In(AFileName, std::ios::binary);
+        size_t Count = 0;
+        if (!In.read(reinterpret_cast<char*>(&Count), sizeof Count) || Count > (size_t(1) << 32))
+            return false;
+        FirstRowid.resize(Count);
+        Doc.resize(Count);
+        In.read(reinterpret_cast<char*>(FirstRowid.data()), static_cast<std::streamsize>(Count * sizeof(long long)));
+        In.read(reinterpret_cast<char*>(Doc.data()), static_cast<std::streamsize>(Count * sizeof(long long)));
+        return bool(In);
+    }
+};
+
+struct TTableSpec {
+    const char* Name;
+    const char* Source;     // token stream file
+    const char* Options;    // fts5 options after the column
+    bool Padded;            // " w1 w2 " rows (trigram table)
+};
+
+const TTableSpec Tables[] = {
+    {"s", "sentences.tsv", "content='', prefix='2 3 4', tokenize=\"unicode61 remove_diacritics 0\"", false},
+    {"p", "paragraphs.tsv", "content='', prefix='2 3 4', tokenize=\"unicode61 remove_diacritics 0\"", false},
+    {"t", "texts.tsv", "content='', prefix='2 3 4', tokenize=\"unicode61 remove_diacritics 0\"", false},
+    {"sn", "sentences.tsv", "content='', prefix='2 3 4', tokenize=\"unicode61 remove_diacritics 2\"", false},
+    {"sg", "sentences.tsv", "content='', tokenize=\"trigram\"", true},
+};
+
+const TTableSpec* FindTable(const std::string& AName)
 {
-    std::ifstream In(AFileName, std::ios::binary);
+    for (const TTableSpec& Table : Tables)
+        if (AName == Table.Name)
+            return &Table;
+    return nullptr;
+}
+
+// Fills one table, rowid = line number of the token stream, and writes its map.
+bool BuildTable(sqlite3* ADb, const std::string& ADir, const TTableSpec& ATable)
+{
+    std::ifstream In(ADir + "/" + ATable.Source, std::ios::binary);
     if (!In) {
-        std::fprintf(stderr, "error: cannot read %s\n", AFileName.c_str());
+        std::fprintf(stderr, "error: cannot read %s/%s\n", ADir.c_str(), ATable.Source);
         return false;
     }
-    if (!Exec(ADb, "CREATE VIRTUAL TABLE " + ATable +
-                       " USING fts5(doc UNINDEXED, body, tokenize=\"unicode61 remove_diacritics 0\")"))
+    if (!Exec(ADb, std::string("CREATE VIRTUAL TABLE ") + ATable.Name + " USING fts5(body, " + ATable.Options + ")"))
         return false;
     sqlite3_stmt* Insert = nullptr;
-    if (sqlite3_prepare_v2(ADb, ("INSERT INTO " + ATable + "(doc, body) VALUES (?, ?)").c_str(), -1, &Insert, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v2(ADb, (std::string("INSERT INTO ") + ATable.Name + "(rowid, body) VALUES (?, ?)").c_str(), -1,
+                           &Insert, nullptr) != SQLITE_OK)
         return false;
-    std::string Line;
-    bool Ok = true;
+    TFragmentMap Map;
+    std::string Line, Body;
+    long long Rowid = 0;
+    bool Ok = Exec(ADb, "BEGIN");
     while (Ok && std::getline(In, Line)) {
         const size_t Tab = Line.find('\t');
         if (Tab == std::string::npos)
             continue;
-        sqlite3_bind_int64(Insert, 1, std::stoll(Line.substr(0, Tab)));
-        sqlite3_bind_text(Insert, 2, Line.data() + Tab + 1, static_cast<int>(Line.size() - Tab - 1), SQLITE_STATIC);
+        ++Rowid;
+        const long long Doc = std::stoll(Line.substr(0, Tab));
+        if (Map.Doc.empty() || Map.Doc.back() != Doc) {
+            Map.FirstRowid.push_back(Rowid);
+            Map.Doc.push_back(Doc);
+        }
+        Body = ATable.Padded ? " " + Line.substr(Tab + 1) + " " : Line.substr(Tab + 1);
+        sqlite3_bind_int64(Insert, 1, Rowid);
+        sqlite3_bind_text(Insert, 2, Body.data(), static_cast<int>(Body.size()), SQLITE_STATIC);
         Ok = sqlite3_step(Insert) == SQLITE_DONE;
         sqlite3_reset(Insert);
     }
     sqlite3_finalize(Insert);
     if (!Ok)
         std::fprintf(stderr, "error: %s\n", sqlite3_errmsg(ADb));
-    return Ok;
+    Ok = Ok && Exec(ADb, "COMMIT") &&
+         Exec(ADb, std::string("INSERT INTO ") + ATable.Name + "(" + ATable.Name + ") VALUES('optimize')");
+    return Ok && Map.Save(ADir + "/" + ATable.Name + ".map");
 }
 
-// The distinct docs of one query, or false on an SQL error.
-bool Run(sqlite3_stmt* AQuery, const std::string& AText, std::vector<long long>& ADocs)
+// Opens the database for searching: memory-mapped beyond its size, a 1 GB page cache.
+sqlite3* OpenForSearch(const std::string& ADir)
 {
-    ADocs.clear();
-    sqlite3_reset(AQuery);
-    sqlite3_bind_text(AQuery, 1, AText.data(), static_cast<int>(AText.size()), SQLITE_STATIC);
-    int Step;
-    while ((Step = sqlite3_step(AQuery)) == SQLITE_ROW)
-        ADocs.push_back(sqlite3_column_int64(AQuery, 0));
-    return Step == SQLITE_DONE;
-}
-
-}  // namespace
-
-int main(int argc, char* argv[])
-{
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: fts5_search WORKDIR\n");
-        return 2;
+    const std::string File = ADir + "/fts5.db";
+    struct stat Info {};
+    if (stat(File.c_str(), &Info) != 0) {
+        std::fprintf(stderr, "error: cannot open %s\n", File.c_str());
+        return nullptr;
     }
-    const std::string Dir = argv[1];
     sqlite3* Db = nullptr;
-    const std::string DbFile = Dir + "/fts5_search.db";
-    std::remove(DbFile.c_str());
-    if (sqlite3_open(DbFile.c_str(), &Db) != SQLITE_OK || !Exec(Db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"))
-        return 1;
-    const auto BuildStart = std::chrono::steady_clock::now();
-    if (!Exec(Db, "BEGIN") || !Load(Db, "s", Dir + "/sentences.tsv") || !Load(Db, "p", Dir + "/paragraphs.tsv") ||
-        !Load(Db, "t", Dir + "/texts.tsv") || !Exec(Db, "COMMIT"))
-        return 1;
-    for (const char* Table : {"s", "p", "t"})
-        if (!Exec(Db, std::string("INSERT INTO ") + Table + "(" + Table + ") VALUES('optimize')"))
-            return 1;
-    std::fprintf(stderr, "FTS5 tables built in %.1f s\n",
-                 std::chrono::duration<double>(std::chrono::steady_clock::now() - BuildStart).count());
+    if (sqlite3_open_v2(File.c_str(), &Db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return nullptr;
+    const long long MapSize = static_cast<long long>(Info.st_size) * 2 + (1LL << 20);
+    if (!Exec(Db, "PRAGMA mmap_size=" + std::to_string(MapSize) + "; PRAGMA cache_size=-1048576;"))
+        return nullptr;
+    return Db;
+}
 
-    std::ifstream Queries(Dir + "/queries.tsv");
+// Damerau-Levenshtein distance (optimal string alignment, unit costs) over UTF-32 letters.
+int Distance(const std::u32string& A, const std::u32string& B)
+{
+    const std::u32string& Row = A.size() >= B.size() ? A : B;
+    const std::u32string& Col = A.size() >= B.size() ? B : A;
+    size_t Skip = 0;
+    while (Skip < Col.size() && Row[Skip] == Col[Skip])
+        ++Skip;
+    const size_t M = Col.size() - Skip, N = Row.size() - Skip;
+    if (M == 0)
+        return static_cast<int>(N);
+    std::vector<int> Two(M + 1), Prev(M + 1), Cur(M + 1);
+    for (size_t K = 0; K <= M; ++K)
+        Prev[K] = static_cast<int>(K);
+    for (size_t J = 1; J <= N; ++J) {
+        Cur[0] = static_cast<int>(J);
+        for (size_t K = 1; K <= M; ++K) {
+            const int Cost = Row[Skip + J - 1] == Col[Skip + K - 1] ? 0 : 1;
+            Cur[K] = std::min({Cur[K - 1] + 1, Prev[K] + 1, Prev[K - 1] + Cost});
+            if (J > 1 && K > 1 && Row[Skip + J - 1] == Col[Skip + K - 2] && Row[Skip + J - 2] == Col[Skip + K - 1])
+                Cur[K] = std::min(Cur[K], Two[K - 2] + Cost);
+        }
+        std::swap(Two, Prev);
+        std::swap(Prev, Cur);
+    }
+    return Prev[M];
+}
+
+std::u32string Utf32(const std::string& AText)
+{
+    std::u32string Out;
+    for (size_t I = 0; I < AText.size();) {
+        const auto C = static_cast<unsigned char>(AText[I]);
+        const int Length = C < 0x80 ? 1 : C < 0xE0 ? 2 : C < 0xF0 ? 3 : 4;
+        char32_t Code = Length == 1 ? C : C & (0x7F >> Length);
+        for (int K = 1; K < Length && I + static_cast<size_t>(K) < AText.size(); ++K)
+            Code = (Code << 6) | (static_cast<unsigned char>(AText[I + static_cast<size_t>(K)]) & 0x3F);
+        Out.push_back(Code);
+        I += static_cast<size_t>(Length);
+    }
+    return Out;
+}
+
+// A table's vocabulary with instance counts, as an expert keeps it for spelling suggestions.
+struct TVocabulary {
+    std::vector<std::string> Terms;
+    std::vector<std::u32string> Letters;
+    std::vector<long long> Counts;
+
+    bool Load(sqlite3* ADb, const std::string& ATable)
+    {
+        sqlite3_stmt* Query = nullptr;
+        if (!Exec(ADb, "CREATE VIRTUAL TABLE IF NOT EXISTS temp.v_" + ATable + " USING fts5vocab(main, '" + ATable + "', 'row')") ||
+            sqlite3_prepare_v2(ADb, ("SELECT term, cnt FROM temp.v_" + ATable).c_str(), -1, &Query, nullptr) != SQLITE_OK)
+            return false;
+        while (sqlite3_step(Query) == SQLITE_ROW) {
+            Terms.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(Query, 0)));
+            Letters.push_back(Utf32(Terms.back()));
+            Counts.push_back(sqlite3_column_int64(Query, 1));
+        }
+        sqlite3_finalize(Query);
+        return true;
+    }
+    // The closest term starting with the same letter (distance below 5), the more frequent
+    // on equal distance.
+    std::string Suggest(const std::string& AWord) const
+    {
+        const std::u32string Word = Utf32(AWord);
+        int Best = 5;
+        long long BestCount = -1;
+        size_t BestIndex = Terms.size();
+        for (size_t I = 0; I < Terms.size(); ++I) {
+            const int D = Distance(Word, Letters[I]);
+            if (D < Best && !Letters[I].empty() && !Word.empty() && Letters[I][0] == Word[0]) {
+                Best = D;
+                BestCount = Counts[I];
+                BestIndex = I;
+            } else if (BestIndex < Terms.size() && D == Best && Counts[I] > BestCount) {
+                BestCount = Counts[I];
+                BestIndex = I;
+            }
+        }
+        return BestIndex < Terms.size() ? Terms[BestIndex] : std::string();
+    }
+};
+
+class TSearcher {
+public:
+    TSearcher(sqlite3* ADb, const std::string& ADir) : FDb(ADb), FDir(ADir) {}
+    ~TSearcher()
+    {
+        for (auto& Entry : FStatements)
+            sqlite3_finalize(Entry.second);
+    }
+
+    // The distinct fragments of one query, sorted; false on an error.
+    bool Run(const std::string& ATable, const std::string& AQuery, std::vector<long long>& ADocs)
+    {
+        ADocs.clear();
+        const TFragmentMap* Map = MapOf(ATable);
+        sqlite3_stmt* Query = Statement(ATable);
+        if (!Map || !Query)
+            return false;
+        std::string Text = AQuery;
+        if (!Text.empty() && Text[0] == '~') {
+            const TVocabulary* Words = VocabularyOf(ATable);
+            if (!Words)
+                return false;
+            Text = Words->Suggest(Text.substr(1));
+            if (Text.empty())
+                return true;
+        }
+        sqlite3_reset(Query);
+        sqlite3_bind_text(Query, 1, Text.data(), static_cast<int>(Text.size()), SQLITE_TRANSIENT);
+        // Rowids come in ascending order; the units of a fragment have consecutive rowids.
+        const std::vector<long long>& First = Map->FirstRowid;
+        long long End = -1;  // first rowid after the current fragment
+        int Step;
+        while ((Step = sqlite3_step(Query)) == SQLITE_ROW) {
+            const long long Rowid = sqlite3_column_int64(Query, 0);
+            if (Rowid < End)
+                continue;
+            const auto It = std::upper_bound(First.begin(), First.end(), Rowid);
+            if (It == First.begin())
+                continue;
+            const auto Index = static_cast<size_t>(It - First.begin()) - 1;
+            ADocs.push_back(Map->Doc[Index]);
+            End = Index + 1 < First.size() ? First[Index + 1] : (1LL << 62);
+        }
+        std::sort(ADocs.begin(), ADocs.end());
+        return Step == SQLITE_DONE;
+    }
+
+private:
+    const TFragmentMap* MapOf(const std::string& ATable)
+    {
+        const TTableSpec* Spec = FindTable(ATable);
+        if (!Spec)
+            return nullptr;
+        for (auto& Entry : FMaps)
+            if (Entry.first == ATable)
+                return &Entry.second;
+        FMaps.emplace_back(ATable, TFragmentMap());
+        if (!FMaps.back().second.Load(FDir + "/" + ATable + ".map")) {
+            std::fprintf(stderr, "error: cannot read %s/%s.map\n", FDir.c_str(), ATable.c_str());
+            FMaps.pop_back();
+            return nullptr;
+        }
+        return &FMaps.back().second;
+    }
+    sqlite3_stmt* Statement(const std::string& ATable)
+    {
+        for (auto& Entry : FStatements)
+            if (Entry.first == ATable)
+                return Entry.second;
+        sqlite3_stmt* Query = nullptr;
+        const std::string Sql = "SELECT rowid FROM " + ATable + " WHERE " + ATable + " MATCH ?";
+        if (sqlite3_prepare_v2(FDb, Sql.c_str(), -1, &Query, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "error: %s\n", sqlite3_errmsg(FDb));
+            return nullptr;
+        }
+        FStatements.emplace_back(ATable, Query);
+        return Query;
+    }
+
+public:
+    const TVocabulary* VocabularyOf(const std::string& ATable)
+    {
+        for (auto& Entry : FVocabularies)
+            if (Entry.first == ATable)
+                return &Entry.second;
+        FVocabularies.emplace_back(ATable, TVocabulary());
+        if (!FVocabularies.back().second.Load(FDb, ATable)) {
+            FVocabularies.pop_back();
+            return nullptr;
+        }
+        return &FVocabularies.back().second;
+    }
+
+private:
+    sqlite3* FDb;
+    std::string FDir;
+    std::vector<std::pair<std::string, TFragmentMap>> FMaps;
+    std::vector<std::pair<std::string, sqlite3_stmt*>> FStatements;
+    std::vector<std::pair<std::string, TVocabulary>> FVocabularies;
+};
+
+int Build(const std::string& ADir)
+{
+    const std::string File = ADir + "/fts5.db";
+    std::remove(File.c_str());
+    sqlite3* Db = nullptr;
+    if (sqlite3_open(File.c_str(), &Db) != SQLITE_OK ||
+        !Exec(Db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144;"))
+        return 1;
+    for (const TTableSpec& Table : Tables) {
+        const auto Start = TClock::now();
+        if (!BuildTable(Db, ADir, Table))
+            return 1;
+        std::printf("fts_build_%s=%.1f\n", Table.Name, Since(Start));
+        std::fflush(stdout);
+    }
+    sqlite3_close(Db);
+    struct stat Info {};
+    stat(File.c_str(), &Info);
+    std::printf("fts_db_bytes=%lld\n", static_cast<long long>(Info.st_size));
+    return 0;
+}
+
+void WriteDocs(const std::string& AFileName, const std::vector<long long>& ADocs)
+{
+    std::ofstream Found(AFileName, std::ios::trunc);
+    for (const long long Doc : ADocs)
+        Found << Doc << '\n';
+}
+
+int RunAll(const std::string& ADir)
+{
+    sqlite3* Db = OpenForSearch(ADir);
+    if (!Db)
+        return 1;
+    TSearcher Searcher(Db, ADir);
+    std::ifstream Queries(ADir + "/queries.tsv");
     std::string Line;
     while (std::getline(Queries, Line)) {
         std::istringstream Fields(Line);
@@ -104,34 +396,59 @@ int main(int argc, char* argv[])
         std::getline(Fields, Text, '\t');
         if (Table == "-")
             continue;  // a class FTS5 cannot express
-        sqlite3_stmt* Query = nullptr;
-        const std::string Sql = "SELECT DISTINCT doc FROM " + Table + " WHERE " + Table + " MATCH ?";
-        if (sqlite3_prepare_v2(Db, Sql.c_str(), -1, &Query, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "error: %s\n", sqlite3_errmsg(Db));
+        // The vocabulary a suggestion reads is loaded before the clock runs, as an index is.
+        if (!Text.empty() && Text[0] == '~' && !Searcher.VocabularyOf(Table))
             return 1;
-        }
         std::vector<long long> Docs;
-        if (!Run(Query, Text, Docs)) {
+        // One untimed run warms the pages the query touches, as the engine's images are warm.
+        if (!Searcher.Run(Table, Text, Docs)) {
             std::fprintf(stderr, "error: %s: %s\n", Text.c_str(), sqlite3_errmsg(Db));
             return 1;
         }
-        std::sort(Docs.begin(), Docs.end());
-        std::ofstream Found(Dir + "/fts-" + Number + ".txt");
-        for (const long long Doc : Docs)
-            Found << Doc << '\n';
+        WriteDocs(ADir + "/fts-" + Number + ".txt", Docs);
         const size_t Count = Docs.size();
-
         int Runs = 0;
-        const auto Start = std::chrono::steady_clock::now();
-        auto Elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count(); };
-        while (Runs < 3 || (Runs < 50 && Elapsed() < 1.0)) {
-            Run(Query, Text, Docs);
+        const auto Start = TClock::now();
+        while (Runs < 3 || (Runs < 50 && Since(Start) < 1.0)) {
+            Searcher.Run(Table, Text, Docs);
             ++Runs;
         }
-        std::printf("%s\t%zu\t%.3f\n", Number.c_str(), Count, Elapsed() * 1000.0 / Runs);
+        std::printf("%s\t%zu\t%.3f\n", Number.c_str(), Count, Since(Start) * 1000.0 / Runs);
         std::fflush(stdout);
-        sqlite3_finalize(Query);
     }
     sqlite3_close(Db);
     return 0;
+}
+
+int First(const std::string& ADir, const std::string& ATable, const std::string& AQuery)
+{
+    sqlite3* Db = OpenForSearch(ADir);
+    if (!Db)
+        return 1;
+    std::vector<long long> Docs;
+    {
+        TSearcher Searcher(Db, ADir);
+        if (!Searcher.Run(ATable, AQuery, Docs)) {
+            std::fprintf(stderr, "error: %s: %s\n", AQuery.c_str(), sqlite3_errmsg(Db));
+            return 1;
+        }
+    }
+    sqlite3_close(Db);
+    std::printf("%zu records\n", Docs.size());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::string Mode = argc > 1 ? argv[1] : "";
+    if (Mode == "build" && argc == 3)
+        return Build(argv[2]);
+    if (Mode == "run" && argc == 3)
+        return RunAll(argv[2]);
+    if (Mode == "first" && argc == 5)
+        return First(argv[2], argv[3], argv[4]);
+    std::fprintf(stderr, "usage: fts5_search build WORKDIR | run WORKDIR | first WORKDIR TABLE QUERY\n");
+    return 2;
 }

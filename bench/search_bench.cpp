@@ -4,9 +4,11 @@
 // FTS5 side, the indexed words of every unit of the enabled libraries in position order:
 // WORKDIR/sentences.tsv, paragraphs.tsv (one row per unit) and texts.tsv (one row per
 // fragment), each line "<doc>\t<words>" with doc = MMId << 42 | LibId << 21 | FragId; and
-// WORKDIR/queries.tsv: per class "<n>\t<class>\t<FTS5 table or ->\t<FTS5 query or ->\t<our query>". Per class it
+// WORKDIR/queries.tsv: per class "<n>\t<class>\t<FTS5 table or ->\t<FTS5 query or ->\t<our query>"
+// (the FTS5 tables are those of fts5_search; "~word" asks it for a suggestion). Per class it
 // prints "<class>\t<fragments>\t<ms per query>" and writes the sorted docs found to
-// WORKDIR/lexora-<n>.txt.
+// WORKDIR/lexora-<n>.txt. Last it writes WORKDIR/picks.txt: the words whose whole-word search
+// finds about 60,000 and 25,000 fragments (units_word, units_hits, save_word, save_hits).
 #include "app/LexoraEngine.h"
 #include "core/Errors.h"
 #include "search/MatchEvaluation.h"
@@ -118,20 +120,80 @@ void WriteTokens(TLexoraEngine& AEngine, const QString& AWorkDir)
     }
 }
 
-// A word of the list, ASCII letters only, that occurs ABetween times: the rare-word class.
-QString WordWithCount(TWordIndex& AWords, int AMin, int AMax)
+// Words of the list of ASCII letters only, at least AMinLength long, with their occurrence
+// counts, in ascending count order.
+std::vector<std::pair<int, QString>> CountedWords(TWordIndex& AWords, int AMinLength)
 {
+    std::vector<std::pair<int, QString>> Result;
     const TSimpleSortStringList& List = AWords.GlobalWordListDC;
     if (!AWords.CountersUsable())
-        return QStringLiteral("fever");
+        return Result;
     for (int I = 0; I < List.Count(); ++I) {
         const QString& Word = List.Strings(I);
-        const int Count = AWords.GlobalWordListCounter.Items(static_cast<int>(List.IntObject(I)) - 1);
-        if (Count >= AMin && Count <= AMax && Word.size() >= 5 &&
+        if (Word.size() >= AMinLength &&
             std::all_of(Word.begin(), Word.end(), [](QChar C) { return C >= u'a' && C <= u'z'; }))
-            return Word;
+            Result.emplace_back(AWords.GlobalWordListCounter.Items(static_cast<int>(List.IntObject(I)) - 1), Word);
     }
+    std::stable_sort(Result.begin(), Result.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    return Result;
+}
+
+// A word that occurs AMin to AMax times: the rare-word class.
+QString WordWithCount(TWordIndex& AWords, int AMin, int AMax)
+{
+    for (const auto& [Count, Word] : CountedWords(AWords, 5))
+        if (Count >= AMin && Count <= AMax)
+            return Word;
     return QStringLiteral("fever");
+}
+
+// Fragments found by a whole-word sentence search for AWord.
+int Hits(TSearchCommand& ACommand, const QString& AWord)
+{
+    TSearchSettings Settings;
+    Settings.SearchMatchType = SearchInSentences;
+    Settings.CaseMode = CaseModeAllUpper;
+    Settings.SynonymTriggerLevels = 0;
+    QString Box = AWord;
+    QStringList History;
+    const TSearchRun Run = ACommand.RunSearch(Settings, Box, History);
+    return Run.Completed ? Run.Count : 0;
+}
+
+// The word whose whole-word search finds about ATarget fragments (hits grow with the count,
+// so a binary search over the words in count order gets close), with its hit count.
+std::pair<QString, int> WordWithHits(TSearchCommand& ACommand, TWordIndex& AWords, int ATarget)
+{
+    const auto Words = CountedWords(AWords, 4);
+    if (Words.empty())
+        return {QStringLiteral("fever"), Hits(ACommand, QStringLiteral("fever"))};
+    size_t Low = 0, High = Words.size() - 1;
+    std::pair<QString, int> Best{Words[High].second, Hits(ACommand, Words[High].second)};
+    while (Low < High) {
+        const size_t Middle = (Low + High) / 2;
+        const int Found = Hits(ACommand, Words[Middle].second);
+        if (std::abs(Found - ATarget) < std::abs(Best.second - ATarget))
+            Best = {Words[Middle].second, Found};
+        if (Found < ATarget)
+            Low = Middle + 1;
+        else
+            High = Middle;
+    }
+    return Best;
+}
+
+// AWord with two neighbouring letters swapped, so that it is no word of the list.
+QString Misspelt(TWordIndex& AWords, const QString& AWord)
+{
+    const TSimpleSortStringList& List = AWords.GlobalWordListDC;
+    for (qsizetype At = 1; At + 1 < AWord.size(); ++At) {
+        QString Wrong = AWord;
+        std::swap(Wrong[At], Wrong[At + 1]);
+        int Index = 0;
+        if (Wrong != AWord && !List.Find(Wrong, Index))
+            return Wrong;
+    }
+    return AWord + QStringLiteral("x");
 }
 
 }  // namespace
@@ -169,6 +231,7 @@ int main(int argc, char* argv[])
             WriteTokens(Engine, WorkDir);
 
         const QString Rare = WordWithCount(Engine.WordIndex(), 20, 200);
+        const QString Typo = Misspelt(Engine.WordIndex(), WordWithCount(Engine.WordIndex(), 500, 5000));
         const uint8_t None = 0;
         const QList<TQueryClass> Classes = {
             {"exact word", SearchInSentences, CaseModeAllUpper, None, false, "fever", "s", "fever"},
@@ -180,10 +243,14 @@ int main(int argc, char* argv[])
             {"NEAR /2", SearchInSentences, CaseModeAllUpper, None, false, "fever /2 chill", "s", "NEAR(fever chill, 2)"},
             {"AND in a paragraph", SearchInParagraphs, CaseModeAllUpper, None, false, "fever chill", "p", "fever AND chill"},
             {"AND in the whole text", SearchInWholeText, CaseModeAllUpper, None, false, "fever chill", "t", "fever AND chill"},
-            {"substring", SearchInSentences, CaseModeNone, None, false, "ache", "", ""},
-            {"suffix", SearchInSentences, CaseModeNone, None, false, "achE", "", ""},
-            {"without diacritics", SearchInSentences, CaseModeAllUpper, None, true, "anxiete", "", ""},
-            {"synonyms S1 S2", SearchInSentences, CaseModeFirstUpper, 3, false, "fear", "", ""},
+            {"NEAR chain of three words", SearchInSentences, CaseModeAllUpper, None, false, "fever /3 chill /3 thirst", "s",
+             "NEAR(fever chill, 3) AND NEAR(chill thirst, 3)"},
+            {"substring", SearchInSentences, CaseModeNone, None, false, "ache", "sg", "\"ache\""},
+            {"suffix", SearchInSentences, CaseModeNone, None, false, "achE", "sg", "\"ache \""},
+            {"without diacritics", SearchInSentences, CaseModeAllUpper, None, true, "anxiete", "sn", "anxiete"},
+            {"synonyms S1 S2", SearchInSentences, CaseModeFirstUpper, 3, false, "fear", "s",
+             "angst* OR dread* OR fear* OR fright* OR peur*"},
+            {"suggestion for a misspelt word", SearchInSentences, CaseModeAllUpper, None, false, Typo, "s", "~" + Typo},
         };
 
         QFile Queries(WorkDir + QStringLiteral("/queries.tsv"));
@@ -209,6 +276,7 @@ int main(int argc, char* argv[])
             Settings.SynonymTriggerLevels = Class.Levels;
             Settings.NODC = Class.NODC;
             QStringList History;
+            Engine.Config().GlobalProgramOptionsItem.AutoSuggest = Class.Fts.startsWith(QLatin1Char('~'));
             // One untimed run for the result, then timed runs for at least a second (3 to 50).
             QString Box = Class.Query;
             TSearchRun Run = Command.RunSearch(Settings, Box, History);
@@ -237,6 +305,19 @@ int main(int argc, char* argv[])
             const double Ms = double(Clock.nsecsElapsed()) / 1e6 / Runs;
             Out << Class.Name << '\t' << Run.Count << '\t' << QString::number(Ms, 'f', 3) << '\n';
             Out.flush();
+        }
+        Engine.Config().GlobalProgramOptionsItem.AutoSuggest = false;
+
+        // Words of the open vocabulary for the unit-list and result-file rows of scripts/bench.
+        if (Only < 0) {
+            const auto Units = WordWithHits(Command, Engine.WordIndex(), 60000);
+            const auto Save = WordWithHits(Command, Engine.WordIndex(), 25000);
+            QFile Picks(WorkDir + QStringLiteral("/picks.txt"));
+            if (!Picks.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                throw EFileError(QStringLiteral("Cannot write picks.txt"));
+            QTextStream PicksOut(&Picks);
+            PicksOut << "units_word=" << Units.first << "\nunits_hits=" << Units.second << "\nsave_word=" << Save.first
+                     << "\nsave_hits=" << Save.second << '\n';
         }
     } catch (const EMMError& E) {
         std::fprintf(stderr, "error: %s\n", E.Message().toUtf8().constData());

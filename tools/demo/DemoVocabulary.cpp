@@ -9,6 +9,7 @@
 namespace {
 
 struct TWordRules {
+    std::vector<const char*> Function;  // the most frequent words, in rank order
     std::vector<const char*> Onsets, Nuclei, Codas, Suffixes;
     int MinSyllables, MaxSyllables;
     int SuffixPercent;     // words that end with a suffix
@@ -17,6 +18,8 @@ struct TWordRules {
 };
 
 const TWordRules EnglishRules = {
+    {"the", "of", "and", "in", "to", "is", "with", "as", "by", "for", "on", "at", "it", "from", "or", "be", "this",
+     "which", "are", "not", "was", "an", "all", "when", "but", "has", "have", "there", "its", "one"},
     {"", "", "b", "bl", "br", "c", "ch", "cl", "cr", "d", "dr", "f", "fl", "fr", "g", "gl", "gr", "h", "j", "k",
      "l", "m", "n", "p", "ph", "pl", "pr", "qu", "r", "s", "sc", "sh", "sl", "sp", "st", "str", "sw", "t", "th", "tr",
      "v", "w", "wh", "wr", "y"},
@@ -29,6 +32,8 @@ const TWordRules EnglishRules = {
 };
 
 const TWordRules GermanRules = {
+    {"der", "die", "und", "in", "den", "von", "zu", "das", "mit", "sich", "des", "auf", "f\xC3\xBCr", "ist", "im",
+     "dem", "nicht", "ein", "eine", "als", "auch", "es", "an", "bei", "nach", "wird", "oder", "sind", "durch", "wie"},
     {"", "b", "bl", "br", "d", "dr", "f", "fl", "fr", "g", "gl", "gr", "h", "k", "kl", "kn", "kr", "l", "m", "n", "p",
      "pf", "r", "s", "sch", "schl", "schm", "schw", "sp", "spr", "st", "str", "t", "tr", "w", "z", "zw"},
     {"a", "a", "e", "e", "e", "i", "o", "u", "\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "ei", "au", "eu", "ie", "\xC3\xA4u"},
@@ -39,6 +44,8 @@ const TWordRules GermanRules = {
 };
 
 const TWordRules FrenchRules = {
+    {"de", "la", "le", "et", "les", "des", "en", "un", "du", "une", "que", "est", "dans", "qui", "par", "pour", "au",
+     "avec", "sur", "pas", "plus", "ne", "se", "ou", "sont", "aux", "il", "elle", "son", "mais"},
     {"", "", "b", "br", "c", "ch", "cl", "cr", "d", "dr", "f", "fl", "fr", "g", "gr", "j", "l", "m", "n", "p", "pl",
      "pr", "qu", "r", "s", "t", "tr", "v"},
     {"a", "a", "e", "\xC3\xA9", "\xC3\xA9", "\xC3\xA8", "\xC3\xAA", "i", "o", "ou", "u", "eau", "ai", "au", "oi",
@@ -173,15 +180,18 @@ TDemoVocabulary::TDemoVocabulary(quint32 ASeed, double AScale)
     const int Counts[] = {EnglishWords, GermanWords, FrenchWords};
     for (int L = 0; L < 3; ++L) {
         const auto Wanted = static_cast<size_t>(Counts[L] * AScale);
+        TStock& Stock = FLanguages[L];
+        for (const char* Word : Rules[L]->Function)
+            if (Fresh(Word))
+                Stock.Words.emplace_back(Word);
         std::vector<std::pair<double, QByteArray>> Ranked;
-        while (Ranked.size() < Wanted) {
+        while (Ranked.size() + Stock.Words.size() < Wanted) {
             QByteArray Word = MakeWord(Random, *Rules[L]);
             // Short words take the low ranks: sort by length with some noise.
             if (Fresh(Word))
                 Ranked.emplace_back(static_cast<double>(Letters(Word)) + 4.0 * Random.generateDouble(), Word);
         }
         std::stable_sort(Ranked.begin(), Ranked.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
-        TStock& Stock = FLanguages[L];
         for (auto& Entry : Ranked)
             Stock.Words.push_back(std::move(Entry.second));
         Stock.Cumulative = ZipfWeights(Stock.Words.size());

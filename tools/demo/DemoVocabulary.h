@@ -2,8 +2,8 @@
 // The open vocabulary of the large demo collection: tens of thousands of made-up English,
 // German and French words built from syllable and suffix rules of each language, Latin
 // remedy names, and misspelt variants. Words are drawn with Zipf frequencies (rank r with
-// weight 1/r), short words holding the low ranks, as in real text. The word stock depends
-// only on the seed.
+// weight 1/r), the language's function words and then short words holding the low ranks, as
+// in real text. The word stock depends only on the seed.
 #include "DemoTexts.h"
 
 #include <QByteArray>
