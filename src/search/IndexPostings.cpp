@@ -1,6 +1,12 @@
 #include "search/IndexPostings.h"
 
+#include "core/Errors.h"
+#include "core/UserInterface.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <map>
 
@@ -9,15 +15,38 @@ namespace {
 // Word IDs of a word list stay far below this; an image with larger IDs gets no postings.
 constexpr int32_t MaxPostingWordId = 1 << 24;
 
-// Calls AVisit(word ID, record offset, unit offset) for every pair of the image.
+// Saved table: this header, then the body (uint32 values): LibIds[L], RecordStarts[R],
+// UnitStart[W + 1], UnitOffsets[U], RecordStart[W + 1], RecordOffsets[RP].
+constexpr char TableMagic[8] = {'L', 'X', 'P', 'O', 'S', 'T', 'G', '1'};
+struct TTableHeader {
+    char Magic[8];
+    int64_t IndexSize;
+    int64_t IndexModifiedNs;
+    int64_t IndexChangedNs;
+    uint64_t IndexInode;
+    uint32_t MaxWordId;
+    uint32_t LibCount;
+    uint32_t RecordCount;
+    uint32_t WordSlots;
+    uint32_t UnitPostings;
+    uint32_t RecordPostings;
+};
+static_assert(sizeof(TTableHeader) == 64);
+
+// Calls AVisit(word ID, record offset, unit offset) for every pair of the image, stopping
+// at the first record or unit that does not fit (a mapped image that lost pages).
 template <typename TVisit>
-void VisitPairs(const int32_t* AData, TVisit AVisit)
+void VisitPairs(const TIndexImage& AImage, TVisit AVisit)
 {
-    for (const int32_t* Record = AData; Record[0] != -1; Record += Record[2] / 4) {
-        const auto RecordOffset = static_cast<uint32_t>(Record - AData);
+    const int32_t* Data = AImage.Data();
+    const int32_t* DataEnd = Data + AImage.IntCount();
+    for (const int32_t* Record = Data; DataEnd - Record >= 3 && Record[2] >= 12 && Record[2] / 4 <= DataEnd - Record;
+         Record += Record[2] / 4) {
+        const auto RecordOffset = static_cast<uint32_t>(Record - Data);
         const int32_t* End = Record + Record[2] / 4;
-        for (const int32_t* Unit = Record + 3; Unit < End; Unit += 2 + 2 * Unit[1]) {
-            const auto UnitOffset = static_cast<uint32_t>(Unit - AData);
+        for (const int32_t* Unit = Record + 3; End - Unit >= 2 && Unit[1] >= 0 && Unit[1] <= (End - Unit - 2) / 2;
+             Unit += 2 + 2 * Unit[1]) {
+            const auto UnitOffset = static_cast<uint32_t>(Unit - Data);
             for (int32_t I = 0; I < Unit[1]; ++I)
                 if (!AVisit(Unit[2 + 2 * I], RecordOffset, UnitOffset))
                     return;
@@ -25,22 +54,68 @@ void VisitPairs(const int32_t* AData, TVisit AVisit)
     }
 }
 
+bool Ascending(std::span<const uint32_t> AValues, bool AStrict)
+{
+    for (size_t I = 1; I < AValues.size(); ++I)
+        if (AValues[I] < AValues[I - 1] || (AStrict && AValues[I] == AValues[I - 1]))
+            return false;
+    return true;
+}
+
 }  // namespace
+
+QString TIndexPostings::TableFileName(const QString& AIndexFileName)
+{
+    return AIndexFileName + QStringLiteral(".pst");
+}
+
+bool TIndexPostings::Attach(const uint32_t* ABody, size_t AWords, uint32_t ALibCount, uint32_t ARecordCount,
+                            uint32_t AWordSlots, uint32_t AUnitPostings, uint32_t ARecordPostings)
+{
+    const uint64_t Needed = uint64_t(ALibCount) + ARecordCount + 2 * (uint64_t(AWordSlots) + 1) + AUnitPostings + ARecordPostings;
+    if (Needed != AWords)
+        return false;
+    const uint32_t* P = ABody;
+    auto Take = [&P](size_t ACount) {
+        std::span<const uint32_t> Span(P, ACount);
+        P += ACount;
+        return Span;
+    };
+    FLibIds = Take(ALibCount);
+    FRecordStarts = Take(ARecordCount);
+    FUnits.Start = Take(size_t(AWordSlots) + 1);
+    FUnits.Offsets = Take(AUnitPostings);
+    FRecords.Start = Take(size_t(AWordSlots) + 1);
+    FRecords.Offsets = Take(ARecordPostings);
+    for (const TLists* Lists : {&FUnits, &FRecords})
+        if (Lists->Start.front() != 0 || Lists->Start.back() != Lists->Offsets.size() || !Ascending(Lists->Start, false))
+            return false;
+    return Ascending(FLibIds, true) && Ascending(FRecordStarts, true) &&
+           (FRecordStarts.empty() || FRecordStarts.front() == 0);
+}
 
 std::shared_ptr<const TIndexPostings> TIndexPostings::Build(const TIndexImage& AImage)
 {
     if (AImage.IntCount() >= std::numeric_limits<int32_t>::max())
         return nullptr;
-    const int32_t* Data = AImage.Data();
-    auto Postings = std::make_shared<TIndexPostings>();
-    for (const int32_t* Record = Data; Record[0] != -1; Record += Record[2] / 4)
-        Postings->FRecordStarts.push_back(static_cast<uint32_t>(Record - Data));
-
-    // First pass: per word, the number of records and of units holding it. A last-seen
-    // offset + 1 per word counts each record and unit once.
+    // First walk: the records, their libraries, and per word the number of records and of
+    // units holding it. A last-seen offset + 1 per word counts each record and unit once.
+    std::vector<uint32_t> RecordStarts, LibIds;
     std::vector<uint32_t> RecordCounts, UnitCounts, LastRecord, LastUnit;
+    {
+        const int32_t* Data = AImage.Data();
+        const int32_t* DataEnd = Data + AImage.IntCount();
+        for (const int32_t* Record = Data;
+             DataEnd - Record >= 3 && Record[2] >= 12 && Record[2] / 4 <= DataEnd - Record; Record += Record[2] / 4) {
+            RecordStarts.push_back(static_cast<uint32_t>(Record - Data));
+            if (LibIds.empty() || LibIds.back() != static_cast<uint32_t>(Record[0]))
+                LibIds.push_back(static_cast<uint32_t>(Record[0]));
+        }
+        std::sort(LibIds.begin(), LibIds.end());
+        LibIds.erase(std::unique(LibIds.begin(), LibIds.end()), LibIds.end());
+    }
     bool Valid = true;
-    VisitPairs(Data, [&](int32_t AId, uint32_t ARecord, uint32_t AUnit) {
+    VisitPairs(AImage, [&](int32_t AId, uint32_t ARecord, uint32_t AUnit) {
         if (AId < 0 || AId >= MaxPostingWordId)
             return Valid = false;
         const auto Id = static_cast<size_t>(AId);
@@ -60,29 +135,116 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::Build(const TIndexImage& A
     });
     if (!Valid)
         return nullptr;
-    for (auto [Lists, Counts] : {std::pair{&Postings->FRecords, &RecordCounts}, std::pair{&Postings->FUnits, &UnitCounts}}) {
-        Lists->Start.assign(Counts->size() + 1, 0);
-        for (size_t Id = 0; Id < Counts->size(); ++Id)
-            Lists->Start[Id + 1] = Lists->Start[Id] + (*Counts)[Id];
-        Lists->Offsets.resize(Lists->Start.back());
+    const size_t Slots = RecordCounts.size();
+    uint64_t UnitTotal = 0, RecordTotal = 0;
+    for (size_t Id = 0; Id < Slots; ++Id) {
+        UnitTotal += UnitCounts[Id];
+        RecordTotal += RecordCounts[Id];
     }
-    // Second pass: fill each word's groups in image order.
-    std::vector<uint32_t> NextRecord(Postings->FRecords.Start.begin(), Postings->FRecords.Start.end() - 1);
-    std::vector<uint32_t> NextUnit(Postings->FUnits.Start.begin(), Postings->FUnits.Start.end() - 1);
+    auto Postings = std::make_shared<TIndexPostings>();
+    Postings->FMaxWordId = Slots > 0 ? static_cast<uint32_t>(Slots - 1) : 0;
+    std::vector<uint32_t>& Body = Postings->FBody;
+    Body.resize(LibIds.size() + RecordStarts.size() + 2 * (Slots + 1) + UnitTotal + RecordTotal);
+    // Lay out the body, then fill the start tables and each word's groups in image order.
+    uint32_t* P = Body.data();
+    P = std::copy(LibIds.begin(), LibIds.end(), P);
+    P = std::copy(RecordStarts.begin(), RecordStarts.end(), P);
+    uint32_t* UnitStart = P;
+    P += Slots + 1;
+    uint32_t* UnitOffsets = P;
+    P += UnitTotal;
+    uint32_t* RecordStart = P;
+    P += Slots + 1;
+    uint32_t* RecordOffsets = P;
+    UnitStart[0] = RecordStart[0] = 0;
+    for (size_t Id = 0; Id < Slots; ++Id) {
+        UnitStart[Id + 1] = UnitStart[Id] + UnitCounts[Id];
+        RecordStart[Id + 1] = RecordStart[Id] + RecordCounts[Id];
+    }
+    std::copy(UnitStart, UnitStart + Slots, UnitCounts.begin());      // next free slot per word
+    std::copy(RecordStart, RecordStart + Slots, RecordCounts.begin());
     std::fill(LastRecord.begin(), LastRecord.end(), 0);
     std::fill(LastUnit.begin(), LastUnit.end(), 0);
-    VisitPairs(Data, [&](int32_t AId, uint32_t ARecord, uint32_t AUnit) {
+    VisitPairs(AImage, [&](int32_t AId, uint32_t ARecord, uint32_t AUnit) {
         const auto Id = static_cast<size_t>(AId);
         if (LastRecord[Id] != ARecord + 1) {
             LastRecord[Id] = ARecord + 1;
-            Postings->FRecords.Offsets[NextRecord[Id]++] = ARecord;
+            RecordOffsets[RecordCounts[Id]++] = ARecord;
         }
         if (LastUnit[Id] != AUnit + 1) {
             LastUnit[Id] = AUnit + 1;
-            Postings->FUnits.Offsets[NextUnit[Id]++] = AUnit;
+            UnitOffsets[UnitCounts[Id]++] = AUnit;
         }
         return true;
     });
+    if (!Postings->Attach(Body.data(), Body.size(), static_cast<uint32_t>(LibIds.size()),
+                          static_cast<uint32_t>(RecordStarts.size()), static_cast<uint32_t>(Slots),
+                          static_cast<uint32_t>(UnitTotal), static_cast<uint32_t>(RecordTotal)))
+        return nullptr;
+    return Postings;
+}
+
+bool TIndexPostings::Save(const TIndexImage& AImage) const
+{
+    const TFileIdentity& Identity = AImage.Identity();
+    if (Identity.Size < 0 || FBody.empty())
+        return false;
+    TTableHeader Header;
+    std::memcpy(Header.Magic, TableMagic, 8);
+    Header.IndexSize = Identity.Size;
+    Header.IndexModifiedNs = Identity.ModifiedNs;
+    Header.IndexChangedNs = Identity.ChangedNs;
+    Header.IndexInode = Identity.Inode;
+    Header.MaxWordId = FMaxWordId;
+    Header.LibCount = static_cast<uint32_t>(FLibIds.size());
+    Header.RecordCount = static_cast<uint32_t>(FRecordStarts.size());
+    Header.WordSlots = static_cast<uint32_t>(FUnits.Start.size() - 1);
+    Header.UnitPostings = static_cast<uint32_t>(FUnits.Offsets.size());
+    Header.RecordPostings = static_cast<uint32_t>(FRecords.Offsets.size());
+    QSaveFile File(TableFileName(AImage.FileName()));
+    if (!File.open(QIODevice::WriteOnly))
+        return false;
+    const auto BodyBytes = static_cast<qint64>(FBody.size() * sizeof(uint32_t));
+    return File.write(reinterpret_cast<const char*>(&Header), sizeof Header) == qint64(sizeof Header) &&
+           File.write(reinterpret_cast<const char*>(FBody.data()), BodyBytes) == BodyBytes && File.commit();
+}
+
+std::shared_ptr<const TIndexPostings> TIndexPostings::OpenSaved(const TIndexImage& AImage, const TIndexLimits* ALimits)
+{
+    const QString FileName = TableFileName(AImage.FileName());
+    if (AImage.Identity().Size < 0 || !QFileInfo::exists(FileName))
+        return nullptr;
+    auto Postings = std::make_shared<TIndexPostings>();
+    try {
+        Postings->FFile = TMappedFile::Open(FileName);
+    } catch (const EMMError&) {
+        return nullptr;
+    }
+    const TMappedFile& File = *Postings->FFile;
+    if (File.Size() < qint64(sizeof(TTableHeader)) || (File.Size() - qint64(sizeof(TTableHeader))) % 4 != 0)
+        return nullptr;
+    TTableHeader Header;
+    std::memcpy(&Header, File.Bytes(), sizeof Header);
+    const TFileIdentity& Identity = AImage.Identity();
+    if (std::memcmp(Header.Magic, TableMagic, 8) != 0 || Header.IndexSize != Identity.Size ||
+        Header.IndexModifiedNs != Identity.ModifiedNs || Header.IndexChangedNs != Identity.ChangedNs ||
+        Header.IndexInode != Identity.Inode)
+        return nullptr;
+    const size_t Words = static_cast<size_t>((File.Size() - qint64(sizeof Header)) / 4);
+    if (!Postings->Attach(reinterpret_cast<const uint32_t*>(File.Bytes() + sizeof Header), Words, Header.LibCount,
+                          Header.RecordCount, Header.WordSlots, Header.UnitPostings, Header.RecordPostings))
+        return nullptr;
+    Postings->FMaxWordId = Header.MaxWordId;
+    if (!Postings->FRecordStarts.empty() && Postings->FRecordStarts.back() >= AImage.IntCount())
+        return nullptr;
+    // What the records were checked against when the table was saved must still hold.
+    if (ALimits) {
+        if (Header.MaxWordId > uint32_t(std::max(ALimits->MaxWordId, 0)) || Header.WordSlots != Header.MaxWordId + 1)
+            return nullptr;
+        for (const uint32_t LibId : Postings->FLibIds)
+            if (LibId > uint32_t(INT32_MAX) || (ALimits->LibraryKnown && !ALimits->LibraryKnown(int32_t(LibId))))
+                return nullptr;
+    }
     return Postings;
 }
 
@@ -93,7 +255,7 @@ void TIndexPostings::TLists::AnyOf(const int32_t* AWordIds, int ACount, std::vec
     for (int I = 0; I < ACount; ++I) {
         const int32_t Id = AWordIds[I];
         if ((I > 0 && AWordIds[I - 1] == Id) || Id < 0 || static_cast<size_t>(Id) + 1 >= Start.size() ||
-            Start[Id] == Start[Id + 1])
+            Start[Id] >= Start[Id + 1] || Start[Id + 1] > Offsets.size())
             continue;
         AResult.insert(AResult.end(), Offsets.begin() + Start[Id], Offsets.begin() + Start[Id + 1]);
         ++Groups;
@@ -120,22 +282,85 @@ uint32_t TIndexPostings::RecordOf(uint32_t AUnitOffset) const
     return It == FRecordStarts.begin() ? 0 : *(It - 1);
 }
 
-std::shared_ptr<const TIndexPostings> PostingsOf(const TIndexImageRef& AImage)
+int64_t TIndexPostings::FindRecord(const TIndexImage& AImage, int32_t ALibId, int32_t AFragId) const
 {
-    struct TEntry {
-        std::weak_ptr<TIndexImage> Image;
-        std::shared_ptr<const TIndexPostings> Postings;
-    };
-    // One entry per loaded image; entries of freed images are dropped on the next request.
-    static std::map<const TIndexImage*, TEntry> Cache;
+    auto Key = [](int32_t ALib, int32_t AFrag) { return (uint64_t(uint32_t(ALib)) << 32) | uint32_t(AFrag); };
+    if (FRecordByKey.empty() && !FRecordStarts.empty()) {
+        FRecordByKey.reserve(FRecordStarts.size());
+        for (const uint32_t Offset : FRecordStarts)
+            if (const int32_t* Record = RecordAt(AImage, Offset))
+                FRecordByKey.emplace(Key(Record[0], Record[1]), Offset);  // the first of equal keys stays
+    }
+    const auto It = FRecordByKey.find(Key(ALibId, AFragId));
+    return It == FRecordByKey.end() ? -1 : int64_t(It->second);
+}
+
+namespace {
+
+struct TCacheEntry {
+    std::weak_ptr<TIndexImage> Image;
+    std::shared_ptr<const TIndexPostings> Postings;
+};
+
+// One entry per loaded image; entries of freed images are dropped on the next request.
+std::map<const TIndexImage*, TCacheEntry>& PostingsCache()
+{
+    static std::map<const TIndexImage*, TCacheEntry> Cache;
     for (auto It = Cache.begin(); It != Cache.end();)
         It = It->second.Image.expired() ? Cache.erase(It) : std::next(It);
+    return Cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const TIndexPostings> PostingsOf(const TIndexImageRef& AImage)
+{
+    auto& Cache = PostingsCache();
     if (!AImage)
         return nullptr;
-    TEntry& Entry = Cache[AImage.get()];
+    TCacheEntry& Entry = Cache[AImage.get()];
     if (Entry.Image.lock() != AImage) {
         Entry.Image = AImage;
         Entry.Postings = TIndexPostings::Build(*AImage);
     }
     return Entry.Postings;
+}
+
+bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName,
+                          const TIndexLimits& ALimits, TUserInterface& AUI, bool AMap)
+{
+    if (AMMId < 1)
+        return false;
+    if (!QFileInfo::exists(AFileName)) {
+        AUI.ShowError(QStringLiteral("Index file \"%1\" does not exist.").arg(AFileName));
+        return false;
+    }
+    TIndexImageRef Image;
+    std::shared_ptr<const TIndexPostings> Postings;
+    try {
+        Image = TIndexImage::Open(AFileName, AMap);
+        // A saved table is written only after the file passed every check, and names the
+        // file as it was then: while the file is unchanged the checks need not be repeated.
+        Postings = TIndexPostings::OpenSaved(*Image, &ALimits);
+        if (!Postings) {
+            Image->Check(&ALimits);
+            Image->CheckChecksum();
+            Postings = TIndexPostings::Build(*Image);
+            if (Postings)
+                Postings->Save(*Image);  // a folder we cannot write to only costs the next process the build
+        }
+    } catch (const EMMError& E) {
+        AUI.ShowError(E.Message());
+        return false;
+    } catch (const std::bad_alloc&) {
+        AUI.ShowError(QStringLiteral("Index file \"%1\" is too large to be loaded.").arg(AFileName));
+        return false;
+    }
+    TCacheEntry& Entry = PostingsCache()[Image.get()];
+    Entry.Image = Image;
+    Entry.Postings = Postings;
+    if (AImages.size() < static_cast<size_t>(AMMId))
+        AImages.resize(static_cast<size_t>(AMMId));
+    AImages[static_cast<size_t>(AMMId) - 1] = std::move(Image);
+    return true;
 }

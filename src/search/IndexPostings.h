@@ -1,12 +1,19 @@
 #pragma once
 // Postings of an index image: for each word ID, the records (fragments) and the units
-// (sentences or paragraphs) that hold it, as offsets into the image in image order. Built
-// once per loaded image and kept while the image lives; the search reads them to visit only
-// the records and units that can match.
+// (sentences or paragraphs) that hold it, as offsets into the image in image order, and the
+// offset of every record. Built in one walk of a checked image, or opened from the table
+// saved beside the index file ("<index file>.pst"), whose header names the index file's
+// size, modification and change times and inode: a table that does not belong to the file
+// as it is now is rebuilt, never read.
+//
+// Offsets read from a saved table are not trusted: readers check every offset against the
+// image before they read at it (UnitAt, RecordAt).
 #include "text/IndexFiles.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 class TIndexPostings {
@@ -14,6 +21,13 @@ public:
     // Walks the (checked) image once; null when the image is too large for 32-bit offsets or
     // holds word IDs beyond the range postings are built for.
     static std::shared_ptr<const TIndexPostings> Build(const TIndexImage& AImage);
+    // The table saved beside AImage's file, when it belongs to that file as it is now and
+    // its word IDs and libraries lie within ALimits (null: not checked); else null.
+    static std::shared_ptr<const TIndexPostings> OpenSaved(const TIndexImage& AImage, const TIndexLimits* ALimits);
+    // Saves the table beside AImage's file (written to a temporary file and renamed); false
+    // when it cannot be written.
+    bool Save(const TIndexImage& AImage) const;
+    static QString TableFileName(const QString& AIndexFileName);
 
     // The offsets (int32 index of the LibId) of the records that hold any of AWordIds,
     // ascending and without repeats. AWordIds: ascending, repeats allowed.
@@ -22,17 +36,60 @@ public:
     void UnitsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const;
     // The offset of the record that holds the unit at AUnitOffset.
     uint32_t RecordOf(uint32_t AUnitOffset) const;
+    // The offset of the first record of fragment (ALibId, AFragId), or -1.
+    int64_t FindRecord(const TIndexImage& AImage, int32_t ALibId, int32_t AFragId) const;
+    // Whether the table came from a saved file.
+    bool Saved() const { return static_cast<bool>(FFile); }
+    // Pages of a saved table lost since it was opened because its file was cut.
+    int Faults() const { return FFile ? FFile->Faults() : 0; }
 
 private:
+    struct THeader;
     struct TLists {
-        std::vector<uint32_t> Start;    // per word ID: first index in Offsets; one extra at the end
-        std::vector<uint32_t> Offsets;  // grouped by word ID, ascending in each group
+        std::span<const uint32_t> Start;    // per word ID: first index in Offsets; one extra at the end
+        std::span<const uint32_t> Offsets;  // grouped by word ID, ascending in each group
         void AnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AResult) const;
     };
+    bool Attach(const uint32_t* ABody, size_t AWords, uint32_t ALibCount, uint32_t ARecordCount, uint32_t AWordSlots,
+                uint32_t AUnitPostings, uint32_t ARecordPostings);
+
+    std::vector<uint32_t> FBody;             // built tables: the body of the saved layout
+    std::unique_ptr<TMappedFile> FFile;      // saved tables: the mapped file
+    uint32_t FMaxWordId = 0;
+    std::span<const uint32_t> FLibIds;       // the LibIds of the records, ascending, distinct
+    std::span<const uint32_t> FRecordStarts; // offset of every record, ascending
     TLists FRecords;
     TLists FUnits;
-    std::vector<uint32_t> FRecordStarts;  // offset of every record, ascending
+    mutable std::unordered_map<uint64_t, uint32_t> FRecordByKey;  // (LibId, FragId) -> offset, on first need
 };
 
-// The postings of AImage, built on first request and kept as long as the image is loaded.
+// The postings of AImage: the ones registered for it by LoadSearchIndexImage, else built on
+// first request; kept as long as the image is loaded.
 std::shared_ptr<const TIndexPostings> PostingsOf(const TIndexImageRef& AImage);
+
+// The search's loading of an index image: maps the file (AMap; else reads it), and opens its
+// saved postings table when it belongs to the file; otherwise checks every record against
+// ALimits and the stored checksum, builds the postings and saves them for the next process.
+// A missing file shows "Index file "<path>" does not exist.", a damaged one the error naming
+// it; nothing is stored then and false is returned.
+bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName,
+                          const TIndexLimits& ALimits, TUserInterface& AUI, bool AMap = true);
+
+// Checked readers of an image at an offset from postings: the unit (its number; count and
+// pairs follow) or record at AOffset, or null when it does not lie inside the image.
+inline const int32_t* UnitAt(const TIndexImage& AImage, uint32_t AOffset)
+{
+    const qsizetype Count = AImage.IntCount();
+    if (qsizetype(AOffset) + 2 > Count)
+        return nullptr;
+    const int32_t* Unit = AImage.Data() + AOffset;
+    return Unit[1] >= 0 && Unit[1] <= (Count - AOffset - 2) / 2 ? Unit : nullptr;
+}
+inline const int32_t* RecordAt(const TIndexImage& AImage, uint32_t AOffset)
+{
+    const qsizetype Count = AImage.IntCount();
+    if (qsizetype(AOffset) + 3 > Count)
+        return nullptr;
+    const int32_t* Record = AImage.Data() + AOffset;
+    return Record[2] >= 12 && Record[2] / 4 <= Count - AOffset ? Record : nullptr;
+}

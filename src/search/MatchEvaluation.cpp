@@ -453,6 +453,125 @@ private:
     std::vector<uint32_t> FTerm, FBatch, FMerged;
 };
 
+// A query of plain terms only: every batch is terms of single words (a word of the list,
+// its forms by prefix or diacritics, single-word synonyms), at least one of them not negated,
+// and nothing takes positions (no NEAR, no phrase, no multi-word synonym). Such a query is
+// answered from the postings alone, without visiting units:
+// - in sentence and paragraph scope a unit satisfies a batch when it holds a word of each of
+//   its terms and no word of its negated terms, as the node counting does;
+// - in whole-text scope the nodes keep their state over the units of a fragment: a term is
+//   counted at its first occurrence anywhere in the fragment, while a negated term is counted
+//   absent at the first unit unless its word occurs there, and then blocks its batch for the
+//   whole fragment. So a fragment satisfies a batch when it holds a word of each term and
+//   its first unit holds no word of the batch's negated terms.
+class TPlainQuery {
+public:
+    explicit TPlainQuery(const TMMSearchData& AData)
+    {
+        if (!AData.EvalNode || AData.UsesNearFunction || AData.EvalNode->Children.empty() ||
+            !AData.NearValuesNodesList.empty())
+            return;
+        for (const TMatchNode* Node : AData.EvalNodesList)
+            if (Node->Data.CollectPositions || Node->Data.HasPhrase || Node->Data.Positions ||
+                (Node->Data.LinkedNodes && !Node->Data.LinkedNodes->empty()))
+                return;
+        for (const TMatchNode* Batch : AData.EvalNode->Children) {
+            TBatch Terms;
+            for (const TMatchNode* Term : Batch->Children) {
+                if (Term->Data.Required != 1 || Term->Data.WordID >= 0)
+                    return;
+                std::vector<int32_t> Words;
+                for (const TMatchNode* Leaf : Term->Children) {
+                    if (Leaf->Data.WordID < 0 || !Leaf->Children.empty() || Leaf->Data.Negated)
+                        return;
+                    Words.push_back(Leaf->Data.WordID);
+                }
+                std::sort(Words.begin(), Words.end());
+                (Term->Data.Negated ? Terms.Negated : Terms.Positive).push_back(std::move(Words));
+            }
+            if (Terms.Positive.empty() || Batch->Data.Required != static_cast<int32_t>(Batch->Children.size()))
+                return;
+            FBatches.push_back(std::move(Terms));
+        }
+        FActive = true;
+    }
+
+    bool Active() const { return FActive; }
+
+    // The offsets of the matching records of one image, ascending.
+    void Matches(const TIndexPostings& APostings, bool AWholeText, std::vector<uint32_t>& ARecords)
+    {
+        ARecords.clear();
+        for (const TBatch& Batch : FBatches) {
+            // Records (whole text) or units holding a word of every term.
+            bool First = true;
+            for (const std::vector<int32_t>& Words : Batch.Positive) {
+                AnyOf(APostings, AWholeText, Words, First ? FBatch : FTerm);
+                if (!First) {
+                    FMerged.clear();
+                    std::set_intersection(FBatch.begin(), FBatch.end(), FTerm.begin(), FTerm.end(),
+                                          std::back_inserter(FMerged));
+                    FBatch.swap(FMerged);
+                }
+                First = false;
+                if (FBatch.empty())
+                    break;
+            }
+            for (const std::vector<int32_t>& Words : Batch.Negated) {
+                if (FBatch.empty())
+                    break;
+                // Units holding a word of the negated term.
+                APostings.UnitsWithAnyOf(Words.data(), static_cast<int>(Words.size()), FTerm);
+                FMerged.clear();
+                if (AWholeText) {
+                    // Drop the records whose first unit (right after the 3 header values) holds it.
+                    auto Unit = FTerm.begin();
+                    for (const uint32_t Record : FBatch) {
+                        Unit = std::lower_bound(Unit, FTerm.end(), Record + 3);
+                        if (Unit == FTerm.end() || *Unit != Record + 3)
+                            FMerged.push_back(Record);
+                    }
+                } else {
+                    std::set_difference(FBatch.begin(), FBatch.end(), FTerm.begin(), FTerm.end(),
+                                        std::back_inserter(FMerged));
+                }
+                FBatch.swap(FMerged);
+            }
+            if (!AWholeText) {
+                // Units to their records, once each.
+                FMerged.clear();
+                for (const uint32_t Unit : FBatch) {
+                    const uint32_t Record = APostings.RecordOf(Unit);
+                    if (FMerged.empty() || FMerged.back() != Record)
+                        FMerged.push_back(Record);
+                }
+                FBatch.swap(FMerged);
+            }
+            FMerged.clear();
+            std::set_union(ARecords.begin(), ARecords.end(), FBatch.begin(), FBatch.end(), std::back_inserter(FMerged));
+            ARecords.swap(FMerged);
+        }
+    }
+
+private:
+    struct TBatch {
+        std::vector<std::vector<int32_t>> Positive;  // per term: its word IDs, ascending
+        std::vector<std::vector<int32_t>> Negated;
+    };
+    static void AnyOf(const TIndexPostings& APostings, bool ARecords, const std::vector<int32_t>& AWords,
+                      std::vector<uint32_t>& AResult)
+    {
+        if (ARecords)
+            APostings.RecordsWithAnyOf(AWords.data(), static_cast<int>(AWords.size()), AResult);
+        else
+            APostings.UnitsWithAnyOf(AWords.data(), static_cast<int>(AWords.size()), AResult);
+    }
+
+    std::vector<TBatch> FBatches;
+    bool FActive = false;
+    std::vector<uint32_t> FTerm, FBatch, FMerged;
+};
+
 const TIndexImageRef* ImageRef(const TSearchIndex& AIndex, int AMMId, int32_t ASearchMatchType)
 {
     const std::vector<TIndexImageRef>* Images =
@@ -461,6 +580,25 @@ const TIndexImageRef* ImageRef(const TSearchIndex& AIndex, int AMMId, int32_t AS
         return nullptr;
     const TIndexImageRef& Ref = (*Images)[static_cast<size_t>(AMMId) - 1];
     return Ref ? &Ref : nullptr;
+}
+
+// The record that follows ARecord (the end when ARecord is the last), or null when the
+// record does not fit in the image: a mapped image whose file was cut reads zeros.
+const int32_t* RecordEndOf(const int32_t* ARecord, const int32_t* AImageEnd)
+{
+    if (AImageEnd - ARecord < 3 || ARecord[2] < 12 || ARecord[2] / 4 > AImageEnd - ARecord)
+        return nullptr;
+    return ARecord + ARecord[2] / 4;
+}
+
+// The unit that follows AUnit inside a record ending at ARecordEnd, or null when AUnit's
+// pairs do not fit.
+inline const int32_t* NextUnit(const int32_t* AUnit, const int32_t* ARecordEnd)
+{
+    const int32_t Count = AUnit[1];
+    if (ARecordEnd - AUnit < 2 || Count < 0 || Count > (ARecordEnd - AUnit - 2) / 2)
+        return nullptr;
+    return AUnit + 2 + 2 * Count;
 }
 
 }  // namespace
@@ -472,43 +610,60 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
     TMatchEvaluator Evaluator(AData);
     const bool WholeText = AData.SearchMatchType == SearchInWholeText;
     TCandidateFilter Filter(AData);
+    TPlainQuery Plain(AData);
     std::vector<uint32_t> Candidates;
+    std::vector<std::pair<int32_t, int32_t>> Hits;  // FragId, LibId of the package's hits
     int Count = 0;
     for (int P = 0; P < AIndex.CompiledMMPackIDList->Count(); ++P) {
         const int MMId = AIndex.CompiledMMPackIDList->Items(P);
         const TIndexImageRef* Image = ImageRef(AIndex, MMId, AData.SearchMatchType);
         if (!Image)
             continue;
+        const TIndexImage& Img = **Image;
         AData.MovingNearValue = 0;
         TLibrarySwitch Libraries(AIndex, MMId);
-        // The image was checked on loading: every record and unit lies inside it.
-        const int32_t* Data = (*Image)->Data();
+        const int32_t* Data = Img.Data();
+        const int32_t* DataEnd = Data + Img.IntCount();
+        const std::shared_ptr<const TIndexPostings> Postings =
+            Filter.Active() || Plain.Active() ? PostingsOf(*Image) : nullptr;
+        const int FaultsBefore = Img.Faults() + (Postings ? Postings->Faults() : 0);
+        Hits.clear();
+        // Walks the units of a record until one matches.
         auto Evaluate = [&](const int32_t* ARecord) {
-            const int32_t LibId = ARecord[0];
-            const int32_t FragId = ARecord[1];
-            const int32_t* RecordEnd = ARecord + ARecord[2] / 4;
-            if (!Libraries.Enabled(LibId))
+            const int32_t* RecordEnd = RecordEndOf(ARecord, DataEnd);
+            if (!RecordEnd || !Libraries.Enabled(ARecord[0]))
                 return;
             if (WholeText) {
                 Evaluator.ResetEvaluationNodes();
                 AData.MovingNearValue = 0;
             }
-            for (const int32_t* Unit = ARecord + 3; Unit < RecordEnd; Unit += 2 + 2 * Unit[1]) {
+            for (const int32_t* Unit = ARecord + 3; Unit < RecordEnd;) {
+                const int32_t* Next = NextUnit(Unit, RecordEnd);
+                if (!Next)
+                    return;
                 if (Evaluator.UnitMatches(Unit)) {
-                    ASink.AddSearchResult(AData, MMId, FragId, LibId);
-                    ++Count;
+                    Hits.emplace_back(ARecord[1], ARecord[0]);
                     return;
                 }
                 if (WholeText)
                     AData.MovingNearValue += Unit[1];
+                Unit = Next;
             }
         };
-        const std::shared_ptr<const TIndexPostings> Postings = Filter.Active() ? PostingsOf(*Image) : nullptr;
-        if (Postings && WholeText) {
+        if (Postings && Plain.Active()) {
+            // The matching records straight from the postings.
+            Plain.Matches(*Postings, WholeText, Candidates);
+            for (const uint32_t Offset : Candidates) {
+                const int32_t* Record = RecordAt(Img, Offset);
+                if (Record && Libraries.Enabled(Record[0]))
+                    Hits.emplace_back(Record[1], Record[0]);
+            }
+        } else if (Postings && WholeText) {
             // Only the records that can match, in image order: the same hits in the same order.
             Filter.Candidates(AData, *Postings, false, Candidates);
             for (const uint32_t Offset : Candidates)
-                Evaluate(Data + Offset);
+                if (RecordAt(Img, Offset))
+                    Evaluate(Data + Offset);
         } else if (Postings) {
             // Units are evaluated one by one: only the units that can match, in image order,
             // each fragment counted at its first matching unit.
@@ -518,17 +673,31 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
                 const uint32_t RecordOffset = Postings->RecordOf(Offset);
                 if (RecordOffset == Matched)
                     continue;
-                const int32_t* Record = Data + RecordOffset;
-                if (Libraries.Enabled(Record[0]) && Evaluator.UnitMatches(Data + Offset)) {
-                    ASink.AddSearchResult(AData, MMId, Record[1], Record[0]);
-                    ++Count;
+                const int32_t* Record = RecordAt(Img, RecordOffset);
+                const int32_t* Unit = UnitAt(Img, Offset);
+                if (!Record || !Unit)
+                    continue;
+                if (Libraries.Enabled(Record[0]) && Evaluator.UnitMatches(Unit)) {
+                    Hits.emplace_back(Record[1], Record[0]);
                     Matched = RecordOffset;
                 }
             }
         } else {
-            for (const int32_t* Record = Data; Record[0] != -1; Record += Record[2] / 4)
+            for (const int32_t* Record = Data; Record < DataEnd;) {
+                const int32_t* Next = RecordEndOf(Record, DataEnd);
+                if (!Next)
+                    break;
                 Evaluate(Record);
+                Record = Next;
+            }
         }
+        // Pages of a file cut while it was read hold zeros, not records: such a package's
+        // hits are not reported (the caller reports the file).
+        if (Img.Faults() + (Postings ? Postings->Faults() : 0) != FaultsBefore)
+            continue;
+        for (const auto& [FragId, LibId] : Hits)
+            ASink.AddSearchResult(AData, MMId, FragId, LibId);
+        Count += static_cast<int>(Hits.size());
     }
     return Count;
 }
@@ -537,31 +706,53 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, int AMMId, 
                    TIntList& AUnits)
 {
     AUnits.Clear();
-    const TIndexImage* Image = AIndex.Image(AMMId, AData.SearchMatchType);
+    const TIndexImageRef* Image = ImageRef(AIndex, AMMId, AData.SearchMatchType);
     if (!Image)
         return 0;
+    const TIndexImage& Img = **Image;
+    const int32_t* Data = Img.Data();
+    const int32_t* DataEnd = Data + Img.IntCount();
+    // The fragment's record: straight from the postings' table of records, else by a walk.
+    const int32_t* Record = nullptr;
+    if (const std::shared_ptr<const TIndexPostings> Postings = PostingsOf(*Image)) {
+        const int64_t Offset = Postings->FindRecord(Img, ALibId, AFragId);
+        Record = Offset >= 0 ? RecordAt(Img, static_cast<uint32_t>(Offset)) : nullptr;
+    } else {
+        for (const int32_t* R = Data; R < DataEnd && !Record;) {
+            const int32_t* Next = RecordEndOf(R, DataEnd);
+            if (!Next)
+                break;
+            if (R[0] == ALibId && R[1] == AFragId)
+                Record = R;
+            R = Next;
+        }
+    }
+    if (!Record)
+        return 0;
+    const int FaultsBefore = Img.Faults();
     TMatchEvaluator Evaluator(AData);
     const bool WholeText = AData.SearchMatchType == SearchInWholeText;
     int Count = 0;
-    const int32_t* Record = Image->Data();
-    while (Record[0] != -1) {
-        const int32_t* RecordEnd = Record + Record[2] / 4;
-        if (Record[0] == ALibId && Record[1] == AFragId) {
-            if (WholeText) {
-                Evaluator.ResetEvaluationNodes();
-                AData.MovingNearValue = 0;
-            }
-            for (const int32_t* Unit = Record + 3; Unit < RecordEnd; Unit += 2 + 2 * Unit[1]) {
-                if (Evaluator.UnitMatches(Unit)) {
-                    AUnits.Add(Unit[0]);
-                    ++Count;
-                }
-                if (WholeText)
-                    AData.MovingNearValue += Unit[1];
-            }
+    const int32_t* RecordEnd = Record + Record[2] / 4;
+    if (WholeText) {
+        Evaluator.ResetEvaluationNodes();
+        AData.MovingNearValue = 0;
+    }
+    for (const int32_t* Unit = Record + 3; Unit < RecordEnd;) {
+        const int32_t* Next = NextUnit(Unit, RecordEnd);
+        if (!Next)
             break;
+        if (Evaluator.UnitMatches(Unit)) {
+            AUnits.Add(Unit[0]);
+            ++Count;
         }
-        Record = RecordEnd;
+        if (WholeText)
+            AData.MovingNearValue += Unit[1];
+        Unit = Next;
+    }
+    if (Img.Faults() != FaultsBefore) {
+        AUnits.Clear();
+        return 0;
     }
     return Count;
 }

@@ -78,17 +78,33 @@ void TSearchCommand::EnsureIndexImages(int32_t ASearchMatchType)
 {
     TPackageCatalog& Catalog = FEngine.Packages();
     const bool Sentences = ASearchMatchType == SearchInSentences;
+    std::vector<TIndexImageRef>& Images = Sentences ? Catalog.GlobalSMemoryList : Catalog.GlobalPMemoryList;
+    const TSimpleSortStringList* Words = FEngine.WordIndex().GlobalWordList;
+    const int32_t MaxWordId = Words ? Words->Count() : 0;
     for (int I = 0; I < Catalog.GlobalCompiledMMPackIDList.Count(); ++I) {
         const int MMId = Catalog.GlobalCompiledMMPackIDList.Items(I);
-        const std::vector<TIndexImageRef>& Images = Sentences ? Catalog.GlobalSMemoryList : Catalog.GlobalPMemoryList;
         if (MMId >= 1 && static_cast<size_t>(MMId) <= Images.size() && Images[static_cast<size_t>(MMId) - 1])
             continue;
         TWaitWindowGuard Wait(FEngine.UI(), QStringLiteral("Please wait while loading indexes..."));
-        const bool Loaded = Sentences ? LoadSentenceIndex(Catalog, FEngine.AppPath(), FEngine.UI(), MMId)
-                                      : LoadParagraphIndex(Catalog, FEngine.AppPath(), FEngine.UI(), MMId);
-        // The postings that let a search skip records are built with the image.
-        if (Loaded)
-            PostingsOf(Images[static_cast<size_t>(MMId) - 1]);
+        const QString FileName = Sentences ? SentenceIndexFileName(FEngine.AppPath(), MMId)
+                                           : ParagraphIndexFileName(FEngine.AppPath(), MMId);
+        const TIndexLimits Limits = TIndexLimits::ForPackage(Catalog, MMId, MaxWordId);
+        LoadSearchIndexImage(Images, MMId, FileName, Limits, FEngine.UI());
+    }
+}
+
+void TSearchCommand::DropCutImages()
+{
+    TPackageCatalog& Catalog = FEngine.Packages();
+    for (std::vector<TIndexImageRef>* Images : {&Catalog.GlobalSMemoryList, &Catalog.GlobalPMemoryList}) {
+        for (TIndexImageRef& Image : *Images) {
+            const std::shared_ptr<const TIndexPostings> Postings = Image ? PostingsOf(Image) : nullptr;
+            if (Image && (Image->Faults() > 0 || (Postings && Postings->Faults() > 0))) {
+                FEngine.UI().ShowError(QStringLiteral("Index file \"%1\" is damaged: it was cut while it was in use.")
+                                           .arg(Image->FileName()));
+                Image.reset();  // loaded and checked again at the next search
+            }
+        }
     }
 }
 
@@ -98,6 +114,7 @@ const TIntList& TSearchCommand::HitUnits(TAdvMMSRData& APage, TMMTreeNode& AHit)
         AHit.Data.Owned = std::make_unique<TIntList>();
         EvaluateSearch(*APage.LocalMMSearchData, TSearchIndex::FromCatalog(FEngine.Packages()), AHit.Data.MMId,
                        AHit.Data.LibId, AHit.Data.RemId, *AHit.Data.Owned);
+        DropCutImages();
     }
     return *AHit.Data.Owned;
 }
@@ -173,6 +190,7 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
             if (Parsed) {
                 TSearchResultTree Tree(FEngine.Packages(), *Page.SRTree);
                 Run.Count = EvaluateSearch(Data, TSearchIndex::FromCatalog(FEngine.Packages()), Tree);
+                DropCutImages();
             }
             if (Run.Count > 0)
                 AddToSearchHistory(AHistory, ABoxText, ABoxText, Options.MaxSRHistoryCount);

@@ -74,6 +74,9 @@ public:
     // The matched units of one hit of APage (unit-list evaluation), kept in the node's Owned
     // list; computed once.
     const TIntList& HitUnits(TAdvMMSRData& APage, TMMTreeNode& AHit);
+    // Reports every loaded image whose file was cut while it was mapped (its hits were left
+    // out) and unloads it, so that the next search loads and checks it again.
+    void DropCutImages();
 
 private:
     TLexoraEngine& FEngine;

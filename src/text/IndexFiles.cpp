@@ -1,15 +1,21 @@
 #include "text/IndexFiles.h"
 
 #include "core/Errors.h"
+#include "core/MappedFile.h"
 #include "core/UserInterface.h"
 #include "packages/PackageCatalog.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <bit>
 #include <cstring>
+#include <gcrypt.h>
+#include <mutex>
 
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "index images are read in place as little-endian int32");
 
 QString IndexFileName(const QString& AAppPath, const char* ABase, int AMMId)
 {
@@ -17,9 +23,26 @@ QString IndexFileName(const QString& AAppPath, const char* ABase, int AMMId)
     return AAppPath + QLatin1Char('/') + QLatin1String(ABase) + Number + QStringLiteral(".idx");
 }
 
-[[noreturn]] void Damaged(const QString& AFileName, const QString& AWhy)
+// Checksum file: "LXIDXCRC", int64 size of the index file, uint32 CRC-32, uint32 0.
+constexpr char ChecksumMagic[8] = {'L', 'X', 'I', 'D', 'X', 'C', 'R', 'C'};
+constexpr int ChecksumFileSize = 24;
+
+QByteArray ChecksumRecord(qint64 ASize, uint32_t ACrc)
 {
-    throw EFileError(QStringLiteral("Index file \"%1\" is damaged: %2.").arg(AFileName, AWhy));
+    QByteArray Bytes(ChecksumFileSize, '\0');
+    std::memcpy(Bytes.data(), ChecksumMagic, 8);
+    std::memcpy(Bytes.data() + 8, &ASize, 8);
+    std::memcpy(Bytes.data() + 16, &ACrc, 4);
+    return Bytes;
+}
+
+uint32_t Crc32Of(const char* ABytes, size_t ASize)
+{
+    static std::once_flag Once;
+    std::call_once(Once, [] { gcry_check_version(nullptr); });
+    uint8_t Digest[4] = {0, 0, 0, 0};
+    gcry_md_hash_buffer(GCRY_MD_CRC32, Digest, ABytes, ASize);
+    return (uint32_t(Digest[0]) << 24) | (uint32_t(Digest[1]) << 16) | (uint32_t(Digest[2]) << 8) | Digest[3];
 }
 
 }  // namespace
@@ -34,24 +57,62 @@ QString ParagraphIndexFileName(const QString& AAppPath, int AMMId)
     return IndexFileName(AAppPath, "mmpindex", AMMId);
 }
 
-std::shared_ptr<TIndexImage> TIndexImage::LoadFromFile(const QString& AFileName)
+QString IndexChecksumFileName(const QString& AIndexFileName)
 {
-    QFile File(AFileName);
-    if (!File.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot open index file \"%1\". %2").arg(AFileName, File.errorString()));
-    const qint64 Size = File.size();
-    if (Size % 4 != 0)
-        Damaged(AFileName, QStringLiteral("its size of %1 bytes is not a multiple of 4").arg(Size));
+    return AIndexFileName + QStringLiteral(".crc");
+}
+
+void RaiseDamagedIndex(const QString& AFileName, const QString& AWhy)
+{
+    throw EFileError(QStringLiteral("Index file \"%1\" is damaged: %2.").arg(AFileName, AWhy));
+}
+
+TIndexLimits TIndexLimits::ForPackage(const TPackageCatalog& ACatalog, int AMMId, int32_t AMaxWordId)
+{
+    TIndexLimits Limits;
+    Limits.MaxWordId = AMaxWordId;
+    const TSimpleSortStringList* Libraries =
+        AMMId >= 1 && static_cast<size_t>(AMMId) <= ACatalog.GlobalLibrariesList.size()
+            ? ACatalog.GlobalLibrariesList[static_cast<size_t>(AMMId) - 1].get()
+            : nullptr;
+    const int LibraryCount = Libraries ? Libraries->Count() : 0;
+    Limits.LibraryKnown = [LibraryCount](int32_t ALibId) { return ALibId >= 0 && ALibId < LibraryCount; };
+    return Limits;
+}
+
+TIndexImage::~TIndexImage() = default;
+
+std::shared_ptr<TIndexImage> TIndexImage::Open(const QString& AFileName, bool AMap)
+{
     std::shared_ptr<TIndexImage> Image(new TIndexImage());
     Image->FFileName = AFileName;
-    // Read straight into the int32 array: no second copy of a large file.
-    Image->FData.resize(static_cast<size_t>(Size / 4) + 1);
-    if (Size > 0 && File.read(reinterpret_cast<char*>(Image->FData.data()), Size) != Size)
-        throw EFileError(QStringLiteral("Cannot read index file \"%1\". %2").arg(AFileName, File.errorString()));
-    if constexpr (std::endian::native == std::endian::big)
-        for (int32_t& V : Image->FData)
-            V = static_cast<int32_t>(__builtin_bswap32(static_cast<uint32_t>(V)));
-    Image->FData.back() = -1;
+    qint64 Size = 0;
+    if (AMap) {
+        Image->FMapped = TMappedFile::Open(AFileName);
+        Size = Image->FMapped->Size();
+        Image->FIdentity = Image->FMapped->Identity();
+        Image->FData = reinterpret_cast<const int32_t*>(Image->FMapped->Bytes());
+    } else {
+        QFile File(AFileName);
+        if (!File.open(QIODevice::ReadOnly))
+            throw EFileError(QStringLiteral("Cannot open index file \"%1\". %2").arg(AFileName, File.errorString()));
+        Image->FIdentity = TFileIdentity::Of(AFileName);
+        Size = File.size();
+        Image->FOwned.resize(static_cast<size_t>(Size / 4) + 1);
+        if (Size % 4 == 0 && Size > 0 && File.read(reinterpret_cast<char*>(Image->FOwned.data()), Size) != Size)
+            throw EFileError(QStringLiteral("Cannot read index file \"%1\". %2").arg(AFileName, File.errorString()));
+        Image->FOwned.back() = -1;
+        Image->FData = Image->FOwned.data();
+    }
+    if (Size % 4 != 0)
+        RaiseDamagedIndex(AFileName, QStringLiteral("its size of %1 bytes is not a multiple of 4").arg(Size));
+    Image->FCount = static_cast<qsizetype>(Size / 4);
+    return Image;
+}
+
+std::shared_ptr<TIndexImage> TIndexImage::LoadFromFile(const QString& AFileName)
+{
+    std::shared_ptr<TIndexImage> Image = Open(AFileName, true);
     Image->Check();
     return Image;
 }
@@ -59,51 +120,120 @@ std::shared_ptr<TIndexImage> TIndexImage::LoadFromFile(const QString& AFileName)
 std::shared_ptr<TIndexImage> TIndexImage::FromBytes(const QByteArray& ABytes, const QString& AFileName)
 {
     if (ABytes.size() % 4 != 0)
-        Damaged(AFileName, QStringLiteral("its size of %1 bytes is not a multiple of 4").arg(ABytes.size()));
+        RaiseDamagedIndex(AFileName, QStringLiteral("its size of %1 bytes is not a multiple of 4").arg(ABytes.size()));
     std::shared_ptr<TIndexImage> Image(new TIndexImage());
     Image->FFileName = AFileName;
-    Image->FData.resize(static_cast<size_t>(ABytes.size() / 4) + 1);
+    Image->FOwned.resize(static_cast<size_t>(ABytes.size() / 4) + 1);
     if (!ABytes.isEmpty())
-        std::memcpy(Image->FData.data(), ABytes.constData(), static_cast<size_t>(ABytes.size()));
-    if constexpr (std::endian::native == std::endian::big)
-        for (int32_t& V : Image->FData)
-            V = static_cast<int32_t>(__builtin_bswap32(static_cast<uint32_t>(V)));
-    Image->FData.back() = -1;
+        std::memcpy(Image->FOwned.data(), ABytes.constData(), static_cast<size_t>(ABytes.size()));
+    Image->FOwned.back() = -1;
+    Image->FData = Image->FOwned.data();
+    Image->FCount = static_cast<qsizetype>(ABytes.size() / 4);
     Image->Check();
     return Image;
 }
 
-void TIndexImage::Check() const
+int TIndexImage::Faults() const
 {
-    const int32_t* Data = FData.data();
+    return FMapped ? FMapped->Faults() : 0;
+}
+
+void TIndexImage::Check(const TIndexLimits* ALimits) const
+{
+    const int32_t* Data = FData;
     const qsizetype End = IntCount();
     qsizetype Pos = 0;
+    int64_t LastLibId = INT64_MIN;  // the libraries are asked once per run of equal LibIds
     while (Pos < End) {
         const qint64 Offset = Pos * 4;
         if (End - Pos < 3)
-            Damaged(FFileName, QStringLiteral("the record at byte %1 is cut off").arg(Offset));
+            RaiseDamagedIndex(FFileName, QStringLiteral("the record at byte %1 is cut off").arg(Offset));
+        const int32_t LibId = Data[Pos];
+        const int32_t FragId = Data[Pos + 1];
         const int32_t Length = Data[Pos + 2];
         if (Length < 12 || Length % 4 != 0)
-            Damaged(FFileName, QStringLiteral("the record at byte %1 has the length %2").arg(Offset).arg(Length));
+            RaiseDamagedIndex(FFileName, QStringLiteral("the record at byte %1 has the length %2").arg(Offset).arg(Length));
         const qsizetype RecordEnd = Pos + Length / 4;
         if (RecordEnd > End)
-            Damaged(FFileName, QStringLiteral("the record at byte %1 runs past the end of the file").arg(Offset));
+            RaiseDamagedIndex(FFileName, QStringLiteral("the record at byte %1 runs past the end of the file").arg(Offset));
+        if (ALimits) {
+            if (LibId != LastLibId && (LibId < 0 || (ALimits->LibraryKnown && !ALimits->LibraryKnown(LibId))))
+                RaiseDamagedIndex(FFileName,
+                                  QStringLiteral("the record at byte %1 names the unknown library %2").arg(Offset).arg(LibId));
+            LastLibId = LibId;
+            if (FragId < 0)
+                RaiseDamagedIndex(FFileName, QStringLiteral("the record at byte %1 has the fragment number %2").arg(Offset).arg(FragId));
+        }
         qsizetype Unit = Pos + 3;
         while (Unit < RecordEnd) {
             if (RecordEnd - Unit < 2)
-                Damaged(FFileName, QStringLiteral("the unit at byte %1 is cut off").arg(Unit * 4));
+                RaiseDamagedIndex(FFileName, QStringLiteral("the unit at byte %1 is cut off").arg(Unit * 4));
             const int32_t PairCount = Data[Unit + 1];
             if (PairCount < 0 || PairCount > (RecordEnd - Unit - 2) / 2)
-                Damaged(FFileName, QStringLiteral("the unit at byte %1 has %2 pairs, more than its record holds")
-                                       .arg(Unit * 4)
-                                       .arg(PairCount));
+                RaiseDamagedIndex(FFileName, QStringLiteral("the unit at byte %1 has %2 pairs, more than its record holds")
+                                                 .arg(Unit * 4)
+                                                 .arg(PairCount));
+            if (ALimits) {
+                const int32_t* Pair = Data + Unit + 2;
+                for (int32_t I = 0; I < PairCount; ++I, Pair += 2) {
+                    if (Pair[0] < 1 || Pair[0] > ALimits->MaxWordId)
+                        RaiseDamagedIndex(FFileName, QStringLiteral("the unit at byte %1 holds the word ID %2, which the word list does not have")
+                                                         .arg(Unit * 4)
+                                                         .arg(Pair[0]));
+                    if (Pair[1] < 1)
+                        RaiseDamagedIndex(FFileName, QStringLiteral("the unit at byte %1 holds the position %2")
+                                                         .arg(Unit * 4)
+                                                         .arg(Pair[1]));
+                }
+            }
             Unit += 2 + qsizetype(PairCount) * 2;
         }
         Pos = RecordEnd;
     }
 }
 
-bool LoadIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName, TUserInterface& AUI)
+uint32_t TIndexImage::Crc32() const
+{
+    return Crc32Of(reinterpret_cast<const char*>(FData), static_cast<size_t>(FCount) * 4);
+}
+
+void TIndexImage::CheckChecksum() const
+{
+    QFile File(IndexChecksumFileName(FFileName));
+    if (!File.exists())
+        return;
+    if (!File.open(QIODevice::ReadOnly))
+        throw EFileError(QStringLiteral("Cannot open checksum file \"%1\". %2").arg(File.fileName(), File.errorString()));
+    const QByteArray Bytes = File.read(ChecksumFileSize + 1);
+    if (Bytes.size() != ChecksumFileSize || std::memcmp(Bytes.constData(), ChecksumMagic, 8) != 0)
+        RaiseDamagedIndex(FFileName, QStringLiteral("its checksum file \"%1\" is not one").arg(File.fileName()));
+    qint64 Size = 0;
+    uint32_t Crc = 0;
+    std::memcpy(&Size, Bytes.constData() + 8, 8);
+    std::memcpy(&Crc, Bytes.constData() + 16, 4);
+    if (Size != qint64(FCount) * 4)
+        RaiseDamagedIndex(FFileName, QStringLiteral("it has %1 bytes, %2 when it was written").arg(qint64(FCount) * 4).arg(Size));
+    if (Crc32() != Crc)
+        RaiseDamagedIndex(FFileName, QStringLiteral("its checksum differs from the one stored when it was written"));
+}
+
+void StoreIndexChecksum(const QString& AIndexFileName)
+{
+    const std::shared_ptr<TIndexImage> Image = TIndexImage::Open(AIndexFileName, true);
+    QSaveFile File(IndexChecksumFileName(AIndexFileName));
+    const QByteArray Record = ChecksumRecord(qint64(Image->IntCount()) * 4, Image->Crc32());
+    if (!File.open(QIODevice::WriteOnly) || File.write(Record) != Record.size() || !File.commit())
+        throw EFileError(QStringLiteral("Cannot write checksum file \"%1\": %2").arg(File.fileName(), File.errorString()));
+}
+
+void StoreIndexChecksums(const QString& AAppPath, int AMMId)
+{
+    StoreIndexChecksum(SentenceIndexFileName(AAppPath, AMMId));
+    StoreIndexChecksum(ParagraphIndexFileName(AAppPath, AMMId));
+}
+
+bool LoadIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName, TUserInterface& AUI,
+                    const TIndexLimits* ALimits)
 {
     if (AMMId < 1)
         return false;
@@ -113,7 +243,10 @@ bool LoadIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QStri
     }
     TIndexImageRef Image;
     try {
-        Image = TIndexImage::LoadFromFile(AFileName);
+        Image = TIndexImage::Open(AFileName, true);
+        Image->Check(ALimits);
+        if (ALimits)
+            Image->CheckChecksum();
     } catch (const EMMError& E) {
         AUI.ShowError(E.Message());
         return false;

@@ -248,6 +248,7 @@ bool TPackageIndexer::IndexPackageTexts(int AMMId, bool& AFresh)
             ParagraphWriter.FinishWrite();
             CommitIndexFile(SentenceFile);
             CommitIndexFile(ParagraphFile);
+            StoreIndexChecksums(FAppPath, AMMId);
             Capture->Commit();
             FWordIndex.SaveWordList();
             Completed = true;

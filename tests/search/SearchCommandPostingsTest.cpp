@@ -5,7 +5,13 @@
 #include "search/StoreSynonymLookup.h"
 #include "synonyms/SynonymFileParser.h"
 
+#include "support/ScriptedUI.h"
+
+#include <QDateTime>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,7 +87,57 @@ protected:
                 }
             }
             F.SetPackage(MMId, Sentences.Image(), Paragraphs.Image());
+            Bytes.push_back({Sentences.Bytes(), Paragraphs.Bytes()});
         }
+    }
+
+    // Every query in every scope: the hits of the fixture's images.
+    std::vector<std::vector<THit>> SearchAll(const TSearchIndex& AIndex, const QStringList& AQueries)
+    {
+        std::vector<std::vector<THit>> Result;
+        for (const QString& Query : AQueries) {
+            for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText}) {
+                TMMSearchData Data;
+                TRecordingSink Sink;
+                if (F.Parse(Data, Query, Scope))
+                    EvaluateSearch(Data, AIndex, Sink);
+                Result.push_back(Sink.Hits);
+            }
+        }
+        return Result;
+    }
+
+    // Writes the fixture's index files into ADir (sentence and paragraph file per package).
+    void WriteFiles(const QTemporaryDir& ADir)
+    {
+        for (size_t P = 0; P < Bytes.size(); ++P) {
+            for (const bool Sentences : {true, false}) {
+                QFile File(Sentences ? SentenceIndexFileName(ADir.path(), int(P) + 1)
+                                     : ParagraphIndexFileName(ADir.path(), int(P) + 1));
+                ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+                File.write(Sentences ? Bytes[P].first : Bytes[P].second);
+            }
+        }
+    }
+
+    // The images of ADir as the search loads them; their postings saved (true) or built.
+    void LoadFiles(const QTemporaryDir& ADir, bool AMap, std::vector<TIndexImageRef>& ASentences,
+                   std::vector<TIndexImageRef>& AParagraphs, std::vector<bool>& ASaved)
+    {
+        TScriptedUI UI;
+        TIndexLimits Limits;
+        Limits.MaxWordId = F.WordList.Count();
+        ASaved.clear();
+        for (int MMId = 1; MMId <= int(Bytes.size()); ++MMId) {
+            ASSERT_TRUE(LoadSearchIndexImage(ASentences, MMId, SentenceIndexFileName(ADir.path(), MMId), Limits, UI, AMap));
+            ASSERT_TRUE(LoadSearchIndexImage(AParagraphs, MMId, ParagraphIndexFileName(ADir.path(), MMId), Limits, UI, AMap));
+            for (const auto* Images : {&ASentences, &AParagraphs}) {
+                const TIndexImageRef& Image = (*Images)[size_t(MMId) - 1];
+                EXPECT_EQ(Image->MappedFile() != nullptr, AMap);
+                ASaved.push_back(PostingsOf(Image)->Saved());
+            }
+        }
+        EXPECT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join("; ").toStdString();
     }
 
     std::vector<THit> Reference(TMMSearchData& AData)
@@ -95,6 +151,7 @@ protected:
     }
 
     TSearchFixture F;
+    std::vector<std::pair<QByteArray, QByteArray>> Bytes;  // per package: sentence and paragraph file
     TAdvMMSynonymParams Params;
     int Depth = 0;
     TStoreSynonymLookup Lookup{&Params, nullptr, &Depth};
@@ -125,6 +182,182 @@ TEST_F(SkippingRecordsTest, EveryQueryClassFindsWhatAFullWalkFinds)
         }
     }
     EXPECT_GT(Matched, 80);  // the fixture gives most queries something to find
+}
+
+// Plain AND / OR / NOT queries are answered from the postings alone; random ones over the
+// fixture's words and word forms must find exactly what the walk of every unit finds.
+TEST_F(SkippingRecordsTest, PlainQueriesFromPostingsFindWhatAFullWalkFinds)
+{
+    const QStringList Terms = {"fever", "chill", "thirst", "sore", "throat", "heat", "head", "Hea", "ead", "eaD", "nothing"};
+    QRandomGenerator Random(11);
+    int Matched = 0;
+    for (int Q = 0; Q < 150; ++Q) {
+        QStringList Batches;
+        for (int B = Random.bounded(1, 4); B > 0; --B) {
+            QStringList Batch;
+            for (int T = Random.bounded(1, 4); T > 0; --T)
+                Batch << (Random.bounded(0, 3) == 0 ? QStringLiteral("-") : QString()) + Terms[Random.bounded(0, int(Terms.size()))];
+            Batches << Batch.join(QLatin1Char(' '));
+        }
+        const QString Query = Batches.join(QStringLiteral(" + "));
+        for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText}) {
+            SCOPED_TRACE(testing::Message() << Query.toStdString() << " scope " << Scope);
+            TMMSearchData Data;
+            TRecordingSink Sink;
+            if (!F.Parse(Data, Query, Scope))
+                continue;  // no query word in the word list: nothing is searched
+            EvaluateSearch(Data, F.Index(), Sink);
+            const std::vector<THit> Expected = Reference(Data);
+            EXPECT_EQ(Sink.Hits, Expected);
+            Matched += Expected.empty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(Matched, 150);
+}
+
+// The same hits from images read into memory, mapped, with postings built on loading and
+// with the postings table saved by an earlier load.
+TEST_F(SkippingRecordsTest, MappedReadSavedAndRebuiltGiveTheSameHits)
+{
+    const QStringList Queries = {"fever", "fever chill", "fever -chill", "-chill + thirst", "fever /1 chill",
+                                 "Hea", "sore throat", "heat", "fever chill -thirst + head -sore", "fever + -heat"};
+    const std::vector<std::vector<THit>> Expected = SearchAll(F.Index(), Queries);
+    QTemporaryDir Dir;
+    WriteFiles(Dir);
+    for (const bool Map : {true, false}) {
+        for (const bool Saved : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "mapped " << Map << " saved " << Saved);
+            if (!Saved) {
+                for (int MMId = 1; MMId <= 2; ++MMId) {
+                    QFile::remove(TIndexPostings::TableFileName(SentenceIndexFileName(Dir.path(), MMId)));
+                    QFile::remove(TIndexPostings::TableFileName(ParagraphIndexFileName(Dir.path(), MMId)));
+                }
+            }
+            TSearchFixture Loaded;
+            Loaded.Compiled = F.Compiled;
+            std::vector<bool> SavedFlags;
+            LoadFiles(Dir, Map, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+            EXPECT_EQ(SavedFlags, std::vector<bool>(4, Saved));
+            EXPECT_EQ(SearchAll(Loaded.Index(), Queries), Expected);
+        }
+    }
+}
+
+// A table that does not belong to the index file as it is now is never read: the postings
+// are built again from the file (and saved anew), and the hits stay those of the file.
+TEST_F(SkippingRecordsTest, TablesThatDoNotBelongToTheFileAreRebuilt)
+{
+    const QStringList Queries = {"fever", "fever chill", "fever -chill + thirst", "Hea"};
+    const std::vector<std::vector<THit>> Expected = SearchAll(F.Index(), Queries);
+    QTemporaryDir Dir;
+    WriteFiles(Dir);
+    {
+        TSearchFixture Loaded;
+        std::vector<bool> SavedFlags;
+        LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);  // saves the tables
+    }
+    const QString Index = SentenceIndexFileName(Dir.path(), 1);
+    const QString Table = TIndexPostings::TableFileName(Index);
+    QFile TableFile(Table);
+    ASSERT_TRUE(TableFile.open(QIODevice::ReadOnly));
+    const QByteArray Good = TableFile.readAll();
+    TableFile.close();
+    QFile OtherFile(TIndexPostings::TableFileName(SentenceIndexFileName(Dir.path(), 2)));
+    ASSERT_TRUE(OtherFile.open(QIODevice::ReadOnly));
+    const QByteArray Other = OtherFile.readAll();
+
+    auto Replace = [](const QString& AFileName, const QByteArray& ABytes) {
+        QFile File(AFileName);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(ABytes);
+    };
+    const struct {
+        const char* Why;
+        std::function<void()> Damage;
+    } Cases[] = {
+        {"truncated table", [&] { Replace(Table, Good.left(Good.size() / 2)); }},
+        {"header only", [&] { Replace(Table, Good.left(64)); }},
+        {"empty table", [&] { Replace(Table, QByteArray()); }},
+        {"foreign table (another index file's)", [&] { Replace(Table, Other); }},
+        {"not a table", [&] { Replace(Table, QByteArray(Good.size(), 'x')); }},
+        {"index file written anew after the table", [&] {
+             Replace(Table, Good);
+             Replace(Index, Bytes[0].first);
+         }},
+        {"index file changed in place after the table", [&] {
+             Replace(Table, Good);
+             QFile File(Index);
+             ASSERT_TRUE(File.open(QIODevice::ReadWrite));
+             const QDateTime Modified = File.fileTime(QFileDevice::FileModificationTime);
+             File.write(Bytes[0].first.left(4));
+             File.flush();
+             ASSERT_TRUE(File.setFileTime(Modified.addSecs(10), QFileDevice::FileModificationTime));
+         }},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Why);
+        Case.Damage();
+        TSearchFixture Loaded;
+        Loaded.Compiled = F.Compiled;
+        std::vector<bool> SavedFlags;
+        LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+        EXPECT_FALSE(SavedFlags[0]);  // the sentence table of package 1 was built, not read
+        EXPECT_EQ(SearchAll(Loaded.Index(), Queries), Expected);
+        QFile Rewritten(Table);
+        ASSERT_TRUE(Rewritten.open(QIODevice::ReadOnly));
+        EXPECT_EQ(Rewritten.size(), Good.size());  // saved again for the next process
+    }
+}
+
+// A table whose header belongs to the file but whose offsets are garbage must not make the
+// search read outside the image.
+TEST_F(SkippingRecordsTest, GarbageOffsetsInASavedTableStayInsideTheImage)
+{
+    QTemporaryDir Dir;
+    WriteFiles(Dir);
+    {
+        TSearchFixture Loaded;
+        std::vector<bool> SavedFlags;
+        LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+    }
+    QRandomGenerator Random(5);
+    for (int MMId = 1; MMId <= 2; ++MMId) {
+        for (const QString& Index : {SentenceIndexFileName(Dir.path(), MMId), ParagraphIndexFileName(Dir.path(), MMId)}) {
+            QFile File(TIndexPostings::TableFileName(Index));
+            ASSERT_TRUE(File.open(QIODevice::ReadWrite));
+            QByteArray Bytes = File.readAll();
+            // Header, then LibIds[L], RecordStarts[R], UnitStart[W + 1], UnitOffsets[U],
+            // RecordStart[W + 1], RecordOffsets[RP]: the offset lists get random values.
+            uint32_t Counts[5];
+            std::memcpy(Counts, Bytes.constData() + 44, sizeof Counts);
+            const auto [L, R, W, U, RP] = Counts;
+            const qsizetype UnitOffsets = 64 + 4 * (qsizetype(L) + R + W + 1);
+            const qsizetype RecordOffsets = UnitOffsets + 4 * (qsizetype(U) + W + 1);
+            ASSERT_EQ(RecordOffsets + 4 * qsizetype(RP), Bytes.size());
+            for (const auto& [From, Count] : {std::pair{UnitOffsets, U}, std::pair{RecordOffsets, RP}}) {
+                for (qsizetype I = 0; I < qsizetype(Count); ++I) {
+                    const uint32_t Value = Random.bounded(0, 4) == 0 ? Random.generate() : Random.bounded(0u, 3000u);
+                    std::memcpy(Bytes.data() + From + 4 * I, &Value, 4);
+                }
+            }
+            File.seek(0);
+            File.write(Bytes);
+        }
+    }
+    // The scrambled tables are read (their headers belong to the files); every offset is
+    // checked before it is read at, so the search stays inside the images.
+    TSearchFixture Loaded;
+    Loaded.Compiled = F.Compiled;
+    std::vector<bool> SavedFlags;
+    LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+    EXPECT_EQ(SavedFlags, std::vector<bool>(4, true));
+    const auto Hits = SearchAll(Loaded.Index(), {"fever", "fever chill", "fever -chill", "-chill", "Hea", "fever /1 chill"});
+    EXPECT_EQ(Hits.size(), 18u);
+    TIntList Units;
+    TMMSearchData Data;
+    ASSERT_TRUE(F.Parse(Data, "fever", SearchInWholeText));
+    for (const THit& Hit : Fragments)
+        EvaluateSearch(Data, Loaded.Index(), Hit.MMId, Hit.LibId, Hit.FragId, Units);
 }
 
 }  // namespace
