@@ -1,12 +1,12 @@
 #include "app/HostLinkRegistry.h"
 
 #include "core/Errors.h"
+#include "core/FileWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <atomic>
@@ -144,10 +144,7 @@ void Write(const THostWindow& AWindow)
     Text += "pid=" + QByteArray::number(AWindow.Pid) + '\n';
     Text += "activated=" + QByteArray::number(AWindow.Activated) + '\n';
 
-    QSaveFile File(AWindow.RegistrationFile);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Text) != Text.size() || !File.commit())
-        throw EFileError(QStringLiteral("Cannot write the window registration \"%1\": %2")
-                             .arg(AWindow.RegistrationFile, File.errorString()));
+    TFileWriter::WriteFile(AWindow.RegistrationFile, Text);
 }
 
 void Remove(const THostWindow& AWindow)

@@ -6,6 +6,8 @@ TLexoraEngine::TLexoraEngine(const QString& AAppPath, TUserInterface& AUI) : FAp
       FPackages(AAppPath, FKeys, AUI, FConfig), FWordIndex(AAppPath, FKeys)
 {
     FKeys.Load(FAppPath);
+    if (!FKeys.Warning().isEmpty())
+        FUI.ShowInfo(FKeys.Warning());
     // Unindexed packages found at connection time are indexed when the user agrees; the
     // word list's excluded words are those of every indexed package.
     FPackages.OnIndexMMPackage = [this](int AMMId) { return FIndexer.IndexMMPackage(AMMId); };

@@ -1,5 +1,7 @@
 #include "core/OstrelServices.h"
 
+#include "core/FileWriter.h"
+
 #include <QFileDevice>
 #include <QIODevice>
 
@@ -11,6 +13,8 @@ QString StreamName(const QIODevice* AStream)
 {
     if (const auto* File = qobject_cast<const QFileDevice*>(AStream))
         return File->fileName();
+    if (const auto* Writer = dynamic_cast<const TFileWriter*>(AStream))
+        return Writer->FileName();
     return QStringLiteral("(stream)");
 }
 

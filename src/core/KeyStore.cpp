@@ -1,20 +1,28 @@
 #include "core/KeyStore.h"
 
 #include "core/Errors.h"
+#include "core/FileWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <sys/stat.h>
 
 void TKeyStore::Load(const QString& AAppPath)
 {
     FValues.clear();
     FLoaded = false;
+    FWarning.clear();
     FFilePath = AAppPath + QLatin1Char('/') + QLatin1String(FileName);
     QFile File(FFilePath);
     if (!File.open(QIODevice::ReadOnly))
         return;
+    struct stat Info {};
+    if (::fstat(File.handle(), &Info) == 0 && (Info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        FWarning = QStringLiteral("Key file \"%1\" can be read or changed by other users; only its owner should have access to it "
+                                  "(chmod 600).")
+                       .arg(FFilePath);
     while (!File.atEnd()) {
         const QByteArray Line = File.readLine().trimmed();
         if (Line.isEmpty() || Line.startsWith('#'))
@@ -55,14 +63,8 @@ QByteArray TKeyStore::PackageKey(const QString& APackagePath) const
 void TKeyStore::Write(const QString& AAppPath, const QList<QPair<QString, QByteArray>>& AEntries)
 {
     const QString Path = AAppPath + QLatin1Char('/') + QLatin1String(FileName);
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly))
-        throw EFileError(QStringLiteral("Cannot write key file \"%1\": %2").arg(Path, File.errorString()));
-    File.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    File.write("# Lexora keys: package keys and the word-list password. Keep this file private.\n");
+    QByteArray Text = "# Lexora keys: package keys and the word-list password. Keep this file private.\n";
     for (const auto& Entry : AEntries)
-        File.write(Entry.first.toUtf8() + '=' + Entry.second + '\n');
-    if (!File.commit())
-        throw EFileError(QStringLiteral("Cannot write key file \"%1\": %2").arg(Path, File.errorString()));
-    QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Text += Entry.first.toUtf8() + '=' + Entry.second + '\n';
+    TFileWriter::WriteFile(Path, Text, TFileWriter::TAccess::Private);
 }

@@ -19,6 +19,9 @@ public:
     void Load(const QString& AAppPath);
     bool IsLoaded() const { return FLoaded; }
     const QString& FilePath() const { return FFilePath; }
+    // Set by Load when the file may be read or written by its group or by others: the text
+    // of a warning naming the file; empty otherwise.
+    const QString& Warning() const { return FWarning; }
 
     // The word-list password; raises EFileError naming the file when it is not configured.
     QByteArray WordListPassword() const;
@@ -33,5 +36,6 @@ private:
     QByteArray Value(const QString& AName, const QString& AWhat) const;
     QHash<QString, QByteArray> FValues;
     QString FFilePath;
+    QString FWarning;
     bool FLoaded = false;
 };

@@ -1,5 +1,7 @@
 #include "core/OstrelServices.h"
 
+#include "core/FileWriter.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -8,7 +10,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QUrl>
 #include <QtEndian>
 
@@ -93,16 +94,7 @@ bool HasUpperCaseAt(const QString& AText, int AStart, int ALength)
 
 void SaveBytes(const QString& AFileName, const QByteArray& ABytes)
 {
-    QSaveFile File(AFileName);
-    if (!File.open(QIODevice::WriteOnly))
-        RaiseFileError(QStringLiteral("create"), AFileName, File.errorString());
-    if (File.write(ABytes) != ABytes.size()) {
-        const QString Reason = File.errorString();
-        File.cancelWriting();
-        RaiseFileError(QStringLiteral("write"), AFileName, Reason);
-    }
-    if (!File.commit())
-        RaiseFileError(QStringLiteral("write"), AFileName, File.errorString());
+    TFileWriter::WriteFile(AFileName, ABytes);
 }
 
 }  // namespace

@@ -3,6 +3,26 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include <cstring>
+
+namespace {
+
+// A full disk, a file-size limit or a failing disk names the database file and the system's
+// reason, so the person knows which file could not be written and why.
+QString DiskErrorDetail(sqlite3* AHandle, int ACode)
+{
+    const int Primary = ACode & 0xFF;
+    if (!AHandle || (Primary != SQLITE_FULL && Primary != SQLITE_IOERR))
+        return QString();
+    const char* File = sqlite3_db_filename(AHandle, "main");
+    QString Detail = QStringLiteral(" (database \"%1\"").arg(QString::fromUtf8(File ? File : ""));
+    if (const int Errno = sqlite3_system_errno(AHandle); Errno != 0)
+        Detail += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(Errno));
+    return Detail + QLatin1Char(')');
+}
+
+}  // namespace
+
 TSQLiteDatabase::~TSQLiteDatabase()
 {
     Close();
@@ -11,7 +31,7 @@ TSQLiteDatabase::~TSQLiteDatabase()
 void TSQLiteDatabase::RaiseError(int ACode, const QString& AContext) const
 {
     QString Text = FHandle ? QString::fromUtf8(sqlite3_errmsg(FHandle)) : QString::fromUtf8(sqlite3_errstr(ACode));
-    QString Message = QStringLiteral("SQLite error %1 : %2").arg(ACode).arg(Text);
+    QString Message = QStringLiteral("SQLite error %1 : %2").arg(ACode).arg(Text) + DiskErrorDetail(FHandle, ACode);
     if (!AContext.isEmpty())
         Message += QStringLiteral(" (%1)").arg(AContext);
     throw EDatabaseError(Message, ACode);
@@ -47,6 +67,11 @@ void TSQLiteDatabase::Open(const QString& AFileName, const QByteArray& AKey, boo
     FStatementCount = 0;
 }
 
+bool TSQLiteDatabase::IsThreadSafe()
+{
+    return sqlite3_threadsafe() != 0;
+}
+
 void TSQLiteDatabase::Close()
 {
     if (FHandle) {
@@ -65,7 +90,7 @@ void TSQLiteDatabase::Exec(const QString& ASql)
     if (Rc != SQLITE_OK) {
         QString Text = Err ? QString::fromUtf8(Err) : QString::fromUtf8(sqlite3_errstr(Rc));
         sqlite3_free(Err);
-        throw EDatabaseError(QStringLiteral("SQLite error %1 : %2").arg(Rc).arg(Text), Rc);
+        throw EDatabaseError(QStringLiteral("SQLite error %1 : %2").arg(Rc).arg(Text) + DiskErrorDetail(FHandle, Rc), Rc);
     }
 }
 

@@ -38,6 +38,8 @@ public:
     qint64 StatementCount() const { return FStatementCount; }
 
     sqlite3* Handle() const { return FHandle; }
+    // True when the library lets one connection be used from more than one thread.
+    static bool IsThreadSafe();
     [[noreturn]] void RaiseError(int ACode, const QString& AContext = QString()) const;
 
 private:

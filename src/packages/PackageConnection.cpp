@@ -14,6 +14,22 @@ constexpr const char* BaseDataFileName = "base.db3";
 // The highest MMId whose fragment-title keys (FragId + MMId * 2^20) still fit 32 bits.
 constexpr int MaxMMId = 2047;
 
+// SQLite says only "file is not a database" (code 26) for a wrong key; the person needs to
+// know which package it is.
+template <typename TOpen>
+void OpenPackage(const QString& APath, TOpen AOpen)
+{
+    try {
+        AOpen();
+    } catch (const EDatabaseError& E) {
+        if (E.Code() != 26)
+            throw;
+        throw EDatabaseError(QStringLiteral("Package \"%1\" cannot be opened: wrong key or not a package.")
+                                 .arg(QFileInfo(APath).fileName()),
+                             E.Code());
+    }
+}
+
 }  // namespace
 
 TPackageCatalog::TPackageCatalog(const QString& AAppPath, TKeyStore& AKeys, TUserInterface& AUI, TConfigStore& AConfig)
@@ -95,7 +111,7 @@ void TPackageCatalog::ConnectPackages()
     // Opening an empty name would give SQLite's private temporary database.
     if (MainPath.isEmpty())
         throw EMMError(QStringLiteral("The main MM package (MMID 1) is not available; no MM package can be opened."));
-    FDatabase.Open(MainPath, FKeys.PackageKey(MainPath));
+    OpenPackage(MainPath, [&] { FDatabase.Open(MainPath, FKeys.PackageKey(MainPath)); });
     AttachBaseData();
 
     for (int I = 0; I < GlobalDataPathList.Count(); ++I) {
@@ -112,7 +128,7 @@ void TPackageCatalog::ConnectPackages()
         TSQLiteQuery Attach(FDatabase, QStringLiteral("ATTACH DATABASE ? AS MMAddData%1 KEY ?").arg(MMId));
         Attach.BindText(1, Path);
         Attach.BindBlob(2, FKeys.PackageKey(Path));
-        Attach.Execute();
+        OpenPackage(Path, [&] { Attach.Execute(); });
         GlobalAdditionalMMIds.Add(MMId);
         // Unindexed packages stay attached and readable; they are not searchable until
         // they are indexed.

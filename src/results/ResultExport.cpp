@@ -2,12 +2,12 @@
 
 #include "app/LexoraEngine.h"
 #include "core/Errors.h"
+#include "core/FileWriter.h"
 #include "results/ResultDisplay.h"
 #include "results/ResultPageActions.h"
 #include "results/SearchResultPage.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 QList<THostRubricNode> HostRubricNodes(const TAdvMMSRData& APage)
 {
@@ -49,10 +49,7 @@ QString ExportSearchResultHTML(const QString& AAppPath, const QString& AFileName
     if (!QDir().mkpath(Folder))
         throw EFileError(QStringLiteral("Cannot create the folder \"%1\".").arg(Folder));
     const QString Path = Folder + QLatin1Char('/') + AFileName + QStringLiteral(".html");
-    QSaveFile File(Path);
-    const QByteArray Bytes = ADocument.toUtf8();
-    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
-        throw EFileError(QStringLiteral("Cannot write \"%1\": %2").arg(Path, File.errorString()));
+    TFileWriter::WriteFile(Path, ADocument.toUtf8());
     return Path;
 }
 

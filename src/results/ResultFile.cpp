@@ -2,6 +2,7 @@
 
 #include "app/LexoraEngine.h"
 #include "core/Errors.h"
+#include "core/FileWriter.h"
 #include "results/ResultDisplay.h"
 #include "results/ResultPageList.h"
 #include "results/SearchResultPage.h"
@@ -10,7 +11,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -406,9 +406,8 @@ void WriteSearchResults(TLexoraEngine& AEngine, const std::vector<TAdvMMSRData*>
             for (const auto& Hit : Group->Children)
                 EnsureHitUnits(AEngine, *Page, *Hit);
 
-    QSaveFile File(AFileName);
-    if (!File.open(QIODevice::WriteOnly))
-        throw EFileError(QStringLiteral("Cannot write result file \"%1\": %2").arg(AFileName, File.errorString()));
+    TFileWriter File(AFileName);
+    File.Open();
     QXmlStreamWriter Xml(&File);
     Xml.setAutoFormatting(true);
     Xml.writeStartDocument();
@@ -417,8 +416,11 @@ void WriteSearchResults(TLexoraEngine& AEngine, const std::vector<TAdvMMSRData*>
         WritePage(AEngine, Xml, *Page);
     Xml.writeEndElement();
     Xml.writeEndDocument();
-    if (Xml.hasError() || !File.commit())
-        throw EFileError(QStringLiteral("Cannot write result file \"%1\": %2").arg(AFileName, File.errorString()));
+    if (Xml.hasError()) {
+        const QString Reason = File.FailureReason();
+        throw EFileError(TFileWriter::FailureText(AFileName, Reason.isEmpty() ? QStringLiteral("the results cannot be written as XML") : Reason));
+    }
+    File.Commit();
 }
 
 bool SaveSearchResults(TLexoraEngine& AEngine, const TSearchResultPages& APages, TAdvMMSRData* APage)

@@ -1,9 +1,9 @@
 #include "synonyms/SynonymStore.h"
 
 #include "core/Errors.h"
+#include "core/FileWriter.h"
 #include "synonyms/SynonymFileParser.h"
 
-#include <QSaveFile>
 
 TSynonymStore::TSynonymStore(const QString& AAppPath, TUserInterface& AUI) : FAppPath(AAppPath), FUI(AUI) {}
 
@@ -59,7 +59,5 @@ QString TSynonymStore::SynonymDebugLogPath() const
 
 void TSynonymStore::WriteSynonymDebugLog() const
 {
-    QSaveFile File(SynonymDebugLogPath());
-    if (!File.open(QIODevice::WriteOnly) || File.write(GlobalSynonymLog.toUtf8()) < 0 || !File.commit())
-        throw EFileError(QStringLiteral("Cannot write %1: %2").arg(SynonymDebugLogPath(), File.errorString()));
+    TFileWriter::WriteFile(SynonymDebugLogPath(), GlobalSynonymLog.toUtf8());
 }

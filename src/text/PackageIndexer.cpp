@@ -2,6 +2,7 @@
 
 #include "app/ConfigStore.h"
 #include "core/Errors.h"
+#include "core/FileWriter.h"
 #include "core/OstrelServices.h"
 #include "core/SQLiteDatabase.h"
 #include "core/UserInterface.h"
@@ -9,50 +10,32 @@
 #include "text/ExcludedWords.h"
 #include "text/FragmentScan.h"
 #include "text/IndexFiles.h"
+#include "text/IndexPipeline.h"
+#include "text/IndexerLock.h"
 #include "text/WordIndex.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 
 namespace {
 
-// Resets the running flag however the run ends.
-class TRunGuard {
+// Resets a flag however the run ends.
+class TFlagGuard {
 public:
-    explicit TRunGuard(bool& AFlag) : FFlag(AFlag) { FFlag = true; }
-    ~TRunGuard() { FFlag = false; }
-    TRunGuard(const TRunGuard&) = delete;
-    TRunGuard& operator=(const TRunGuard&) = delete;
+    explicit TFlagGuard(bool& AFlag) : FFlag(AFlag) { FFlag = true; }
+    ~TFlagGuard() { FFlag = false; }
+    TFlagGuard(const TFlagGuard&) = delete;
+    TFlagGuard& operator=(const TFlagGuard&) = delete;
 
 private:
     bool& FFlag;
 };
-
-void OpenIndexFile(QSaveFile& AFile)
-{
-    if (!AFile.open(QIODevice::WriteOnly))
-        throw EFileError(QStringLiteral("Cannot create index file \"%1\": %2").arg(AFile.fileName(), AFile.errorString()));
-}
-
-void CommitIndexFile(QSaveFile& AFile)
-{
-    if (!AFile.commit())
-        throw EFileError(QStringLiteral("Cannot write index file \"%1\": %2").arg(AFile.fileName(), AFile.errorString()));
-}
-
-int32_t FragmentKey(const TSQLiteQuery& AQuery, int AColumn, const char* AName)
-{
-    const qint64 Value = AQuery.AsInt(AColumn);
-    if (Value < INT32_MIN || Value > INT32_MAX)
-        throw EMMError(QStringLiteral("%1 %2 of a fragment is out of range.").arg(QLatin1String(AName)).arg(Value));
-    return static_cast<int32_t>(Value);
-}
 
 void ResetImage(std::vector<TIndexImageRef>& AImages, int AMMId)
 {
@@ -81,11 +64,12 @@ qint64 TPackageIndexer::ProgressStep(qint64 ATotal)
 bool TPackageIndexer::IndexMMPackage(int AMMId)
 {
     if (FRunning)
-        throw EMMError(QStringLiteral("An MM package is being indexed already; wait until that run has ended."));
+        throw EMMError(TIndexerLock::AlreadyRunningText(QCoreApplication::applicationPid()));
+    TIndexerLock Lock(FAppPath);
+    TFlagGuard Locked(FLocked);
     if (!FCatalog.IsConnected() || (AMMId != 1 && FCatalog.GlobalAdditionalMMIds.IndexOf(AMMId) < 0))
         throw EMMError(QStringLiteral("MM package %1 is not connected; it cannot be indexed.").arg(AMMId));
 
-    FConfig.ConfigDatabase().Exec(QStringLiteral("UPDATE MMPacks SET MMCompiled=0 WHERE MMID=%1").arg(AMMId));
     bool Fresh = AMMId == 1;
     bool Completed = false;
     try {
@@ -99,9 +83,31 @@ bool TPackageIndexer::IndexMMPackage(int AMMId)
         UpdateCatalogLists(AMMId, false, Fresh);
         throw;
     }
+    if (Completed)
+        Step(TIndexStep::MarkIndexed);
     SetCompiledFlags(AMMId, Completed, Fresh);
     UpdateCatalogLists(AMMId, Completed, Fresh);
     return Completed;
+}
+
+void TPackageIndexer::Step(TIndexStep AStep) const
+{
+    if (FStepHook)
+        FStepHook(AStep);
+}
+
+// Before a run writes anything: the package's old files no longer count, and a new word list
+// renumbers the words, so then no package's files count until it is indexed again.
+void TPackageIndexer::MarkNotIndexed(int AMMId, bool AFresh)
+{
+    Step(TIndexStep::MarkNotIndexed);
+    TSQLiteDatabase& Config = FConfig.ConfigDatabase();
+    TSQLiteTransaction Transaction(Config);
+    for (const char* Table : {"MMPacks", "MMPacks_Backup"}) {
+        const QString Update = QStringLiteral("UPDATE %1 SET MMCompiled=0").arg(QLatin1String(Table));
+        Config.Exec(AFresh ? Update : Update + QStringLiteral(" WHERE MMID=%1").arg(AMMId));
+    }
+    Transaction.Commit();
 }
 
 void TPackageIndexer::SetCompiledFlags(int AMMId, bool ACompleted, bool AFresh)
@@ -149,8 +155,11 @@ void TPackageIndexer::UpdateCatalogLists(int AMMId, bool ACompleted, bool AFresh
 bool TPackageIndexer::IndexPackageTexts(int AMMId, bool& AFresh)
 {
     if (FRunning)
-        throw EMMError(QStringLiteral("An MM package is being indexed already; wait until that run has ended."));
-    TRunGuard Guard(FRunning);
+        throw EMMError(TIndexerLock::AlreadyRunningText(QCoreApplication::applicationPid()));
+    std::optional<TIndexerLock> Lock;
+    if (!FLocked)
+        Lock.emplace(FAppPath);
+    TFlagGuard Running(FRunning);
     FLastRun = TIndexRunTotals();
     bool Completed = false;
 
@@ -162,8 +171,12 @@ bool TPackageIndexer::IndexPackageTexts(int AMMId, bool& AFresh)
 
     // The index files are written under temporary names and replace the old ones only when
     // every fragment is in them; a cancelled or failed run leaves the old files as they were.
-    QSaveFile SentenceFile(SentenceIndexFileName(FAppPath, AMMId));
-    QSaveFile ParagraphFile(ParagraphIndexFileName(FAppPath, AMMId));
+    // What a killed run left is removed first (no other run can be writing these files).
+    for (const QString& Name : {SentenceIndexFileName(FAppPath, AMMId), ParagraphIndexFileName(FAppPath, AMMId),
+                                FWordIndex.WordListPath(), FWordIndex.CounterPath(), LogFileName(FAppPath, AMMId)})
+        TFileWriter::RemoveLeftovers(Name);
+    TFileWriter SentenceFile(SentenceIndexFileName(FAppPath, AMMId));
+    TFileWriter ParagraphFile(ParagraphIndexFileName(FAppPath, AMMId));
     std::optional<TIndexCapture> Capture;
 
     auto Finish = [&]() {
@@ -179,32 +192,37 @@ bool TPackageIndexer::IndexPackageTexts(int AMMId, bool& AFresh)
         FWordIndex.GlobalWordListNODC_ID_Table.Clear();
         FLastRun.ElapsedMs = Timer.elapsed();
         FLastRun.UniqueWords = FWordIndex.GlobalWordList->Count();
+        Step(TIndexStep::WriteLog);
         WriteLog(AMMId, Completed);
         if (FWordIndex.GlobalWordList->Count() != FWordIndex.GlobalWordListCounter.Count())
             throw EMMError(QLatin1String(CounterMismatchText));
+        Step(TIndexStep::WriteCounters);
         FWordIndex.SaveWordListCounter();
     };
 
     try {
-        OpenIndexFile(SentenceFile);
-        OpenIndexFile(ParagraphFile);
-        TFileStreamBuffer SentenceWriter(WriteBufferSize, &SentenceFile);
-        TFileStreamBuffer ParagraphWriter(WriteBufferSize, &ParagraphFile);
-        SentenceWriter.StartWrite();
-        ParagraphWriter.StartWrite();
+        SentenceFile.Open();
+        ParagraphFile.Open();
+        TFileStreamBuffer SentenceBuffer(WriteBufferSize, &SentenceFile);
+        TFileStreamBuffer ParagraphBuffer(WriteBufferSize, &ParagraphFile);
+        SentenceBuffer.StartWrite();
+        ParagraphBuffer.StartWrite();
 
         TSQLiteDatabase& Database = FCatalog.Database();
         // Only the package's own excluded words apply while it is indexed.
         LoadExcludeWordList(Database, FWordIndex.GlobalExcludeWordList, AMMId, true);
         const QString Table = TPackageCatalog::TableName(AMMId, QStringLiteral("LibText"));
         FLastRun.Records = Database.QueryInt(QStringLiteral("SELECT COUNT(*) FROM ") + Table);
-        const qint64 Step = ProgressStep(FLastRun.Records);
+        const qint64 GaugeStep = ProgressStep(FLastRun.Records);
 
         FWordIndex.UseWordList(false);
         TSimpleSortStringList& WordList = FWordIndex.GlobalWordListDC;
         if (QFile::exists(FWordIndex.WordListPath()) && !AFresh) {
-            if (WordList.Count() == 0)
-                FWordIndex.LoadWordList(false, false);
+            // New words are appended to the word list the other packages were indexed
+            // against: the file's, which another run may have extended since this process
+            // read it, and never words that a cancelled run left in memory only.
+            WordList.Clear();
+            FWordIndex.LoadWordList(false, false);
             // Counters of words that a cancelled run never saved belong to no word of the
             // list; dropping them lets the counts agree again as new words are added.
             if (FWordIndex.GlobalWordListCounter.Count() > WordList.Count())
@@ -214,42 +232,59 @@ bool TPackageIndexer::IndexPackageTexts(int AMMId, bool& AFresh)
             WordList.Clear();
             FWordIndex.GlobalWordListCounter.Clear();
         }
+        MarkNotIndexed(AMMId, AFresh);
         Capture.emplace(WordList, FWordIndex.GlobalWordListCounter, FWordIndex.GlobalExcludeWordList);
 
-        // Forward-only: one fragment in memory at a time, in the table's natural order.
-        TSQLiteQuery Query(Database, QStringLiteral("SELECT LibId, FragId, FragText FROM ") + Table);
+        Step(TIndexStep::ReadFragments);
         bool Cancelled = false;
-        while (Query.Next()) {
-            const int32_t LibId = FragmentKey(Query, 0, "LibId");
-            const int32_t FragId = FragmentKey(Query, 1, "FragId");
-            const QByteArray Bytes = Query.AsBlob(2);
-            FLastRun.TextBytes += Bytes.size();
-            QString Text = QString::fromUtf8(Bytes);
-            ProcessFragmentText(FTextLists, LibId, FragId, &*Capture, Text);
-            try {
-                SentenceWriter.WriteBuffer(Capture->GlobalSMemory.Data(), Capture->GlobalSMemory.ByteLength());
-                ParagraphWriter.WriteBuffer(Capture->GlobalPMemory.Data(), Capture->GlobalPMemory.ByteLength());
-            } catch (const EMMError&) {
-                FUI.ShowInfo(QStringLiteral("%1;%2;%3").arg(LibId).arg(FragId).arg(Capture->GlobalSMemory.ByteLength()));
-                throw;
+        {
+            // Declared after the reader so that it stops first on an error: the writer
+            // still holds the buffers, the reader the connection.
+            TFragmentReader Reader(Database, Table, FPipelined);
+            TRecordWriter Writer(SentenceBuffer, ParagraphBuffer, FPipelined);
+            auto ShowFailedRecord = [&]() {
+                const QString Record = Writer.FailedRecordText();
+                if (!Record.isEmpty())
+                    FUI.ShowInfo(Record);
+            };
+            TFragmentRow Row;
+            while (Reader.Next(Row)) {
+                FLastRun.TextBytes += Row.Bytes;
+                ProcessFragmentText(FTextLists, Row.LibId, Row.FragId, &*Capture, Row.Text);
+                try {
+                    Writer.Add(Row.LibId, Row.FragId, Capture->GlobalSMemory.Data(), Capture->GlobalSMemory.ByteLength(),
+                               Capture->GlobalPMemory.Data(), Capture->GlobalPMemory.ByteLength());
+                } catch (const EMMError&) {
+                    ShowFailedRecord();
+                    throw;
+                }
+                ++FLastRun.RowsRead;
+                if (FLastRun.RowsRead % GaugeStep == 0) {
+                    const qint64 Percent = FLastRun.Records > 0 ? FLastRun.RowsRead * 100 / FLastRun.Records : 100;
+                    FUI.ProgressSet(static_cast<int>(std::min<qint64>(Percent, 100)));
+                    if (FUI.ProgressCancelled()) {
+                        Cancelled = true;
+                        break;
+                    }
+                }
             }
-            ++FLastRun.RowsRead;
-            if (FLastRun.RowsRead % Step == 0) {
-                const qint64 Percent = FLastRun.Records > 0 ? FLastRun.RowsRead * 100 / FLastRun.Records : 100;
-                FUI.ProgressSet(static_cast<int>(std::min<qint64>(Percent, 100)));
-                if (FUI.ProgressCancelled()) {
-                    Cancelled = true;
-                    break;
+            if (!Cancelled) {
+                try {
+                    Writer.Finish();
+                } catch (const EMMError&) {
+                    ShowFailedRecord();
+                    throw;
                 }
             }
         }
         if (!Cancelled) {
-            SentenceWriter.FinishWrite();
-            ParagraphWriter.FinishWrite();
-            CommitIndexFile(SentenceFile);
-            CommitIndexFile(ParagraphFile);
+            Step(TIndexStep::ReplaceSentenceFile);
+            SentenceFile.Commit();
+            Step(TIndexStep::ReplaceParagraphFile);
+            ParagraphFile.Commit();
             StoreIndexChecksums(FAppPath, AMMId);
             Capture->Commit();
+            Step(TIndexStep::ReplaceWordList);
             FWordIndex.SaveWordList();
             Completed = true;
         }

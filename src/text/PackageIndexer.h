@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class TConfigStore;
 class TPackageCatalog;
 class TTextLists;
@@ -22,6 +24,26 @@ struct TIndexRunTotals {
     qint64 GlobalTempCharCount = 0;  // characters scanned for words
     qint64 ElapsedMs = 0;
     int UniqueWords = 0;    // entries of the word list at the end
+};
+
+// The steps of a run that change what other runs and searches see, in the order they are
+// taken. Every package stays marked indexed only against the word list its index files were
+// built with, wherever the run stops:
+// - MarkNotIndexed: the package, and every package when a new word list is started, are
+//   marked not indexed before anything is written;
+// - the package's index files, then the word list, replace the old ones (the word list only
+//   grows while no new one is started, so other packages' files stay valid);
+// - the log and the counters are written;
+// - MarkIndexed: the package is marked indexed once all its files are in place.
+enum class TIndexStep {
+    MarkNotIndexed,
+    ReadFragments,
+    ReplaceSentenceFile,
+    ReplaceParagraphFile,
+    ReplaceWordList,
+    WriteLog,
+    WriteCounters,
+    MarkIndexed,
 };
 
 class TPackageIndexer {
@@ -42,10 +64,12 @@ public:
     // package not indexed. The catalog's per-package flags and GlobalCompiledMMPackIDList
     // follow the tables, and index images that the run made stale are dropped. Returns true
     // when every fragment was indexed; errors pass on after the package is marked not indexed.
+    // Holds the folder's indexer lock (IndexerLock.h) from start to end.
     bool IndexMMPackage(int AMMId);
 
     // The run itself. AFresh in: start a new word list; out: a new word list was started.
-    // True when every fragment was indexed. A second run while one is under way is refused.
+    // True when every fragment was indexed. A second run while one is under way, in this
+    // process or another on the same folder, is refused before anything changes.
     bool IndexPackageTexts(int AMMId, bool& AFresh);
 
     static QString LogFileName(const QString& AAppPath, int AMMId);
@@ -55,7 +79,18 @@ public:
     const TIndexRunTotals& LastRun() const { return FLastRun; }
     bool IsRunning() const { return FRunning; }
 
+    // Reading the fragments and writing the records on threads of their own beside the scan
+    // (the default), or all on the caller's thread. The files are the same either way.
+    void SetPipelined(bool APipelined) { FPipelined = APipelined; }
+    bool IsPipelined() const { return FPipelined; }
+
+    // Called on the caller's thread just before each step is taken (tests stop a run there).
+    using TStepHook = std::function<void(TIndexStep)>;
+    void SetStepHook(TStepHook AHook) { FStepHook = std::move(AHook); }
+
 private:
+    void Step(TIndexStep AStep) const;
+    void MarkNotIndexed(int AMMId, bool AFresh);
     void SetCompiledFlags(int AMMId, bool ACompleted, bool AFresh);
     void UpdateCatalogLists(int AMMId, bool ACompleted, bool AFresh);
     void WriteLog(int AMMId, bool ACompleted) const;
@@ -68,4 +103,7 @@ private:
     TUserInterface& FUI;
     TIndexRunTotals FLastRun;
     bool FRunning = false;
+    bool FLocked = false;  // the folder's indexer lock is held by IndexMMPackage
+    bool FPipelined = true;
+    TStepHook FStepHook;
 };

@@ -1,12 +1,12 @@
 #include "text/WordIndex.h"
 
 #include "core/Errors.h"
+#include "core/FileWriter.h"
 #include "core/KeyStore.h"
 #include "core/OstrelServices.h"
 #include "text/TextNormalisation.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <limits>
 
@@ -27,13 +27,6 @@ QByteArray ReadWholeFile(const QString& AFileName)
     if (File.error() != QFileDevice::NoError)
         throw EFileError(QStringLiteral("Cannot read file \"%1\". %2").arg(AFileName, File.errorString()));
     return Bytes;
-}
-
-void WriteWholeFile(const QString& AFileName, const QByteArray& ABytes)
-{
-    QSaveFile File(AFileName);
-    if (!File.open(QIODevice::WriteOnly) || File.write(ABytes) != ABytes.size() || !File.commit())
-        throw EFileError(QStringLiteral("Cannot write file \"%1\". %2").arg(AFileName, File.errorString()));
 }
 
 // A decimal field of digits only, within 0..INT32_MAX; -1 when it is not one.
@@ -180,7 +173,7 @@ void TWordIndex::LoadWordListCounter()
 void TWordIndex::SaveWordList()
 {
     const QByteArray Plain = WordListPlainText(*GlobalWordList).toUtf8();
-    WriteWholeFile(WordListPath(), TOstrelServices::EncodeString(Plain, FKeys.WordListPassword()));
+    TFileWriter::WriteFile(WordListPath(), TOstrelServices::EncodeString(Plain, FKeys.WordListPassword()));
 }
 
 void TWordIndex::SaveWordListCounter()
@@ -195,7 +188,7 @@ void TWordIndex::SaveWordListCounter()
         P[2] = (V >> 16) & 0xFF;
         P[3] = V >> 24;
     }
-    WriteWholeFile(CounterPath(), Bytes);
+    TFileWriter::WriteFile(CounterPath(), Bytes);
 }
 
 bool TWordIndex::CountersUsable() const

@@ -137,7 +137,7 @@ TEST(PackageConnection, BadPackageListRaisesAndOpensNothing)
     }
 }
 
-TEST(PackageConnection, WrongKeyOrNoDatabaseIsTheIncorrectPasswordError)
+TEST(PackageConnection, WrongKeyOrNoDatabaseNamesThePackage)
 {
     struct TCase {
         const char* Name;
@@ -167,7 +167,8 @@ TEST(PackageConnection, WrongKeyOrNoDatabaseIsTheIncorrectPasswordError)
             ADD_FAILURE() << "no error";
         } catch (const EDatabaseError& E) {
             EXPECT_EQ(E.Code(), 26);
-            EXPECT_TRUE(TOstrelServices::SQLiteIncorrectPassword(E.Message())) << E.what();
+            EXPECT_EQ(E.Message(), QStringLiteral("Package \"mm%1.db3\" cannot be opened: wrong key or not a package.")
+                                       .arg(Case.BadMMId));
         }
         // Packages after the failing one are not attached.
         EXPECT_TRUE(Rig.Catalog->GlobalAdditionalMMIds.Count() < 2);

@@ -41,7 +41,8 @@ inline void FillPackBackup(const QString& AAppPath)
 
 // An engine over an installation that is already written, connected as at start-up.
 struct TIndexerRig {
-    explicit TIndexerRig(const TTestInstallation& AInst) : Path(AInst.Path())
+    explicit TIndexerRig(const TTestInstallation& AInst) : TIndexerRig(AInst.Path()) {}
+    explicit TIndexerRig(const QString& AAppPath) : Path(AAppPath)
     {
         FillPackBackup(Path);
         Engine = std::make_unique<TLexoraEngine>(Path, UI);

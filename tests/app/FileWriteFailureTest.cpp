@@ -1,0 +1,174 @@
+// Every file the program writes, written under a file-size limit (as a full disk shows it):
+// the write fails with the system's reason naming the file, and the file keeps its old bytes.
+#include "core/KeyStore.h"
+#include "results/ResultExport.h"
+#include "results/ResultFile.h"
+#include "search/SearchCommand.h"
+#include "support/ChildProcess.h"
+#include "text/IndexFiles.h"
+#include "text/MaintenanceTools.h"
+#include "text/PackageIndexer.h"
+#include "text/WordIndex.h"
+#include "text/IndexerTestSupport.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+void WriteTwoPackages(TTestInstallation& AInst)
+{
+    AInst.Remedies = {{1, "Aconitum napellus", "Acon."}};
+    AddTextPackage(AInst, 1, {Html({"Fever with chill.", "Thirst at night."}), Html({"Restless anxiety."})});
+    AddTextPackage(AInst, 2, {Html({"Fever and burning heat."}), Html({"Vertigo when rising."})});
+    AInst.Write();
+}
+
+// The engine as the window has it after start-up.
+struct TStartedEngine {
+    explicit TStartedEngine(const QString& APath) : Engine(APath, UI)
+    {
+        Engine.Config().OpenConfigDatabase();
+        Engine.Config().LoadOptions();
+        TPackageCatalog& Catalog = Engine.Packages();
+        Catalog.ReconnectDatabases();
+        Catalog.LoadRemedyList();
+        Catalog.LoadLibraryList();
+        Catalog.LoadFragmentTitles();
+    }
+    TScriptedUI UI;
+    TLexoraEngine Engine;
+};
+
+// Names in the folder that were not there before: temporary files left behind.
+QStringList NewNames(const QString& AFolder, const QStringList& ABefore)
+{
+    QStringList Names = QDir(AFolder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& Name : ABefore)
+        Names.removeAll(Name);
+    return Names;
+}
+
+// Indexes package AMMId with the limit set just before AStep.
+std::function<void(const QString&)> IndexLimitedAt(int AMMId, TIndexStep AStep, long long ALimit)
+{
+    return [=](const QString& APath) {
+        TIndexerRig Rig(APath);
+        Rig.Engine->Indexer().SetStepHook([&](TIndexStep S) {
+            if (S == AStep)
+                LimitFileSize(ALimit);
+        });
+        Rig.Index(AMMId);
+    };
+}
+
+}  // namespace
+
+TEST(FileWriteFailure, EveryWriterFailsWithTheReasonAndKeepsTheOldBytes)
+{
+    struct TCase {
+        const char* What;
+        const char* File;  // relative to the installation folder
+        long long Limit;   // bytes; set at the start of the write unless the work sets it
+        std::function<void(const QString& APath)> Work;
+    };
+    const TCase Cases[] = {
+        {"results save", "fever.mms", 300,
+         [](const QString& APath) {
+             TStartedEngine E(APath);
+             QString Box = QStringLiteral("Fever");
+             QStringList History;
+             TSearchRun Run = TSearchCommand(E.Engine).RunSearch(TSearchSettings(), Box, History);
+             if (!Run.Page || Run.Count == 0)
+                 throw std::runtime_error("no hits to save");
+             LimitFileSize(300);
+             WriteSearchResults(E.Engine, {Run.Page.get()}, APath + QStringLiteral("/fever.mms"));
+         }},
+        {"result export", "ExportSR/fever.html", 300,
+         [](const QString& APath) {
+             LimitFileSize(300);
+             ExportSearchResultHTML(APath, QStringLiteral("fever"), QString(2000, QLatin1Char('e')));
+         }},
+        {"key file", "mmkeys.cfg", 64,
+         [](const QString& APath) {
+             LimitFileSize(64);
+             TKeyStore::Write(APath, {{QStringLiteral("wordlist"), QByteArray(200, 'k')}});
+         }},
+        {"synonym debug log", "syndebug.txt", 64,
+         [](const QString& APath) {
+             TStartedEngine E(APath);
+             E.Engine.Synonyms().GlobalSynonymLog = QString(500, QLatin1Char('s'));
+             LimitFileSize(64);
+             E.Engine.Synonyms().WriteSynonymDebugLog();
+         }},
+        {"suspected misspellings", "werrors.txt", 16,
+         [](const QString& APath) {
+             TStartedEngine E(APath);
+             TWordIndex& Words = E.Engine.WordIndex();
+             Words.GlobalWordListDC.AddInt(QStringLiteral("fever"), 1);
+             Words.GlobalWordListDC.AddInt(QStringLiteral("fevre"), 2);
+             Words.GlobalWordListCounter.Clear();
+             Words.GlobalWordListCounter.Add(500);
+             Words.GlobalWordListCounter.Add(1);
+             LimitFileSize(16);
+             WriteSuspectedMisspellings(E.Engine);
+         }},
+        {"sentence index file", "mmsindex2.idx", 16, IndexLimitedAt(2, TIndexStep::ReadFragments, 16)},
+        {"word list", "mmwindex.idx", 16, IndexLimitedAt(2, TIndexStep::ReplaceWordList, 16)},
+        {"indexing log", "index2.log", 16, IndexLimitedAt(2, TIndexStep::WriteLog, 16)},
+        {"word counters", "mmwindexc.idx", 16, IndexLimitedAt(2, TIndexStep::WriteCounters, 16)},
+    };
+    for (const TCase& C : Cases) {
+        TTestInstallation Inst;
+        WriteTwoPackages(Inst);
+        FillPackBackup(Inst.Path());
+        {
+            TIndexerRig Rig(Inst);
+            ASSERT_TRUE(Rig.Index(1) && Rig.Index(2));
+        }
+        const QString Target = Inst.FilePath(QLatin1String(C.File));
+        QDir().mkpath(QFileInfo(Target).absolutePath());
+        if (!QFile::exists(Target)) {
+            QFile Old(Target);
+            ASSERT_TRUE(Old.open(QIODevice::WriteOnly) && Old.write(QByteArray(559, 'o')) == 559);
+        }
+        const QByteArray OldBytes = FileBytes(Target);
+        ASSERT_FALSE(OldBytes.isEmpty()) << C.What;
+        const QStringList Before = QDir(QFileInfo(Target).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+
+        const TChildOutcome Outcome = RunInChild([&] { C.Work(Inst.Path()); });
+        EXPECT_EQ(Outcome.End, TChildOutcome::RaisedError) << C.What << ": " << OutcomeName(Outcome.End);
+        EXPECT_EQ(Outcome.Message, QStringLiteral("Cannot write file \"%1\": File too large").arg(Target)) << C.What;
+        EXPECT_EQ(FileBytes(Target), OldBytes) << C.What;
+        EXPECT_EQ(NewNames(QFileInfo(Target).absolutePath(), Before), QStringList()) << C.What;
+    }
+}
+
+// The configuration database on a full disk names its file; the run that could not mark its
+// package changes nothing.
+TEST(FileWriteFailure, ConfigurationDatabaseNamesItsFile)
+{
+    TTestInstallation Inst;
+    WriteTwoPackages(Inst);
+    FillPackBackup(Inst.Path());
+    {
+        TIndexerRig Rig(Inst);
+        ASSERT_TRUE(Rig.Index(1) && Rig.Index(2));
+    }
+    const QByteArray Sentences = FileBytes(SentenceIndexFileName(Inst.Path(), 2));
+    const TChildOutcome Outcome = RunInChild([&] {
+        TIndexerRig Rig(Inst);
+        LimitFileSize(16);
+        Rig.Index(2);
+    });
+    EXPECT_EQ(Outcome.End, TChildOutcome::RaisedError) << OutcomeName(Outcome.End);
+    EXPECT_TRUE(Outcome.Message.contains(QStringLiteral("database or disk is full")) ||
+                Outcome.Message.contains(QStringLiteral("disk I/O error")))
+        << Outcome.Message.toStdString();
+    EXPECT_TRUE(Outcome.Message.contains(QStringLiteral("\"%1\"").arg(Inst.FilePath(QStringLiteral("config.db3")))))
+        << Outcome.Message.toStdString();
+    EXPECT_EQ(CompiledFlags(Inst.Path(), "MMPacks"), (QMap<int, int>{{1, 1}, {2, 1}}));
+    EXPECT_EQ(FileBytes(SentenceIndexFileName(Inst.Path(), 2)), Sentences);
+}
