@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <array>
+#include <tuple>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -16,8 +18,9 @@ namespace {
 constexpr int32_t MaxPostingWordId = 1 << 24;
 
 // Saved table: this header, then the body (uint32 values): LibIds[L], RecordStarts[R],
-// UnitStart[W + 1], UnitOffsets[U], RecordStart[W + 1], RecordOffsets[RP].
-constexpr char TableMagic[8] = {'L', 'X', 'P', 'O', 'S', 'T', 'G', '1'};
+// UnitStart[W + 1], UnitOffsets[U], RecordStart[W + 1], RecordOffsets[RP], and the records
+// by key: R triples (LibId, FragId, offset) in ascending order.
+constexpr char TableMagic[8] = {'L', 'X', 'P', 'O', 'S', 'T', 'G', '2'};
 struct TTableHeader {
     char Magic[8];
     int64_t IndexSize;
@@ -72,7 +75,8 @@ QString TIndexPostings::TableFileName(const QString& AIndexFileName)
 bool TIndexPostings::Attach(const uint32_t* ABody, size_t AWords, uint32_t ALibCount, uint32_t ARecordCount,
                             uint32_t AWordSlots, uint32_t AUnitPostings, uint32_t ARecordPostings)
 {
-    const uint64_t Needed = uint64_t(ALibCount) + ARecordCount + 2 * (uint64_t(AWordSlots) + 1) + AUnitPostings + ARecordPostings;
+    const uint64_t Needed =
+        uint64_t(ALibCount) + 6 * uint64_t(ARecordCount) + 2 * (uint64_t(AWordSlots) + 1) + AUnitPostings + ARecordPostings;
     if (Needed != AWords)
         return false;
     const uint32_t* P = ABody;
@@ -87,6 +91,8 @@ bool TIndexPostings::Attach(const uint32_t* ABody, size_t AWords, uint32_t ALibC
     FUnits.Offsets = Take(AUnitPostings);
     FRecords.Start = Take(size_t(AWordSlots) + 1);
     FRecords.Offsets = Take(ARecordPostings);
+    FRecordKeys = Take(3 * size_t(ARecordCount));
+    FRecordIds = Take(2 * size_t(ARecordCount));
     for (const TLists* Lists : {&FUnits, &FRecords})
         if (Lists->Start.front() != 0 || Lists->Start.back() != Lists->Offsets.size() || !Ascending(Lists->Start, false))
             return false;
@@ -101,6 +107,7 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::Build(const TIndexImage& A
     // First walk: the records, their libraries, and per word the number of records and of
     // units holding it. A last-seen offset + 1 per word counts each record and unit once.
     std::vector<uint32_t> RecordStarts, LibIds;
+    std::vector<std::array<uint32_t, 3>> Keys;
     std::vector<uint32_t> RecordCounts, UnitCounts, LastRecord, LastUnit;
     {
         const int32_t* Data = AImage.Data();
@@ -108,9 +115,13 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::Build(const TIndexImage& A
         for (const int32_t* Record = Data;
              DataEnd - Record >= 3 && Record[2] >= 12 && Record[2] / 4 <= DataEnd - Record; Record += Record[2] / 4) {
             RecordStarts.push_back(static_cast<uint32_t>(Record - Data));
+            Keys.push_back({static_cast<uint32_t>(Record[0]), static_cast<uint32_t>(Record[1]), RecordStarts.back()});
             if (LibIds.empty() || LibIds.back() != static_cast<uint32_t>(Record[0]))
                 LibIds.push_back(static_cast<uint32_t>(Record[0]));
         }
+        std::sort(Keys.begin(), Keys.end(), [](const auto& A, const auto& B) {
+            return std::tuple(int32_t(A[0]), int32_t(A[1]), A[2]) < std::tuple(int32_t(B[0]), int32_t(B[1]), B[2]);
+        });
         std::sort(LibIds.begin(), LibIds.end());
         LibIds.erase(std::unique(LibIds.begin(), LibIds.end()), LibIds.end());
     }
@@ -144,7 +155,7 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::Build(const TIndexImage& A
     auto Postings = std::make_shared<TIndexPostings>();
     Postings->FMaxWordId = Slots > 0 ? static_cast<uint32_t>(Slots - 1) : 0;
     std::vector<uint32_t>& Body = Postings->FBody;
-    Body.resize(LibIds.size() + RecordStarts.size() + 2 * (Slots + 1) + UnitTotal + RecordTotal);
+    Body.resize(LibIds.size() + 6 * RecordStarts.size() + 2 * (Slots + 1) + UnitTotal + RecordTotal);
     // Lay out the body, then fill the start tables and each word's groups in image order.
     uint32_t* P = Body.data();
     P = std::copy(LibIds.begin(), LibIds.end(), P);
@@ -156,6 +167,13 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::Build(const TIndexImage& A
     uint32_t* RecordStart = P;
     P += Slots + 1;
     uint32_t* RecordOffsets = P;
+    P += RecordTotal;
+    for (const auto& Key : Keys)
+        P = std::copy(Key.begin(), Key.end(), P);
+    for (const uint32_t Start : RecordStarts) {
+        *P++ = static_cast<uint32_t>(AImage.Data()[Start]);
+        *P++ = static_cast<uint32_t>(AImage.Data()[Start + 1]);
+    }
     UnitStart[0] = RecordStart[0] = 0;
     for (size_t Id = 0; Id < Slots; ++Id) {
         UnitStart[Id + 1] = UnitStart[Id] + UnitCounts[Id];
@@ -282,17 +300,37 @@ uint32_t TIndexPostings::RecordOf(uint32_t AUnitOffset) const
     return It == FRecordStarts.begin() ? 0 : *(It - 1);
 }
 
+bool TIndexPostings::RecordIds(uint32_t ARecordOffset, int32_t& ALibId, int32_t& AFragId) const
+{
+    const auto It = std::lower_bound(FRecordStarts.begin(), FRecordStarts.end(), ARecordOffset);
+    if (It == FRecordStarts.end() || *It != ARecordOffset)
+        return false;
+    const auto Index = static_cast<size_t>(It - FRecordStarts.begin());
+    ALibId = static_cast<int32_t>(FRecordIds[2 * Index]);
+    AFragId = static_cast<int32_t>(FRecordIds[2 * Index + 1]);
+    return true;
+}
+
 int64_t TIndexPostings::FindRecord(const TIndexImage& AImage, int32_t ALibId, int32_t AFragId) const
 {
-    auto Key = [](int32_t ALib, int32_t AFrag) { return (uint64_t(uint32_t(ALib)) << 32) | uint32_t(AFrag); };
-    if (FRecordByKey.empty() && !FRecordStarts.empty()) {
-        FRecordByKey.reserve(FRecordStarts.size());
-        for (const uint32_t Offset : FRecordStarts)
-            if (const int32_t* Record = RecordAt(AImage, Offset))
-                FRecordByKey.emplace(Key(Record[0], Record[1]), Offset);  // the first of equal keys stays
+    // Binary search for the first triple with this key (ordered by LibId, FragId, offset).
+    const std::tuple<int32_t, int32_t> Key(ALibId, AFragId);
+    size_t From = 0;
+    size_t To = FRecordKeys.size() / 3;
+    while (From < To) {
+        const size_t Mid = From + (To - From) / 2;
+        if (std::tuple(int32_t(FRecordKeys[3 * Mid]), int32_t(FRecordKeys[3 * Mid + 1])) < Key)
+            From = Mid + 1;
+        else
+            To = Mid;
     }
-    const auto It = FRecordByKey.find(Key(ALibId, AFragId));
-    return It == FRecordByKey.end() ? -1 : int64_t(It->second);
+    if (From == FRecordKeys.size() / 3 || int32_t(FRecordKeys[3 * From]) != ALibId ||
+        int32_t(FRecordKeys[3 * From + 1]) != AFragId)
+        return -1;
+    // The offset is checked against the record it names (a saved table is not trusted).
+    const uint32_t Offset = FRecordKeys[3 * From + 2];
+    const int32_t* Record = RecordAt(AImage, Offset);
+    return Record && Record[0] == ALibId && Record[1] == AFragId ? int64_t(Offset) : -1;
 }
 
 namespace {

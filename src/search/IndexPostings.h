@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 class TIndexPostings {
@@ -36,6 +35,9 @@ public:
     void UnitsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const;
     // The offset of the record that holds the unit at AUnitOffset.
     uint32_t RecordOf(uint32_t AUnitOffset) const;
+    // LibId and FragId of the record at ARecordOffset, read from the table (the image is not
+    // touched); false when no record starts there.
+    bool RecordIds(uint32_t ARecordOffset, int32_t& ALibId, int32_t& AFragId) const;
     // The offset of the first record of fragment (ALibId, AFragId), or -1.
     int64_t FindRecord(const TIndexImage& AImage, int32_t ALibId, int32_t AFragId) const;
     // Whether the table came from a saved file.
@@ -60,7 +62,8 @@ private:
     std::span<const uint32_t> FRecordStarts; // offset of every record, ascending
     TLists FRecords;
     TLists FUnits;
-    mutable std::unordered_map<uint64_t, uint32_t> FRecordByKey;  // (LibId, FragId) -> offset, on first need
+    std::span<const uint32_t> FRecordKeys;   // (LibId, FragId, offset) per record, ascending
+    std::span<const uint32_t> FRecordIds;    // (LibId, FragId) per record, in image order
 };
 
 // The postings of AImage: the ones registered for it by LoadSearchIndexImage, else built on

@@ -653,11 +653,12 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
         if (Postings && Plain.Active()) {
             // The matching records straight from the postings.
             Plain.Matches(*Postings, WholeText, Candidates);
-            for (const uint32_t Offset : Candidates) {
-                const int32_t* Record = RecordAt(Img, Offset);
-                if (Record && Libraries.Enabled(Record[0]))
-                    Hits.emplace_back(Record[1], Record[0]);
-            }
+            // Their ids come from the postings' table too: the image is not read at all.
+            int32_t LibId = 0;
+            int32_t FragId = 0;
+            for (const uint32_t Offset : Candidates)
+                if (Postings->RecordIds(Offset, LibId, FragId) && Libraries.Enabled(LibId))
+                    Hits.emplace_back(FragId, LibId);
         } else if (Postings && WholeText) {
             // Only the records that can match, in image order: the same hits in the same order.
             Filter.Candidates(AData, *Postings, false, Candidates);

@@ -51,6 +51,37 @@ TEST(IndexPostingsTest, EachRecordOnceInImageOrder)
     EXPECT_EQ(Postings->RecordOf(9), 0u);
     EXPECT_EQ(Postings->RecordOf(18), 15u);
     EXPECT_EQ(Postings->RecordOf(29), 22u);
+
+    // Fragments to records and back, without walking the image.
+    EXPECT_EQ(Postings->FindRecord(*Image, 1, 10), 0);
+    EXPECT_EQ(Postings->FindRecord(*Image, 1, 11), 15);
+    EXPECT_EQ(Postings->FindRecord(*Image, 2, 12), 22);
+    EXPECT_EQ(Postings->FindRecord(*Image, 2, 10), -1);
+    EXPECT_EQ(Postings->FindRecord(*Image, 1, 12), -1);
+    int32_t LibId = 0;
+    int32_t FragId = 0;
+    ASSERT_TRUE(Postings->RecordIds(22, LibId, FragId));
+    EXPECT_EQ(std::pair(LibId, FragId), std::pair(2, 12));
+    EXPECT_FALSE(Postings->RecordIds(18, LibId, FragId));  // a unit, not a record
+}
+
+// A fragment stored twice: its unit list is that of the first record, as a walk finds it.
+TEST(IndexPostingsTest, UnitListOfARepeatedFragmentIsThatOfItsFirstRecord)
+{
+    TSearchFixture F;
+    FillWordList(F.WordList, {"fever", "chill"});
+    const TIndexImageRef Image = TIndexBuilder(F.WordList)
+                                     .Record(3, 7).Unit(1, "chill").Unit(2, "fever")
+                                     .Record(1, 1).Unit(1, "fever")
+                                     .Record(3, 7).Unit(5, "fever").Unit(6, "fever chill")
+                                     .Image();
+    F.SetPackage(1, Image, Image);
+    TMMSearchData Data;
+    ASSERT_TRUE(F.Parse(Data, "fever"));
+    TIntList Units;
+    EXPECT_EQ(EvaluateSearch(Data, F.Index(), 1, 3, 7, Units), 1);
+    EXPECT_EQ(Units[0], 2);
+    EXPECT_EQ(EvaluateSearch(Data, F.Index(), 1, 3, 8, Units), 0);
 }
 
 // Random texts over a small vocabulary; the reference is the unit-list walk of every
@@ -327,13 +358,19 @@ TEST_F(SkippingRecordsTest, GarbageOffsetsInASavedTableStayInsideTheImage)
             ASSERT_TRUE(File.open(QIODevice::ReadWrite));
             QByteArray Bytes = File.readAll();
             // Header, then LibIds[L], RecordStarts[R], UnitStart[W + 1], UnitOffsets[U],
-            // RecordStart[W + 1], RecordOffsets[RP]: the offset lists get random values.
+            // RecordStart[W + 1], RecordOffsets[RP], (LibId, FragId, offset)[R], (LibId, FragId)[R]:
+            // the offsets get random values.
             uint32_t Counts[5];
             std::memcpy(Counts, Bytes.constData() + 44, sizeof Counts);
             const auto [L, R, W, U, RP] = Counts;
             const qsizetype UnitOffsets = 64 + 4 * (qsizetype(L) + R + W + 1);
             const qsizetype RecordOffsets = UnitOffsets + 4 * (qsizetype(U) + W + 1);
-            ASSERT_EQ(RecordOffsets + 4 * qsizetype(RP), Bytes.size());
+            const qsizetype Keys = RecordOffsets + 4 * qsizetype(RP);
+            ASSERT_EQ(Keys + 20 * qsizetype(R), Bytes.size());
+            for (qsizetype I = 0; I < qsizetype(R); ++I) {
+                const uint32_t Value = Random.bounded(0u, 3000u);
+                std::memcpy(Bytes.data() + Keys + 12 * I + 8, &Value, 4);
+            }
             for (const auto& [From, Count] : {std::pair{UnitOffsets, U}, std::pair{RecordOffsets, RP}}) {
                 for (qsizetype I = 0; I < qsizetype(Count); ++I) {
                     const uint32_t Value = Random.bounded(0, 4) == 0 ? Random.generate() : Random.bounded(0u, 3000u);
