@@ -147,7 +147,7 @@ TEST(FileWriteFailure, EveryWriterFailsWithTheReasonAndKeepsTheOldBytes)
 }
 
 // The configuration database on a full disk names its file; the run that could not mark its
-// package changes nothing.
+// package not indexed changes nothing.
 TEST(FileWriteFailure, ConfigurationDatabaseNamesItsFile)
 {
     TTestInstallation Inst;
@@ -158,11 +158,7 @@ TEST(FileWriteFailure, ConfigurationDatabaseNamesItsFile)
         ASSERT_TRUE(Rig.Index(1) && Rig.Index(2));
     }
     const QByteArray Sentences = FileBytes(SentenceIndexFileName(Inst.Path(), 2));
-    const TChildOutcome Outcome = RunInChild([&] {
-        TIndexerRig Rig(Inst);
-        LimitFileSize(16);
-        Rig.Index(2);
-    });
+    const TChildOutcome Outcome = RunInChild([&] { IndexLimitedAt(2, TIndexStep::MarkNotIndexed, 16)(Inst.Path()); });
     EXPECT_EQ(Outcome.End, TChildOutcome::RaisedError) << OutcomeName(Outcome.End);
     EXPECT_TRUE(Outcome.Message.contains(QStringLiteral("database or disk is full")) ||
                 Outcome.Message.contains(QStringLiteral("disk I/O error")))

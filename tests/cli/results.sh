@@ -44,6 +44,15 @@ status=0; cli results show "$WORK/cut.mms" >/dev/null 2>"$WORK/err" || status=$?
 status=0; cli results save "$WORK/x.mms" 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "results save without a query: exit $status"
 
+# A full disk (here a file-size limit with SIGXFSZ ignored): the save fails naming the file and
+# the reason, and the old result file keeps its bytes.
+cp "$WORK/title.mms" "$WORK/keep.mms"
+status=0; ( trap '' XFSZ; ulimit -f 1; cli results save "$WORK/keep.mms" Fear Thirst ) 2>"$WORK/err" || status=$?
+[ "$status" -eq 1 ] && grep -qF "error: Cannot write file \"$WORK/keep.mms\": File too large" "$WORK/err" ||
+  fail "results save on a full disk: exit $status, $(cat "$WORK/err")"
+cmp -s "$WORK/title.mms" "$WORK/keep.mms" || fail "results save on a full disk changed the old file"
+[ "$(ls "$WORK" | grep -c '^keep\.mms')" = 1 ] || fail "temporary files left: $(ls "$WORK")"
+
 # --- match-view: highlighted words in partial and full view, hidden units. -----------------
 hit="$(grep -m1 -P '^  ' "$WORK/fear")"
 read -r m l f units < <(cut -f2- <<<"$hit" | tr '\t' ' ')

@@ -192,8 +192,9 @@ TEST(IndexerLock, ASecondRunIsRefusedUntilTheFirstEndsOrDies)
         GoOn.Send();
         const TChildOutcome Outcome = Child.Wait();
         EXPECT_EQ(Outcome.End, Dies ? TChildOutcome::Exited : TChildOutcome::Returned) << OutcomeName(Outcome.End);
-        if (Dies)
+        if (Dies) {
             EXPECT_TRUE(QFile::exists(Inst.FilePath(QLatin1String(TIndexerLock::FileName))));
+        }
         TIndexerRig Rig(Inst);
         EXPECT_TRUE(Rig.Index(2)) << (Dies ? "after the first died" : "after the first ended");
         EXPECT_TRUE(Rig.Index(3));
@@ -257,14 +258,16 @@ TEST(IndexerCommit, AStopBeforeAnyStepLeavesFlagsAndFilesConsistent)
             const TFlags Backup = CompiledFlags(Inst.Path(), "MMPacks_Backup");
             QList<int> NotIndexed;
             for (int MMId : {1, 2, 3}) {
-                if (Packs.value(MMId) == 1 || Backup.value(MMId) == 1)
+                if (Packs.value(MMId) == 1 || Backup.value(MMId) == 1) {
                     EXPECT_EQ(DecodedSentences(Inst.Path(), MMId), CleanWords[MMId]) << Where << ", package " << MMId;
+                }
                 if (Packs.value(MMId) != 1)
                     NotIndexed << MMId;
             }
             // Past its first step, the run has not got to mark its package indexed.
-            if (Stop != TIndexStep::MarkNotIndexed)
+            if (Stop != TIndexStep::MarkNotIndexed) {
                 EXPECT_TRUE(NotIndexed.contains(S.MMId)) << Where;
+            }
 
             {
                 TIndexerRig Rig(Inst);
@@ -384,9 +387,11 @@ TEST(IndexerPipeline, ThreadsBesideTheScanGiveTheSameBytesAsOneThread)
             EXPECT_TRUE(One.Completed);
             EXPECT_GT(One.Files.value(QStringLiteral("mmsindex.idx")).size(), 1 << 20) << "the records fit one batch";
         }
-        if (C.CancelAfterPercent > 0)
+        if (C.CancelAfterPercent > 0) {
             EXPECT_FALSE(One.Completed);
-        if (C.BrokenFragment > 0)
+        }
+        if (C.BrokenFragment > 0) {
             EXPECT_TRUE(One.Error.contains(QStringLiteral("2500"))) << One.Error.toStdString();
+        }
     }
 }
