@@ -1,5 +1,6 @@
 // The synonym lookup from the shell: what the search would get for one term.
 #include "cli/CommandRegistry.h"
+#include "cli/OptionsCommands.h"
 #include "text/TextNormalisation.h"
 
 namespace {
@@ -29,9 +30,12 @@ QString OptionValue(const QStringList& AArgs, qsizetype& AIndex)
 
 }  // namespace
 
-LEXORA_CLI_COMMAND(Synonyms, "synonyms", "synonyms [--levels D] [--nodc] [--words N] TERM",
-                   "the synonym lookup's output for TERM, one text a line, in output order")
+LEXORA_CLI_COMMAND(Synonyms, "synonyms", "synonyms [--levels D] [--nodc] [--words N] TERM | synonyms update [--url URL]",
+                   "the synonym lookup's output for TERM, one text a line, in output order; "
+                   "update: the synonym file update from the web (LEXORA_SYNONYMS_URL or --url)")
 {
+    if (!Context.Args.isEmpty() && Context.Args.first() == QLatin1String("update"))
+        return RunSynonymsUpdate(Context);
     uint8_t Levels = 3;  // S1 and S2, the search tool bar's design state
     bool NoDiacritics = false;
     int WordCount = -1;

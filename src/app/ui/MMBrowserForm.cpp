@@ -3,6 +3,7 @@
 #include "app/ui/MMBrowserForm.h"
 #include "app/ui/AboutForm.h"
 #include "app/ui/InterfaceTexts.h"
+#include "app/ui/MMBrowserFormOptions.h"
 #include "app/ui/MMTextView.h"
 #include "app/ui/UpDownControl.h"
 #include "app/ui/WindowMessages.h"
@@ -36,6 +37,7 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
     ConnectHandlers();
     MMTreePane = new TMMTreePane(*this);
     TextTools = new TTextToolActions(*this);
+    new TMMBrowserFormOptions(*this);  // the options dialogs and the synonym update
     PlaceWindow();
 
     SetMessageHandler(WM_MMRUNMAXIMIZED, [this](qint64) { setWindowState(windowState() | Qt::WindowMaximized); });

@@ -1,0 +1,105 @@
+#include "app/ui/MMBrowserFormOptions.h"
+
+#include "app/ui/MMBrowserForm.h"
+#include "app/ui/ProgramOptionsForm.h"
+#include "packages/ui/MMOptionsForm.h"
+#include "packages/ui/MMTreePane.h"
+#include "synonyms/SynonymUpdate.h"
+#include "text/ui/TextToolActions.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace {
+
+// The hourglass while the synonyms are read again.
+class TWaitCursor {
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+}  // namespace
+
+TMMBrowserFormOptions::TMMBrowserFormOptions(TMMBrowserForm& AForm) : QObject(&AForm), FForm(AForm)
+{
+    setObjectName(QStringLiteral("MMBrowserFormOptions"));
+    connect(AForm.ProgramOptionsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::ProgramOptionsMenuItemClick);
+    connect(AForm.MMOptionsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::MMOptionsMenuItemClick);
+    connect(AForm.ReloadSynonymsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::ReloadSynonymsMenuItemClick);
+    connect(AForm.GetSynonymnsFromWebMenuItem, &QAction::triggered, this,
+            &TMMBrowserFormOptions::GetSynonymnsFromWebMenuItemClick);
+    for (QAction* Item : {AForm.ProgramOptionsMenuItem, AForm.MMOptionsMenuItem, AForm.ReloadSynonymsMenuItem,
+                          AForm.GetSynonymnsFromWebMenuItem})
+        Item->setEnabled(true);
+}
+
+// The dialog edits the fields of its table; the window's current view, zoom and search
+// buttons are taken into the record first, so applying it keeps them as they are.
+void TMMBrowserFormOptions::ProgramOptionsMenuItemClick()
+{
+    TProgramOptionsForm Dialog(&FForm);
+    TMMProgramOptionsItem& Options = FForm.Engine().Config().GlobalProgramOptionsItem;
+    Dialog.SetOptionsItem(Options);
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
+    FForm.RunUserAction([&] {
+        Dialog.GetOptionsItem(Options);
+        FForm.TakeWindowStateIntoOptions();
+        FForm.ApplyProgramOptions();
+        FForm.MMTreePane->RefreshCurrentView();
+    });
+}
+
+void TMMBrowserFormOptions::MMOptionsMenuItemClick()
+{
+    TMMOptionsForm Dialog(FForm.Engine(), &FForm);
+    Dialog.exec();
+    FForm.RunUserAction([&] {
+        TPackageCatalog& Packages = FForm.Engine().Packages();
+        Packages.ReconnectDatabases();
+        if (!Dialog.Modified())
+            return;
+        Packages.LoadLibraryList();
+        Packages.LoadFragmentTitles();
+        FForm.MMTreePane->SortRemButtonClick();
+        FForm.TextTools->FillWordTree();
+    });
+}
+
+void TMMBrowserFormOptions::ReloadSynonymsMenuItemClick()
+{
+    FForm.RunUserAction([this] {
+        TWaitCursor Hourglass;
+        FForm.Engine().Synonyms().ReloadSynonyms();
+    });
+    FForm.TextTools->FillWordTree();
+}
+
+// The item stays disabled while an update runs, so a second one cannot start meanwhile.
+void TMMBrowserFormOptions::GetSynonymnsFromWebMenuItemClick()
+{
+    QAction* Item = FForm.GetSynonymnsFromWebMenuItem;
+    if (!Item->isEnabled())
+        return;
+    Item->setEnabled(false);
+    TLexoraEngine& Engine = FForm.Engine();
+    TSynonymUpdate::TResult Result = TSynonymUpdate::TResult::Declined;
+    FForm.RunUserAction([&] {
+        TSynonymUpdate Update(Engine.AppPath(), Engine.UI(), Engine.Synonyms());
+        Result = Update.Run(TSynonymUpdate::DownloadAddress(), [this](bool ABusy) {
+            if (ABusy) {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                FForm.repaint();
+                QCoreApplication::processEvents();
+            } else {
+                QApplication::restoreOverrideCursor();
+            }
+        });
+    });
+    Item->setEnabled(true);
+    if (Result == TSynonymUpdate::TResult::Updated)
+        FForm.TextTools->FillWordTree();
+}

@@ -1,0 +1,39 @@
+// packages add FILE / packages delete MMID: installing and removing a package as the
+// materia medica options dialog does, kept (no backup to restore: the command is its OK).
+#include "cli/CommandRegistry.h"
+#include "cli/OptionsCommands.h"
+
+#include "packages/PackageMaintenance.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+int RunPackagesMaintenance(TCliContext& Context)
+{
+    const QString Action = Context.Args.value(0);
+    if (Context.Args.size() != 2)
+        throw ECliUsage(QStringLiteral("packages %1 takes one argument").arg(Action));
+    TLexoraEngine& Engine = Context.Engine();
+    TPackageMaintenance Maintenance(Context.AppPath, Context.Config(), Engine.Keys());
+
+    if (Action == QLatin1String("add")) {
+        // The full path, as the open dialog gives it.
+        const QString FileName = QDir::cleanPath(QFileInfo(Context.Args.at(1)).absoluteFilePath());
+        const int MMId = Maintenance.AddMMPackage(FileName);
+        Engine.Packages().ReconnectDatabases();  // asks whether to index the new package
+        for (const TPackageRow& Row : Maintenance.ReadPackageRows())
+            if (Row.MMId == MMId)
+                Context.Out << Row.MMId << '\t' << Row.Name << '\t' << Row.FullPath << '\t' << (Row.Indexed ? "yes" : "no")
+                            << '\n';
+        return 0;
+    }
+
+    bool Ok = false;
+    const int MMId = Context.Args.at(1).toInt(&Ok);
+    if (!Ok)
+        throw ECliUsage(QStringLiteral("MMID must be a whole number, not \"%1\"").arg(Context.Args.at(1)));
+    if (!Maintenance.DeleteMMPackage(MMId))
+        throw EMMError(QStringLiteral("There is no MM package %1.").arg(MMId));
+    Engine.Packages().ReconnectDatabases();
+    return 0;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Replacing "mmsynonyms.cfg" by the publisher's current file: download of a zip archive into
+// "mmsynonyms_temp.zip", extraction of the synonym file alone, and a reload of the store when
+// the file's size changed.
+//
+// The archive comes from the network, so only the synonym file may come out of it: the one
+// entry whose name without folders is "mmsynonyms.cfg" (any letter case); every other entry
+// is ignored; names holding "..", starting with "/" or "\" or with a drive letter are
+// refused, and so is an entry above MaxEntrySize bytes. The file is written through a
+// temporary file and renamed, and the previous one is kept as "mmsynonyms.cfg.bak".
+#include <QString>
+#include <functional>
+
+class TSynonymStore;
+class TUserInterface;
+
+class TSynonymUpdate {
+public:
+    static constexpr const char* Question =
+        "The program will now go online and download the latest MM synonyms definition file.\n\r"
+        "If you have made any changes to the mmsynonyms.cfg file, these will be lost.\n\r"
+        "Would you like to continue with the update?";
+    static constexpr const char* DownloadErrorText =
+        "Could not download the latest synonyms file.\n\rPlease check your firewall software or Internet connection.";
+    static constexpr const char* ExtractErrorText =
+        "Could not extract the latest synonyms file.\n\rPlease check that you have writing permissions to the Vantrel "
+        "installation folder or run the program as Administrator.";
+    static constexpr const char* UpToDateText = "Synonyms file appears to be up to date.";
+    static constexpr const char* UpdatedText = "Synonyms file successfully updated.";
+
+    static constexpr const char* SynonymFileName = "mmsynonyms.cfg";
+    static constexpr const char* BackupFileName = "mmsynonyms.cfg.bak";
+    static constexpr const char* ArchiveFileName = "mmsynonyms_temp.zip";
+    static constexpr qint64 MaxEntrySize = 64 * 1024 * 1024;
+
+    enum class TResult { Declined, UpToDate, Updated };
+
+    // The environment variable LEXORA_SYNONYMS_URL when set, else the address built in.
+    static QString DownloadAddress();
+
+    TSynonymUpdate(const QString& AAppPath, TUserInterface& AUI, TSynonymStore& AStore);
+
+    // The whole update: the question, download, extraction, the information text and, when
+    // the size changed, ReloadSynonyms. ABusy(true) runs after the question, ABusy(false)
+    // when the work ends in any way (busy cursor and repaint in the window). Failures raise
+    // the download or the extraction error; the synonym file is then unchanged.
+    TResult Run(const QString& AAddress, const std::function<void(bool)>& ABusy = {});
+
+    // Writes the synonym file of AArchive into AFolder as described above. False when the
+    // archive cannot be read or holds no acceptable entry, or the file cannot be written.
+    static bool ExtractSynonymFile(const QString& AArchive, const QString& AFolder);
+    // An entry name that may be extracted: no "..", no leading "/" or "\", no drive letter.
+    static bool IsSafeEntryName(const QString& AName);
+
+private:
+    QString FAppPath;
+    TUserInterface& FUI;
+    TSynonymStore& FStore;
+};

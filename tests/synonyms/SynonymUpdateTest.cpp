@@ -1,0 +1,236 @@
+// The synonym update against a web server on 127.0.0.1 started by the test: what the user
+// is told and what is on disk afterwards, for good and bad answers and hostile archives.
+#include "synonyms/SynonymUpdate.h"
+
+#include "support/LocalWebServer.h"
+#include "support/ScriptedUI.h"
+#include "support/ZipBuilder.h"
+#include "synonyms/SynonymStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void EnsureApplication()
+{
+    static int Argc = 1;
+    static char Name[] = "test_synonyms";
+    static char* Argv[] = {Name, nullptr};
+    static QCoreApplication* App = QCoreApplication::instance() ? nullptr : new QCoreApplication(Argc, Argv);
+    (void)App;
+}
+
+const QByteArray OldFile = "|Fear; [1] Dread\n";                       // 17 bytes
+const QByteArray NewFile = "|Fear; [1] Dread; [1] Fright\n|Thirst; [1] Durst\n";
+const QByteArray SameSize = "|Fear; [1] Angst\n";                      // 17 bytes, other text
+
+QByteArray ReadFile(const QString& APath)
+{
+    QFile File(APath);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<missing>");
+}
+
+void WriteFile(const QString& APath, const QByteArray& AData)
+{
+    QFile File(APath);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    File.write(AData);
+}
+
+class SynonymUpdateTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApplication(); }
+    SynonymUpdateTest()
+    {
+        // The application folder lies inside a folder of the test, so a file written outside
+        // it by a traversal entry would be seen.
+        QDir(Outer.path()).mkdir(QStringLiteral("app"));
+        WriteFile(App(QStringLiteral("mmsynonyms.cfg")), OldFile);
+        WriteFile(App(QStringLiteral("config.db3")), "configuration");
+        WriteFile(App(QStringLiteral("mmkeys.cfg")), "wordlist=secret\n");
+        UI.DefaultAnswer = true;
+    }
+    QString AppPath() const { return Outer.filePath(QStringLiteral("app")); }
+    QString App(const QString& AName) const { return AppPath() + QLatin1Char('/') + AName; }
+    // Runs the update; the error text when it failed, else empty.
+    QString Run(const QString& AUrl)
+    {
+        try {
+            Result = TSynonymUpdate(AppPath(), UI, Store).Run(AUrl, [this](bool ABusy) { Busy << ABusy; });
+            return QString();
+        } catch (const EMMError& E) {
+            return E.Message();
+        }
+    }
+    void ExpectUnchanged()
+    {
+        EXPECT_EQ(ReadFile(App(QStringLiteral("mmsynonyms.cfg"))), OldFile);
+        EXPECT_FALSE(QFile::exists(App(QStringLiteral("mmsynonyms.cfg.bak"))));
+        EXPECT_EQ(ReadFile(App(QStringLiteral("config.db3"))), QByteArray("configuration"));
+        EXPECT_EQ(ReadFile(App(QStringLiteral("mmkeys.cfg"))), QByteArray("wordlist=secret\n"));
+        EXPECT_FALSE(Store.GlobalAdvSynonymParams) << "the store was reloaded";
+        EXPECT_EQ(Busy, QList<bool>({true, false}));
+    }
+
+    QTemporaryDir Outer;
+    TScriptedUI UI;
+    TSynonymStore Store{AppPath(), UI};
+    TLocalWebServer Server;
+    TSynonymUpdate::TResult Result = TSynonymUpdate::TResult::Declined;
+    QList<bool> Busy;
+};
+
+TEST_F(SynonymUpdateTest, ANewFileReplacesTheOldOneKeepsABackupAndIsReloaded)
+{
+    Server.Serve("/download/mms_en.zip", 200, BuildZip({{"mmsynonyms.cfg", NewFile}}));
+    WriteFile(App(QStringLiteral("mmsynonyms_temp.zip")), "left over from an earlier run");
+    EXPECT_EQ(Run(Server.Url("/download/mms_en.zip")), QString());
+    EXPECT_EQ(Result, TSynonymUpdate::TResult::Updated);
+    EXPECT_EQ(UI.Questions, QStringList({QLatin1String(TSynonymUpdate::Question)}));
+    EXPECT_EQ(UI.Infos, QStringList({QStringLiteral("Synonyms file successfully updated.")}));
+    EXPECT_EQ(ReadFile(App(QStringLiteral("mmsynonyms.cfg"))), NewFile);
+    EXPECT_EQ(ReadFile(App(QStringLiteral("mmsynonyms.cfg.bak"))), OldFile);
+    EXPECT_FALSE(QFile::exists(App(QStringLiteral("mmsynonyms_temp.zip"))));
+    EXPECT_EQ(Busy, QList<bool>({true, false}));
+    // Only the synonym file and its backup are in the folder besides what was there.
+    EXPECT_EQ(QDir(AppPath()).entryList(QDir::Files, QDir::Name),
+              QStringList({"config.db3", "mmkeys.cfg", "mmsynonyms.cfg", "mmsynonyms.cfg.bak"}));
+    ASSERT_TRUE(Store.GlobalAdvSynonymParams);
+    TSimpleSortStringList Found;
+    Found.SetSorted(true);
+    Store.LookupSynonyms(Found, 63, nullptr, 1, false, QStringLiteral("thirst"));
+    QStringList Texts;
+    for (int I = 0; I < Found.Count(); ++I)
+        Texts << Found.Strings(I);
+    EXPECT_TRUE(Texts.contains(QStringLiteral("Durst"))) << Texts.join(", ").toStdString();
+}
+
+TEST_F(SynonymUpdateTest, AFileOfTheSameSizeIsUpToDateAndNotReloaded)
+{
+    Server.Serve("/s.zip", 200, BuildZip({{"mmsynonyms.cfg", SameSize}}));
+    EXPECT_EQ(Run(Server.Url("/s.zip")), QString());
+    EXPECT_EQ(Result, TSynonymUpdate::TResult::UpToDate);
+    EXPECT_EQ(UI.Infos, QStringList({QStringLiteral("Synonyms file appears to be up to date.")}));
+    EXPECT_EQ(ReadFile(App(QStringLiteral("mmsynonyms.cfg"))), SameSize);
+    EXPECT_FALSE(Store.GlobalAdvSynonymParams);
+}
+
+TEST_F(SynonymUpdateTest, WithoutALocalFileTheUpdateAlwaysReportsSuccess)
+{
+    QFile::remove(App(QStringLiteral("mmsynonyms.cfg")));
+    Server.Serve("/s.zip", 200, BuildZip({{"mmsynonyms.cfg", OldFile}}));
+    EXPECT_EQ(Run(Server.Url("/s.zip")), QString());
+    EXPECT_EQ(UI.Infos, QStringList({QStringLiteral("Synonyms file successfully updated.")}));
+    EXPECT_EQ(ReadFile(App(QStringLiteral("mmsynonyms.cfg"))), OldFile);
+    EXPECT_FALSE(QFile::exists(App(QStringLiteral("mmsynonyms.cfg.bak"))));
+}
+
+TEST_F(SynonymUpdateTest, NoStopsBeforeTheNetwork)
+{
+    UI.DefaultAnswer = false;
+    Server.Serve("/s.zip", 200, BuildZip({{"mmsynonyms.cfg", NewFile}}));
+    EXPECT_EQ(Run(Server.Url("/s.zip")), QString());
+    EXPECT_EQ(Result, TSynonymUpdate::TResult::Declined);
+    EXPECT_EQ(Server.Requests(), 0);
+    EXPECT_TRUE(Busy.isEmpty());
+    EXPECT_EQ(ReadFile(App(QStringLiteral("mmsynonyms.cfg"))), OldFile);
+}
+
+TEST_F(SynonymUpdateTest, DownloadFailuresLeaveEverythingAsItWas)
+{
+    Server.Serve("/broken.zip", 500, "Internal error", "text/plain");
+    const QString Urls[] = {TLocalWebServer::RefusedUrl("/mms_en.zip"), Server.Url("/missing.zip"), Server.Url("/broken.zip"),
+                            QStringLiteral("ftp://127.0.0.1/mms_en.zip")};
+    for (const QString& Url : Urls) {
+        Busy.clear();
+        EXPECT_EQ(Run(Url), QLatin1String(TSynonymUpdate::DownloadErrorText)) << Url.toStdString();
+        ExpectUnchanged();
+        EXPECT_FALSE(QFile::exists(App(QStringLiteral("mmsynonyms_temp.zip"))));
+    }
+    EXPECT_TRUE(UI.Infos.isEmpty());
+}
+
+TEST_F(SynonymUpdateTest, ArchivesWithoutAnAcceptableSynonymFileWriteNothing)
+{
+    const QByteArray Bomb(TSynonymUpdate::MaxEntrySize + 1, ' ');
+    const struct {
+        const char* Name;
+        QByteArray Body;
+    } Cases[] = {
+        {"an HTML page instead of a zip", "<html><body>Please log in</body></html>"},
+        {"an empty answer", ""},
+        {"a traversal entry", BuildZip({{"../mmsynonyms.cfg", NewFile}})},
+        {"a traversal inside a folder", BuildZip({{"data/../../mmsynonyms.cfg", NewFile}})},
+        {"an absolute entry", BuildZip({{"/tmp/mmsynonyms.cfg", NewFile}})},
+        {"a drive letter", BuildZip({{"C:mmsynonyms.cfg", NewFile}, {"c:\\mmsynonyms.cfg", NewFile}})},
+        {"a Windows absolute entry", BuildZip({{"\\mmsynonyms.cfg", NewFile}})},
+        {"other files only", BuildZip({{"config.db3", "replaced"}, {"mmkeys.cfg", "wordlist=stolen\n"}, {"readme.txt", "x"}})},
+        {"a similar name", BuildZip({{"mmsynonyms.cfg.txt", NewFile}, {"old_mmsynonyms.cfg", NewFile}})},
+        {"an entry above 64 MB", BuildZip({{"mmsynonyms.cfg", Bomb}})},
+    };
+    for (const auto& Case : Cases) {
+        Busy.clear();
+        Server.Serve("/s.zip", 200, Case.Body);
+        EXPECT_EQ(Run(Server.Url("/s.zip")), QLatin1String(TSynonymUpdate::ExtractErrorText)) << Case.Name;
+        ExpectUnchanged();
+        // The archive stays for inspection; nothing appeared next to the folder.
+        EXPECT_TRUE(QFile::exists(App(QStringLiteral("mmsynonyms_temp.zip")))) << Case.Name;
+        EXPECT_EQ(QDir(Outer.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"app"})) << Case.Name;
+        EXPECT_EQ(QDir(AppPath()).entryList(QDir::Files, QDir::Name),
+                  QStringList({"config.db3", "mmkeys.cfg", "mmsynonyms.cfg", "mmsynonyms_temp.zip"}))
+            << Case.Name;
+    }
+    EXPECT_TRUE(UI.Infos.isEmpty());
+}
+
+TEST_F(SynonymUpdateTest, OnlyTheSynonymFileComesOutOfAnArchiveHoldingOtherFiles)
+{
+    Server.Serve("/s.zip", 200,
+                 BuildZip({{"config.db3", "replaced"},
+                           {"mmkeys.cfg", "wordlist=stolen\n"},
+                           {"../outside.txt", "x"},
+                           {"data/MMSynonyms.CFG", NewFile},
+                           {"mmsynonyms.cfg", "second candidate"}}));
+    EXPECT_EQ(Run(Server.Url("/s.zip")), QString());
+    EXPECT_EQ(ReadFile(App(QStringLiteral("mmsynonyms.cfg"))), NewFile);
+    EXPECT_EQ(ReadFile(App(QStringLiteral("config.db3"))), QByteArray("configuration"));
+    EXPECT_EQ(ReadFile(App(QStringLiteral("mmkeys.cfg"))), QByteArray("wordlist=secret\n"));
+    EXPECT_EQ(QDir(Outer.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"app"}));
+    EXPECT_FALSE(QDir(AppPath()).exists(QStringLiteral("data")));
+}
+
+TEST(SynonymUpdateNames, SafeEntryNames)
+{
+    const struct {
+        const char* Name;
+        bool Safe;
+    } Cases[] = {
+        {"mmsynonyms.cfg", true},        {"data/mmsynonyms.cfg", true}, {"a\\b\\MMSYNONYMS.CFG", true},
+        {"../mmsynonyms.cfg", false},    {"a/../mmsynonyms.cfg", false}, {"..\\mmsynonyms.cfg", false},
+        {"/mmsynonyms.cfg", false},      {"\\mmsynonyms.cfg", false},   {"C:mmsynonyms.cfg", false},
+        {"z:/mmsynonyms.cfg", false},    {"", false},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(TSynonymUpdate::IsSafeEntryName(QString::fromLatin1(Case.Name)), Case.Safe) << Case.Name;
+}
+
+TEST(SynonymUpdateAddress, TheEnvironmentOverridesTheBuiltInAddress)
+{
+    const QByteArray Saved = qgetenv("LEXORA_SYNONYMS_URL");
+    qunsetenv("LEXORA_SYNONYMS_URL");
+    const QString BuiltIn = TSynonymUpdate::DownloadAddress();
+    EXPECT_TRUE(BuiltIn.startsWith(QLatin1String("https://"))) << BuiltIn.toStdString();
+    EXPECT_TRUE(BuiltIn.endsWith(QLatin1String("/download/mms_en.zip"))) << BuiltIn.toStdString();
+    qputenv("LEXORA_SYNONYMS_URL", "http://127.0.0.1:8000/mms_en.zip");
+    EXPECT_EQ(TSynonymUpdate::DownloadAddress(), QStringLiteral("http://127.0.0.1:8000/mms_en.zip"));
+    if (Saved.isEmpty())
+        qunsetenv("LEXORA_SYNONYMS_URL");
+    else
+        qputenv("LEXORA_SYNONYMS_URL", Saved);
+}
+
+}  // namespace
