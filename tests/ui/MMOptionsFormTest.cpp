@@ -421,3 +421,26 @@ TEST_F(MMOptionsWindow, AConfigurationThatCannotBeWrittenIsReportedAndNothingIsH
     Locker.Close();
     QFile::setPermissions(File, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
+
+TEST_F(MMOptionsWindow, AFailedLibraryWriteIsShownAndTheDialogStaysOpen)
+{
+    Start();
+    const QString Stored = StoredLibraries();
+    bool StillOpen = false;
+    Options([&](TMMOptionsForm& ADialog) {
+        ADialog.SortYearButton->trigger();
+        ADialog.SelectAllButton->trigger();
+        // Package 2's library table cannot be written any more: nothing of the batch stays.
+        Engine->Packages().Database().Exec(QStringLiteral("ALTER TABLE MMAddData2.Library RENAME TO Gone"));
+        UI.Errors.clear();
+        ADialog.OKButton->click();
+        StillOpen = ADialog.isVisible();
+        EXPECT_FALSE(ADialog.Accepted());
+        Engine->Packages().Database().Exec(QStringLiteral("ALTER TABLE MMAddData2.Gone RENAME TO Library"));
+        ADialog.CancelButton->click();
+    });
+    EXPECT_TRUE(StillOpen);
+    ASSERT_EQ(UI.Errors.size(), 1);
+    EXPECT_TRUE(UI.Errors[0].contains("MMAddData2.Library")) << UI.Errors[0].toStdString();
+    EXPECT_EQ(StoredLibraries(), Stored);
+}
