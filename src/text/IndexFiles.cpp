@@ -1,13 +1,13 @@
 #include "text/IndexFiles.h"
 
 #include "core/Errors.h"
+#include "core/FileWriter.h"
 #include "core/MappedFile.h"
 #include "core/UserInterface.h"
 #include "packages/PackageCatalog.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <bit>
 #include <cstring>
 #include <gcrypt.h>
@@ -220,10 +220,8 @@ void TIndexImage::CheckChecksum() const
 void StoreIndexChecksum(const QString& AIndexFileName)
 {
     const std::shared_ptr<TIndexImage> Image = TIndexImage::Open(AIndexFileName, true);
-    QSaveFile File(IndexChecksumFileName(AIndexFileName));
-    const QByteArray Record = ChecksumRecord(qint64(Image->IntCount()) * 4, Image->Crc32());
-    if (!File.open(QIODevice::WriteOnly) || File.write(Record) != Record.size() || !File.commit())
-        throw EFileError(QStringLiteral("Cannot write checksum file \"%1\": %2").arg(File.fileName(), File.errorString()));
+    TFileWriter::WriteFile(IndexChecksumFileName(AIndexFileName),
+                           ChecksumRecord(qint64(Image->IntCount()) * 4, Image->Crc32()));
 }
 
 void StoreIndexChecksums(const QString& AAppPath, int AMMId)
