@@ -179,6 +179,12 @@ std::pair<QString, int> WordWithHits(TSearchCommand& ACommand, TWordIndex& AWord
         else
             High = Middle;
     }
+    // Words of one language are rarer in fragments than their count says: look around.
+    for (size_t I = Low > 20 ? Low - 20 : 0; I < std::min(Words.size(), Low + 20); ++I) {
+        const int Found = Hits(ACommand, Words[I].second);
+        if (std::abs(Found - ATarget) < std::abs(Best.second - ATarget))
+            Best = {Words[I].second, Found};
+    }
     return Best;
 }
 
