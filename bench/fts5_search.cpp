@@ -80,14 +80,14 @@ struct TFragmentMap {
     }
 };
 
-struct TTableSpec {
+struct TTableForm {
     const char* Name;
     const char* Source;     // token stream file
     const char* Options;    // fts5 options after the column
     bool Padded;            // " w1 w2 " rows (trigram table)
 };
 
-const TTableSpec Tables[] = {
+const TTableForm Tables[] = {
     {"s", "sentences.tsv", "content='', prefix='2 3 4', tokenize=\"unicode61 remove_diacritics 0\"", false},
     {"p", "paragraphs.tsv", "content='', prefix='2 3 4', tokenize=\"unicode61 remove_diacritics 0\"", false},
     {"t", "texts.tsv", "content='', prefix='2 3 4', tokenize=\"unicode61 remove_diacritics 0\"", false},
@@ -95,16 +95,16 @@ const TTableSpec Tables[] = {
     {"sg", "sentences.tsv", "content='', tokenize=\"trigram\"", true},
 };
 
-const TTableSpec* FindTable(const std::string& AName)
+const TTableForm* FindTable(const std::string& AName)
 {
-    for (const TTableSpec& Table : Tables)
+    for (const TTableForm& Table : Tables)
         if (AName == Table.Name)
             return &Table;
     return nullptr;
 }
 
 // Fills one table, rowid = line number of the token stream, and writes its map.
-bool BuildTable(sqlite3* ADb, const std::string& ADir, const TTableSpec& ATable)
+bool BuildTable(sqlite3* ADb, const std::string& ADir, const TTableForm& ATable)
 {
     std::ifstream In(ADir + "/" + ATable.Source, std::ios::binary);
     if (!In) {
@@ -299,8 +299,8 @@ public:
 private:
     const TFragmentMap* MapOf(const std::string& ATable)
     {
-        const TTableSpec* Spec = FindTable(ATable);
-        if (!Spec)
+        const TTableForm* Form = FindTable(ATable);
+        if (!Form)
             return nullptr;
         for (auto& Entry : FMaps)
             if (Entry.first == ATable)
@@ -358,7 +358,7 @@ int Build(const std::string& ADir)
     if (sqlite3_open(File.c_str(), &Db) != SQLITE_OK ||
         !Exec(Db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144;"))
         return 1;
-    for (const TTableSpec& Table : Tables) {
+    for (const TTableForm& Table : Tables) {
         const auto Start = TClock::now();
         if (!BuildTable(Db, ADir, Table))
             return 1;

@@ -179,6 +179,12 @@ std::pair<QString, int> WordWithHits(TSearchCommand& ACommand, TWordIndex& AWord
         else
             High = Middle;
     }
+    // Words of one language are rarer in fragments than their count says: look around.
+    for (size_t I = Low > 20 ? Low - 20 : 0; I < std::min(Words.size(), Low + 20); ++I) {
+        const int Found = Hits(ACommand, Words[I].second);
+        if (std::abs(Found - ATarget) < std::abs(Best.second - ATarget))
+            Best = {Words[I].second, Found};
+    }
     return Best;
 }
 
@@ -248,8 +254,10 @@ int main(int argc, char* argv[])
             {"substring", SearchInSentences, CaseModeNone, None, false, "ache", "sg", "\"ache\""},
             {"suffix", SearchInSentences, CaseModeNone, None, false, "achE", "sg", "\"ache \""},
             {"without diacritics", SearchInSentences, CaseModeAllUpper, None, true, "anxiete", "sn", "anxiete"},
-            {"synonyms S1 S2", SearchInSentences, CaseModeFirstUpper, 3, false, "fear", "s",
-             "angst* OR dread* OR fear* OR fright* OR peur*"},
+            // The synonyms' letter case picks their rule: "Angst" a word start, "peur" anywhere in
+            // a word, so the FTS5 form needs the trigram table (" x" is a word start there).
+            {"synonyms S1 S2", SearchInSentences, CaseModeFirstUpper, 3, false, "fear", "sg",
+             "\" angst\" OR \" dread\" OR \" fear\" OR \" fright\" OR \"peur\""},
             {"suggestion for a misspelt word", SearchInSentences, CaseModeAllUpper, None, false, Typo, "s", "~" + Typo},
         };
 
