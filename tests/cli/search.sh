@@ -240,4 +240,38 @@ grep -qF "error: Index file \"$HOME_DIR/mmsindex2.idx\" does not exist." "$WORK/
 records="$(head -1 "$WORK/out" | cut -d' ' -f1)"
 [ "$records" -gt 0 ] || fail "missing index: no records from the other packages"
 ! grep -qx 2 <<<"$(cut -f2 "$WORK/out")" || fail "missing index: hits from package 2"
+# Damaged index files are found on loading and named; that package is skipped, the others
+# are searched. Each case changes one int32 of package 3's sentence file (the checksum written
+# at indexing time finds even a change that leaves the records plausible).
+F3="$HOME_DIR/mmsindex3.idx"
+cp "$F3" "$WORK/good3.idx"
+# set_int OFFSET VALUE; OFFSET -4 is the file's last int32 (a position), VALUE "other" another
+# valid position.
+set_int() {
+  python3 - "$F3" "$1" "$2" <<'PY'
+import os, struct, sys
+name, offset, value = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+with open(name, "r+b") as f:
+    if offset < 0:
+        offset += os.path.getsize(name)
+    f.seek(offset)
+    old = struct.unpack("<i", f.read(4))[0]
+    new = (1 if old != 1 else 2) if value == "other" else int(value)
+    f.seek(offset)
+    f.write(struct.pack("<i", new))
+PY
+}
+for case in "0 -1 unknown library -1" "4 -7 fragment number -7" "8 99999999 has the length 99999999" "-4 other checksum differs"; do
+  read -r offset value says <<<"$case"
+  cp "$WORK/good3.idx" "$F3"
+  set_int "$offset" "$value"
+  set +e
+  "$CLI" --home "$HOME_DIR" search --levels 0 fever >"$WORK/out" 2>"$WORK/err"
+  set -e
+  grep -qF "error: Index file \"$F3\" is damaged: " "$WORK/err" || fail "damaged index ($case): $(cat "$WORK/err")"
+  grep -qF "$says" "$WORK/err" || fail "damaged index ($case): $(cat "$WORK/err")"
+  ! grep -qx 3 <<<"$(cut -f2 "$WORK/out")" || fail "damaged index ($case): hits from package 3"
+  [ "$(head -1 "$WORK/out" | cut -d' ' -f1)" -gt 0 ] || fail "damaged index ($case): no records from the other packages"
+done
+cp "$WORK/good3.idx" "$F3"
 echo "search.sh: all checks passed"

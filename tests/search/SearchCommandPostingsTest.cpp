@@ -340,6 +340,33 @@ TEST_F(SkippingRecordsTest, TablesThatDoNotBelongToTheFileAreRebuilt)
     }
 }
 
+// A mapped index file cut underneath a running program: the search goes on without a crash,
+// and the hits read from that package (zeros in place of its records) are left out. (Plain
+// queries, answered from the postings table alone, do not read the image.)
+TEST_F(SkippingRecordsTest, FileCutWhileMappedLeavesItsPackageOut)
+{
+    const QStringList Queries = {"fever /1 chill", "-chill", "thirst /2 head"};
+    QTemporaryDir Dir;
+    WriteFiles(Dir);
+    TSearchFixture Loaded;
+    Loaded.Compiled = F.Compiled;
+    std::vector<bool> SavedFlags;
+    LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+    const std::vector<std::vector<THit>> Before = SearchAll(Loaded.Index(), Queries);
+    ASSERT_TRUE(QFile::resize(SentenceIndexFileName(Dir.path(), 1), 0));
+    ASSERT_TRUE(QFile::resize(ParagraphIndexFileName(Dir.path(), 1), 0));
+    const std::vector<std::vector<THit>> After = SearchAll(Loaded.Index(), Queries);
+    EXPECT_GT(Loaded.Sentences[0]->Faults() + Loaded.Paragraphs[0]->Faults(), 0);
+    EXPECT_EQ(Loaded.Sentences[1]->Faults() + Loaded.Paragraphs[1]->Faults(), 0);
+    ASSERT_EQ(After.size(), Before.size());
+    for (size_t I = 0; I < Before.size(); ++I) {
+        std::vector<THit> Package2;
+        std::copy_if(Before[I].begin(), Before[I].end(), std::back_inserter(Package2),
+                     [](const THit& AHit) { return AHit.MMId == 2; });
+        EXPECT_EQ(After[I], Package2) << I;
+    }
+}
+
 // A table whose header belongs to the file but whose offsets are garbage must not make the
 // search read outside the image.
 TEST_F(SkippingRecordsTest, GarbageOffsetsInASavedTableStayInsideTheImage)
