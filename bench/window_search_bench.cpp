@@ -4,7 +4,7 @@
 //   - the engine's own search command for the same query (no window),
 //   - re-grouping (by title, by remedy) and re-ordering (alphabetical, by count) of that page
 //     through its tool bar buttons.
-// WORD defaults to the most frequent word of the word list that is not excluded. Each step
+// WORD (absent or "") defaults to the most frequent word of the word list that is not excluded. Each step
 // runs RUNS times (default 5); the table gives the median and the slowest run in ms. The
 // window saves its search history into the installation when it closes.
 #include "app/LexoraEngine.h"
@@ -46,6 +46,7 @@ public:
 };
 
 struct TResult {
+    explicit TResult(const QString& AStep) : Step(AStep) {}
     QString Step;
     int Hits = 0;
     std::vector<double> Ms;
@@ -73,12 +74,13 @@ QString MostFrequentWord(TLexoraEngine& AEngine)
     int BestCount = -1;
     for (int I = 0; I < List.Count(); ++I) {
         const int Id = static_cast<int>(List.IntObject(I));
-        if (Id < 1 || Id > Words.GlobalWordListCounter.Count() || Words.GlobalExcludeWordList.IndexOf(List[I]) >= 0)
+        if (Words.GlobalExcludeWordList.IndexOf(List.Strings(I)) >= 0)
             continue;
-        const int Count = Words.GlobalWordListCounter.Items(Id - 1);
+        // Without counters every word counts the same: the first one is taken.
+        const int Count = Id >= 1 && Id <= Words.GlobalWordListCounter.Count() ? Words.GlobalWordListCounter.Items(Id - 1) : 0;
         if (Count > BestCount) {
             BestCount = Count;
-            Best = List[I];
+            Best = List.Strings(I);
         }
     }
     return Best;
@@ -117,17 +119,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "error: %s\n", qPrintable(E.Message()));
         return 1;
     }
-    const QString Word = Args.size() > 1 ? Args[1] : MostFrequentWord(Engine);
+    const QString Word = Args.size() > 1 && !Args[1].isEmpty() ? Args[1] : MostFrequentWord(Engine);
     if (Word.isEmpty()) {
         std::fprintf(stderr, "error: the installation has no searchable word\n");
         return 1;
     }
 
     QLineEdit* Box = Form.MMSearchEdit->lineEdit();
-    TResult Window{QStringLiteral("Enter to page shown with its first hit")};
-    TResult EngineOnly{QStringLiteral("engine search command alone")};
-    TResult ByTitle{QStringLiteral("re-group by title")}, ByRemedy{QStringLiteral("re-group by remedy")};
-    TResult Alpha{QStringLiteral("re-order alphabetically")}, Count{QStringLiteral("re-order by count")};
+    TResult Window(QStringLiteral("Enter to page shown with its first hit"));
+    TResult EngineOnly(QStringLiteral("engine search command alone"));
+    TResult ByTitle(QStringLiteral("re-group by title")), ByRemedy(QStringLiteral("re-group by remedy"));
+    TResult Alpha(QStringLiteral("re-order alphabetically")), Count(QStringLiteral("re-order by count"));
     for (int Run = 0; Run < Runs; ++Run) {
         Form.ResultPages->CloseAllResultsMenuItemClick();
         QCoreApplication::processEvents();

@@ -113,16 +113,17 @@ protected:
         QWidget* Target = QApplication::focusWidget() ? QApplication::focusWidget() : Form.get();
         PressKey(Target, Combination.key(), Combination.keyboardModifiers());
     }
-    // Replaces the search box text by typing AText, then presses Enter in the box.
+    // Replaces the search box text by typing AText, then presses Enter in the box. The keys
+    // go where the keyboard sends them: to the box, which hands them to its line edit.
     void Search(const QString& AText)
     {
-        QLineEdit* Edit = Form->MMSearchEdit->lineEdit();
-        Edit->setFocus();
-        Edit->selectAll();
-        PressKey(Edit, Qt::Key_Backspace);
+        QComboBox* Box = Form->MMSearchEdit;
+        Box->setFocus();
+        Box->lineEdit()->selectAll();
+        PressKey(Box, Qt::Key_Backspace);
         for (const QChar C : AText)
-            PressKey(Edit, C.unicode() < 0x80 ? C.toUpper().unicode() : 0, {}, QString(C));
-        PressKey(Edit, Qt::Key_Return);
+            PressKey(Box, C.unicode() < 0x80 ? C.toUpper().unicode() : 0, {}, QString(C));
+        PressKey(Box, Qt::Key_Return);
     }
 
     // A mouse click on the row of AIndex in the tree of APage.

@@ -264,6 +264,10 @@ void TMMBrowserForm::BuildPanes()
     SourceHeaderLabel->setFont(HeaderFont);
     SourceHeaderLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SourceHeaderLabel->setTextFormat(Qt::PlainText);
+    // A long source caption is cut at the pane's edge instead of widening the right pane
+    // (which would squeeze the page control and its page tool bars).
+    SourceHeaderLabel->setMinimumWidth(1);
+    SourceHeaderLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     HeaderLayout->addWidget(SourceHeaderLabel);
     RightLayout->addWidget(SourceHeaderPanel);
     RightLayout->addSpacing(5);

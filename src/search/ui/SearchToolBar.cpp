@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <utility>
@@ -22,9 +21,8 @@ TSearchToolBar::TSearchToolBar(TMMBrowserForm& AForm, TResultPagesPane& APages)
         return [this, AHandler] { FForm.RunUserAction([&] { (this->*AHandler)(); }); };
     };
     connect(FForm.SearchMMButton, &QAction::triggered, this, Action(&TSearchToolBar::RunSearch));
-    // Enter (key code 13) in the box is taken here, so the box's own handling of it
-    // cannot start a second search.
-    FForm.MMSearchEdit->lineEdit()->installEventFilter(this);
+    // Enter (key code 13) in the box: the box hands its keys to its line edit.
+    connect(FForm.MMSearchEdit->lineEdit(), &QLineEdit::returnPressed, this, Action(&TSearchToolBar::RunSearch));
     connect(FForm.SearchSettingsMenuItem, &QMenu::aboutToShow, this,
             Action(&TSearchToolBar::SearchSettingsMenuItemClick));
     connect(FForm.SynonymsMenuItem, &QMenu::aboutToShow, this, Action(&TSearchToolBar::SynonymsMenuItemClick));
@@ -126,19 +124,6 @@ void TSearchToolBar::RunSearch()
     Box->setEditText(BoxText);
     if (Run.Page)
         FPages.AdoptPage(std::move(Run.Page), Run.Completed);
-}
-
-bool TSearchToolBar::eventFilter(QObject* AWatched, QEvent* AEvent)
-{
-    if (AWatched == FForm.MMSearchEdit->lineEdit() && AEvent->type() == QEvent::KeyPress) {
-        const auto* Key = static_cast<QKeyEvent*>(AEvent);
-        if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) &&
-            !(Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            FForm.RunUserAction([this] { RunSearch(); });
-            return true;
-        }
-    }
-    return QObject::eventFilter(AWatched, AEvent);
 }
 
 void TSearchToolBar::SearchSettingsMenuItemClick()

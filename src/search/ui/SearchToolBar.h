@@ -40,9 +40,6 @@ public:
     TSearchBalloon* Balloon() const { return FBalloon; }
     QAction* FocusSearchBoxAction = nullptr;
 
-protected:
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
-
 private:
     QStringList History() const;
     void SetHistory(const QStringList& AHistory);
