@@ -167,8 +167,8 @@ TEST_F(MainWindowTexts, ToolButtonsShowTheirCaptionsAndHints)
         else
             EXPECT_FALSE(Button->iconText().isEmpty());  // picture buttons still show something
     }
-    EXPECT_EQ(Form->MMSearchEdit->toolTip(), QStringLiteral("Enter search words here"));
-    EXPECT_EQ(Form->MMSearchEdit->statusTip(), QStringLiteral("Enter search words here"));
+    EXPECT_EQ(Form->MMSearchEdit->toolTip(), QStringLiteral("Enter search words here (Ctrl+K)"));
+    EXPECT_EQ(Form->MMSearchEdit->statusTip(), QStringLiteral("Enter search words here (Ctrl+K)"));
 }
 
 TEST_F(MainWindowTexts, ToolBarsPagesAndKeyboardActions)

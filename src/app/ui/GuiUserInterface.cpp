@@ -109,12 +109,12 @@ void TGuiUserInterface::ProgressEnd()
 
 QString TGuiUserInterface::ChooseOpenFile(const QString& ACaption, const QString& AFilter)
 {
-    return QFileDialog::getOpenFileName(FOwner, ACaption, QString(), AFilter);
+    return QFileDialog::getOpenFileName(FOwner, ACaption, FFileFolder, AFilter);
 }
 
 QString TGuiUserInterface::ChooseSaveFile(const QString& ACaption, const QString& AFilter)
 {
-    return QFileDialog::getSaveFileName(FOwner, ACaption, QString(), AFilter);
+    return QFileDialog::getSaveFileName(FOwner, ACaption, FFileFolder, AFilter);
 }
 
 void TGuiUserInterface::ProcessEvents()

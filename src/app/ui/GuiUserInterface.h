@@ -17,6 +17,8 @@ public:
 
     // The window that owns the boxes and dialogs (the main window once it exists).
     void SetOwner(QWidget* AOwner) { FOwner = AOwner; }
+    // The folder the file dialogs open in.
+    void SetFileFolder(const QString& AFolder) { FFileFolder = AFolder; }
 
     void ShowError(const QString& AMessage) override;
     void ShowInfo(const QString& AMessage) override;
@@ -42,6 +44,7 @@ public:
 
 private:
     QPointer<QWidget> FOwner;
+    QString FFileFolder;
     // Owned here, but children of the owner window, which may delete them first.
     QPointer<TWaitForm> FWaitForm;
     QPointer<TProgressForm> FProgress;

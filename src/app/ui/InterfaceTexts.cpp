@@ -69,7 +69,7 @@ constexpr TInterfaceText Texts[] = {
     {"MMSearchButton", "", "Search text"},
 
     // Search tool bar.
-    {"MMSearchEdit", "", "Enter search words here"},
+    {"MMSearchEdit", "", "Enter search words here (Ctrl+K)"},
     {"SearchMMButton", "", "Perform search"},
     {"AllUpperCaseButton", "TT", "All letters uppercase during search"},
     {"FirstUpperCaseButton", "Tt", "First letter uppercase during search"},

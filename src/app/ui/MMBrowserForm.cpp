@@ -2,12 +2,16 @@
 // File and Help menus.
 #include "app/ui/MMBrowserForm.h"
 #include "app/ui/AboutForm.h"
+#include "app/ui/FindBar.h"
+#include "app/ui/GuiUserInterface.h"
 #include "app/ui/InterfaceTexts.h"
 #include "app/ui/MMBrowserFormOptions.h"
 #include "app/ui/MMTextView.h"
 #include "app/ui/UpDownControl.h"
 #include "app/ui/WindowMessages.h"
 #include "packages/ui/MMTreePane.h"
+#include "results/ui/ResultPagesPane.h"
+#include "search/ui/SearchToolBar.h"
 #include "text/ui/TextToolActions.h"
 
 #include <QAction>
@@ -37,6 +41,11 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
     ConnectHandlers();
     MMTreePane = new TMMTreePane(*this);
     TextTools = new TTextToolActions(*this);
+    ResultPages = new TResultPagesPane(*this);
+    SearchControls = new TSearchToolBar(*this, *ResultPages);
+    // File dialogs start in the application folder.
+    if (auto* Gui = dynamic_cast<TGuiUserInterface*>(&UI()))
+        Gui->SetFileFolder(Engine().AppPath());
     new TMMBrowserFormOptions(*this);  // the options dialogs and the synonym update
     PlaceWindow();
 
@@ -61,6 +70,8 @@ void TMMBrowserForm::ConnectHandlers()
     connect(MainHelpMenuItem, &QAction::triggered, this, &TMMBrowserForm::MainHelpMenuItemClick);
     connect(TutorialBaseMenuItem, &QAction::triggered, this, &TMMBrowserForm::TutorialBaseMenuItemClick);
     connect(AboutMenuItem, &QAction::triggered, this, &TMMBrowserForm::AboutMenuItemClick);
+    connect(SearchTextMenuItem, &QAction::triggered, this, &TMMBrowserForm::SearchTextMenuItemClick);
+    connect(MMSearchButton, &QAction::triggered, this, &TMMBrowserForm::SearchTextMenuItemClick);
     connect(ZoomEdit, &QLineEdit::textChanged, this, &TMMBrowserForm::ZoomEditChange);
     connect(ZoomUpDown, &TUpDownControl::PositionChanging, this, &TMMBrowserForm::ZoomUpDownChangingEx);
     ZoomEdit->installEventFilter(this);
@@ -178,4 +189,9 @@ void TMMBrowserForm::MainHelpMenuItemClick()
 void TMMBrowserForm::TutorialBaseMenuItemClick()
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(Engine().AppPath() + QStringLiteral("/Help/mmexp1b/mmexp1b.html")));
+}
+
+void TMMBrowserForm::SearchTextMenuItemClick()
+{
+    FindBar->OpenFindBar();
 }

@@ -25,8 +25,11 @@ class QSplitter;
 class QTabWidget;
 class QToolBar;
 class QTreeView;
+class TFindBar;
 class TMMTextView;
 class TMMTreePane;
+class TResultPagesPane;
+class TSearchToolBar;
 class TUpDownControl;
 class TTextToolActions;
 
@@ -78,6 +81,8 @@ public:
     // Returns true when the key is refused (only digits, "%" and Backspace are typed).
     bool ZoomEditKeyPress(QKeyEvent* AEvent);
     void ZoomUpDownChangingEx(int ANewPosition);
+    // SearchTextMenuItem (Ctrl+F) and MMSearchButton: find in the displayed text.
+    void SearchTextMenuItemClick();
 
     // --- Menus ------------------------------------------------------------------------
     QMenu* FileMenuItem = nullptr;
@@ -163,6 +168,9 @@ public:
     QLabel* SourceHeaderLabel = nullptr;
     TMMTextView* MMText = nullptr;
     TMMTreePane* MMTreePane = nullptr;  // the tree, the text view's content and the host link
+    TFindBar* FindBar = nullptr;        // find in the displayed text, under MMText
+    TResultPagesPane* ResultPages = nullptr;  // the result pages right of "Materia medica"
+    TSearchToolBar* SearchControls = nullptr; // the search box, its buttons and menus
 
     // Word list window and text maintenance tools.
     TTextToolActions* TextTools = nullptr;

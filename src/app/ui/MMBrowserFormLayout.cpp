@@ -1,5 +1,7 @@
 // The main window's controls: menus, the two tool bars and the panes below them.
 #include "app/ui/MMBrowserForm.h"
+#include "app/ui/FindBar.h"
+#include "app/ui/LexoraIcons.h"
 #include "app/ui/MMTextView.h"
 #include "app/ui/UpDownControl.h"
 
@@ -19,6 +21,7 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -49,12 +52,12 @@ QMenu* NewMenu(QWidget* AParent, const char* AName)
     return Menu;
 }
 
-// A tool button; picture buttons show a short glyph (AGlyph) instead of a picture.
-QAction* ToolButton(QToolBar* ABar, const char* AName, bool ACheckable, const char* AGlyph = nullptr)
+// A tool button: a picture button shows its icon, a letter button its caption.
+QAction* ToolButton(QToolBar* ABar, const char* AName, bool ACheckable, std::optional<TLexoraIcon> AIcon = std::nullopt)
 {
     QAction* Action = NewAction(ABar, AName, {}, ACheckable);
-    if (AGlyph)
-        Action->setIconText(QString::fromUtf8(AGlyph));
+    if (AIcon)
+        Action->setIcon(LexoraIcon(*AIcon));
     ABar->addAction(Action);
     return Action;
 }
@@ -122,6 +125,10 @@ void TMMBrowserForm::BuildMenus()
     ReloadSynonymsMenuItem = MenuItem(SynonymsMenuItem, "ReloadSynonymsMenuItem", QKeySequence(Qt::CTRL | Qt::Key_R));
     SynonymsMenuItem->addSeparator();
     GetSynonymnsFromWebMenuItem = MenuItem(SynonymsMenuItem, "GetSynonymnsFromWebMenuItem");
+    // The two options dialogs and the synonym update are not part of the window yet: their
+    // items stay disabled so that no click is silently ignored.
+    for (QAction* Pending : {MMOptionsMenuItem, ProgramOptionsMenuItem, GetSynonymnsFromWebMenuItem})
+        Pending->setEnabled(false);
 
     HelpMenuItem = NewMenu(this, "HelpMenuItem");
     MainHelpMenuItem = MenuItem(HelpMenuItem, "MainHelpMenuItem");
@@ -144,8 +151,8 @@ void TMMBrowserForm::BuildToolBars()
 {
     MMAdvToolBar = new QToolBar(this);
     MMAdvToolBar->setObjectName(QStringLiteral("MMAdvToolBar"));
-    SortRemButton = ToolButton(MMAdvToolBar, "SortRemButton", true, "Rem");
-    SortLibButton = ToolButton(MMAdvToolBar, "SortLibButton", true, "Title");
+    SortRemButton = ToolButton(MMAdvToolBar, "SortRemButton", true, TLexoraIcon::ByRemedy);
+    SortLibButton = ToolButton(MMAdvToolBar, "SortLibButton", true, TLexoraIcon::ByTitle);
     ViewModeGroup = Group(this, {SortRemButton, SortLibButton});
     MMAdvToolBar->addSeparator();
     ZoomEdit = new QLineEdit(MMAdvToolBar);
@@ -160,7 +167,7 @@ void TMMBrowserForm::BuildToolBars()
     ZoomUpDown->SetPosition(100);
     MMAdvToolBar->addWidget(ZoomUpDown);
     MMAdvToolBar->addSeparator();
-    MMSearchButton = ToolButton(MMAdvToolBar, "MMSearchButton", false, "Find");
+    MMSearchButton = ToolButton(MMAdvToolBar, "MMSearchButton", false, TLexoraIcon::FindText);
     addToolBar(Qt::TopToolBarArea, MMAdvToolBar);
     addToolBarBreak(Qt::TopToolBarArea);
 
@@ -176,7 +183,7 @@ void TMMBrowserForm::BuildToolBars()
     SearchFont.setPixelSize(13);
     MMSearchEdit->setFont(SearchFont);
     SearchAdvToolBar->addWidget(MMSearchEdit);
-    SearchMMButton = ToolButton(SearchAdvToolBar, "SearchMMButton", false, "Go");
+    SearchMMButton = ToolButton(SearchAdvToolBar, "SearchMMButton", false, TLexoraIcon::Search);
     SearchAdvToolBar->addSeparator();
     AllUpperCaseButton = ToolButton(SearchAdvToolBar, "AllUpperCaseButton", true);
     FirstUpperCaseButton = ToolButton(SearchAdvToolBar, "FirstUpperCaseButton", true);
@@ -197,15 +204,15 @@ void TMMBrowserForm::BuildToolBars()
     DispHeadingButton = ToolButton(SearchAdvToolBar, "DispHeadingButton", true);
     DCButton = ToolButton(SearchAdvToolBar, "DCButton", true);
     SearchAdvToolBar->addSeparator();
-    SortSRByRemediesButton = ToolButton(SearchAdvToolBar, "SortSRByRemediesButton", true, "Rem");
-    SortSRByAuthorssButton = ToolButton(SearchAdvToolBar, "SortSRByAuthorssButton", true, "Title");
+    SortSRByRemediesButton = ToolButton(SearchAdvToolBar, "SortSRByRemediesButton", true, TLexoraIcon::ByRemedy);
+    SortSRByAuthorssButton = ToolButton(SearchAdvToolBar, "SortSRByAuthorssButton", true, TLexoraIcon::ByTitle);
     SRGroupingGroup = Group(this, {SortSRByRemediesButton, SortSRByAuthorssButton});
     SearchAdvToolBar->addSeparator();
-    SortSRAlphaButton = ToolButton(SearchAdvToolBar, "SortSRAlphaButton", true, "A-Z");
-    SortSRByCountButton = ToolButton(SearchAdvToolBar, "SortSRByCountButton", true, "9-1");
+    SortSRAlphaButton = ToolButton(SearchAdvToolBar, "SortSRAlphaButton", true, TLexoraIcon::SortAlpha);
+    SortSRByCountButton = ToolButton(SearchAdvToolBar, "SortSRByCountButton", true, TLexoraIcon::SortCount);
     SROrderGroup = Group(this, {SortSRAlphaButton, SortSRByCountButton});
     SearchAdvToolBar->addSeparator();
-    WListButton = ToolButton(SearchAdvToolBar, "WListButton", false, "Words");
+    WListButton = ToolButton(SearchAdvToolBar, "WListButton", false, TLexoraIcon::WordList);
     addToolBar(Qt::TopToolBarArea, SearchAdvToolBar);
 
     // The design states; the stored options replace them when the window is first shown.
@@ -257,6 +264,10 @@ void TMMBrowserForm::BuildPanes()
     SourceHeaderLabel->setFont(HeaderFont);
     SourceHeaderLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SourceHeaderLabel->setTextFormat(Qt::PlainText);
+    // A long source caption is cut at the pane's edge instead of widening the right pane
+    // (which would squeeze the page control and its page tool bars).
+    SourceHeaderLabel->setMinimumWidth(1);
+    SourceHeaderLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     HeaderLayout->addWidget(SourceHeaderLabel);
     RightLayout->addWidget(SourceHeaderPanel);
     RightLayout->addSpacing(5);
@@ -265,6 +276,8 @@ void TMMBrowserForm::BuildPanes()
     // Point sizes follow the zoom; the window's pixel-sized font would not.
     MMText->setFont(QFont(font().family(), 9));
     RightLayout->addWidget(MMText);
+    FindBar = new TFindBar(MMText, RightPane);
+    RightLayout->addWidget(FindBar);
 
     MMSplitter->addWidget(MMOfficePager);
     MMSplitter->addWidget(RightPane);

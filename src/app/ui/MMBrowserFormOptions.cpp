@@ -28,11 +28,9 @@ TMMBrowserFormOptions::TMMBrowserFormOptions(TMMBrowserForm& AForm) : QObject(&A
     setObjectName(QStringLiteral("MMBrowserFormOptions"));
     connect(AForm.ProgramOptionsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::ProgramOptionsMenuItemClick);
     connect(AForm.MMOptionsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::MMOptionsMenuItemClick);
-    connect(AForm.ReloadSynonymsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::ReloadSynonymsMenuItemClick);
     connect(AForm.GetSynonymnsFromWebMenuItem, &QAction::triggered, this,
             &TMMBrowserFormOptions::GetSynonymnsFromWebMenuItemClick);
-    for (QAction* Item : {AForm.ProgramOptionsMenuItem, AForm.MMOptionsMenuItem, AForm.ReloadSynonymsMenuItem,
-                          AForm.GetSynonymnsFromWebMenuItem})
+    for (QAction* Item : {AForm.ProgramOptionsMenuItem, AForm.MMOptionsMenuItem, AForm.GetSynonymnsFromWebMenuItem})
         Item->setEnabled(true);
 }
 
@@ -67,15 +65,6 @@ void TMMBrowserFormOptions::MMOptionsMenuItemClick()
         FForm.MMTreePane->SortRemButtonClick();
         FForm.TextTools->FillWordTree();
     });
-}
-
-void TMMBrowserFormOptions::ReloadSynonymsMenuItemClick()
-{
-    FForm.RunUserAction([this] {
-        TWaitCursor Hourglass;
-        FForm.Engine().Synonyms().ReloadSynonyms();
-    });
-    FForm.TextTools->FillWordTree();
 }
 
 // The item stays disabled while an update runs, so a second one cannot start meanwhile.

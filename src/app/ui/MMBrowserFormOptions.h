@@ -1,7 +1,6 @@
 #pragma once
 // The main window's handlers of File > "Program settings...", File > "Materia Medica
-// options...", Synonyms > "Refresh synonyms" and Synonyms > "Download the latest synonyms
-// file...". Created by the main window once its menus exist; connects and enables them.
+// options..." and Synonyms > "Download the latest synonyms file...". Created by the main window once its menus exist; connects and enables them.
 #include <QObject>
 
 class TMMBrowserForm;
@@ -13,7 +12,6 @@ public:
 
     void ProgramOptionsMenuItemClick();
     void MMOptionsMenuItemClick();
-    void ReloadSynonymsMenuItemClick();
     void GetSynonymnsFromWebMenuItemClick();
 
 private:

@@ -3,6 +3,7 @@
 #include "app/ui/MMBrowserForm.h"
 #include "app/ui/UpDownControl.h"
 #include "app/ui/WindowMessages.h"
+#include "results/ui/ResultPagesPane.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,6 +62,7 @@ void TMMBrowserForm::ApplyProgramOptions()
         PostMessage(WM_MMRUNMAXIMIZED);
     ApplyFont(MMTree, Options.MMListFontName, Options.MMListFontSize);
     ApplyFont(MMOfficePager->tabBar(), Options.MMTabSheetFontName, Options.MMTabSheetFontSize);
+    ResultPages->ApplyResultTreeFonts();
 
     if (Options.MMDisplayType == 0)
         SortRemButton->setChecked(true);

@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -53,6 +54,17 @@ void DropSizeStepsOfSizedText(QTextDocument& ADocument)
     }
 }
 
+// The view draws no "bgcolor" on "font" (the match view's highlight): it becomes the
+// equivalent style while displaying; the page text itself is not changed.
+QString ViewMarkup(const QString& AHtml)
+{
+    static const QRegularExpression FontBackground(QStringLiteral("(<font\\b[^>]*?)\\sbgcolor=\"([^\"]*)\""),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    QString Html = AHtml;
+    Html.replace(FontBackground, QStringLiteral("\\1 style=\"background-color:\\2\""));
+    return Html;
+}
+
 }  // namespace
 
 TFragmentView::TFragmentView(TMMBrowserForm& AForm, TMMTreePane& APane) : QObject(&AForm), FForm(AForm), FPane(APane)
@@ -84,7 +96,8 @@ void TFragmentView::ShowDocument(const QString& AHtml)
     // rules (the paragraph rule among them) above its default style sheet.
     const QString HeadingRule = HeadingClassStyleSheet(Options);
     View->document()->setDefaultStyleSheet(HeadingRule + LinkStyle);
-    View->setHtml(HeadingRule.isEmpty() ? AHtml : InjectParagraphStyle(AHtml, HeadingRule));
+    const QString Html = ViewMarkup(AHtml);
+    View->setHtml(HeadingRule.isEmpty() ? Html : InjectParagraphStyle(Html, HeadingRule));
     DropSizeStepsOfSizedText(*View->document());
     View->moveCursor(QTextCursor::Start);
 }

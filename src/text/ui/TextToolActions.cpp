@@ -1,6 +1,7 @@
 #include "text/ui/TextToolActions.h"
 
 #include "app/ui/MMBrowserForm.h"
+#include "app/ui/WaitCursor.h"
 #include "text/MaintenanceTools.h"
 #include "text/WordListTerms.h"
 #include "text/ui/WordListForm.h"
@@ -12,15 +13,6 @@
 #include <limits>
 
 namespace {
-
-// The hourglass for the length of a tool's run.
-class TWaitCursor {
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 QAction* ToolAction(QMenu* AMenu, const char* AName, const QString& ACaption, const QKeySequence& AShortcut = {})
 {

@@ -1,0 +1,29 @@
+#pragma once
+// The information balloon of the search box: a title and a rich text under the anchor
+// control, hidden after its time or at a click on it. It never takes the focus.
+#include <QFrame>
+#include <QTimer>
+
+class QLabel;
+
+class TSearchBalloon : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int VisibleMs = 30000;
+
+    explicit TSearchBalloon(QWidget* AParent);
+
+    // Shows ATitle and AText (rich text) below AAnchor for AVisibleMs milliseconds.
+    void ShowBalloon(QWidget* AAnchor, const QString& ATitle, const QString& AText, int AVisibleMs = VisibleMs);
+
+    QString Title() const;
+    QString Text() const;  // as shown (rich text)
+
+protected:
+    void mousePressEvent(QMouseEvent* AEvent) override;
+
+private:
+    QLabel* FTitle;
+    QLabel* FText;
+    QTimer FHideTimer;
+};
