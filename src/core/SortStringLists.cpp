@@ -31,6 +31,7 @@ int TSimpleSortStringList::CompareStrings(const QString& AS1, const QString& AS2
 
 int TSynonymSortStringList::CompareStrings(const QString& AS1, const QString& AS2) const
 {
+    ++FComparisons;
     return CompareUnits(AS1, static_cast<int>(AS1.size()) - FCharCutOffCount, AS2,
                         static_cast<int>(AS2.size()) - FCharCutOffCount);
 }

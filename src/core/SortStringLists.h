@@ -70,7 +70,12 @@ public:
     int CompareStrings(const QString& AS1, const QString& AS2) const override;
     int CharCutOffCount() const { return FCharCutOffCount; }
     void SetCharCutOffCount(int AValue) { FCharCutOffCount = AValue; }
+    // Key comparisons made on this list, by its own compare and by searches that read its
+    // entries (NoteComparison), so tests can bound the work of loading a synonym file.
+    uint64_t Comparisons() const { return FComparisons; }
+    void NoteComparison() const { ++FComparisons; }
 
 private:
     int32_t FCharCutOffCount = 0;
+    mutable uint64_t FComparisons = 0;
 };

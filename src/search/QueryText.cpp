@@ -1,5 +1,7 @@
 #include "search/QueryText.h"
 
+#include "text/CharTables.h"
+
 namespace {
 
 bool IsAsciiDigit(QChar C)
@@ -42,7 +44,7 @@ QString ApplyCaseMode(int AMode, const QString& AText)
     QString Result = AText;
     if (AMode == CaseModeAllUpper) {
         for (QChar& C : Result)
-            C = C.toUpper();
+            C = QChar(UpperCaseChar(C.unicode()));
     } else if (AMode == CaseModeFirstUpper) {
         for (qsizetype I = 0; I < Result.size(); ++I) {
             bool Upper = I == 0;
@@ -55,7 +57,8 @@ QString ApplyCaseMode(int AMode, const QString& AText)
                     break;
                 }
             }
-            Result[I] = Upper ? Result[I].toUpper() : Result[I].toLower();
+            const char16_t Unit = Result[I].unicode();
+            Result[I] = QChar(Upper ? UpperCaseChar(Unit) : LowerCaseChar(Unit));
         }
     }
     return Result;

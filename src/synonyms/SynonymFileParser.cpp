@@ -6,33 +6,16 @@
 #include "text/TextNormalisation.h"
 
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
 QString LoadProblem(const char* ANumber)
 {
     return QString::fromLatin1(ANumber) + QStringLiteral(": Unexpected problem while loading synonymns");
-}
-
-// The plain or the masked pair of trigger lists with the per-line index lists that go with it.
-struct TTriggerPair {
-    TSynonymSortStringList& List;
-    TSynonymSortStringList& ListNODC;
-    TIntList& LineIndexes;
-    TIntList& LineIndexesNODC;
-};
-
-TTriggerPair PlainPair(TAdvMMSynonymParams& AParams)
-{
-    return {AParams.SortedSynonymTriggerList, AParams.SortedSynonymTriggerListNODC,
-            AParams.TempLineSortedTriggerIndexList, AParams.TempLineSortedTriggerIndexListNODC};
-}
-
-TTriggerPair MaskedPair(TAdvMMSynonymParams& AParams)
-{
-    return {AParams.MaskedSynonymTriggerList, AParams.MaskedSynonymTriggerListNODC,
-            AParams.TempLineMaskedTriggerIndexList, AParams.TempLineMaskedTriggerIndexListNODC};
 }
 
 // Sets the bullet's follows from a fragment's follow list unless a line already did.
@@ -56,52 +39,97 @@ void DefineFollows(TAdvMMSynonymBullet& ABullet, const TSynonymFragment& AFragme
     }
 }
 
-TAdvMMSynonymBullet* FindOrAddBullet(TAdvMMSynonymParams& AParams, const QString& AKey, uint8_t ALevels)
+// Keys in the order of a sorted list with cut-off 0 (whole keys by code unit), so a list
+// filled in this order is already sorted.
+std::vector<int> SortedOrder(const std::vector<QString>& AKeys, const TSortStringList& AList)
 {
-    const int Index = AParams.BulletList.IndexOf(AKey);
-    if (Index >= 0)
-        return TAdvMMSynonymParams::Bullet(AParams.BulletList, Index);
-    TAdvMMSynonymBullet* Bullet = AParams.NewBullet();
+    std::vector<int> Order(AKeys.size());
+    std::iota(Order.begin(), Order.end(), 0);
+    std::sort(Order.begin(), Order.end(),
+              [&](int A, int B) { return AList.CompareStrings(AKeys[A], AKeys[B]) < 0; });
+    return Order;
+}
+
+// Builds the store line by line. Bullets and triggers are found by hash while the lines are
+// read and put into their sorted lists once at the end (inserting into a sorted list per
+// entry costs a move of the list's tail each time); the links of a line are kept once and
+// shared by the line's triggers.
+class TSynonymLoader {
+public:
+    explicit TSynonymLoader(TAdvMMSynonymParams& AParams) : FParams(AParams) {}
+
+    void CompileLine(const QString& ALine);
+    // The lists as built so far, sorted by whole key, without links (after an error).
+    void BuildLists();
+    // Lists, links, the final sort of the trigger lists and the follows.
+    void Finish();
+
+private:
+    // A trigger key's two records: one for the plain or masked list, one for its folded twin.
+    struct TTriggerRecords {
+        TAdvMMSynonymTrigger* Record = nullptr;
+        TAdvMMSynonymTrigger* FoldedRecord = nullptr;
+    };
+    struct TTriggerKind {
+        QHash<QString, TTriggerRecords> ByKey;
+        std::vector<QString> Keys;  // in order of creation
+    };
+    // A line's links while loading: the bullet (by creation number) of every fragment that
+    // has one, in line order, and whether that fragment carried follow definitions.
+    struct TPendingLine {
+        std::vector<std::pair<int, bool>> Bullets;
+        std::shared_ptr<TSynonymLineLinks> Links;
+    };
+
+    int FindOrAddBullet(const QString& AKey, uint8_t ALevels);
+    TTriggerRecords FindOrAddTrigger(TTriggerKind& AKind, const TSynonymFragment& AFragment);
+    void FillTriggerList(const TTriggerKind& AKind, TSynonymSortStringList& AList, TSynonymSortStringList& AFolded);
+    void FillLinks();
+    void ResolveFollows();
+
+    TAdvMMSynonymParams& FParams;
+    QHash<QString, int> FBulletByKey;
+    std::vector<TAdvMMSynonymBullet*> FBullets;  // in order of creation
+    std::vector<int> FBulletPlace;               // creation number -> BulletList index
+    TTriggerKind FPlain;
+    TTriggerKind FMasked;
+    std::vector<TPendingLine> FLines;
+    bool FListsBuilt = false;
+};
+
+int TSynonymLoader::FindOrAddBullet(const QString& AKey, uint8_t ALevels)
+{
+    const auto Found = FBulletByKey.constFind(AKey);
+    if (Found != FBulletByKey.constEnd())
+        return Found.value();
+    TAdvMMSynonymBullet* Bullet = FParams.NewBullet();
     Bullet->BulletText = AKey;
     Bullet->TriggerLevels = ALevels;
-    AParams.BulletList.AddObject(AKey, Bullet);
-    return Bullet;
+    FBullets.push_back(Bullet);
+    const int Number = static_cast<int>(FBullets.size()) - 1;
+    FBulletByKey.insert(AKey, Number);
+    return Number;
 }
 
-// Finds or inserts the trigger of fragment ASlot in both lists of the pair and records its
-// index in the fragment's slot, shifting indexes recorded earlier in the line.
-void AddTrigger(TAdvMMSynonymParams& AParams, const TTriggerPair& APair, int ASlot, const TSynonymFragment& AFragment)
+TSynonymLoader::TTriggerRecords TSynonymLoader::FindOrAddTrigger(TTriggerKind& AKind, const TSynonymFragment& AFragment)
 {
     const QString Key = RemoveFollowMarks(AFragment.Trigger.Text + TriggerLevelSuffix(AFragment.Levels));
-    int Index = 0;
-    if (!APair.List.Find(Key, Index)) {
-        for (TSynonymSortStringList* List : {&APair.List, &APair.ListNODC}) {
-            TAdvMMSynonymTrigger* Trigger = AParams.NewTrigger();
-            Trigger->HasWildcard = AFragment.Trigger.HasWildcard;
-            Trigger->WordCount = AFragment.Trigger.WordCount;
-            Trigger->TriggerLevels = AFragment.Levels;
-            Index = List->AddObject(Key, Trigger);
-        }
-        for (TIntList* Line : {&APair.LineIndexes, &APair.LineIndexesNODC})
-            for (int I = 0; I < ASlot; ++I)
-                if (Line->Items(I) >= Index)
-                    Line->SetItem(I, Line->Items(I) + 1);
+    const auto Found = AKind.ByKey.find(Key);
+    if (Found != AKind.ByKey.end())
+        return Found.value();
+    TTriggerRecords Records;
+    for (TAdvMMSynonymTrigger** Record : {&Records.Record, &Records.FoldedRecord}) {
+        *Record = FParams.NewTrigger();
+        (*Record)->HasWildcard = AFragment.Trigger.HasWildcard;
+        (*Record)->WordCount = AFragment.Trigger.WordCount;
+        (*Record)->TriggerLevels = AFragment.Levels;
     }
-    APair.LineIndexes.SetItem(ASlot, Index);
-    APair.LineIndexesNODC.SetItem(ASlot, Index);
+    AKind.Keys.push_back(Key);
+    AKind.ByKey.insert(Key, Records);
+    return Records;
 }
 
-void LinkLine(TAdvMMSynonymParams& AParams, TAdvMMSynonymTrigger& ATrigger)
-{
-    for (size_t I = 0; I < AParams.TempLineBulletRecordList.size(); ++I) {
-        if (TAdvMMSynonymBullet* Bullet = AParams.TempLineBulletRecordList[I]) {
-            ATrigger.Bullets.push_back(Bullet);
-            ATrigger.FollowLists.push_back(AParams.TempFragmentParts[I].HasFollowList);
-        }
-    }
-}
-
-void CompileLine(TAdvMMSynonymParams& AParams, const QString& ALine)
+void TSynonymLoader::CompileLine(const QString& ALine)
 {
     QStringList Fragments;
     for (const QString& Part : ALine.split(QLatin1Char(';')))
@@ -111,67 +139,95 @@ void CompileLine(TAdvMMSynonymParams& AParams, const QString& ALine)
     Fragments.removeAll(QString());
     const bool LineTriggers = Fragments.first().contains(QLatin1Char('|'));
 
-    AParams.TempLineSortedTriggerIndexList.Clear();
-    AParams.TempLineSortedTriggerIndexListNODC.Clear();
-    AParams.TempLineMaskedTriggerIndexList.Clear();
-    AParams.TempLineMaskedTriggerIndexListNODC.Clear();
-    AParams.TempLineBulletRecordList.clear();
-    AParams.TempFragmentParts.clear();
-
+    // One slot per fragment: its bullet (creation number, -1 when rejected) and whether it
+    // carried follow definitions; the triggers of the line in fragment order.
+    std::vector<std::pair<int, bool>> Slots;
+    std::vector<TTriggerRecords> Triggers;
     for (int I = 0; I < Fragments.size(); ++I) {
-        AParams.TempLineSortedTriggerIndexList.Add(-1);
-        AParams.TempLineSortedTriggerIndexListNODC.Add(-1);
-        AParams.TempLineMaskedTriggerIndexList.Add(-1);
-        AParams.TempLineMaskedTriggerIndexListNODC.Add(-1);
-        AParams.TempLineBulletRecordList.push_back(nullptr);
-
+        Slots.emplace_back(-1, false);
         const TSynonymFragment Fragment = ParseSynonymFragment(Fragments.at(I), I == 0 || LineTriggers);
-        AParams.TempFragmentParts.push_back({Fragment.Text, !Fragment.Rejected && Fragment.HasFollowList(),
-                                             Fragment.FollowList()});
         if (Fragment.Rejected || Fragment.Text.isEmpty())
             continue;
-
-        TAdvMMSynonymBullet* Bullet =
-            FindOrAddBullet(AParams, Fragment.Text + TriggerLevelSuffix(Fragment.Levels), Fragment.Levels);
+        const int Bullet = FindOrAddBullet(Fragment.Text + TriggerLevelSuffix(Fragment.Levels), Fragment.Levels);
         if (Fragment.HasFollowList())
-            DefineFollows(*Bullet, Fragment);
-        AParams.TempLineBulletRecordList[I] = Bullet;
-
+            DefineFollows(*FBullets[Bullet], Fragment);
+        Slots.back() = {Bullet, Fragment.HasFollowList()};
         if (Fragment.IsTrigger)
-            AddTrigger(AParams, Fragment.Masked ? MaskedPair(AParams) : PlainPair(AParams), I, Fragment);
+            Triggers.push_back(FindOrAddTrigger(Fragment.Masked ? FMasked : FPlain, Fragment));
     }
-
-    const int Slots = AParams.TempLineSortedTriggerIndexList.Count();
-    if (static_cast<int>(AParams.TempFragmentParts.size()) != Slots ||
-        static_cast<int>(AParams.TempLineBulletRecordList.size()) != Slots)
+    if (static_cast<qsizetype>(Slots.size()) != Fragments.size())
         throw EMMError(LoadProblem("001"));
+    if (Triggers.empty())
+        return;
 
-    for (int I = 0; I < Slots; ++I) {
-        for (const TTriggerPair& Pair : {PlainPair(AParams), MaskedPair(AParams)}) {
-            if (Pair.LineIndexes.Items(I) < 0)
-                continue;
-            LinkLine(AParams, *TAdvMMSynonymParams::Trigger(Pair.List, Pair.LineIndexes.Items(I)));
-            LinkLine(AParams, *TAdvMMSynonymParams::Trigger(Pair.ListNODC, Pair.LineIndexesNODC.Items(I)));
-        }
+    TPendingLine Line;
+    for (const auto& Slot : Slots)
+        if (Slot.first >= 0)
+            Line.Bullets.push_back(Slot);
+    Line.Links = std::make_shared<TSynonymLineLinks>();
+    for (const TTriggerRecords& Trigger : Triggers) {
+        Trigger.Record->BulletIndexes.AddLine(Line.Links);
+        Trigger.FoldedRecord->BulletIndexes.AddLine(Line.Links);
+    }
+    FLines.push_back(std::move(Line));
+}
+
+void TSynonymLoader::FillTriggerList(const TTriggerKind& AKind, TSynonymSortStringList& AList,
+                                     TSynonymSortStringList& AFolded)
+{
+    for (const int Order : SortedOrder(AKind.Keys, AList)) {
+        const TTriggerRecords& Records = AKind.ByKey.value(AKind.Keys[Order]);
+        AList.AddObject(AKind.Keys[Order], Records.Record);
+        AFolded.AddObject(AKind.Keys[Order], Records.FoldedRecord);
     }
 }
 
-// Turns each trigger's linked bullets into BulletList indexes (the first link wins).
-void FinishTriggerLinks(TAdvMMSynonymParams& AParams, TSynonymSortStringList& AList)
+void TSynonymLoader::BuildLists()
 {
-    for (int I = 0; I < AList.Count(); ++I) {
-        TAdvMMSynonymTrigger* Trigger = TAdvMMSynonymParams::Trigger(AList, I);
-        for (size_t K = 0; K < Trigger->Bullets.size(); ++K) {
-            TAdvMMSynonymBullet* Bullet = Trigger->Bullets[K];
-            const int BulletIndex = AParams.BulletList.IndexOf(Bullet->BulletText);
-            if (BulletIndex < 0)
-                throw EMMError(LoadProblem("002"));
-            if (Trigger->BulletIndexes.IndexOf(BulletIndex) < 0)
-                Trigger->BulletIndexes.AddObject(BulletIndex, Trigger->FollowLists[K] ? Bullet : nullptr);
-        }
-        Trigger->Bullets = {};
-        Trigger->FollowLists = {};
+    if (FListsBuilt)
+        return;
+    FListsBuilt = true;
+    std::vector<QString> BulletKeys;
+    BulletKeys.reserve(FBullets.size());
+    for (const TAdvMMSynonymBullet* Bullet : FBullets)
+        BulletKeys.push_back(Bullet->BulletText);
+    FBulletPlace.assign(FBullets.size(), -1);
+    int Place = 0;
+    for (const int Number : SortedOrder(BulletKeys, FParams.BulletList)) {
+        FParams.BulletList.AddObject(BulletKeys[Number], FBullets[Number]);
+        FBulletPlace[Number] = Place++;
     }
+    FillTriggerList(FPlain, FParams.SortedSynonymTriggerList, FParams.SortedSynonymTriggerListNODC);
+    FillTriggerList(FMasked, FParams.MaskedSynonymTriggerList, FParams.MaskedSynonymTriggerListNODC);
+    FBulletByKey = {};
+    FPlain = {};
+    FMasked = {};
+}
+
+// Turns each line's bullets into BulletList indexes, ascending, each bullet once (the first
+// fragment decides whether it is followed).
+void TSynonymLoader::FillLinks()
+{
+    for (TPendingLine& Line : FLines) {
+        TSynonymLineLinks& Links = *Line.Links;
+        Links.reserve(Line.Bullets.size());
+        for (const auto& [Number, Followed] : Line.Bullets) {
+            if (Number < 0 || Number >= static_cast<int>(FBulletPlace.size()) || FBulletPlace[Number] < 0)
+                throw EMMError(LoadProblem("002"));
+            Links.push_back({FBulletPlace[Number], Followed ? FBullets[Number] : nullptr});
+        }
+        std::stable_sort(Links.begin(), Links.end(), [](const TSynonymBulletLink& A, const TSynonymBulletLink& B) {
+            return A.BulletIndex < B.BulletIndex;
+        });
+        Links.erase(std::unique(Links.begin(), Links.end(),
+                                [](const TSynonymBulletLink& A, const TSynonymBulletLink& B) {
+                                    return A.BulletIndex == B.BulletIndex;
+                                }),
+                    Links.end());
+        Links.shrink_to_fit();
+        Line.Bullets = {};
+    }
+    FLines = {};
 }
 
 // Sorts the list again with the level suffix ignored, folding its keys first when asked.
@@ -194,15 +250,15 @@ QString UndefinedFollowText(const TAdvMMSynonymBullet& ABullet)
     return QStringLiteral("003: Undefined follow trigger text for bullet: ") + ABullet.BulletText;
 }
 
-void ResolveFollows(TAdvMMSynonymParams& AParams)
+void TSynonymLoader::ResolveFollows()
 {
-    for (int I = 0; I < AParams.BulletList.Count(); ++I) {
-        TAdvMMSynonymBullet& Bullet = *TAdvMMSynonymParams::Bullet(AParams.BulletList, I);
+    for (int I = 0; I < FParams.BulletList.Count(); ++I) {
+        TAdvMMSynonymBullet& Bullet = *TAdvMMSynonymParams::Bullet(FParams.BulletList, I);
         if (Bullet.FollowIsDefined) {
             if (DeleteTriggerLevelInfoFromStr(Bullet.FollowTriggerText).isEmpty())
                 throw EMMError(UndefinedFollowText(Bullet));
             const bool Masked = Bullet.FollowTriggerHasMask;
-            ResolveFollowTrigger(Masked ? AParams.MaskedSynonymTriggerList : AParams.SortedSynonymTriggerList,
+            ResolveFollowTrigger(Masked ? FParams.MaskedSynonymTriggerList : FParams.SortedSynonymTriggerList,
                                  Bullet.FollowTriggerText, Masked, *Bullet.FollowTriggerIndexes);
             if (Bullet.FollowTriggerIndexes->Count() == 0)
                 throw EMMError((Masked ? QStringLiteral("003b: Undefined follow trigger: ")
@@ -214,13 +270,24 @@ void ResolveFollows(TAdvMMSynonymParams& AParams)
         for (const auto& Follow : *Bullet.PartFollowTriggerIndexesList) {
             if (DeleteTriggerLevelInfoFromStr(Follow->FollowTriggerText).isEmpty())
                 throw EMMError(UndefinedFollowText(Bullet));
-            ResolveFollowTrigger(AParams.SortedSynonymTriggerList, Follow->FollowTriggerText, false,
+            ResolveFollowTrigger(FParams.SortedSynonymTriggerList, Follow->FollowTriggerText, false,
                                  Follow->FollowTriggerIndexes);
             if (Follow->FollowTriggerIndexes.Count() == 0)
                 throw EMMError(QStringLiteral("003c: Undefined follow trigger: ") + Follow->FollowTriggerText +
                                QStringLiteral(" (") + Bullet.BulletText + QStringLiteral(")"));
         }
     }
+}
+
+void TSynonymLoader::Finish()
+{
+    BuildLists();
+    FillLinks();
+    ResortTriggers(FParams.SortedSynonymTriggerList, false);
+    ResortTriggers(FParams.SortedSynonymTriggerListNODC, true);
+    ResortTriggers(FParams.MaskedSynonymTriggerListNODC, true);
+    ResortTriggers(FParams.MaskedSynonymTriggerList, false);
+    ResolveFollows();
 }
 
 }  // namespace
@@ -241,29 +308,22 @@ QStringList DecodeSynonymFileLines(const QByteArray& AData)
 void CompileSynonymLines(TAdvMMSynonymParams& AParams, const QStringList& ALines)
 {
     AParams.SynonymLines = ALines;
-    for (const QString& RawLine : ALines) {
-        const QString Line = TrimControls(RawLine);
-        if (Line.isEmpty())
-            continue;
-        if (Line.size() >= 2 && (Line.startsWith(QStringLiteral("//")) || Line.startsWith(QStringLiteral("/*"))))
-            continue;
-        CompileLine(AParams, Line);
+    TSynonymLoader Loader(AParams);
+    try {
+        for (const QString& RawLine : ALines) {
+            const QString Line = TrimControls(RawLine);
+            if (Line.isEmpty())
+                continue;
+            if (Line.size() >= 2 && (Line.startsWith(QStringLiteral("//")) || Line.startsWith(QStringLiteral("/*"))))
+                continue;
+            Loader.CompileLine(Line);
+        }
+    } catch (const EMMError&) {
+        // The store keeps what the lines before the faulty one built.
+        Loader.BuildLists();
+        throw;
     }
-    AParams.TempLineSortedTriggerIndexList.Clear();
-    AParams.TempLineSortedTriggerIndexListNODC.Clear();
-    AParams.TempLineMaskedTriggerIndexList.Clear();
-    AParams.TempLineMaskedTriggerIndexListNODC.Clear();
-    AParams.TempLineBulletRecordList.clear();
-    AParams.TempFragmentParts.clear();
-
-    for (TSynonymSortStringList* List : {&AParams.SortedSynonymTriggerList, &AParams.SortedSynonymTriggerListNODC,
-                                         &AParams.MaskedSynonymTriggerList, &AParams.MaskedSynonymTriggerListNODC})
-        FinishTriggerLinks(AParams, *List);
-    ResortTriggers(AParams.SortedSynonymTriggerList, false);
-    ResortTriggers(AParams.SortedSynonymTriggerListNODC, true);
-    ResortTriggers(AParams.MaskedSynonymTriggerListNODC, true);
-    ResortTriggers(AParams.MaskedSynonymTriggerList, false);
-    ResolveFollows(AParams);
+    Loader.Finish();
 }
 
 void ParseSynonymFile(TAdvMMSynonymParams& AParams, const QString& AAppPath)

@@ -5,6 +5,8 @@
 #include "synonyms/WildcardMask.h"
 #include "text/TextNormalisation.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString DashLine = QStringLiteral("-----------------------------------------------");
@@ -62,11 +64,11 @@ public:
 private:
     void ExpandBullets(const TAdvMMSynonymTrigger& ATrigger, uint8_t ALevels, bool& ALevel6Reached)
     {
-        for (int K = 0; K < ATrigger.BulletIndexes.Count(); ++K) {
-            const int BulletIndex = ATrigger.BulletIndexes.Values(K);
+        ATrigger.BulletIndexes.ForEach([&](const TSynonymBulletLink& ALink) {
+            const int BulletIndex = ALink.BulletIndex;
             const TAdvMMSynonymBullet& Bullet = *TAdvMMSynonymParams::Bullet(FParams.BulletList, BulletIndex);
             if (!(Bullet.TriggerLevels & ALevels))
-                continue;
+                return;
             if (Bullet.TriggerLevels & SynonymLevel6)
                 ALevel6Reached = true;
             QString Text = DeleteTriggerLevelInfoFromStr(Bullet.BulletText);
@@ -85,9 +87,9 @@ private:
                 FOutput.AddObject(Text, Object);
                 Log(FIndent + Text + CrLf);
             }
-            if (Bullet.FollowIsDefined && ATrigger.BulletIndexes.Objects(K))
+            if (Bullet.FollowIsDefined && ALink.FollowBullet)
                 QueueFollows(Bullet);
-        }
+        });
     }
 
     void QueueFollows(const TAdvMMSynonymBullet& ABullet)
@@ -150,7 +152,8 @@ void LookupSynonyms(TAdvMMSynonymParams& AParams, TSortStringList& AOutput, uint
     if (!ATargets) {
         for (int I = 0; I < Masked.Count(); ++I) {
             const TAdvMMSynonymTrigger* Trigger = TAdvMMSynonymParams::Trigger(Masked, I);
-            if (Trigger->WordCount == AWordCount && MatchesMask(Term, DeleteTriggerLevelInfoFromStr(Masked.Strings(I))))
+            const QString& Key = Masked.Strings(I);
+            if (Trigger->WordCount == AWordCount && MatchesMask(Term, QStringView(Key).first(std::max<qsizetype>(Key.size() - 2, 0))))
                 Expansion.ExpandTrigger(Trigger);
         }
     }

@@ -4,6 +4,7 @@
 // the working members of the loader and of the lookup.
 #include "core/IntLists.h"
 #include "core/SortStringLists.h"
+#include "synonyms/SynonymBulletLinks.h"
 #include "synonyms/SynonymText.h"
 
 #include <QString>
@@ -40,23 +41,11 @@ struct TAdvMMSynonymBullet {
 // Object of every trigger-list entry.
 struct TAdvMMSynonymTrigger {
     bool HasWildcard = false;  // a "*" was written: a plain trigger then matches as a prefix
-    // While loading only: linked bullets in line order and whether each one's fragment
-    // carried follow definitions.
-    std::vector<bool> FollowLists;
-    std::vector<TAdvMMSynonymBullet*> Bullets;
-    // Final links: BulletList index, object = the bullet when it is to be followed.
-    TSOIntList BulletIndexes;
+    // Links to the bullets of every line the trigger stands on: BulletList index, ascending,
+    // with the bullet when it is to be followed.
+    TSynonymBulletLinks BulletIndexes;
     uint8_t TriggerLevels = 0;
     int32_t WordCount = 0;  // a trigger applies only to query terms of the same word count
-
-    TAdvMMSynonymTrigger() { BulletIndexes.SetSorted(true); }
-};
-
-// One fragment of the line being loaded.
-struct TSynonymFragmentPart {
-    QString Text;
-    bool HasFollowList = false;
-    QStringList FollowList;  // first entry empty for the "~" marker, then the part follows
 };
 
 class TAdvMMSynonymParams {
@@ -80,14 +69,8 @@ public:
     // BulletList index of their bullet. The search empties it at the start of each batch.
     TSOIntList PartFollowTriggerListsList;
 
-    // Loader working lists, one slot per fragment of the current line.
-    TIntList TempLineSortedTriggerIndexList;
-    TIntList TempLineSortedTriggerIndexListNODC;
-    TIntList TempLineMaskedTriggerIndexList;
-    TIntList TempLineMaskedTriggerIndexListNODC;
-    std::vector<TAdvMMSynonymBullet*> TempLineBulletRecordList;
+    // The file's lines.
     QStringList SynonymLines;
-    std::vector<TSynonymFragmentPart> TempFragmentParts;
 
     // Output of the lookup (sorted, exact code-unit order) and the resolver's work list.
     TSimpleSortStringList SynonymsList;

@@ -71,16 +71,18 @@ QString RemoveFollowMarks(const QString& AText)
 {
     QString Result;
     Result.reserve(AText.size());
+    bool CloseAhead = true;  // cleared once no "]" follows: the later "[" are then kept as they are
     for (qsizetype I = 0; I < AText.size(); ++I) {
         const QChar C = AText.at(I);
         if (C == QLatin1Char('~'))
             continue;
-        if (C == QLatin1Char('[')) {
+        if (C == QLatin1Char('[') && CloseAhead) {
             const qsizetype Close = AText.indexOf(QLatin1Char(']'), I + 1);
             if (Close >= 0) {
                 I = Close;
                 continue;
             }
+            CloseAhead = false;
         }
         Result.append(C);
     }
@@ -91,7 +93,7 @@ namespace {
 
 bool UnchangedByUpperCase(QChar AChar)
 {
-    return QChar::toUpper(char32_t(AChar.unicode())) == AChar.unicode();
+    return UpperCaseChar(AChar.unicode()) == AChar.unicode();
 }
 
 bool HasWordChar(const QString& AWord)

@@ -1,12 +1,14 @@
 #include "synonyms/WildcardMask.h"
 
+#include "text/CharTables.h"
+
 #include <QChar>
 
 namespace {
 
 bool SameChar(QChar A, QChar B)
 {
-    return A == B || QChar::toLower(char32_t(A.unicode())) == QChar::toLower(char32_t(B.unicode()));
+    return A == B || LowerCaseChar(A.unicode()) == LowerCaseChar(B.unicode());
 }
 
 }  // namespace

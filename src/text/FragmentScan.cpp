@@ -17,12 +17,12 @@ static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "index records are written in hos
 namespace {
 
 // The simple lower-case mapping of one code unit, as SimpleLowerCase maps it; ASCII without
-// a call into the Unicode tables.
+// a table look-up.
 inline char16_t LowerUnit(char16_t AChar)
 {
     if (AChar < 0x80)
         return (AChar >= u'A' && AChar <= u'Z') ? static_cast<char16_t>(AChar + (u'a' - u'A')) : AChar;
-    return static_cast<char16_t>(QChar::toLower(char32_t(AChar)));
+    return LowerCaseChar(AChar);
 }
 
 }  // namespace

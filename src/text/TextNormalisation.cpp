@@ -85,7 +85,7 @@ QString SimpleLowerCase(QStringView AText)
 {
     QString Result(AText.size(), Qt::Uninitialized);
     for (qsizetype I = 0; I < AText.size(); ++I)
-        Result[I] = QChar(QChar::toLower(char32_t(AText[I].unicode())));
+        Result[I] = QChar(LowerCaseChar(AText[I].unicode()));
     return Result;
 }
 
@@ -93,7 +93,7 @@ QString SimpleUpperCase(QStringView AText)
 {
     QString Result(AText.size(), Qt::Uninitialized);
     for (qsizetype I = 0; I < AText.size(); ++I)
-        Result[I] = QChar(QChar::toUpper(char32_t(AText[I].unicode())));
+        Result[I] = QChar(UpperCaseChar(AText[I].unicode()));
     return Result;
 }
 
@@ -108,8 +108,8 @@ bool IsCapitalWord(QStringView AWord)
 {
     if (AWord.isEmpty())
         return false;
-    const char32_t First = AWord[0].unicode();
-    return QChar::toUpper(First) == First;
+    const char16_t First = AWord[0].unicode();
+    return UpperCaseChar(First) == First;
 }
 
 bool DecodeCharacterReference(QStringView AText, int AIndex, const TSimpleSortStringList& AEntityList,

@@ -25,7 +25,8 @@ inline char16_t FoldDiacriticsChar(char16_t AChar)
 // Replaces, in place, every code unit of AText by its folded form; case is kept.
 void FoldDiacritics(QString& AText);
 
-// Simple lower/upper case mapping per code unit (length unchanged; surrogates unchanged).
+// Simple lower/upper case mapping of Unicode 5.2 per code unit, by table (length unchanged;
+// surrogates unchanged).
 QString SimpleLowerCase(QStringView AText);
 QString SimpleUpperCase(QStringView AText);
 // DC form: lower case. NODC form: lower case, then FoldDiacritics.

@@ -28,8 +28,8 @@ const TAdvMMSynonymBullet* FindBullet(const TAdvMMSynonymParams& AParams, const 
 QStringList LinkedBullets(const TAdvMMSynonymParams& AParams, const TAdvMMSynonymTrigger& ATrigger)
 {
     QStringList Result;
-    for (int I = 0; I < ATrigger.BulletIndexes.Count(); ++I)
-        Result.append(AParams.BulletList.Strings(ATrigger.BulletIndexes.Values(I)));
+    for (const TSynonymBulletLink& Link : ATrigger.BulletIndexes.ToVector())
+        Result.append(AParams.BulletList.Strings(Link.BulletIndex));
     return Result;
 }
 
@@ -52,9 +52,8 @@ TEST(SynonymFile, ExampleLineBuildsBulletsAndTriggers)
     EXPECT_EQ(Headache->WordCount, 1);
     EXPECT_EQ(Headache->TriggerLevels, 63);
     // Only the link to the bullet with follow definitions carries the bullet.
-    for (int I = 0; I < Headache->BulletIndexes.Count(); ++I)
-        EXPECT_EQ(Headache->BulletIndexes.Objects(I) != nullptr,
-                  Params->BulletList.Strings(Headache->BulletIndexes.Values(I)) == QStringLiteral("Migraine04"));
+    for (const TSynonymBulletLink& Link : Headache->BulletIndexes.ToVector())
+        EXPECT_EQ(Link.FollowBullet != nullptr, Params->BulletList.Strings(Link.BulletIndex) == QStringLiteral("Migraine04"));
 
     const TAdvMMSynonymBullet* Migraine = FindBullet(*Params, QStringLiteral("Migraine04"));
     ASSERT_NE(Migraine, nullptr);

@@ -48,6 +48,62 @@ TEST(CharTables, FoldDiacriticsByCharacter)
         EXPECT_EQ(FoldDiacriticsChar(Case.From), Case.To) << std::hex << int(Case.From);
 }
 
+TEST(CharTables, SimpleCaseMappingOfUnicode52)
+{
+    // Where the platform's mapping returned the character unchanged (U+0130 and the Greek
+    // letters with ypogegrammeni have a full mapping of two characters) or follows a later
+    // Unicode version (Georgian got capitals after 5.2, U+0265 a capital after 5.2).
+    const struct {
+        char16_t From;
+        char16_t Lower;
+        char16_t Upper;
+    } Cases[] = {
+        {0x0130, u'i', 0x0130},    // İ
+        {0x0049, u'i', u'I'},      {0x0069, u'i', u'I'},      // I i: no Turkish rule
+        {0x0131, 0x0131, u'I'},    // ı
+        {0x1FB3, 0x1FB3, 0x1FBC},  // ᾳ -> ᾼ
+        {0x1FBC, 0x1FB3, 0x1FBC},  // ᾼ (title case) -> ᾳ
+        {0x1F80, 0x1F80, 0x1F88},  {0x1FF3, 0x1FF3, 0x1FFC},  // ᾀ ῳ
+        {0x01C5, 0x01C6, 0x01C4},  // ǅ (title case)
+        {0x01C4, 0x01C6, 0x01C4},  {0x01C6, 0x01C6, 0x01C4},  // Ǆ ǆ
+        {0x03A3, 0x03C3, 0x03A3},  // Σ -> σ, never the final form
+        {0x03C2, 0x03C2, 0x03A3},  // ς
+        {0x03C3, 0x03C3, 0x03A3},  // σ
+        {0x00DF, 0x00DF, 0x00DF},  // ß: no one-unit capital
+        {0x1E9E, 0x00DF, 0x1E9E},  // ẞ
+        {0x00B5, 0x00B5, 0x039C},  // µ
+        {0x0265, 0x0265, 0x0265},  // ɥ: its capital U+A78D came after 5.2
+        {0x0250, 0x0250, 0x2C6F},  // ɐ -> Ɐ (5.1)
+        {0x10D0, 0x10D0, 0x10D0},  // Georgian: no case in 5.2
+        {0x10A0, 0x2D00, 0x10A0},  // Georgian capital Asomtavruli
+        {0x0410, 0x0430, 0x0410},  {0xFF21, 0xFF41, 0xFF21},  // А, Ａ
+        {0xD800, 0xD800, 0xD800},  {0xDC00, 0xDC00, 0xDC00},  // surrogates stay
+        {u'1', u'1', u'1'},        {0x05D0, 0x05D0, 0x05D0},  // no case
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(LowerCaseChar(Case.From), Case.Lower) << std::hex << int(Case.From);
+        EXPECT_EQ(UpperCaseChar(Case.From), Case.Upper) << std::hex << int(Case.From);
+    }
+    int Lower = 0;
+    int Upper = 0;
+    for (int C = 0; C < 0x10000; ++C) {
+        Lower += LowerCaseChar(char16_t(C)) != C;
+        Upper += UpperCaseChar(char16_t(C)) != C;
+    }
+    EXPECT_EQ(Lower, 989);
+    EXPECT_EQ(Upper, 997);
+
+    // Word forms and the capital test use the table.
+    EXPECT_EQ(DCForm(QString::fromUtf8("İzmir")), QStringLiteral("izmir"));
+    EXPECT_EQ(NODCForm(QString::fromUtf8("İZMİR")), QStringLiteral("izmir"));
+    EXPECT_EQ(SimpleUpperCase(QString::fromUtf8("ᾳbc")), QString::fromUtf8("ᾼBC"));
+    EXPECT_EQ(DCForm(QString::fromUtf8("ΟΔΟΣ")), QString::fromUtf8("οδοσ"));
+    EXPECT_FALSE(IsCapitalWord(QString::fromUtf8("ᾳbc")));
+    EXPECT_TRUE(IsCapitalWord(QString::fromUtf8("ᾼbc")));
+    EXPECT_FALSE(IsCapitalWord(QString::fromUtf8("ǅemal")));  // title case changes under upper-casing
+    EXPECT_TRUE(IsCapitalWord(QString::fromUtf8("ǄEMAL")));
+}
+
 TEST(WordForms, FoldLowerAndCapital)
 {
     QString Text = QString::fromUtf8("čierny Ñandú");

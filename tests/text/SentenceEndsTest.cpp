@@ -102,6 +102,10 @@ TEST_F(SentenceEnds, MarksBodyText)
         {"<p>x. Y. Z</p>", "<p>x. Y. Z|</p>"},
         {"<p>Dr.Smith<br>x</p>", "<p>Dr.Smith|<br>x|</p>"},
         {"<p>no end", "<p>no end"},
+        // Capitals by the simple upper-case mapping of Unicode 5.2: ᾳ has the capital ᾼ.
+        {"<p>Cold. \u1FB3bc</p>", "<p>Cold. \u1FB3bc|</p>"},
+        {"<p>Cold. \u1FBCbc</p>", "<p>Cold.| \u1FBCbc|</p>"},
+        {"<p>Cold. \u0130zmir</p>", "<p>Cold.| \u0130zmir|</p>"},
     };
     for (const auto& Case : Cases) {
         const QString Output = MarkSentenceEnds(Lists, Doc(Marks(Case.Body)));

@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# Regenerates src/text/CharTables.cpp. Needs Debian's unicode-data package and a built
-# gen-chartables: generate.sh BUILD_DIR
+# Regenerates src/text/CharTables.cpp from the Unicode data in tools/chartables/data with a
+# built gen-chartables: generate.sh [BUILD_DIR [OUTPUT]]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build}"
-data="$root/../shared/unicode-5.2"
-[ -d "$data" ] || data="/work/shared/unicode-5.2"
-"$build/tools/gen-chartables" "$data/bmp-letters.txt" "$data/bmp-modifier-letters.txt" \
-    /usr/share/unicode/UnicodeData.txt /usr/share/unicode/DerivedAge.txt "$root/src/text/CharTables.cpp"
+output="${2:-$root/src/text/CharTables.cpp}"
+"$build/tools/gen-chartables" "$root/tools/chartables/data" "$output"

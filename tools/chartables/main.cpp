@@ -1,13 +1,14 @@
-// Generates src/text/CharTables.cpp: the word-character table and the diacritics-folding
-// table, built from Unicode 5.2 data.
+// Generates src/text/CharTables.cpp: the word-character table, the diacritics-folding table
+// and the simple lower/upper case mappings, built from Unicode 5.2 data.
 //
-//   gen-chartables LETTERS MODIFIERS UNICODEDATA DERIVEDAGE OUTPUT
+//   gen-chartables DATA_DIR OUTPUT
 //
-// LETTERS / MODIFIERS: the BMP code points whose Unicode 5.2 category is a letter / Lm, one
-// hexadecimal code point a line. UNICODEDATA / DERIVEDAGE: a current UnicodeData.txt and
-// DerivedAge.txt; decompositions are taken only for code points assigned in 5.2 or earlier
-// (later ones count as unassigned and decompose to themselves). The program checks the
-// expected counts and a set of known foldings before it writes OUTPUT.
+// DATA_DIR (tools/chartables/data) holds bmp-letters.txt and bmp-modifier-letters.txt (the
+// BMP code points whose Unicode 5.2 category is a letter / Lm, one hexadecimal code point a
+// line) and a current UnicodeData.txt and DerivedAge.txt. Decompositions and case mappings
+// are taken only for code points assigned in 5.2 or earlier (later ones count as unassigned:
+// they decompose and case-map to themselves). The program checks the expected counts and a
+// set of known mappings before it writes OUTPUT.
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -16,6 +17,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
@@ -27,6 +29,8 @@ namespace {
 
 constexpr int ExpectedWordChars = 20812;
 constexpr int ExpectedFoldEntries = 1385;
+constexpr int ExpectedLowerMappings = 989;
+constexpr int ExpectedUpperMappings = 997;
 constexpr char32_t FoldLast = 0x33CD;
 
 // CJK ideographs used as numerals: the only word characters of the unified ideograph ranges.
@@ -111,6 +115,44 @@ std::map<char32_t, std::vector<char32_t>> ReadDecompositions(const QString& AFil
     return Result;
 }
 
+// Simple lower- and upper-case mappings of the BMP (fields 13 and 12 of UnicodeData.txt),
+// kept only when both the code point and its mapping were assigned in 5.2 or earlier.
+struct TCaseMappings {
+    std::vector<char16_t> Lower = Identity();
+    std::vector<char16_t> Upper = Identity();
+
+    static std::vector<char16_t> Identity()
+    {
+        std::vector<char16_t> Result(65536);
+        for (int C = 0; C < 65536; ++C)
+            Result[C] = static_cast<char16_t>(C);
+        return Result;
+    }
+};
+
+TCaseMappings ReadCaseMappings(const QString& AFileName, const std::vector<bool>& AAssigned)
+{
+    TCaseMappings Result;
+    for (const QByteArray& Line : ReadLines(AFileName)) {
+        const QList<QByteArray> Fields = Line.split(';');
+        if (Fields.size() < 14)
+            continue;
+        const char32_t C = ParseCodePoint(Fields[0], AFileName);
+        if (C > 0xFFFF || !AAssigned[C])
+            continue;
+        const auto Take = [&](const QByteArray& AField, std::vector<char16_t>& ATable) {
+            if (AField.trimmed().isEmpty())
+                return;
+            const char32_t To = ParseCodePoint(AField, AFileName);
+            if (To <= 0xFFFF && AAssigned[To])
+                ATable[C] = static_cast<char16_t>(To);
+        };
+        Take(Fields[12], Result.Upper);
+        Take(Fields[13], Result.Lower);
+    }
+    return Result;
+}
+
 class TDecomposer {
 public:
     TDecomposer(std::map<char32_t, std::vector<char32_t>> AMappings, std::vector<bool> AAssigned)
@@ -153,12 +195,14 @@ private:
 struct TTables {
     std::vector<uint8_t> WordChar = std::vector<uint8_t>(65536, 0);
     std::vector<char16_t> Fold = std::vector<char16_t>(FoldLast, 0);  // entry c - 1
+    TCaseMappings Case;
 };
 
 TTables BuildTables(const std::set<char32_t>& ALetters, const std::set<char32_t>& AModifiers,
-                    const TDecomposer& ADecomposer)
+                    const TDecomposer& ADecomposer, TCaseMappings ACase)
 {
     TTables Tables;
+    Tables.Case = std::move(ACase);
     const std::set<char32_t> Numerals(NumeralIdeographs.begin(), NumeralIdeographs.end());
     for (const char32_t C : ALetters) {
         if (C > 0xFFFF)
@@ -218,6 +262,29 @@ void Check(const TTables& ATables)
     for (char16_t C = 0x2095; C <= 0x209C; ++C)
         if (Folded(ATables, C) != C)
             Fail(QStringLiteral("U+%1 must fold to itself").arg(int(C), 4, 16, QChar('0')));
+    int LowerMappings = 0;
+    int UpperMappings = 0;
+    for (int C = 0; C < 65536; ++C) {
+        LowerMappings += ATables.Case.Lower[C] != C;
+        UpperMappings += ATables.Case.Upper[C] != C;
+    }
+    if (LowerMappings != ExpectedLowerMappings || UpperMappings != ExpectedUpperMappings)
+        Fail(QStringLiteral("%1 lower-case and %2 upper-case mappings instead of %3 and %4")
+                 .arg(LowerMappings).arg(UpperMappings).arg(ExpectedLowerMappings).arg(ExpectedUpperMappings));
+    // Known case mappings (from, lower, upper): İ i, ᾳ ᾼ, ǅ ǆ Ǆ, Σ σ, ς Σ, ß and ŉ without a
+    // one-unit upper case, ɥ (its capital came after 5.2), Georgian without case in 5.2.
+    const std::vector<std::array<char16_t, 3>> CaseMappings = {
+        {0x0130, 0x0069, 0x0130}, {0x1FB3, 0x1FB3, 0x1FBC}, {0x1FBC, 0x1FB3, 0x1FBC}, {0x01C5, 0x01C6, 0x01C4},
+        {0x03A3, 0x03C3, 0x03A3}, {0x03C2, 0x03C2, 0x03A3}, {0x00DF, 0x00DF, 0x00DF}, {0x0149, 0x0149, 0x0149},
+        {0x0265, 0x0265, 0x0265}, {0x0250, 0x0250, 0x2C6F}, {0x10D0, 0x10D0, 0x10D0}, {0x0041, 0x0061, 0x0041}, {0x00E9, 0x00E9, 0x00C9}};
+    for (const auto& [From, Lower, Upper] : CaseMappings)
+        if (ATables.Case.Lower[From] != Lower || ATables.Case.Upper[From] != Upper)
+            Fail(QStringLiteral("U+%1 maps to U+%2 / U+%3, expected U+%4 / U+%5")
+                     .arg(int(From), 4, 16, QChar('0'))
+                     .arg(int(ATables.Case.Lower[From]), 4, 16, QChar('0'))
+                     .arg(int(ATables.Case.Upper[From]), 4, 16, QChar('0'))
+                     .arg(int(Lower), 4, 16, QChar('0'))
+                     .arg(int(Upper), 4, 16, QChar('0')));
     // Word characters: not digits, apostrophe, hyphen, underscore, no-break space; but ª µ º ß.
     for (const char16_t C : {u'0', u'9', u'\'', u'-', u'_', u'\u00A0'})
         if (ATables.WordChar[C])
@@ -225,6 +292,41 @@ void Check(const TTables& ATables)
     for (const char16_t C : {u'\u00AA', u'\u00B5', u'\u00BA', u'\u00DF'})
         if (!ATables.WordChar[C])
             Fail(QStringLiteral("U+%1 must be a word character").arg(int(C), 4, 16, QChar('0')));
+}
+
+// A case mapping as two stages: the block of each 256 code units and, per distinct block, the
+// 256 differences (mapping - code unit, modulo 2^16). Unmapped blocks share block 0.
+void RenderCaseMapping(QByteArray& AOut, const char* AName, const std::vector<char16_t>& AMapping)
+{
+    std::vector<std::vector<uint16_t>> Blocks{std::vector<uint16_t>(256, 0)};
+    std::vector<int> BlockOf(256, 0);
+    for (int B = 0; B < 256; ++B) {
+        std::vector<uint16_t> Deltas(256);
+        for (int I = 0; I < 256; ++I)
+            Deltas[I] = static_cast<uint16_t>(AMapping[B * 256 + I] - (B * 256 + I));
+        const auto Same = std::find(Blocks.begin(), Blocks.end(), Deltas);
+        BlockOf[B] = static_cast<int>(Same - Blocks.begin());
+        if (Same == Blocks.end())
+            Blocks.push_back(Deltas);
+    }
+    AOut += QByteArray("\nconst uint8_t ") + AName + "Blocks[256] = {\n";
+    for (int B = 0; B < 256; B += 32) {
+        AOut += "   ";
+        for (int J = B; J < B + 32; ++J)
+            AOut += ' ' + QByteArray::number(BlockOf[J]) + ',';
+        AOut += '\n';
+    }
+    AOut += QByteArray("};\n\nconst uint16_t ") + AName + "Deltas[" + QByteArray::number(qsizetype(Blocks.size())) +
+            " * 256] = {\n";
+    for (const std::vector<uint16_t>& Block : Blocks) {
+        for (int I = 0; I < 256; I += 16) {
+            AOut += "   ";
+            for (int J = I; J < I + 16; ++J)
+                AOut += QByteArray(" 0x") + QByteArray::number(int(Block[J]), 16).toUpper().rightJustified(4, '0') + ',';
+            AOut += '\n';
+        }
+    }
+    AOut += "};\n";
 }
 
 QByteArray Render(const TTables& ATables)
@@ -247,6 +349,8 @@ QByteArray Render(const TTables& ATables)
         Out += '\n';
     }
     Out += "};\n";
+    RenderCaseMapping(Out, "LowerCase", ATables.Case.Lower);
+    RenderCaseMapping(Out, "UpperCase", ATables.Case.Upper);
     return Out;
 }
 
@@ -254,20 +358,23 @@ QByteArray Render(const TTables& ATables)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: gen-chartables LETTERS MODIFIERS UNICODEDATA DERIVEDAGE OUTPUT\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: gen-chartables DATA_DIR OUTPUT\n");
         return 2;
     }
     try {
-        const std::set<char32_t> Letters = ReadCodePointList(QString::fromLocal8Bit(argv[1]));
-        const std::set<char32_t> Modifiers = ReadCodePointList(QString::fromLocal8Bit(argv[2]));
-        const TDecomposer Decomposer(ReadDecompositions(QString::fromLocal8Bit(argv[3])),
-                                     ReadAssignedBy52(QString::fromLocal8Bit(argv[4])));
-        const TTables Tables = BuildTables(Letters, Modifiers, Decomposer);
+        const QString Data = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+        const QString UnicodeData = Data + QStringLiteral("UnicodeData.txt");
+        const std::set<char32_t> Letters = ReadCodePointList(Data + QStringLiteral("bmp-letters.txt"));
+        const std::set<char32_t> Modifiers = ReadCodePointList(Data + QStringLiteral("bmp-modifier-letters.txt"));
+        std::vector<bool> Assigned = ReadAssignedBy52(Data + QStringLiteral("DerivedAge.txt"));
+        TCaseMappings Case = ReadCaseMappings(UnicodeData, Assigned);
+        const TDecomposer Decomposer(ReadDecompositions(UnicodeData), std::move(Assigned));
+        const TTables Tables = BuildTables(Letters, Modifiers, Decomposer, std::move(Case));
         Check(Tables);
-        QSaveFile Output(QString::fromLocal8Bit(argv[5]));
+        QSaveFile Output(QString::fromLocal8Bit(argv[2]));
         if (!Output.open(QIODevice::WriteOnly) || Output.write(Render(Tables)) < 0 || !Output.commit())
-            Fail(QStringLiteral("Cannot write \"%1\": %2").arg(QString::fromLocal8Bit(argv[5]), Output.errorString()));
+            Fail(QStringLiteral("Cannot write \"%1\": %2").arg(QString::fromLocal8Bit(argv[2]), Output.errorString()));
     } catch (const std::exception& E) {
         std::fprintf(stderr, "gen-chartables: %s\n", E.what());
         return 1;
