@@ -4,20 +4,33 @@
 #include "core/OstrelServices.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 
-LEXORA_CLI_COMMAND(Packages, "packages", "packages",
-                   "one line per MMPacks row: MMID, name, full path, indexed yes/no, present/missing")
+LEXORA_CLI_COMMAND(Packages, "packages", "packages [--json]",
+                   "one line per MMPacks row: MMID, name, full path, indexed yes/no, present/missing", CliJsonOption())
 {
-    if (!Context.Args.isEmpty())
-        throw ECliUsage(QStringLiteral("packages takes no arguments"));
+    Context.ExpectArguments(0, 0);
     const TOstrelServices Services(Context.AppPath);
     TSQLiteQuery Query(Context.Config().ConfigDatabase(),
                        QStringLiteral("SELECT MMID, MMName, MMPath, MMCompiled FROM MMPacks ORDER BY MMID"));
+    QJsonArray Json;
     while (Query.Next()) {
         const QString FullPath = Services.GetFullPath(Query.AsText(2));
-        Context.Out << Query.AsInt(0) << '\t' << Query.AsText(1) << '\t' << FullPath << '\t'
-                    << (Query.AsInt(3) == 1 ? "yes" : "no") << '\t'
-                    << (QFileInfo::exists(FullPath) ? "present" : "missing") << '\n';
+        const bool Indexed = Query.AsInt(3) == 1;
+        const bool Present = QFileInfo::exists(FullPath);
+        if (Context.Json()) {
+            Json.append(QJsonObject{{QStringLiteral("mmid"), static_cast<qint64>(Query.AsInt(0))},
+                                    {QStringLiteral("name"), Query.AsText(1)},
+                                    {QStringLiteral("path"), FullPath},
+                                    {QStringLiteral("indexed"), Indexed},
+                                    {QStringLiteral("present"), Present}});
+            continue;
+        }
+        Context.Out << Query.AsInt(0) << '\t' << Query.AsText(1) << '\t' << FullPath << '\t' << (Indexed ? "yes" : "no")
+                    << '\t' << (Present ? "present" : "missing") << '\n';
     }
+    if (Context.Json())
+        Context.PrintJson(Json);
     return 0;
 }

@@ -87,6 +87,25 @@ void TPackageCatalog::LoadMMPacks()
     } while (Query.Next());
 }
 
+namespace {
+
+// Runs AOpen; a file that does not decrypt (another key or other cipher settings) is reported
+// by name instead of as SQLite's bare "file is not a database".
+template <typename TOpen>
+void OpenPackageFile(const QString& APath, TOpen AOpen)
+{
+    try {
+        AOpen();
+    } catch (const EDatabaseError& E) {
+        if (E.Code() != 26)  // SQLITE_NOTADB
+            throw;
+        throw EDatabaseError(QStringLiteral("\"%1\" is not a valid MM package (wrong key or cipher settings).").arg(APath),
+                             E.Code());
+    }
+}
+
+}  // namespace
+
 void TPackageCatalog::ConnectPackages()
 {
     FDatabase.Close();
@@ -95,7 +114,7 @@ void TPackageCatalog::ConnectPackages()
     // Opening an empty name would give SQLite's private temporary database.
     if (MainPath.isEmpty())
         throw EMMError(QStringLiteral("The main MM package (MMID 1) is not available; no MM package can be opened."));
-    FDatabase.Open(MainPath, FKeys.PackageKey(MainPath));
+    OpenPackageFile(MainPath, [&] { FDatabase.Open(MainPath, FKeys.PackageKey(MainPath)); });
     AttachBaseData();
 
     for (int I = 0; I < GlobalDataPathList.Count(); ++I) {
@@ -112,7 +131,7 @@ void TPackageCatalog::ConnectPackages()
         TSQLiteQuery Attach(FDatabase, QStringLiteral("ATTACH DATABASE ? AS MMAddData%1 KEY ?").arg(MMId));
         Attach.BindText(1, Path);
         Attach.BindBlob(2, FKeys.PackageKey(Path));
-        Attach.Execute();
+        OpenPackageFile(Path, [&] { Attach.Execute(); });
         GlobalAdditionalMMIds.Add(MMId);
         // Unindexed packages stay attached and readable; they are not searchable until
         // they are indexed.

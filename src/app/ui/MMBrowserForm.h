@@ -42,6 +42,8 @@ public:
     TUserInterface& UI() { return FEngine.UI(); }
     // The first command-line argument; absent when the program was started without one.
     const std::optional<QString>& StartArgument() const { return FStartArgument; }
+    // The installation lists no package: start-up loaded nothing and the tree stays empty.
+    bool NoPackages() const { return FNoPackages; }
 
     // --- Start-up and shutdown --------------------------------------------------------
     void FormCreate();
@@ -185,4 +187,5 @@ private:
     bool FShown = false;
     bool FHistoryLoaded = false;
     bool FDestroyed = false;
+    bool FNoPackages = false;
 };
