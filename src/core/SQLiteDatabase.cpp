@@ -46,9 +46,9 @@ void TSQLiteDatabase::Open(const QString& AFileName, const QByteArray& AKey, boo
     // Reading the schema checks the key and that the file is a database at all.
     try {
         QueryInt(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
-    } catch (...) {
+    } catch (const EDatabaseError& E) {
         Close();
-        throw;
+        throw EDatabaseError(QStringLiteral("%1 (%2)").arg(E.Message(), AFileName), E.Code());
     }
     FStatementCount = 0;
 }

@@ -99,8 +99,9 @@ void OpenPackageFile(const QString& APath, TOpen AOpen)
     } catch (const EDatabaseError& E) {
         if (E.Code() != 26)  // SQLITE_NOTADB
             throw;
-        throw EDatabaseError(QStringLiteral("\"%1\" is not a valid MM package (wrong key or cipher settings).").arg(APath),
-                             E.Code());
+        throw EDatabaseError(
+            QStringLiteral("\"%1\" is not a valid MM package (wrong key or cipher settings): %2").arg(APath, E.Message()),
+            E.Code());
     }
 }
 

@@ -45,7 +45,8 @@ QT_QPA_PLATFORM=offscreen "$P/bin/lexora" --help | grep -q -- '--home <DIR>' || 
 "$P/bin/lexora-demo" "$WORK/demo" >/dev/null
 [ "$("$P/bin/lexora-cli" --home "$WORK/demo" packages | cut -f4,5 | sort -u)" = "yes	present" ] \
   || fail "installed demo: $("$P/bin/lexora-cli" --home "$WORK/demo" packages)"
-"$P/bin/lexora-cli" --home="$WORK/demo" search fever | head -1 | grep -Eq '^[1-9][0-9]* records$' || fail "search on the installed demo"
+"$P/bin/lexora-cli" --home="$WORK/demo" search fever >"$WORK/search"
+head -1 "$WORK/search" | grep -Eq '^[1-9][0-9]* records$' || fail "search on the installed demo: $(head -2 "$WORK/search")"
 
 # First start with an empty XDG_DATA_HOME: the per-user folder is created and seeded, with a
 # config.db3 of default options and no packages; nothing is written beside the programs.
