@@ -16,7 +16,7 @@
 
 class TLexoraEngine {
 public:
-    // AAppPath: the application folder (see AppPath.h); AUI: the user-interface port.
+    // AAppPath: the application folder (see app/AppFolder.h); AUI: the user-interface port.
     TLexoraEngine(const QString& AAppPath, TUserInterface& AUI);
     ~TLexoraEngine();
     TLexoraEngine(const TLexoraEngine&) = delete;

@@ -1,15 +1,113 @@
 #include "cli/CommandRegistry.h"
 
+#include <QCommandLineParser>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <cstdio>
 
-TCliContext::TCliContext(QString AAppPath, TConsoleUI& AUI, QStringList AArgs, QTextStream& AOut)
-    : AppPath(std::move(AAppPath)), UI(AUI), Args(std::move(AArgs)), Out(AOut)
+TCliOptions CliFlag(const char* AName, const char* AHelp)
+{
+    return {{QString::fromUtf8(AName), QString(), QString::fromUtf8(AHelp)}};
+}
+
+TCliOptions CliValueOption(const char* AName, const char* AValueName, const char* AHelp)
+{
+    return {{QString::fromUtf8(AName), QString::fromUtf8(AValueName), QString::fromUtf8(AHelp)}};
+}
+
+TCliOptions CliJsonOption()
+{
+    return CliFlag("json", "one JSON document on stdout instead of text");
+}
+
+TCliArguments ParseCliArguments(const QStringList& AArgs, const TCliOptions& AOptions)
+{
+    QCommandLineParser Parser;
+    // "-name" is the long option "name"; options may follow the arguments, "--" ends them.
+    Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    Parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    Parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    for (const TCliOption& Option : AOptions)
+        Parser.addOption(QCommandLineOption(Option.Name, Option.Help, Option.ValueName));
+    if (!Parser.parse(QStringList{QStringLiteral("lexora-cli")} + AArgs))
+        throw ECliUsage(Parser.errorText());
+    TCliArguments Result;
+    Result.Positional = Parser.positionalArguments();
+    for (const QString& Name : Parser.optionNames())
+        Result.Options.insert(Name == QLatin1String("h") ? QStringLiteral("help") : Name, Parser.value(Name));
+    return Result;
+}
+
+int IntArgument(const QString& AText, const char* AName)
+{
+    bool Ok = false;
+    const int Value = AText.toInt(&Ok);
+    if (!Ok)
+        throw ECliUsage(QStringLiteral("%1 must be a whole number, not \"%2\"").arg(QLatin1String(AName), AText));
+    return Value;
+}
+
+int PackageArgument(const QString& AText)
+{
+    bool Ok = false;
+    const int Value = AText.toInt(&Ok);
+    if (!Ok || Value < 1)
+        throw ECliUsage(QStringLiteral("MMID must be a package number from 1 on, not \"%1\"").arg(AText));
+    return Value;
+}
+
+int ChoiceArgument(const QString& AOption, const QString& AValue, const QStringList& AChoices)
+{
+    const qsizetype Index = AChoices.indexOf(AValue);
+    if (Index < 0)
+        throw ECliUsage(QStringLiteral("%1 takes %2, not \"%3\"").arg(AOption, AChoices.join(QStringLiteral(", ")), AValue));
+    return static_cast<int>(Index);
+}
+
+uint8_t LevelsArgument(const QString& AValue)
+{
+    if (AValue == QStringLiteral("0"))
+        return 0;
+    uint8_t Levels = 0;
+    for (const QChar C : AValue) {
+        if (C < QLatin1Char('1') || C > QLatin1Char('6'))
+            throw ECliUsage(QStringLiteral("--levels takes digits 1 to 6, or 0 for none, not \"%1\"").arg(AValue));
+        Levels |= static_cast<uint8_t>(1u << (C.unicode() - '1'));
+    }
+    if (Levels == 0)
+        throw ECliUsage(QStringLiteral("--levels needs a value"));
+    return Levels;
+}
+
+TCliContext::TCliContext(QString AAppPath, TConsoleUI& AUI, TCliArguments AArgs, QTextStream& AOut)
+    : AppPath(std::move(AAppPath)), UI(AUI), Args(std::move(AArgs.Positional)), Out(AOut),
+      FOptions(std::move(AArgs.Options))
 {
 }
 
 TCliContext::~TCliContext() = default;
+
+void TCliContext::ExpectArguments(int AMin, int AMax, const char* AWhat) const
+{
+    if (Args.size() >= AMin && (AMax < 0 || Args.size() <= AMax))
+        return;
+    if (AMax == 0)
+        throw ECliUsage(QStringLiteral("no arguments expected, got \"%1\"").arg(Args.join(QLatin1Char(' '))));
+    throw ECliUsage(QStringLiteral("expected %1, got %2 argument(s)").arg(QString::fromUtf8(AWhat)).arg(Args.size()));
+}
+
+void TCliContext::PrintJson(const QJsonValue& AValue)
+{
+    QJsonDocument Document;
+    if (AValue.isArray())
+        Document.setArray(AValue.toArray());
+    else
+        Document.setObject(AValue.toObject());
+    Out << QString::fromUtf8(Document.toJson(QJsonDocument::Indented));
+}
 
 TLexoraEngine& TCliContext::Engine()
 {
@@ -32,6 +130,26 @@ QByteArray TCliContext::ReadStdin()
     if (!In.open(stdin, QIODevice::ReadOnly))
         throw EFileError(QStringLiteral("Standard input cannot be read."));
     return In.readAll();
+}
+
+QString TCliCommand::HelpText() const
+{
+    QString Text = QStringLiteral("usage: lexora-cli [OPTIONS] ") + Usage + QStringLiteral("\n\n") + Summary +
+                   QStringLiteral("\n\nOptions:\n");
+    QStringList Left;
+    QStringList Right;
+    for (const TCliOption& Option : Options) {
+        Left << QStringLiteral("--") + Option.Name + (Option.ValueName.isEmpty() ? QString() : QLatin1Char(' ') + Option.ValueName);
+        Right << Option.Help;
+    }
+    Left << QStringLiteral("-h, --help");
+    Right << QStringLiteral("this text");
+    qsizetype Width = 0;
+    for (const QString& L : Left)
+        Width = std::max(Width, L.size());
+    for (qsizetype I = 0; I < Left.size(); ++I)
+        Text += QStringLiteral("  ") + Left[I].leftJustified(Width + 2) + Right[I] + QLatin1Char('\n');
+    return Text;
 }
 
 TCommandRegistry& TCommandRegistry::Instance()
@@ -66,8 +184,12 @@ QList<const TCliCommand*> TCommandRegistry::Commands() const
     return Result;
 }
 
-TCliRegistration::TCliRegistration(const char* AName, const char* AUsage, const char* ASummary, int (*AHandler)(TCliContext&))
+TCliRegistration::TCliRegistration(const char* AName, const char* AUsage, const char* ASummary,
+                                   std::initializer_list<TCliOptions> AOptions, int (*AHandler)(TCliContext&))
 {
-    TCommandRegistry::Instance().Add(
-        {QString::fromUtf8(AName), QString::fromUtf8(AUsage), QString::fromUtf8(ASummary), AHandler});
+    TCliOptions Options;
+    for (const TCliOptions& Group : AOptions)
+        Options += Group;
+    TCommandRegistry::Instance().Add({QString::fromUtf8(AName), QString::fromUtf8(AUsage), QString::fromUtf8(ASummary),
+                                      std::move(Options), AHandler});
 }

@@ -6,20 +6,25 @@
 //
 //     #include "cli/CommandRegistry.h"
 //
-//     LEXORA_CLI_COMMAND(Packages, "packages", "packages",
-//                        "one line per MMPacks row")
+//     LEXORA_CLI_COMMAND(Packages, "packages", "packages [--json]",
+//                        "one line per MMPacks row", CliJsonOption())
 //     {
 //         TLexoraEngine& Engine = Context.Engine();   // built on first use
-//         if (!Context.Args.isEmpty())
-//             throw ECliUsage(QStringLiteral("packages takes no arguments"));
+//         Context.ExpectArguments(0, 0);
+//         if (Context.Json()) ...
 //         Context.Out << "..." << '\n';
 //         return 0;
 //     }
 //
 // The macro's arguments: a C++ identifier unique within the program, the command name typed
 // on the command line, the usage after "lexora-cli [OPTIONS] " shown by --help and on wrong
-// usage, and a one-line summary. The body is a function `int (TCliContext& Context)`:
-// - Context.Args holds the arguments after the command name;
+// usage, a one-line summary, then the command's options (each argument a TCliOptions list:
+// CliFlag, CliValueOption, CliJsonOption, CliSearchOptions). One parser reads every
+// command's arguments: -h/--help prints the command's help, "--opt value" and "--opt=value"
+// both work, "--" ends the options, an unknown option or a missing value is wrong usage.
+// The body is a function `int (TCliContext& Context)`:
+// - Context.Args holds the arguments left after the options, in order; Context.Flag(name)
+//   and Context.Value(name) read the options (names without "--");
 // - Context.Out is stdout (UTF-8); Context.UI the console user interface (stderr), also
 //   handed to the engine;
 // - return 0 when done. An EMMError thrown out of the body prints "error: <message>" and
@@ -31,10 +36,14 @@
 #include "core/Errors.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 // Wrong usage of a command: exit status 2 with the usage line.
@@ -43,17 +52,57 @@ public:
     using EMMError::EMMError;
 };
 
+// One option of a command: name without "--", the value's name (empty for a flag), help text.
+struct TCliOption {
+    QString Name;
+    QString ValueName;
+    QString Help;
+};
+using TCliOptions = QList<TCliOption>;
+
+TCliOptions CliFlag(const char* AName, const char* AHelp);
+TCliOptions CliValueOption(const char* AName, const char* AValueName, const char* AHelp);
+TCliOptions CliJsonOption();  // --json: one JSON document on stdout
+
+// The arguments of a command after the shared parser: options by name, the rest in order.
+struct TCliArguments {
+    QStringList Positional;
+    QHash<QString, QString> Options;  // every option given, flags with an empty value
+};
+
+// Parses AArgs against AOptions (plus -h/--help, reported as the option "help"). Raises
+// ECliUsage with the parser's message for an unknown option, a missing or unexpected value.
+TCliArguments ParseCliArguments(const QStringList& AArgs, const TCliOptions& AOptions);
+
+// Shared conversions of argument texts; a bad text raises ECliUsage naming AName and the text.
+int IntArgument(const QString& AText, const char* AName);
+int PackageArgument(const QString& AText);  // MMID: a package number from 1 on
+// One of AChoices; returns its index.
+int ChoiceArgument(const QString& AOption, const QString& AValue, const QStringList& AChoices);
+// Synonym levels: digits 1 to 6 (each enables its level), or "0" for none.
+uint8_t LevelsArgument(const QString& AValue);
+
 class TCliContext {
 public:
-    TCliContext(QString AAppPath, TConsoleUI& AUI, QStringList AArgs, QTextStream& AOut);
+    TCliContext(QString AAppPath, TConsoleUI& AUI, TCliArguments AArgs, QTextStream& AOut);
     ~TCliContext();
     TCliContext(const TCliContext&) = delete;
     TCliContext& operator=(const TCliContext&) = delete;
 
     const QString AppPath;   // the application folder
     TConsoleUI& UI;         // set UI.OpenFileAnswer/SaveFileAnswer for file choices
-    const QStringList Args;  // arguments after the command name
+    const QStringList Args;  // arguments after the command name, options taken out
     QTextStream& Out;
+
+    bool Flag(const QString& AName) const { return FOptions.contains(AName); }
+    // The option's value; empty when it was not given.
+    QString Value(const QString& AName) const { return FOptions.value(AName); }
+    bool Json() const { return Flag(QStringLiteral("json")); }
+    // Wrong usage unless there are AMin to AMax arguments (AMax < 0: no limit); AWhat names
+    // them in the message.
+    void ExpectArguments(int AMin, int AMax, const char* AWhat = "") const;
+    // Writes AValue as one JSON document to Out.
+    void PrintJson(const QJsonValue& AValue);
 
     // The engine root for AppPath, created on first use (reads mmkeys.cfg).
     TLexoraEngine& Engine();
@@ -63,6 +112,7 @@ public:
     static QByteArray ReadStdin();
 
 private:
+    QHash<QString, QString> FOptions;
     std::unique_ptr<TLexoraEngine> FEngine;
 };
 
@@ -72,7 +122,11 @@ struct TCliCommand {
     QString Name;
     QString Usage;
     QString Summary;
+    TCliOptions Options;
     TCliHandler Handler;
+
+    // The command's --help text: usage, summary and its options.
+    QString HelpText() const;
 };
 
 class TCommandRegistry {
@@ -91,10 +145,12 @@ private:
 
 // Registers a command from a namespace-scope object's constructor.
 struct TCliRegistration {
-    TCliRegistration(const char* AName, const char* AUsage, const char* ASummary, int (*AHandler)(TCliContext&));
+    TCliRegistration(const char* AName, const char* AUsage, const char* ASummary,
+                     std::initializer_list<TCliOptions> AOptions, int (*AHandler)(TCliContext&));
 };
 
-#define LEXORA_CLI_COMMAND(ID, NAME, USAGE, SUMMARY)                                                     \
+#define LEXORA_CLI_COMMAND(ID, NAME, USAGE, SUMMARY, ...)                                                \
     static int LexoraCliCommand_##ID(TCliContext& Context);                                             \
-    static const TCliRegistration LexoraCliRegistration_##ID(NAME, USAGE, SUMMARY, &LexoraCliCommand_##ID); \
+    static const TCliRegistration LexoraCliRegistration_##ID(NAME, USAGE, SUMMARY, {__VA_ARGS__},       \
+                                                             &LexoraCliCommand_##ID);                   \
     static int LexoraCliCommand_##ID([[maybe_unused]] TCliContext& Context)

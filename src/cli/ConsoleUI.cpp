@@ -1,7 +1,9 @@
 #include "cli/ConsoleUI.h"
 
 #include <QCoreApplication>
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 void TConsoleUI::PrintLine(const QString& AText)
 {
@@ -45,9 +47,42 @@ bool TConsoleUI::WaitEnd()
     return WasWaiting;
 }
 
+namespace {
+
+volatile std::sig_atomic_t Interrupted = 0;
+
+void OnInterrupt(int)
+{
+    Interrupted = 1;
+}
+
+}  // namespace
+
 void TConsoleUI::ProgressStart(const QString& ACaption)
 {
     FLastPercent = -1;
+    FProgressCaption = ACaption;
+    FProgressRunning = true;
+    FTerminal = isatty(fileno(stderr)) != 0;
+    Interrupted = 0;
+    // One Ctrl-C cancels the task; the handler resets itself, so a second one ends the program.
+    struct sigaction Action {};
+    Action.sa_handler = OnInterrupt;
+    Action.sa_flags = SA_RESETHAND;
+    sigemptyset(&Action.sa_mask);
+    sigaction(SIGINT, &Action, nullptr);
+}
+
+void TConsoleUI::ShowProgress(int APercent)
+{
+    const QString Line = FProgressCaption + QLatin1Char(' ') + QString::number(APercent) + QLatin1Char('%');
+    if (FTerminal) {
+        const QByteArray Text = (QStringLiteral("\r\x1b[K") + Line).toUtf8();
+        std::fwrite(Text.constData(), 1, static_cast<size_t>(Text.size()), stderr);
+        std::fflush(stderr);
+    } else if (FProgressShown) {
+        PrintLine(Line);
+    }
 }
 
 void TConsoleUI::ProgressSet(int APercent)
@@ -55,11 +90,30 @@ void TConsoleUI::ProgressSet(int APercent)
     if (APercent == FLastPercent)
         return;
     FLastPercent = APercent;
-    PrintLine(QString::number(APercent) + QLatin1Char('%'));
+    ShowProgress(APercent);
+}
+
+bool TConsoleUI::ProgressCancelled()
+{
+    return Interrupted != 0;
 }
 
 void TConsoleUI::ProgressEnd()
 {
+    if (FProgressRunning) {
+        const bool Cancelled = Interrupted != 0;
+        if (!Cancelled && FLastPercent != 100)
+            ShowProgress(100);
+        if (FTerminal) {
+            const QByteArray End = Cancelled ? QByteArray(" cancelled\n") : QByteArray("\n");
+            std::fwrite(End.constData(), 1, static_cast<size_t>(End.size()), stderr);
+            std::fflush(stderr);
+        } else if (Cancelled && FProgressShown) {
+            PrintLine(FProgressCaption + QStringLiteral(" cancelled"));
+        }
+        signal(SIGINT, SIG_DFL);
+    }
+    FProgressRunning = false;
     FLastPercent = -1;
 }
 

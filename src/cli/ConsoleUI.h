@@ -1,6 +1,9 @@
 #pragma once
 // The user-interface port of lexora-cli: messages and questions go to stderr, questions are
-// answered by --yes/--no, progress prints "NN%" lines, file choices come from the command.
+// answered by --yes/--no, file choices come from the command. Progress shows on a terminal as
+// one line "<task> NN%" redrawn in place and ending at 100%; elsewhere it is quiet unless
+// --progress asks for it (then one such line per change). Ctrl-C while progress runs cancels
+// the task as the progress window's terminate button does; a second Ctrl-C ends the program.
 #include "core/UserInterface.h"
 
 #include <QString>
@@ -18,8 +21,8 @@ public:
     bool WaitEnd() override;
 
     void ProgressStart(const QString& ACaption) override;
-    void ProgressSet(int APercent) override;              // "NN%" when the value changes
-    bool ProgressCancelled() override { return false; }
+    void ProgressSet(int APercent) override;
+    bool ProgressCancelled() override;
     void ProgressEnd() override;
 
     // The file a command was given on its command line; empty means "cancelled".
@@ -30,6 +33,8 @@ public:
     QString OpenFileAnswer;
     QString SaveFileAnswer;
     int ErrorCount() const { return FErrorCount; }
+    // Progress lines even when stderr is not a terminal (--progress).
+    void SetProgressShown(bool AShown) { FProgressShown = AShown; }
 
     // Writes one line (UTF-8, LF CR shown as a line break) to stderr.
     static void PrintLine(const QString& AText);
@@ -37,6 +42,11 @@ public:
 private:
     bool FAnswer;
     bool FWaiting = false;
+    void ShowProgress(int APercent);
     int FLastPercent = -1;
+    QString FProgressCaption;
+    bool FProgressShown = false;
+    bool FTerminal = false;
+    bool FProgressRunning = false;
     int FErrorCount = 0;
 };

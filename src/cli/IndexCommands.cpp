@@ -9,17 +9,10 @@
 #include "text/WordIndex.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
-
-int PackageArgument(const QString& AText)
-{
-    bool Ok = false;
-    const int Value = AText.toInt(&Ok);
-    if (!Ok || Value < 1)
-        throw ECliUsage(QStringLiteral("MMID must be a package number from 1 on, not \"%1\"").arg(AText));
-    return Value;
-}
 
 // Connects the packages as start-up does and checks that AMMId is one of them.
 TPackageCatalog& ConnectPackage(TCliContext& AContext, int AMMId)
@@ -33,10 +26,11 @@ TPackageCatalog& ConnectPackage(TCliContext& AContext, int AMMId)
 
 }  // namespace
 
-LEXORA_CLI_COMMAND(Index, "index", "index MMID", "indexes the package; progress NN% lines on stderr; then the log text")
+LEXORA_CLI_COMMAND(Index, "index", "index [--progress] MMID",
+                   "indexes the package (Ctrl-C cancels, keeping the old index); progress on stderr; then the log text",
+                   CliFlag("progress", "show progress even when stderr is not a terminal"))
 {
-    if (Context.Args.size() != 1)
-        throw ECliUsage(QStringLiteral("index takes one argument: MMID"));
+    Context.ExpectArguments(1, 1, "one argument: MMID");
     const int MMId = PackageArgument(Context.Args[0]);
     ConnectPackage(Context, MMId);
     const bool Completed = Context.Engine().Indexer().IndexMMPackage(MMId);
@@ -45,15 +39,34 @@ LEXORA_CLI_COMMAND(Index, "index", "index MMID", "indexes the package; progress 
     return Completed ? 0 : 1;
 }
 
-LEXORA_CLI_COMMAND(DumpIndex, "dump-index", "dump-index FILE",
-                   "a sentence or paragraph index file: per record its ids and length, then its units")
+LEXORA_CLI_COMMAND(DumpIndex, "dump-index", "dump-index [--json] FILE",
+                   "a sentence or paragraph index file: per record its ids and length, then its units", CliJsonOption())
 {
-    if (Context.Args.size() != 1)
-        throw ECliUsage(QStringLiteral("dump-index takes one argument: FILE"));
+    Context.ExpectArguments(1, 1, "one argument: FILE");
     // Loading checks every length, so the walk below stays inside the file.
     const TIndexImageRef Image = TIndexImage::LoadFromFile(Context.Args[0]);
     const int32_t* P = Image->Data();
     const int32_t* const End = P + Image->IntCount();
+    if (Context.Json()) {
+        QJsonArray Records;
+        while (P < End) {
+            QJsonArray Units;
+            const int32_t* const RecordEnd = P + P[2] / 4;
+            for (const int32_t* Unit = P + 3; Unit < RecordEnd; Unit += 2 + 2 * Unit[1]) {
+                QJsonArray Words;
+                for (int32_t I = 0; I < Unit[1]; ++I)
+                    Words.append(QJsonArray{Unit[2 + 2 * I], Unit[3 + 2 * I]});
+                Units.append(QJsonObject{{QStringLiteral("unit"), Unit[0]}, {QStringLiteral("words"), Words}});
+            }
+            Records.append(QJsonObject{{QStringLiteral("libid"), P[0]},
+                                       {QStringLiteral("fragid"), P[1]},
+                                       {QStringLiteral("length"), P[2]},
+                                       {QStringLiteral("units"), Units}});
+            P = RecordEnd;
+        }
+        Context.PrintJson(Records);
+        return 0;
+    }
     while (P < End) {
         Context.Out << P[0] << ' ' << P[1] << ' ' << P[2] << '\n';
         const int32_t* const RecordEnd = P + P[2] / 4;
@@ -68,24 +81,13 @@ LEXORA_CLI_COMMAND(DumpIndex, "dump-index", "dump-index FILE",
     return 0;
 }
 
-LEXORA_CLI_COMMAND(Words, "words", "words [--nodc] [PREFIX]",
-                   "word-list entries in list order: word, id and count (empty when counters are unusable)")
+LEXORA_CLI_COMMAND(Words, "words", "words [--nodc] [--json] [PREFIX]",
+                   "word-list entries in list order: word, id and count (empty when counters are unusable)",
+                   CliFlag("nodc", "the word list without diacritics"), CliJsonOption())
 {
-    bool NODC = false;
-    QString Prefix;
-    bool HavePrefix = false;
-    for (const QString& Arg : Context.Args) {
-        if (Arg == QLatin1String("--nodc"))
-            NODC = true;
-        else if (Arg.startsWith(QLatin1String("--")))
-            throw ECliUsage(QStringLiteral("unknown option \"%1\"").arg(Arg));
-        else if (HavePrefix)
-            throw ECliUsage(QStringLiteral("more than one prefix given (\"%1\")").arg(Arg));
-        else {
-            Prefix = Arg;
-            HavePrefix = true;
-        }
-    }
+    Context.ExpectArguments(0, 1, "at most one PREFIX");
+    const bool NODC = Context.Flag(QStringLiteral("nodc"));
+    const QString Prefix = Context.Args.value(0);
     TWordIndex& Index = Context.Engine().WordIndex();
     Index.LoadWordList(NODC, false);
     Index.UseWordList(NODC);
@@ -94,28 +96,40 @@ LEXORA_CLI_COMMAND(Words, "words", "words [--nodc] [PREFIX]",
     int First = 0;
     List.Find(Prefix, First);
     // The list is sorted by code units, so the entries with the prefix form one block.
+    QJsonArray Json;
     for (int I = First; I < List.Count() && List.Strings(I).startsWith(Prefix); ++I) {
         const auto Id = static_cast<int>(List.IntObject(I));
+        const bool HasCount = Counted && Id >= 1 && Id <= Index.GlobalWordListCounter.Count();
+        if (Context.Json()) {
+            Json.append(QJsonObject{{QStringLiteral("word"), List.Strings(I)},
+                                    {QStringLiteral("id"), Id},
+                                    {QStringLiteral("count"), HasCount ? QJsonValue(Index.GlobalWordListCounter[Id - 1])
+                                                                       : QJsonValue()}});
+            continue;
+        }
         Context.Out << List.Strings(I) << '\t' << Id << '\t';
-        if (Counted && Id >= 1 && Id <= Index.GlobalWordListCounter.Count())
+        if (HasCount)
             Context.Out << Index.GlobalWordListCounter[Id - 1];
         Context.Out << '\n';
     }
+    if (Context.Json())
+        Context.PrintJson(Json);
     return 0;
 }
 
-LEXORA_CLI_COMMAND(Excluded, "excluded", "excluded MMID [--set FILE]",
-                   "the package's excluded words, sorted; with --set, replaces them by the lines of FILE")
+LEXORA_CLI_COMMAND(Excluded, "excluded", "excluded [--json] MMID [--set FILE]",
+                   "the package's excluded words, sorted; with --set, replaces them by the lines of FILE",
+                   CliValueOption("set", "FILE", "replace the excluded words by the lines of FILE"), CliJsonOption())
 {
-    const QStringList& Args = Context.Args;
-    if (Args.size() != 1 && !(Args.size() == 3 && Args[1] == QLatin1String("--set")))
-        throw ECliUsage(QStringLiteral("excluded takes MMID, optionally followed by --set FILE"));
-    const int MMId = PackageArgument(Args[0]);
+    Context.ExpectArguments(1, 1, "one argument: MMID");
+    const int MMId = PackageArgument(Context.Args[0]);
+    const bool Replace = Context.Flag(QStringLiteral("set"));
+    const QString SetFile = Context.Value(QStringLiteral("set"));
     QStringList Lines;
-    if (Args.size() == 3) {
-        QFile File(Args[2]);
+    if (Replace) {
+        QFile File(SetFile);
         if (!File.open(QIODevice::ReadOnly))
-            throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(Args[2], File.errorString()));
+            throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(SetFile, File.errorString()));
         for (QString Line : QString::fromUtf8(File.readAll()).split(QLatin1Char('\n'))) {
             if (Line.endsWith(QLatin1Char('\r')))
                 Line.chop(1);
@@ -125,9 +139,15 @@ LEXORA_CLI_COMMAND(Excluded, "excluded", "excluded MMID [--set FILE]",
     TSQLiteDatabase& Database = ConnectPackage(Context, MMId).Database();
     TSimpleSortStringList Old;
     LoadExcludeWordList(Database, Old, MMId, true);
-    if (Args.size() == 1) {
+    if (!Replace) {
+        QStringList Words;
         for (int I = 0; I < Old.Count(); ++I)
-            Context.Out << Old.Strings(I) << '\n';
+            Words << Old.Strings(I);
+        if (Context.Json())
+            Context.PrintJson(QJsonArray::fromStringList(Words));
+        else
+            for (const QString& Word : Words)
+                Context.Out << Word << '\n';
         return 0;
     }
     TSimpleSortStringList Changes;

@@ -44,50 +44,32 @@ TLibraryMove ParseDirection(const QString& AText)
     throw ECliUsage(QStringLiteral("a move is top, up, down or bottom, not \"%1\"").arg(AText));
 }
 
-QString TakeValue(const QStringList& AArgs, qsizetype& AIndex, const QString& AOption, QString& AInline)
-{
-    if (!AInline.isNull()) {
-        const QString Value = AInline;
-        AInline = QString();
-        return Value;
-    }
-    if (AIndex + 1 >= AArgs.size())
-        throw ECliUsage(AOption + QStringLiteral(" needs a value"));
-    return AArgs.at(++AIndex);
-}
-
 }  // namespace
 
 LEXORA_CLI_COMMAND(Libraries, "libraries",
                    "libraries [--json] [--move MMID:LIBID top|up|down|bottom] [--enable MMID:LIBID] [--disable MMID:LIBID]",
                    "every library in list order: order, enabled 1/0, MMId, LibId, author, title, year, package name; "
-                   "changes order or enabled flags as the materia medica options do")
+                   "changes order or enabled flags as the materia medica options do",
+                   CliValueOption("move", "MMID:LIBID", "moves the library top, up, down or bottom (the direction follows)"),
+                   CliValueOption("enable", "MMID:LIBID", "enables the library"),
+                   CliValueOption("disable", "MMID:LIBID", "disables the library"), CliJsonOption())
 {
-    bool Json = false;
+    const bool Json = Context.Json();
     QList<TLibraryChange> Changes;
-    for (qsizetype I = 0; I < Context.Args.size(); ++I) {
-        QString Option = Context.Args.at(I);
-        QString Inline;
-        if (const qsizetype Equals = Option.indexOf(QLatin1Char('=')); Option.startsWith(QLatin1String("--")) && Equals > 0) {
-            Inline = Option.mid(Equals + 1);
-            Option = Option.left(Equals);
-        }
+    if (Context.Flag(QStringLiteral("move"))) {
         TLibraryChange Change{TLibraryChange::Move};
-        if (Option == QLatin1String("--json") && Inline.isNull()) {
-            Json = true;
+        ParseLibrary(Context.Value(QStringLiteral("move")), Change);
+        if (Context.Args.isEmpty())
+            throw ECliUsage(QStringLiteral("--move needs a direction: top, up, down or bottom"));
+        Change.Direction = ParseDirection(Context.Args.first());
+        Changes.append(Change);
+    }
+    Context.ExpectArguments(Changes.isEmpty() ? 0 : 1, Changes.isEmpty() ? 0 : 1);
+    for (const auto& [Option, Kind] : {std::pair{"enable", TLibraryChange::Enable}, std::pair{"disable", TLibraryChange::Disable}}) {
+        if (!Context.Flag(QLatin1String(Option)))
             continue;
-        }
-        if (Option == QLatin1String("--move")) {
-            ParseLibrary(TakeValue(Context.Args, I, Option, Inline), Change);
-            if (I + 1 >= Context.Args.size())
-                throw ECliUsage(QStringLiteral("--move needs a direction: top, up, down or bottom"));
-            Change.Direction = ParseDirection(Context.Args.at(++I));
-        } else if (Option == QLatin1String("--enable") || Option == QLatin1String("--disable")) {
-            Change.Kind = Option == QLatin1String("--enable") ? TLibraryChange::Enable : TLibraryChange::Disable;
-            ParseLibrary(TakeValue(Context.Args, I, Option, Inline), Change);
-        } else {
-            throw ECliUsage(QStringLiteral("unknown argument \"%1\"").arg(Context.Args.at(I)));
-        }
+        TLibraryChange Change{Kind};
+        ParseLibrary(Context.Value(QLatin1String(Option)), Change);
         Changes.append(Change);
     }
 

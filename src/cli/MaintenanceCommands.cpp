@@ -21,8 +21,7 @@ TLexoraEngine& StartedEngine(TCliContext& AContext)
 LEXORA_CLI_COMMAND(ImportHtml, "import-html", "import-html",
                    "imports Export/*.htm* into the main package: <file><TAB><LibId><TAB><FragId><TAB><title> per file")
 {
-    if (!Context.Args.isEmpty())
-        throw ECliUsage(QStringLiteral("import-html takes no arguments"));
+    Context.ExpectArguments(0, 0);
     ImportRemediesFromHTML(StartedEngine(Context), [&Context](const TImportedFile& AFile) {
         Context.Out << AFile.FileName << '\t' << AFile.Name.LibId << '\t' << AFile.Name.FragId << '\t' << AFile.Name.Title
                     << '\n';
@@ -34,15 +33,8 @@ LEXORA_CLI_COMMAND(ImportHtml, "import-html", "import-html",
 LEXORA_CLI_COMMAND(Reprocess, "reprocess", "reprocess [LIBID]",
                    "reruns the marker pass over the main package's texts of library LIBID (default 158)")
 {
-    if (Context.Args.size() > 1)
-        throw ECliUsage(QStringLiteral("reprocess takes at most one argument"));
-    int32_t LibId = DefaultReprocessLibId;
-    if (!Context.Args.isEmpty()) {
-        bool Ok = false;
-        LibId = Context.Args.first().toInt(&Ok);
-        if (!Ok)
-            throw ECliUsage(QStringLiteral("LIBID must be an integer: %1").arg(Context.Args.first()));
-    }
+    Context.ExpectArguments(0, 1, "at most LIBID");
+    const int32_t LibId = Context.Args.isEmpty() ? DefaultReprocessLibId : IntArgument(Context.Args.first(), "LIBID");
     const int Count = ReprocessMMTexts(StartedEngine(Context), LibId);
     Context.Out << Count << " texts processed" << '\n';
     return 0;
@@ -51,8 +43,7 @@ LEXORA_CLI_COMMAND(Reprocess, "reprocess", "reprocess [LIBID]",
 LEXORA_CLI_COMMAND(Misspellings, "misspellings", "misspellings",
                    "writes the suspected misspellings report and prints its path")
 {
-    if (!Context.Args.isEmpty())
-        throw ECliUsage(QStringLiteral("misspellings takes no arguments"));
+    Context.ExpectArguments(0, 0);
     Context.Out << WriteSuspectedMisspellings(StartedEngine(Context)) << '\n';
     return 0;
 }

@@ -8,37 +8,11 @@
 #include "results/ResultPageActions.h"
 #include "results/ResultPageList.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <cstdio>
 
 namespace {
-
-int IntArgument(const QString& AText, const char* AName)
-{
-    bool Ok = false;
-    const int Value = AText.toInt(&Ok);
-    if (!Ok)
-        throw ECliUsage(QStringLiteral("%1 must be a whole number, not \"%2\"").arg(QLatin1String(AName), AText));
-    return Value;
-}
-
-// Removes the flag AName from AArgs; true when it was there.
-bool TakeFlag(QStringList& AArgs, const QString& AName)
-{
-    return AArgs.removeAll(AName) > 0;
-}
-
-// Removes "AName VALUE" from AArgs and returns VALUE ("" when absent).
-QString TakeValue(QStringList& AArgs, const QString& AName)
-{
-    const qsizetype Index = AArgs.indexOf(AName);
-    if (Index < 0)
-        return QString();
-    if (Index + 1 >= AArgs.size())
-        throw ECliUsage(AName + QStringLiteral(" needs a value"));
-    const QString Value = AArgs.at(Index + 1);
-    AArgs.remove(Index, 2);
-    return Value;
-}
 
 // Runs one search and returns its page; a search that made no page or failed ends the command.
 std::unique_ptr<TAdvMMSRData> SearchPage(TCliContext& AContext, const TCliSearchOptions& AOptions, const QString& AQuery)
@@ -77,11 +51,11 @@ struct THitArguments {
     QString Query;
 };
 
-THitArguments ParseHitArguments(const QStringList& AArgs, const char* ACommand)
+THitArguments ParseHitArguments(const TCliContext& AContext, const char* ACommand)
 {
     THitArguments Result;
-    QStringList Rest;
-    Result.Options = ParseCliSearchOptions(AArgs, Rest);
+    const QStringList& Rest = AContext.Args;
+    Result.Options = CliSearchOptionsOf(AContext);
     if (Rest.size() < 4 || Rest.mid(3).join(QLatin1Char(' ')).trimmed().isEmpty())
         throw ECliUsage(QStringLiteral("%1 takes MMID LIBID FRAGID QUERY").arg(QLatin1String(ACommand)));
     Result.MMId = IntArgument(Rest[0], "MMID");
@@ -91,18 +65,9 @@ THitArguments ParseHitArguments(const QStringList& AArgs, const char* ACommand)
     return Result;
 }
 
-QString QueryArgument(const QStringList& ARest, const char* ACommand)
+int ResultsSave(TCliContext& AContext, QStringList Rest)
 {
-    const QString Query = ARest.join(QLatin1Char(' '));
-    if (Query.trimmed().isEmpty())
-        throw ECliUsage(QStringLiteral("%1 needs a QUERY").arg(QLatin1String(ACommand)));
-    return Query;
-}
-
-int ResultsSave(TCliContext& AContext, const QStringList& AArgs)
-{
-    QStringList Rest;
-    const TCliSearchOptions Options = ParseCliSearchOptions(AArgs, Rest);
+    const TCliSearchOptions Options = CliSearchOptionsOf(AContext);
     if (Rest.size() < 2)
         throw ECliUsage(QStringLiteral("results save takes FILE and at least one QUERY"));
     const QString FileName = Rest.takeFirst();
@@ -130,12 +95,18 @@ int ResultsShow(TCliContext& AContext, const QStringList& AArgs)
         // The pages read before the error are shown as the window keeps them.
         AContext.UI.ShowError(E.Message());
     }
+    QJsonArray Json;
     for (const TAdvMMSRData* Page : Pages.Pages()) {
         int Hits = 0;
         for (const auto& Group : Page->SRTree->Root()->Children)
             Hits += Group->ChildCount();
-        PrintSearchResultText(AContext.Out, Page, Hits, nullptr, true);
+        if (AContext.Json())
+            Json.append(SearchResultJson(Page->SearchStr, Page, Hits, 0, nullptr, QStringList(), true));
+        else
+            PrintSearchResultText(AContext.Out, Page, Hits, nullptr, true);
     }
+    if (AContext.Json())
+        AContext.PrintJson(Json);
     return 0;
 }
 
@@ -151,16 +122,17 @@ void WriteRubric(TCliContext& AContext, const QByteArray& ARubric)
 }  // namespace
 
 LEXORA_CLI_COMMAND(MatchView, "match-view", "match-view [SEARCH OPTIONS] [--full] [--hide U,U...] MMID LIBID FRAGID QUERY",
-                   "the page HTML the text view loads for that hit, with those units hidden")
+                   "the page HTML the text view loads for that hit, with those units hidden", CliSearchOptions(),
+                   CliFlag("full", "the full view instead of the partial one"),
+                   CliValueOption("hide", "U,U...", "matched units to hide"))
 {
-    QStringList Args = Context.Args;
-    const bool Full = TakeFlag(Args, QStringLiteral("--full"));
+    const bool Full = Context.Flag(QStringLiteral("full"));
     QList<int> Hidden;
-    const QString HideList = TakeValue(Args, QStringLiteral("--hide"));
+    const QString HideList = Context.Value(QStringLiteral("hide"));
     if (!HideList.isEmpty())
         for (const QString& Unit : HideList.split(QLatin1Char(',')))
             Hidden << IntArgument(Unit.trimmed(), "--hide unit");
-    const THitArguments Hit = ParseHitArguments(Args, "match-view");
+    const THitArguments Hit = ParseHitArguments(Context, "match-view");
     PrepareCliSearch(Context, Hit.Options);
     TLexoraEngine& Engine = Context.Engine();
     std::unique_ptr<TAdvMMSRData> Page = SearchPage(Context, Hit.Options, Hit.Query);
@@ -170,13 +142,22 @@ LEXORA_CLI_COMMAND(MatchView, "match-view", "match-view [SEARCH OPTIONS] [--full
         HideMatchedUnit(Page.get(), Unit);
     if (Full)
         Page->FullView = 1;
-    Context.Out << ShowSearchResult(Engine, *Page, Node);
+    const QString Html = ShowSearchResult(Engine, *Page, Node);
+    if (Hit.Options.Json)
+        Context.PrintJson(QJsonObject{{QStringLiteral("mmid"), Hit.MMId},
+                                      {QStringLiteral("libid"), Hit.LibId},
+                                      {QStringLiteral("fragid"), Hit.FragId},
+                                      {QStringLiteral("units"), HitUnitsJson(Node)},
+                                      {QStringLiteral("html"), Html}});
+    else
+        Context.Out << Html;
     return 0;
 }
 
 LEXORA_CLI_COMMAND(Results, "results", "results save FILE [SEARCH OPTIONS] QUERY [QUERY...] | results show FILE",
                    "save: runs each query as a search (the last one newest) and saves all pages to FILE; "
-                   "show: loads FILE and prints each page as search prints a result, with its units")
+                   "show: loads FILE and prints each page as search prints a result, with its units",
+                   CliSearchOptions())
 {
     if (Context.Args.isEmpty())
         throw ECliUsage(QStringLiteral("results needs save or show"));
@@ -189,9 +170,9 @@ LEXORA_CLI_COMMAND(Results, "results", "results save FILE [SEARCH OPTIONS] QUERY
 }
 
 LEXORA_CLI_COMMAND(ExportHtml, "export-html", "export-html [SEARCH OPTIONS] MMID LIBID FRAGID QUERY",
-                   "writes the hit's HTML export into ExportSR and prints the file's path")
+                   "writes the hit's HTML export into ExportSR and prints the file's path", CliSearchOptions())
 {
-    const THitArguments Hit = ParseHitArguments(Context.Args, "export-html");
+    const THitArguments Hit = ParseHitArguments(Context, "export-html");
     PrepareCliSearch(Context, Hit.Options);
     TLexoraEngine& Engine = Context.Engine();
     std::unique_ptr<TAdvMMSRData> Page = SearchPage(Context, Hit.Options, Hit.Query);
@@ -211,11 +192,9 @@ struct TRubricRequest {
 
 TRubricRequest RubricRequest(TCliContext& Context, const char* ACommand)
 {
-    QStringList Args = Context.Args;
-    const bool Grades = TakeFlag(Args, QStringLiteral("--grades"));
-    QStringList Rest;
-    const TCliSearchOptions Options = ParseCliSearchOptions(Args, Rest);
-    const QString Query = QueryArgument(Rest, ACommand);
+    const bool Grades = Context.Flag(QStringLiteral("grades"));
+    const TCliSearchOptions Options = CliSearchOptionsOf(Context);
+    const QString Query = CliQueryOf(Context.Args, ACommand);
     PrepareCliSearch(Context, Options);
     TRubricRequest Request;
     Request.Page = SearchPage(Context, Options, Query);
@@ -227,7 +206,8 @@ TRubricRequest RubricRequest(TCliContext& Context, const char* ACommand)
 
 LEXORA_CLI_COMMAND(Rubric, "rubric", "rubric [--grades] [SEARCH OPTIONS] QUERY",
                    "the rubric text the host export would send, without the zero byte (grades: --grades, "
-                   "else the stored option)")
+                   "else the stored option)",
+                   CliSearchOptions(), CliFlag("grades", "with remedy grades"))
 {
     const TRubricRequest Request = RubricRequest(Context, "rubric");
     WriteRubric(Context, PageRubricText(Context.Engine().Packages(), *Request.Page, Request.WithGrades));
@@ -235,7 +215,7 @@ LEXORA_CLI_COMMAND(Rubric, "rubric", "rubric [--grades] [SEARCH OPTIONS] QUERY",
 }
 
 LEXORA_CLI_COMMAND(SendToHost, "send-to-host", "send-to-host [--grades] [SEARCH OPTIONS] QUERY",
-                   "sends that rubric to the host window")
+                   "sends that rubric to the host window", CliSearchOptions(), CliFlag("grades", "with remedy grades"))
 {
     const TRubricRequest Request = RubricRequest(Context, "send-to-host");
     return ExportRemediesToHost(Context.Engine(), *Request.Page, Request.WithGrades) ? 0 : 1;

@@ -5,67 +5,19 @@
 #include "search/WordSuggestion.h"
 #include "text/TextNormalisation.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
+QJsonArray HitUnitsJson(const TMMTreeNode& AHit)
+{
+    QJsonArray Units;
+    if (AHit.Data.Owned)
+        for (int I = 0; I < AHit.Data.Owned->Count(); ++I)
+            Units.append(AHit.Data.Owned->Items(I));
+    return Units;
+}
+
 namespace {
-
-QString OptionValue(const QStringList& AArgs, qsizetype& AIndex)
-{
-    if (AIndex + 1 >= AArgs.size())
-        throw ECliUsage(AArgs.at(AIndex) + QStringLiteral(" needs a value"));
-    return AArgs.at(++AIndex);
-}
-
-// One of AChoices; the index of the value.
-int Choice(const QString& AOption, const QString& AValue, const QStringList& AChoices)
-{
-    const qsizetype Index = AChoices.indexOf(AValue);
-    if (Index < 0)
-        throw ECliUsage(QStringLiteral("%1 takes %2, not \"%3\"").arg(AOption, AChoices.join(QStringLiteral(", ")), AValue));
-    return static_cast<int>(Index);
-}
-
-uint8_t ParseLevels(const QString& AValue)
-{
-    if (AValue == QStringLiteral("0"))
-        return 0;
-    uint8_t Levels = 0;
-    for (const QChar C : AValue) {
-        if (C < QLatin1Char('1') || C > QLatin1Char('6'))
-            throw ECliUsage(QStringLiteral("--levels takes digits 1 to 6, or 0 for none, not \"%1\"").arg(AValue));
-        Levels |= static_cast<uint8_t>(1u << (C.unicode() - '1'));
-    }
-    if (Levels == 0)
-        throw ECliUsage(QStringLiteral("--levels needs a value"));
-    return Levels;
-}
-
-int IntArgument(const QString& AText, const char* AName)
-{
-    bool Ok = false;
-    const int Value = AText.toInt(&Ok);
-    if (!Ok)
-        throw ECliUsage(QStringLiteral("%1 must be a whole number, not \"%2\"").arg(QLatin1String(AName), AText));
-    return Value;
-}
-
-QString JsonString(const QString& AText)
-{
-    QString Result = QStringLiteral("\"");
-    for (const QChar C : AText) {
-        switch (C.unicode()) {
-        case '"': Result += QStringLiteral("\\\""); break;
-        case '\\': Result += QStringLiteral("\\\\"); break;
-        case '\n': Result += QStringLiteral("\\n"); break;
-        case '\r': Result += QStringLiteral("\\r"); break;
-        case '\t': Result += QStringLiteral("\\t"); break;
-        default:
-            if (C.unicode() < 0x20)
-                Result += QStringLiteral("\\u%1").arg(C.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                Result += C;
-        }
-    }
-    return Result + QLatin1Char('"');
-}
 
 QStringList UnitTexts(const TMMTreeNode& AHit)
 {
@@ -76,8 +28,9 @@ QStringList UnitTexts(const TMMTreeNode& AHit)
     return Units;
 }
 
-// The query: the remaining arguments joined by blanks.
-QString QueryOf(const QStringList& AWords, const char* ACommand)
+}  // namespace
+
+QString CliQueryOf(const QStringList& AWords, const char* ACommand)
 {
     const QString Query = AWords.join(QLatin1Char(' '));
     if (Query.trimmed().isEmpty())
@@ -85,42 +38,48 @@ QString QueryOf(const QStringList& AWords, const char* ACommand)
     return Query;
 }
 
-}  // namespace
+TCliOptions CliSearchOptions()
+{
+    return CliValueOption("scope", "sentence|paragraph|text", "what a match must lie in (default sentence)") +
+           CliValueOption("case", "none|first|all", "letter case of the query (default first)") +
+           CliValueOption("levels", "D", "synonym levels: digits 1 to 6, or 0 for none (default 12)") +
+           CliFlag("nodc", "search without diacritics") +
+           CliFlag("no-headings", "headings not shown in partial views") +
+           CliValueOption("group", "remedy|title", "result grouping (default remedy)") +
+           CliValueOption("order", "name|count", "result order (default count)") +
+           CliValueOption("autosuggest", "on|off", "suggestions for unknown words (default: the stored option)") +
+           CliFlag("units", "list each hit's matched units") + CliJsonOption();
+}
 
-TCliSearchOptions ParseCliSearchOptions(const QStringList& AArgs, QStringList& ARest)
+TCliSearchOptions CliSearchOptionsOf(const TCliContext& AContext)
 {
     TCliSearchOptions Options;
     TSearchSettings& S = Options.Settings;
-    ARest.clear();
-    for (qsizetype I = 0; I < AArgs.size(); ++I) {
-        const QString& Arg = AArgs.at(I);
-        if (Arg == QStringLiteral("--scope")) {
-            S.SearchMatchType = Choice(Arg, OptionValue(AArgs, I), {"sentence", "paragraph", "text"});
-        } else if (Arg == QStringLiteral("--case")) {
-            const int Mode = Choice(Arg, OptionValue(AArgs, I), {"none", "first", "all"});
-            S.CaseMode = Mode == 0 ? CaseModeNone : Mode == 1 ? CaseModeFirstUpper : CaseModeAllUpper;
-        } else if (Arg == QStringLiteral("--levels")) {
-            S.SynonymTriggerLevels = ParseLevels(OptionValue(AArgs, I));
-        } else if (Arg == QStringLiteral("--nodc")) {
-            S.NODC = true;
-        } else if (Arg == QStringLiteral("--no-headings")) {
-            S.DisplayHeadings = false;
-        } else if (Arg == QStringLiteral("--group")) {
-            S.SortByRemedy = Choice(Arg, OptionValue(AArgs, I), {"remedy", "title"}) == 0;
-        } else if (Arg == QStringLiteral("--order")) {
-            S.SortByRecordCount = Choice(Arg, OptionValue(AArgs, I), {"name", "count"}) == 1;
-        } else if (Arg == QStringLiteral("--autosuggest")) {
-            Options.AutoSuggest = Choice(Arg, OptionValue(AArgs, I), {"on", "off"}) == 0;
-        } else if (Arg == QStringLiteral("--units")) {
-            Options.Units = true;
-        } else if (Arg == QStringLiteral("--json")) {
-            Options.Json = true;
-        } else if (Arg.startsWith(QStringLiteral("--"))) {
-            throw ECliUsage(QStringLiteral("unknown option \"%1\"").arg(Arg));
-        } else {
-            ARest << Arg;
-        }
+    auto Given = [&AContext](const char* AName) { return AContext.Flag(QString::fromUtf8(AName)); };
+    auto Choice = [&AContext](const char* AName, const QStringList& AChoices) {
+        const QString Name = QString::fromUtf8(AName);
+        return ChoiceArgument(QStringLiteral("--") + Name, AContext.Value(Name), AChoices);
+    };
+    if (Given("scope"))
+        S.SearchMatchType = Choice("scope", {"sentence", "paragraph", "text"});
+    if (Given("case")) {
+        const int Mode = Choice("case", {"none", "first", "all"});
+        S.CaseMode = Mode == 0 ? CaseModeNone : Mode == 1 ? CaseModeFirstUpper : CaseModeAllUpper;
     }
+    if (Given("levels"))
+        S.SynonymTriggerLevels = LevelsArgument(AContext.Value(QStringLiteral("levels")));
+    if (Given("nodc"))
+        S.NODC = true;
+    if (Given("no-headings"))
+        S.DisplayHeadings = false;
+    if (Given("group"))
+        S.SortByRemedy = Choice("group", {"remedy", "title"}) == 0;
+    if (Given("order"))
+        S.SortByRecordCount = Choice("order", {"name", "count"}) == 1;
+    if (Given("autosuggest"))
+        Options.AutoSuggest = Choice("autosuggest", {"on", "off"}) == 0;
+    Options.Units = Given("units");
+    Options.Json = Given("json");
     return Options;
 }
 
@@ -174,83 +133,85 @@ void PrintSearchResultText(QTextStream& AOut, const TAdvMMSRData* APage, int ACo
     }
 }
 
-void PrintSearchResultJson(QTextStream& AOut, const QString& AQuery, const TAdvMMSRData* APage, int ACount,
-                           qint64 AElapsedMs, const TSuggestionStep* ASuggestion, const QStringList& AExcluded,
-                           bool AUnits)
+QJsonObject SearchResultJson(const QString& AQuery, const TAdvMMSRData* APage, int ACount, qint64 AElapsedMs,
+                             const TSuggestionStep* ASuggestion, const QStringList& AExcluded, bool AUnits)
 {
-    AOut << "{\"query\": " << JsonString(AQuery) << ",\n \"caption\": " << JsonString(APage ? APage->SearchStr : QString())
-         << ",\n \"count\": " << ACount << ",\n \"elapsed_ms\": " << AElapsedMs << ",\n \"suggestions\": [";
+    QJsonArray Suggestions;
     if (ASuggestion)
         for (qsizetype I = 0; I < ASuggestion->Terms.size(); ++I)
-            AOut << (I ? ", " : "") << "{\"term\": " << JsonString(ASuggestion->Terms[I])
-                 << ", \"suggestion\": " << JsonString(ASuggestion->Suggestions.value(I)) << '}';
-    AOut << "],\n \"excluded\": [";
-    for (qsizetype I = 0; I < AExcluded.size(); ++I)
-        AOut << (I ? ", " : "") << JsonString(AExcluded[I]);
-    AOut << "],\n \"groups\": [";
+            Suggestions.append(QJsonObject{{QStringLiteral("term"), ASuggestion->Terms[I]},
+                                           {QStringLiteral("suggestion"), ASuggestion->Suggestions.value(I)}});
+    QJsonArray Groups;
     if (APage) {
-        bool FirstGroup = true;
         for (const auto& Group : APage->SRTree->Root()->Children) {
-            const TMMTreeNodeData& G = Group->Data;
-            AOut << (FirstGroup ? "" : ",\n  ") << "{\"caption\": " << JsonString(G.Caption) << ", \"mmid\": " << G.MMId
-                 << ", \"remid\": " << G.RemId << ", \"libid\": " << G.LibId << ",\n   \"hits\": [";
-            FirstGroup = false;
-            bool FirstHit = true;
+            QJsonArray Hits;
             for (const auto& Hit : Group->Children) {
                 const TMMTreeNodeData& H = Hit->Data;
-                AOut << (FirstHit ? "" : ",\n     ") << "{\"caption\": " << JsonString(H.Caption)
-                     << ", \"mmid\": " << H.MMId << ", \"libid\": " << H.LibId << ", \"fragid\": " << H.RemId;
-                FirstHit = false;
+                QJsonObject HitJson{{QStringLiteral("caption"), H.Caption},
+                                    {QStringLiteral("mmid"), H.MMId},
+                                    {QStringLiteral("libid"), H.LibId},
+                                    {QStringLiteral("fragid"), H.RemId}};
                 if (AUnits)
-                    AOut << ", \"units\": [" << UnitTexts(*Hit).join(QStringLiteral(", ")) << ']';
-                AOut << '}';
+                    HitJson.insert(QStringLiteral("units"), HitUnitsJson(*Hit));
+                Hits.append(HitJson);
             }
-            AOut << "]}";
+            const TMMTreeNodeData& G = Group->Data;
+            Groups.append(QJsonObject{{QStringLiteral("caption"), G.Caption},
+                                      {QStringLiteral("mmid"), G.MMId},
+                                      {QStringLiteral("remid"), G.RemId},
+                                      {QStringLiteral("libid"), G.LibId},
+                                      {QStringLiteral("hits"), Hits}});
         }
     }
-    AOut << "]}\n";
+    return QJsonObject{{QStringLiteral("query"), AQuery},
+                       {QStringLiteral("caption"), APage ? APage->SearchStr : QString()},
+                       {QStringLiteral("count"), ACount},
+                       {QStringLiteral("elapsed_ms"), AElapsedMs},
+                       {QStringLiteral("suggestions"), Suggestions},
+                       {QStringLiteral("excluded"), QJsonArray::fromStringList(AExcluded)},
+                       {QStringLiteral("groups"), Groups}};
 }
 
-LEXORA_CLI_COMMAND(Search, "search", "search [SEARCH OPTIONS] QUERY",
-                   "a full search as the window's search command runs it; options --scope sentence|paragraph|text, "
-                   "--case none|first|all, --levels D, --nodc, --no-headings, --group remedy|title, "
-                   "--order name|count, --autosuggest on|off, --units, --json")
+LEXORA_CLI_COMMAND(Search, "search", "search [SEARCH OPTIONS] [--history] QUERY",
+                   "a full search as the window's search command runs it", CliSearchOptions(),
+                   CliFlag("history", "also put the query into the stored search history, as the window does"))
 {
-    QStringList Rest;
-    const TCliSearchOptions Options = ParseCliSearchOptions(Context.Args, Rest);
-    const QString Query = QueryOf(Rest, "search");
+    const TCliSearchOptions Options = CliSearchOptionsOf(Context);
+    const QString Query = CliQueryOf(Context.Args, "search");
     PrepareCliSearch(Context, Options);
     TConfigStore& Config = Context.Config();
     QStringList History;
-    Config.LoadSearchHistory(History);
+    const bool KeepHistory = Context.Flag(QStringLiteral("history"));
+    if (KeepHistory)
+        Config.LoadSearchHistory(History);
     const QStringList OldHistory = History;
     QString Box;
     TSearchRun Run = RunCliSearch(Context, Options, Query, History, Box);
     // The window keeps its history list and stores it when it closes; one command is one session.
-    if (History != OldHistory)
+    if (KeepHistory && History != OldHistory)
         Config.SaveSearchHistory(History);
     if (Options.Units && Run.Page && Run.Completed)
         ComputeAllHitUnits(Context, *Run.Page);
     const TSuggestionStep* Suggestion = Run.HasSuggestions ? &Run.Suggestion : nullptr;
     if (Options.Json)
-        PrintSearchResultJson(Context.Out, Box, Run.Page.get(), Run.Count, Run.ElapsedMs, Suggestion, Run.ExcludedWords,
-                              Options.Units);
+        Context.PrintJson(
+            SearchResultJson(Box, Run.Page.get(), Run.Count, Run.ElapsedMs, Suggestion, Run.ExcludedWords, Options.Units));
     else
         PrintSearchResultText(Context.Out, Run.Page.get(), Run.Count, Suggestion, Options.Units);
     return 0;
 }
 
 LEXORA_CLI_COMMAND(Units, "units", "units [SEARCH OPTIONS] MMID LIBID FRAGID QUERY",
-                   "the matched unit numbers of one fragment, space-separated")
+                   "the matched unit numbers of one fragment, space-separated", CliSearchOptions())
 {
-    QStringList Rest;
-    const TCliSearchOptions Options = ParseCliSearchOptions(Context.Args, Rest);
+    const TCliSearchOptions Options = CliSearchOptionsOf(Context);
+    const QStringList& Rest = Context.Args;
     if (Rest.size() < 4)
         throw ECliUsage(QStringLiteral("units takes MMID LIBID FRAGID QUERY"));
     const int MMId = IntArgument(Rest[0], "MMID");
     const int LibId = IntArgument(Rest[1], "LIBID");
     const int FragId = IntArgument(Rest[2], "FRAGID");
-    const QString Query = QueryOf(Rest.mid(3), "units");
+    const QString Query = CliQueryOf(Rest.mid(3), "units");
     PrepareCliSearch(Context, Options);
     QStringList History;
     QString Box;
@@ -261,24 +222,23 @@ LEXORA_CLI_COMMAND(Units, "units", "units [SEARCH OPTIONS] MMID LIBID FRAGID QUE
     EvaluateSearch(*Run.Page->LocalMMSearchData, TSearchIndex::FromCatalog(Context.Engine().Packages()), MMId, LibId,
                    FragId, Units);
     QStringList Texts;
-    for (int I = 0; I < Units.Count(); ++I)
+    QJsonArray Json;
+    for (int I = 0; I < Units.Count(); ++I) {
         Texts << QString::number(Units[I]);
-    Context.Out << Texts.join(QLatin1Char(' ')) << '\n';
+        Json.append(Units[I]);
+    }
+    if (Options.Json)
+        Context.PrintJson(Json);
+    else
+        Context.Out << Texts.join(QLatin1Char(' ')) << '\n';
     return 0;
 }
 
-LEXORA_CLI_COMMAND(Suggest, "suggest", "suggest [--nodc] TERM", "the suggested word for TERM, or nothing")
+LEXORA_CLI_COMMAND(Suggest, "suggest", "suggest [--nodc] [--json] TERM", "the suggested word for TERM, or nothing",
+                   CliFlag("nodc", "the word list without diacritics"), CliJsonOption())
 {
-    bool NoDiacritics = false;
-    QStringList Terms;
-    for (const QString& Arg : Context.Args) {
-        if (Arg == QStringLiteral("--nodc"))
-            NoDiacritics = true;
-        else if (Arg.startsWith(QStringLiteral("--")))
-            throw ECliUsage(QStringLiteral("unknown option \"%1\"").arg(Arg));
-        else
-            Terms << Arg;
-    }
+    const bool NoDiacritics = Context.Flag(QStringLiteral("nodc"));
+    const QStringList& Terms = Context.Args;
     if (Terms.size() != 1 || Terms.first().trimmed().isEmpty())
         throw ECliUsage(QStringLiteral("suggest takes one TERM"));
     QString Term = Terms.first().trimmed();
@@ -288,7 +248,10 @@ LEXORA_CLI_COMMAND(Suggest, "suggest", "suggest [--nodc] TERM", "the suggested w
     Words.LoadWordList(NoDiacritics, false);
     Words.UseWordList(NoDiacritics);
     const QString Suggestion = FindSuggestedWord(*Words.GlobalWordList, &Words.GlobalWordListCounter, Term);
-    if (!Suggestion.isEmpty())
+    if (Context.Json())
+        Context.PrintJson(QJsonObject{{QStringLiteral("term"), Term},
+                                      {QStringLiteral("suggestion"), Suggestion.isEmpty() ? QJsonValue() : QJsonValue(Suggestion)}});
+    else if (!Suggestion.isEmpty())
         Context.Out << Suggestion << '\n';
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "cli/CommandRegistry.h"
 #include "search/SearchCommand.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QStringList>
 #include <QTextStream>
 #include <optional>
@@ -16,10 +18,13 @@ struct TCliSearchOptions {
     bool Json = false;
 };
 
-// Takes the search options (--scope, --case, --levels, --nodc, --no-headings, --group,
-// --order, --autosuggest, --units, --json) out of AArgs; the other arguments go to ARest
-// in order. Raises ECliUsage for a bad value or an unknown "--" option.
-TCliSearchOptions ParseCliSearchOptions(const QStringList& AArgs, QStringList& ARest);
+// The search options of every command that runs a search: --scope, --case, --levels, --nodc,
+// --no-headings, --group, --order, --autosuggest, --units, --json.
+TCliOptions CliSearchOptions();
+// Their values as given to the command; ECliUsage for a bad value.
+TCliSearchOptions CliSearchOptionsOf(const TCliContext& AContext);
+// The query: AWords joined by blanks; ECliUsage when it is empty.
+QString CliQueryOf(const QStringList& AWords, const char* ACommand);
 
 // Loads the options, connects the packages and loads their lists, as start-up does.
 void PrepareCliSearch(TCliContext& AContext, const TCliSearchOptions& AOptions);
@@ -28,6 +33,9 @@ void PrepareCliSearch(TCliContext& AContext, const TCliSearchOptions& AOptions);
 // PrepareCliSearch first.
 TSearchRun RunCliSearch(TCliContext& AContext, const TCliSearchOptions& AOptions, const QString& AQuery,
                         QStringList& AHistory, QString& ABoxText);
+
+// The hit's matched units (those computed so far) as a JSON array.
+QJsonArray HitUnitsJson(const TMMTreeNode& AHit);
 
 // The matched units of every hit of the page (computed where not yet known).
 void ComputeAllHitUnits(TCliContext& AContext, TAdvMMSRData& APage);
@@ -39,6 +47,5 @@ void PrintSearchResultText(QTextStream& AOut, const TAdvMMSRData* APage, int ACo
                            bool AUnits);
 // The same as one JSON object: query, caption, count, elapsed_ms, suggestions, excluded,
 // groups with their hits (and units with AUnits).
-void PrintSearchResultJson(QTextStream& AOut, const QString& AQuery, const TAdvMMSRData* APage, int ACount,
-                           qint64 AElapsedMs, const TSuggestionStep* ASuggestion, const QStringList& AExcluded,
-                           bool AUnits);
+QJsonObject SearchResultJson(const QString& AQuery, const TAdvMMSRData* APage, int ACount, qint64 AElapsedMs,
+                             const TSuggestionStep* ASuggestion, const QStringList& AExcluded, bool AUnits);

@@ -3,61 +3,34 @@
 #include "cli/OptionsCommands.h"
 #include "text/TextNormalisation.h"
 
-namespace {
+#include <QJsonArray>
 
-// "--levels" value: digits 1 to 6 (each enables its level), or "0" for none.
-uint8_t ParseLevels(const QString& AValue)
-{
-    if (AValue == QStringLiteral("0"))
-        return 0;
-    uint8_t Levels = 0;
-    for (const QChar C : AValue) {
-        if (C < QLatin1Char('1') || C > QLatin1Char('6'))
-            throw ECliUsage(QStringLiteral("--levels takes digits 1 to 6, or 0 for none: ") + AValue);
-        Levels |= static_cast<uint8_t>(1u << (C.unicode() - '1'));
-    }
-    if (Levels == 0)
-        throw ECliUsage(QStringLiteral("--levels needs a value"));
-    return Levels;
-}
-
-QString OptionValue(const QStringList& AArgs, qsizetype& AIndex)
-{
-    if (AIndex + 1 >= AArgs.size())
-        throw ECliUsage(AArgs.at(AIndex) + QStringLiteral(" needs a value"));
-    return AArgs.at(++AIndex);
-}
-
-}  // namespace
-
-LEXORA_CLI_COMMAND(Synonyms, "synonyms", "synonyms [--levels D] [--nodc] [--words N] TERM | synonyms update [--url URL]",
+LEXORA_CLI_COMMAND(Synonyms, "synonyms",
+                   "synonyms [--levels D] [--nodc] [--words N] [--json] TERM | synonyms update [--url URL]",
                    "the synonym lookup's output for TERM, one text a line, in output order; "
-                   "update: the synonym file update from the web (LEXORA_SYNONYMS_URL or --url)")
+                   "update: the synonym file update from the web (LEXORA_SYNONYMS_URL or --url)",
+                   CliValueOption("url", "URL", "update: the address of the synonym archive"),
+                   CliValueOption("levels", "D", "synonym levels: digits 1 to 6, or 0 for none (default 12)"),
+                   CliFlag("nodc", "look up without diacritics"),
+                   CliValueOption("words", "N", "the number of words of TERM the lookup is told (default: counted)"),
+                   CliJsonOption())
 {
     if (!Context.Args.isEmpty() && Context.Args.first() == QLatin1String("update"))
         return RunSynonymsUpdate(Context);
-    uint8_t Levels = 3;  // S1 and S2, the search tool bar's design state
-    bool NoDiacritics = false;
+    if (Context.Flag(QStringLiteral("url")))
+        throw ECliUsage(QStringLiteral("--url belongs to synonyms update"));
+    // S1 and S2, the search tool bar's design state.
+    const uint8_t Levels = Context.Flag(QStringLiteral("levels")) ? LevelsArgument(Context.Value(QStringLiteral("levels"))) : 3;
+    const bool NoDiacritics = Context.Flag(QStringLiteral("nodc"));
     int WordCount = -1;
-    QStringList Terms;
-    for (qsizetype I = 0; I < Context.Args.size(); ++I) {
-        const QString& Arg = Context.Args.at(I);
-        if (Arg == QStringLiteral("--levels")) {
-            Levels = ParseLevels(OptionValue(Context.Args, I));
-        } else if (Arg == QStringLiteral("--nodc")) {
-            NoDiacritics = true;
-        } else if (Arg == QStringLiteral("--words")) {
-            const QString Value = OptionValue(Context.Args, I);
-            bool Ok = false;
-            WordCount = Value.toInt(&Ok);
-            if (!Ok || WordCount < 1)
-                throw ECliUsage(QStringLiteral("--words takes a positive number: ") + Value);
-        } else if (Arg.startsWith(QStringLiteral("--"))) {
-            throw ECliUsage(QStringLiteral("unknown option: ") + Arg);
-        } else {
-            Terms.append(Arg);
-        }
+    if (Context.Flag(QStringLiteral("words"))) {
+        const QString Value = Context.Value(QStringLiteral("words"));
+        bool Ok = false;
+        WordCount = Value.toInt(&Ok);
+        if (!Ok || WordCount < 1)
+            throw ECliUsage(QStringLiteral("--words takes a positive number, not \"%1\"").arg(Value));
     }
+    const QStringList& Terms = Context.Args;
     if (Terms.size() != 1 || Terms.first().trimmed().isEmpty())
         throw ECliUsage(QStringLiteral("synonyms takes one TERM"));
 
@@ -73,7 +46,13 @@ LEXORA_CLI_COMMAND(Synonyms, "synonyms", "synonyms [--levels D] [--nodc] [--word
     TSimpleSortStringList Output;
     Output.SetSorted(true);
     Store.LookupSynonyms(Output, Levels, nullptr, WordCount, NoDiacritics, Term);
+    QStringList Texts;
     for (int I = 0; I < Output.Count(); ++I)
-        Context.Out << Output.Strings(I) << '\n';
+        Texts << Output.Strings(I);
+    if (Context.Json())
+        Context.PrintJson(QJsonArray::fromStringList(Texts));
+    else
+        for (const QString& Text : Texts)
+            Context.Out << Text << '\n';
     return 0;
 }

@@ -6,19 +6,9 @@
 
 int RunSynonymsUpdate(TCliContext& Context)
 {
-    QString Address = TSynonymUpdate::DownloadAddress();
-    for (qsizetype I = 1; I < Context.Args.size(); ++I) {
-        const QString& Arg = Context.Args.at(I);
-        if (Arg == QLatin1String("--url")) {
-            if (I + 1 >= Context.Args.size())
-                throw ECliUsage(QStringLiteral("--url needs a value"));
-            Address = Context.Args.at(++I);
-        } else if (Arg.startsWith(QLatin1String("--url="))) {
-            Address = Arg.mid(6);
-        } else {
-            throw ECliUsage(QStringLiteral("unknown argument \"%1\"").arg(Arg));
-        }
-    }
+    Context.ExpectArguments(1, 1);
+    const QString Address =
+        Context.Flag(QStringLiteral("url")) ? Context.Value(QStringLiteral("url")) : TSynonymUpdate::DownloadAddress();
     TLexoraEngine& Engine = Context.Engine();
     TSynonymUpdate(Context.AppPath, Context.UI, Engine.Synonyms()).Run(Address);
     return 0;

@@ -28,8 +28,7 @@ void LoadAbbreviations(TCliContext& AContext)
 LEXORA_CLI_COMMAND(MarkSentences, "mark-sentences", "mark-sentences",
                    "stdin (UTF-8 HTML) with sentence-end marks, to stdout")
 {
-    if (!Context.Args.isEmpty())
-        throw ECliUsage(QStringLiteral("mark-sentences takes no arguments"));
+    Context.ExpectArguments(0, 0);
     LoadAbbreviations(Context);
     const QString Text = QString::fromUtf8(TCliContext::ReadStdin());
     Context.Out << MarkSentenceEnds(Context.Engine().TextLists(), Text);
@@ -39,8 +38,7 @@ LEXORA_CLI_COMMAND(MarkSentences, "mark-sentences", "mark-sentences",
 LEXORA_CLI_COMMAND(MarkFragment, "mark-fragment", "mark-fragment",
                    "stdin (UTF-8 HTML) with heading/paragraph/sentence markers, to stdout")
 {
-    if (!Context.Args.isEmpty())
-        throw ECliUsage(QStringLiteral("mark-fragment takes no arguments"));
+    Context.ExpectArguments(0, 0);
     QString Text = QString::fromUtf8(TCliContext::ReadStdin());
     ProcessFragmentText(Context.Engine().TextLists(), 0, 0, nullptr, Text);
     Context.Out << Text;

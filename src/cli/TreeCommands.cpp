@@ -5,6 +5,9 @@
 #include "packages/FragmentDisplay.h"
 #include "packages/MMTree.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 namespace {
 
 // Connects the packages and loads the lists the tree and the display read, as start-up does.
@@ -18,21 +21,12 @@ TPackageCatalog& OpenCatalog(TCliContext& AContext)
     return Catalog;
 }
 
-int IntArgument(const QString& AText, const char* AName)
-{
-    bool Ok = false;
-    const int Value = AText.toInt(&Ok);
-    if (!Ok)
-        throw ECliUsage(QStringLiteral("%1 must be a whole number, not \"%2\"").arg(QLatin1String(AName), AText));
-    return Value;
-}
-
 }  // namespace
 
-LEXORA_CLI_COMMAND(Tree, "tree", "tree remedy|title", "the materia medica tree in that view, in tree order")
+LEXORA_CLI_COMMAND(Tree, "tree", "tree [--json] remedy|title", "the materia medica tree in that view, in tree order",
+                   CliJsonOption())
 {
-    if (Context.Args.size() != 1)
-        throw ECliUsage(QStringLiteral("tree takes one argument: remedy or title"));
+    Context.ExpectArguments(1, 1, "one argument: remedy or title");
     const QString View = Context.Args.first();
     if (View != QLatin1String("remedy") && View != QLatin1String("title"))
         throw ECliUsage(QStringLiteral("unknown view \"%1\": remedy or title").arg(View));
@@ -41,6 +35,22 @@ LEXORA_CLI_COMMAND(Tree, "tree", "tree remedy|title", "the materia medica tree i
     Tree.SetupMMTree();
     Tree.GlobalMMViewMode = View == QLatin1String("remedy") ? MMViewByRemedy : MMViewByTitle;
     Tree.FillMMTree(Tree.GlobalMMViewMode);
+    if (Context.Json()) {
+        QJsonArray Json;
+        for (const auto& Top : Tree.Model().Root()->Children) {
+            QJsonArray Children;
+            for (const auto& Child : Top->Children) {
+                const TMMTreeNodeData& Data = Child->Data;
+                Children.append(QJsonObject{{QStringLiteral("caption"), Data.Caption},
+                                            {QStringLiteral("mmid"), Data.MMId},
+                                            {QStringLiteral("libid"), Data.LibId},
+                                            {QStringLiteral("remid"), Data.RemId}});
+            }
+            Json.append(QJsonObject{{QStringLiteral("caption"), Top->Data.Caption}, {QStringLiteral("children"), Children}});
+        }
+        Context.PrintJson(Json);
+        return 0;
+    }
     for (const auto& Top : Tree.Model().Root()->Children) {
         Context.Out << Top->Data.Caption << ' ' << TMMTreeModel::StaticText(*Top) << '\n';
         for (const auto& Child : Top->Children) {
@@ -54,8 +64,7 @@ LEXORA_CLI_COMMAND(Tree, "tree", "tree remedy|title", "the materia medica tree i
 LEXORA_CLI_COMMAND(View, "view", "view MMID LIBID FRAGID",
                    "the HTML document the text view loads for that fragment (plain display)")
 {
-    if (Context.Args.size() != 3)
-        throw ECliUsage(QStringLiteral("view takes three arguments: MMID LIBID FRAGID"));
+    Context.ExpectArguments(3, 3, "MMID LIBID FRAGID");
     const int MMId = IntArgument(Context.Args[0], "MMID");
     const int LibId = IntArgument(Context.Args[1], "LIBID");
     const int FragId = IntArgument(Context.Args[2], "FRAGID");
@@ -64,6 +73,8 @@ LEXORA_CLI_COMMAND(View, "view", "view MMID LIBID FRAGID",
     TPackageCatalog& Catalog = OpenCatalog(Context);
     if (MMId != 1 && Catalog.GlobalAdditionalMMIds.IndexOf(MMId) < 0)
         throw EMMError(QStringLiteral("MM package %1 is not installed.").arg(MMId));
+    if (Catalog.ReadFragmentText(MMId, LibId, FragId).isEmpty())
+        throw EMMError(QStringLiteral("Fragment %1 %2 %3 does not exist.").arg(MMId).arg(LibId).arg(FragId));
     Context.Out << BuildFragmentDocument(Catalog, Config.GlobalProgramOptionsItem, MMId, LibId, FragId);
     return 0;
 }

@@ -1,16 +1,17 @@
 // Program entry of lexora-cli: global options, then one registered command.
+#include "app/AppFolder.h"
 #include "cli/CommandRegistry.h"
 #include "cli/ConsoleUI.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <cstdio>
 
 namespace {
 
-const char* const UsageLine = "usage: lexora-cli [--home DIR] [--yes | --no] COMMAND [ARGS...]";
+const char* const UsageLine = "usage: lexora-cli [--home DIR] [--yes | --no] [--progress] COMMAND [ARGS...]";
 
+// Every wrong usage: "error: <message>", the usage line, exit status 2.
 int UsageError(const QString& AMessage, const QString& AUsage = QLatin1String(UsageLine))
 {
     TConsoleUI::PrintLine(QStringLiteral("error: ") + AMessage);
@@ -22,19 +23,15 @@ void PrintHelp(QTextStream& AOut)
 {
     AOut << UsageLine << "\n\n"
          << "Options:\n"
-         << "  --home DIR   the application folder (else LEXORA_HOME, else the program's folder)\n"
+         << "  --home DIR   the application folder (else LEXORA_HOME, else the program's folder when it\n"
+         << "               holds config.db3, else $XDG_DATA_HOME/lexora)\n"
          << "  --yes, --no  the answer to every question (default --no)\n"
-         << "  --help       this text\n"
+         << "  --progress   show progress even when stderr is not a terminal\n"
+         << "  -h, --help   this text; COMMAND --help shows a command's arguments\n"
          << "  --version    the program version\n\n"
          << "Commands:\n";
     for (const TCliCommand* Command : TCommandRegistry::Instance().Commands())
         AOut << "  " << Command->Usage << "\n      " << Command->Summary << '\n';
-}
-
-QString DefaultHome()
-{
-    const QString Env = qEnvironmentVariable("LEXORA_HOME");
-    return Env.isEmpty() ? QCoreApplication::applicationDirPath() : Env;
 }
 
 } // namespace
@@ -42,33 +39,37 @@ QString DefaultHome()
 int main(int argc, char* argv[])
 {
     QCoreApplication App(argc, argv);
+    App.setApplicationName(QStringLiteral("lexora-cli"));
+    App.setApplicationVersion(QStringLiteral(LEXORA_VERSION));
     QTextStream Out(stdout);
     Out.setEncoding(QStringConverter::Utf8);
 
-    QStringList Args = App.arguments().mid(1);
-    QString Home;
-    bool Answer = false;
-    while (!Args.isEmpty() && Args.first().startsWith(QLatin1String("--"))) {
-        const QString Option = Args.takeFirst();
-        if (Option == QLatin1String("--help")) {
-            PrintHelp(Out);
-            return 0;
-        }
-        if (Option == QLatin1String("--version")) {
-            Out << "lexora-cli " << LEXORA_VERSION << '\n';
-            return 0;
-        }
-        if (Option == QLatin1String("--yes"))
-            Answer = true;
-        else if (Option == QLatin1String("--no"))
-            Answer = false;
-        else if (Option == QLatin1String("--home")) {
-            if (Args.isEmpty() || Args.first().isEmpty())
-                return UsageError(QStringLiteral("--home needs a folder"));
-            Home = Args.takeFirst();
-        } else
-            return UsageError(QStringLiteral("unknown option \"%1\"").arg(Option));
+    // The global options end at the command name; everything after it is the command's.
+    QCommandLineParser Parser;
+    Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    Parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption HomeOption(QStringLiteral("home"), QString(), QStringLiteral("DIR"));
+    const QCommandLineOption YesOption(QStringLiteral("yes"));
+    const QCommandLineOption NoOption(QStringLiteral("no"));
+    const QCommandLineOption ProgressOption(QStringLiteral("progress"));
+    const QCommandLineOption HelpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption VersionOption(QStringLiteral("version"));
+    Parser.addOptions({HomeOption, YesOption, NoOption, ProgressOption, HelpOption, VersionOption});
+    if (!Parser.parse(App.arguments()))
+        return UsageError(Parser.errorText());
+    if (Parser.isSet(HelpOption)) {
+        PrintHelp(Out);
+        return 0;
     }
+    if (Parser.isSet(VersionOption)) {
+        Out << "lexora-cli " << LEXORA_VERSION << '\n';
+        return 0;
+    }
+    if (Parser.isSet(YesOption) && Parser.isSet(NoOption))
+        return UsageError(QStringLiteral("--yes and --no exclude each other"));
+    if (Parser.isSet(HomeOption) && Parser.value(HomeOption).isEmpty())
+        return UsageError(QStringLiteral("--home needs a folder"));
+    QStringList Args = Parser.positionalArguments();
     if (Args.isEmpty())
         return UsageError(QStringLiteral("no command given"));
 
@@ -76,20 +77,30 @@ int main(int argc, char* argv[])
     const TCliCommand* Command = TCommandRegistry::Instance().Find(Name);
     if (!Command)
         return UsageError(QStringLiteral("unknown command \"%1\" (see lexora-cli --help)").arg(Name));
+    const QString CommandUsage = QStringLiteral("usage: lexora-cli [OPTIONS] ") + Command->Usage;
 
-    if (Home.isEmpty())
-        Home = DefaultHome();
-    Home = QDir::cleanPath(QFileInfo(Home).absoluteFilePath());
+    TCliArguments Arguments;
+    try {
+        Arguments = ParseCliArguments(Args, Command->Options);
+    } catch (const ECliUsage& E) {
+        return UsageError(E.Message(), CommandUsage);
+    }
+    if (Arguments.Options.contains(QStringLiteral("help"))) {
+        Out << Command->HelpText();
+        return 0;
+    }
 
-    TConsoleUI UI(Answer);
+    TConsoleUI UI(Parser.isSet(YesOption));
+    UI.SetProgressShown(Parser.isSet(ProgressOption) || Arguments.Options.contains(QStringLiteral("progress")));
     int Status = 0;
     try {
-        TCliContext Context(Home, UI, Args, Out);
+        const TAppFolder Home = OpenApplicationFolder(Parser.value(HomeOption));
+        TCliContext Context(Home.Path, UI, std::move(Arguments), Out);
         Status = Command->Handler(Context);
         Out.flush();
     } catch (const ECliUsage& E) {
         Out.flush();
-        return UsageError(E.Message(), QStringLiteral("usage: lexora-cli [OPTIONS] ") + Command->Usage);
+        return UsageError(E.Message(), CommandUsage);
     } catch (const EMMError& E) {
         Out.flush();
         UI.ShowError(E.Message());

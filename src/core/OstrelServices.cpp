@@ -106,16 +106,6 @@ TOstrelServices::TOstrelServices(const QString& AAppPath, TUserInterface* AUI) :
     InitGcrypt();
 }
 
-QString TOstrelServices::DefaultAppPath()
-{
-    QString Path = qEnvironmentVariable("LEXORA_HOME");
-    if (Path.isEmpty())
-        return QCoreApplication::applicationDirPath();
-    while (Path.size() > 1 && Path.endsWith(QLatin1Char('/')))
-        Path.chop(1);
-    return Path;
-}
-
 // Paths stored by the other platform use "\" and may begin with one to mean "inside the
 // application folder"; both are read with "/".
 QString TOstrelServices::GetFullPath(const QString& APath) const

@@ -15,9 +15,6 @@ public:
     // AAppPath: the application folder without a trailing "/"; AUI may be null (no wait window).
     explicit TOstrelServices(const QString& AAppPath, TUserInterface* AUI = nullptr);
 
-    // The folder named by LEXORA_HOME, else the folder of the running program.
-    static QString DefaultAppPath();
-
     QString GetAppPath() const { return FAppPath; }
     // A path starting with "/" comes back unchanged; any other non-empty path is read with
     // "\" as "/" and put inside the application folder (a leading "\" means that folder).

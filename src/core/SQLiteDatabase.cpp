@@ -56,13 +56,19 @@ void TSQLiteDatabase::Open(const QString& AFileName, const QByteArray& AKey, boo
         if (Rc != SQLITE_OK) {
             try { RaiseError(Rc, AFileName); } catch (...) { Close(); throw; }
         }
+        try {
+            PinCipherSettings();
+        } catch (...) {
+            Close();
+            throw;
+        }
     }
     // Reading the schema checks the key and that the file is a database at all.
     try {
         QueryInt(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
-    } catch (...) {
+    } catch (const EDatabaseError& E) {
         Close();
-        throw;
+        throw EDatabaseError(QStringLiteral("%1 (%2)").arg(E.Message(), AFileName), E.Code());
     }
     FStatementCount = 0;
 }
@@ -70,6 +76,23 @@ void TSQLiteDatabase::Open(const QString& AFileName, const QByteArray& AKey, boo
 bool TSQLiteDatabase::IsThreadSafe()
 {
     return sqlite3_threadsafe() != 0;
+}
+
+// Packages use the SQLCipher 3 format (1024-byte pages, PBKDF2-SHA1 with 64,000 iterations,
+// SHA-1 page HMAC). They are set explicitly, for this database and as the default for the
+// packages attached to it, so that a library of another major version reads and writes the
+// same files.
+void TSQLiteDatabase::PinCipherSettings()
+{
+    TSQLiteQuery Query(*this, QStringLiteral("PRAGMA cipher_version"));
+    const QString Version = Query.Next() ? Query.AsText(0) : QString();
+    if (Version.section(QLatin1Char('.'), 0, 0).toInt() >= 4) {
+        Exec(QStringLiteral("PRAGMA cipher_compatibility = 3; PRAGMA cipher_default_compatibility = 3;"));
+        return;
+    }
+    Exec(QStringLiteral("PRAGMA cipher_page_size = 1024; PRAGMA kdf_iter = 64000; PRAGMA cipher_use_hmac = ON;"
+                        "PRAGMA cipher_default_page_size = 1024; PRAGMA cipher_default_kdf_iter = 64000;"
+                        "PRAGMA cipher_default_use_hmac = ON;"));
 }
 
 void TSQLiteDatabase::Close()

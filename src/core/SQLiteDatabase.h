@@ -43,6 +43,7 @@ public:
     [[noreturn]] void RaiseError(int ACode, const QString& AContext = QString()) const;
 
 private:
+    void PinCipherSettings();
     friend class TSQLiteQuery;
     sqlite3* FHandle = nullptr;
     QString FFileName;

@@ -1,21 +1,31 @@
-// Program entry of the window front: the user-interface port, the one engine root and the
-// main window, then the message loop until the main window closes.
+// Program entry of the window front: the command line, the application folder, the
+// user-interface port, the one engine root and the main window, then the message loop until
+// the main window closes. The first-run page may ask for a fresh start (after it created a
+// collection): the engine and the window are then built again on the new installation.
+#include "app/AppFolder.h"
 #include "app/LexoraEngine.h"
 #include "app/ui/GuiUserInterface.h"
 #include "app/ui/InterfaceTexts.h"
 #include "app/ui/MMBrowserForm.h"
+#include "core/Errors.h"
+#include "gui/FirstRunPage.h"
+#include "packages/PackageMaintenance.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QCommandLineParser>
+#include <QIcon>
+#include <QMessageBox>
+#include <cstdio>
 
 namespace {
 
-// The folder named by LEXORA_HOME, else the folder of the program file.
-QString ApplicationFolder()
+QIcon ApplicationIcon()
 {
-    const QString Home = qEnvironmentVariable("LEXORA_HOME");
-    const QString Folder = Home.isEmpty() ? QCoreApplication::applicationDirPath() : Home;
-    return QDir::cleanPath(QDir(Folder).absolutePath());
+    QIcon Icon = QIcon::fromTheme(QStringLiteral("io.lexora.Lexora"));
+    if (Icon.isNull())
+        for (const int Size : {16, 32, 48, 64, 128, 256})
+            Icon.addFile(QStringLiteral(":/icons/lexora-%1.png").arg(Size), QSize(Size, Size));
+    return Icon;
 }
 
 }  // namespace
@@ -24,10 +34,56 @@ int main(int argc, char* argv[])
 {
     QApplication App(argc, argv);
     App.setApplicationName(QLatin1String(ApplicationTitle));
-    TGuiUserInterface UI;
-    TLexoraEngine Engine(ApplicationFolder(), UI);
-    TMMBrowserForm Form(Engine, App.arguments().mid(1));
-    UI.SetOwner(&Form);
-    Form.show();
-    return App.exec();
+    App.setApplicationVersion(QStringLiteral(LEXORA_VERSION));
+    App.setDesktopFileName(QStringLiteral("io.lexora.Lexora"));
+    App.setWindowIcon(ApplicationIcon());
+
+    QCommandLineParser Parser;
+    Parser.setApplicationDescription(QStringLiteral("Materia medica reader and full-text search."));
+    Parser.addHelpOption();
+    Parser.addVersionOption();
+    const QCommandLineOption HomeOption(
+        QStringLiteral("home"),
+        QStringLiteral("The application folder (else LEXORA_HOME, else the program's folder when it holds "
+                       "config.db3, else $XDG_DATA_HOME/lexora)."),
+        QStringLiteral("DIR"));
+    Parser.addOption(HomeOption);
+    Parser.addPositionalArgument(QStringLiteral("REMID"), QStringLiteral("The remedy to show at start."), QStringLiteral("[REMID]"));
+    Parser.process(App);  // --help and --version print and exit; a wrong option prints and exits 1
+
+    TAppFolder Folder;
+    try {
+        Folder = OpenApplicationFolder(Parser.value(HomeOption));
+    } catch (const EMMError& E) {
+        std::fprintf(stderr, "lexora: %s\n", E.what());
+        QMessageBox::critical(nullptr, QLatin1String(ApplicationTitle), E.Message());
+        return 1;
+    }
+
+    // "Add a package..." of the first-run page: the materia medica options' add.
+    TFirstRunPage::AddPackageHook() = [](TMMBrowserForm& AForm) {
+        TLexoraEngine& Engine = AForm.Engine();
+        const QString FileName = Engine.UI().ChooseOpenFile(QStringLiteral("Add MM package"),
+                                                            QLatin1String(TPackageMaintenance::PackageFilter));
+        if (FileName.isEmpty())
+            return false;
+        if (!Engine.Config().IsConfigDatabaseOpen())
+            Engine.Config().OpenConfigDatabase();
+        TPackageMaintenance(Engine.AppPath(), Engine.Config(), Engine.Keys()).AddMMPackage(FileName);
+        return true;
+    };
+
+    int Status = 0;
+    do {
+        TFirstRunPage::ClearRestart();
+        TGuiUserInterface UI;
+        TLexoraEngine Engine(Folder.Path, UI);
+        TMMBrowserForm Form(Engine, Parser.positionalArguments());
+        UI.SetOwner(&Form);
+        if (Form.NoPackages())
+            new TFirstRunPage(Form);
+        Form.show();
+        Status = App.exec();
+    } while (TFirstRunPage::RestartRequested());
+    return Status;
 }

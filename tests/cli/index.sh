@@ -11,10 +11,14 @@ status_of() { set +e; "$@" >"$WORK/out" 2>"$WORK/err"; echo $? >"$WORK/status"; 
 "$DEMO" "$H" >/dev/null
 [ "$(run packages | cut -f4 | sort -u)" = "yes" ] || fail "demo packages not all indexed: $(run packages)"
 
-# Indexing package 2 again: progress on stderr, the six-line log on stdout.
+# Indexing package 2 again: quiet on a stderr that is no terminal; --progress shows the task
+# and its percentage ending at 100%; the six-line log on stdout.
 run index 2 >"$WORK/log" 2>"$WORK/progress"
-[ "$(head -1 "$WORK/progress")" = "0%" ] || fail "progress: $(head -3 "$WORK/progress")"
-[ "$(grep -c '^[0-9]*%$' "$WORK/progress")" -gt 50 ] || fail "progress lines: $(cat "$WORK/progress")"
+[ ! -s "$WORK/progress" ] || fail "progress without a terminal: $(head -3 "$WORK/progress")"
+run index 2 --progress >"$WORK/log" 2>"$WORK/progress"
+[ "$(head -1 "$WORK/progress")" = "MM package indexing progress 0%" ] || fail "progress: $(head -3 "$WORK/progress")"
+[ "$(grep -c '^MM package indexing progress [0-9]*%$' "$WORK/progress")" -gt 50 ] || fail "progress lines: $(cat "$WORK/progress")"
+[ "$(tail -1 "$WORK/progress")" = "MM package indexing progress 100%" ] || fail "progress end: $(tail -2 "$WORK/progress")"
 [ "$(wc -l <"$WORK/log")" = 6 ] || fail "log lines: $(cat "$WORK/log")"
 grep -q '^Unique words:[0-9][0-9]*$' "$WORK/log" || fail "unique words line: $(cat "$WORK/log")"
 records=$(sed -n 's/^Record count: //p' "$WORK/log")

@@ -208,6 +208,11 @@ got = run("units", "--levels", "0", "--case", "all", str(mm), str(lib), str(frag
 if list(map(int, got)) != units[(mm, lib, frag)]:
     failures.append(f"units command for {(mm, lib, frag)}: {got}")
 
+# Searches leave the stored history alone unless --history asks for the window's behaviour.
+if run("history").strip():
+    failures.append(f"searches without --history changed the history: {run('history').splitlines()[:3]}")
+run("search", "--history", "--levels", "0", "headache")
+run("search", "--levels=0", "--case=all", "--history", "--json", "fever chill")
 history = run("history").splitlines()
 if history[:2] != ["FEVER CHILL", "Headache"]:
     failures.append(f"history after the searches: {history[:3]}")

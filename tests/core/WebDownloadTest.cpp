@@ -116,16 +116,4 @@ TEST_F(WebDownloadTest, FailuresRaiseAndLeaveTheTargetAlone)
     EXPECT_EQ(Old.readAll(), QByteArray("previous"));
 }
 
-TEST_F(WebDownloadTest, DefaultAppPathFollowsTheEnvironment)
-{
-    const QByteArray Saved = qgetenv("LEXORA_HOME");
-    qputenv("LEXORA_HOME", "/srv/lexora-home/");
-    EXPECT_EQ(TOstrelServices::DefaultAppPath(), "/srv/lexora-home");
-    qunsetenv("LEXORA_HOME");
-    EXPECT_EQ(TOstrelServices::DefaultAppPath(), QCoreApplication::applicationDirPath());
-    EXPECT_FALSE(TOstrelServices::DefaultAppPath().isEmpty());
-    if (!Saved.isEmpty())
-        qputenv("LEXORA_HOME", Saved);
-}
-
 }  // namespace

@@ -75,8 +75,8 @@ const std::vector<TMenuCase>& MenuCases()
           {"-", "", ""},
           {"GetSynonymnsFromWebMenuItem", "Download the latest synonyms file...", ""}}},
         {"HelpMenuItem",
-         "Help",
-         {{"MainHelpMenuItem", "Help...", ""},
+         "&Help",
+         {{"MainHelpMenuItem", "Help...", "F1"},
           {"TutorialMainMenuItem", "Tutorials", ""},
           {"-", "", ""},
           {"AboutMenuItem", "About application...", ""}}},
@@ -128,7 +128,7 @@ TEST_F(MainWindowTexts, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts)
     QStringList BarTitles;
     for (QAction* Action : Form->menuBar()->actions())
         BarTitles << Action->text();
-    EXPECT_EQ(BarTitles, QStringList({"&File", "Se&arch", "Synonyms", "Help"}));
+    EXPECT_EQ(BarTitles, QStringList({"&File", "Se&arch", "Synonyms", "&Help"}));
 
     for (const TMenuCase& Case : MenuCases()) {
         SCOPED_TRACE(Case.MenuName);

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
+#include <QScreen>
 #include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -44,7 +46,8 @@ TEST_F(StartupShutdown, WindowLayout)
     Open();
     Show();
     EXPECT_TRUE(UI.Errors.isEmpty());
-    EXPECT_EQ(Form->width(), 826);
+    // The design width, unless the screen's free area (less room for the frame) is narrower.
+    EXPECT_EQ(Form->width(), std::min(826, Form->screen()->availableGeometry().width() - 16));
     EXPECT_EQ(Form->MMSplitter->sizes().first(), 302);
     EXPECT_TRUE(Form->MMSearchEdit->isEditable());
     EXPECT_EQ(Form->MMSearchEdit->maxVisibleItems(), 25);

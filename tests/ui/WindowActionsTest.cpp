@@ -174,6 +174,8 @@ protected:
 
 TEST_F(WindowActions, EveryEnabledActionHasAnEffect)
 {
+    // The synonym update, if answered yes, is refused at once instead of going out to the network.
+    qputenv("LEXORA_SYNONYMS_URL", "http://127.0.0.1:9/mms_en.zip");
     Start();
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &FRecorder, "setSource");
     Prepare();
@@ -205,12 +207,12 @@ TEST_F(WindowActions, EveryEnabledActionHasAnEffect)
         Walk(Name, true);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
-    Disabled.sort();
-    EXPECT_EQ(Disabled, (QStringList{"GetSynonymnsFromWebMenuItem", "MMOptionsMenuItem", "ProgramOptionsMenuItem"}));
+    EXPECT_EQ(Disabled, QStringList());
     // The walk reached the menus, the tool bars, the keyboard actions and the page buttons.
     for (const char* Name : {"SearchMMButton", "OpenMMSearchMenuItem", "Level6SynonymMenuItem", "ReloadSynonymsMenuItem",
                              "ExportSearchResultsAction", "FocusSearchBoxAction", "AboutMenuItem", "MainHelpMenuItem",
-                             "DelSRButton", "SwitchViewButton", "ExitMenuItem"})
+                             "DelSRButton", "SwitchViewButton", "ExitMenuItem", "ProgramOptionsMenuItem",
+                             "MMOptionsMenuItem", "GetSynonymnsFromWebMenuItem"})
         EXPECT_TRUE(Tried.contains(QLatin1String(Name))) << Name;
 }
 

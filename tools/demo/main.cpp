@@ -1,8 +1,6 @@
 // lexora-demo: creates a complete demo installation folder.
-#include "DemoIndexing.h"
-#include "DemoParts.h"
+#include "DemoInstallation.h"
 
-#include "app/ConfigStore.h"
 #include "core/Errors.h"
 
 #include <QCoreApplication>
@@ -68,40 +66,18 @@ int main(int argc, char* argv[])
     if (Folder.isEmpty())
         return UsageError(QStringLiteral("no installation folder given"));
 
-    TDemoContext Context;
-    Context.Folder = QDir::cleanPath(QFileInfo(Folder).absoluteFilePath());
-    Context.Size = Size;
-    Context.Seed = Seed;
-    Context.Random.seed(Seed);
-
+    QStringList Report;
+    const QString Target = QDir::cleanPath(QFileInfo(Folder).absoluteFilePath());
     try {
-        const QString Config = Context.FilePath(QLatin1String(TConfigStore::FileName));
-        if (QFileInfo::exists(Config))
-            throw EFileError(QStringLiteral("\"%1\" already holds an installation (%2); it is not overwritten.")
-                                 .arg(Context.Folder, QLatin1String(TConfigStore::FileName)));
-        if (QFileInfo(Context.Folder).exists() && !QFileInfo(Context.Folder).isDir())
-            throw EFileError(QStringLiteral("\"%1\" is not a folder.").arg(Context.Folder));
-        if (!QDir().mkpath(Context.Folder))
-            throw EFileError(QStringLiteral("Cannot create the folder \"%1\".").arg(Context.Folder));
-
-        Context.DefaultPackageKey = GenerateDemoKey();
-        PrepareTextPasses(Context);
-        CreateBaseAndPackages(Context);
-        CreateKeys(Context);
-        CreateHelp(Context);
-        CreateSynonyms(Context);
-        // config.db3 comes last: it marks the folder as a complete installation.
-        CreateConfig(Context);
-        // Indexing reads the complete installation and records its outcome in config.db3.
-        IndexDemoPackages(Context);
+        Report = CreateDemoInstallation(Target, Size, Seed);
     } catch (const EMMError& E) {
         PrintError(E.Message());
         return 1;
     }
 
     QTextStream Out(stdout);
-    Out << "Installation created in " << Context.Folder << '\n';
-    for (const QString& Line : Context.Report)
+    Out << "Installation created in " << Target << '\n';
+    for (const QString& Line : Report)
         Out << "  " << Line << '\n';
     return 0;
 }

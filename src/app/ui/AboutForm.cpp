@@ -41,9 +41,16 @@ TAboutForm::TAboutForm(QWidget* AParent) : QDialog(AParent)
 void TAboutForm::paintEvent(QPaintEvent* AEvent)
 {
     QPainter Painter(this);
+    // From a tint of the highlight colour into the window colour, so the palette's text
+    // colour stays readable on it under light and dark palettes alike.
+    const QColor Window = palette().color(QPalette::Window);
+    const QColor Highlight = palette().color(QPalette::Highlight);
+    QColor Tint;
+    Tint.setRgbF(0.25f * Highlight.redF() + 0.75f * Window.redF(), 0.25f * Highlight.greenF() + 0.75f * Window.greenF(),
+                 0.25f * Highlight.blueF() + 0.75f * Window.blueF());
     QLinearGradient Background(0, 0, width(), height());
-    Background.setColorAt(0, QColor(0xdd, 0xe6, 0xf3));
-    Background.setColorAt(1, QColor(0xff, 0xff, 0xff));
+    Background.setColorAt(0, Tint);
+    Background.setColorAt(1, Window);
     Painter.fillRect(rect(), Background);
     QDialog::paintEvent(AEvent);
 }

@@ -57,7 +57,7 @@ constexpr TInterfaceText Texts[] = {
     {"GetSynonymnsFromWebMenuItem", "Download the latest synonyms file...", ""},
 
     // Help menu.
-    {"HelpMenuItem", "Help", ""},
+    {"HelpMenuItem", "&Help", ""},
     {"MainHelpMenuItem", "Help...", ""},
     {"TutorialMainMenuItem", "Tutorials", ""},
     {"TutorialBaseMenuItem", "Lexora Intro", ""},

@@ -1,9 +1,11 @@
 // The main window's life: start-up, first show, shutdown, private messages and the
 // File and Help menus.
 #include "app/ui/MMBrowserForm.h"
+#include "app/AppFolder.h"
 #include "app/ui/AboutForm.h"
 #include "app/ui/FindBar.h"
 #include "app/ui/GuiUserInterface.h"
+#include "app/ui/HelpWindow.h"
 #include "app/ui/InterfaceTexts.h"
 #include "app/ui/MMBrowserFormOptions.h"
 #include "app/ui/MMTextView.h"
@@ -16,14 +18,12 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
-#include <QUrl>
 
 TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArguments, QWidget* AParent)
     : QMainWindow(AParent), FEngine(AEngine)
@@ -31,9 +31,6 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
     if (!AArguments.isEmpty())
         FStartArgument = AArguments.first();
     setWindowTitle(QLatin1String(ApplicationTitle));
-    QFont WindowFont(QStringLiteral("Tahoma"));
-    WindowFont.setPixelSize(11);
-    setFont(WindowFont);
 
     BuildMenus();
     BuildToolBars();
@@ -96,9 +93,13 @@ void TMMBrowserForm::FormCreate()
         SetInterfaceTexts();
         // The configuration database; reconnecting the packages opens it again later.
         Engine().Config().OpenConfigDatabase();
+        // Without any package there is nothing to load; the program's front shows what to do.
+        FNoPackages = !InstallationHasPackages(Engine().Config());
+        if (FNoPackages)
+            return;
         MMTreePane->FormCreateSteps();  // packages, lists, tree, text-processing lists
         SortRemButton->setChecked(true);
-    });
+    }) && !FNoPackages;
 }
 
 // First show, in order. An error raised by a step is shown and ends the first show there.
@@ -183,12 +184,12 @@ void TMMBrowserForm::AboutMenuItemClick()
 
 void TMMBrowserForm::MainHelpMenuItemClick()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(Engine().AppPath() + QStringLiteral("/Help/mmbrowser.html")));
+    OpenHelpPage(this, Engine().AppPath() + QStringLiteral("/Help/mmbrowser.html"));
 }
 
 void TMMBrowserForm::TutorialBaseMenuItemClick()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(Engine().AppPath() + QStringLiteral("/Help/mmexp1b/mmexp1b.html")));
+    OpenHelpPage(this, Engine().AppPath() + QStringLiteral("/Help/mmexp1b/mmexp1b.html"));
 }
 
 void TMMBrowserForm::SearchTextMenuItemClick()

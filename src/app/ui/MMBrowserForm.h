@@ -45,6 +45,8 @@ public:
     TUserInterface& UI() { return FEngine.UI(); }
     // The first command-line argument; absent when the program was started without one.
     const std::optional<QString>& StartArgument() const { return FStartArgument; }
+    // The installation lists no package: start-up loaded nothing and the tree stays empty.
+    bool NoPackages() const { return FNoPackages; }
 
     // --- Start-up and shutdown --------------------------------------------------------
     void FormCreate();
@@ -193,4 +195,5 @@ private:
     bool FShown = false;
     bool FHistoryLoaded = false;
     bool FDestroyed = false;
+    bool FNoPackages = false;
 };

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -28,6 +29,14 @@ namespace {
 constexpr int ClientWidth = 826;
 constexpr int ClientHeight = 650;
 constexpr int LeftPaneWidth = 302;
+
+// AWeight of AFirst mixed into ASecond.
+QColor BlendColours(const QColor& AFirst, const QColor& ASecond, double AWeight)
+{
+    return QColor::fromRgbF(static_cast<float>(AFirst.redF() * AWeight + ASecond.redF() * (1 - AWeight)),
+                            static_cast<float>(AFirst.greenF() * AWeight + ASecond.greenF() * (1 - AWeight)),
+                            static_cast<float>(AFirst.blueF() * AWeight + ASecond.blueF() * (1 - AWeight)));
+}
 
 QAction* NewAction(QObject* AParent, const char* AName, const QKeySequence& AShortcut = {}, bool ACheckable = false)
 {
@@ -131,7 +140,7 @@ void TMMBrowserForm::BuildMenus()
         Pending->setEnabled(false);
 
     HelpMenuItem = NewMenu(this, "HelpMenuItem");
-    MainHelpMenuItem = MenuItem(HelpMenuItem, "MainHelpMenuItem");
+    MainHelpMenuItem = MenuItem(HelpMenuItem, "MainHelpMenuItem", QKeySequence::HelpContents);
     TutorialMainMenuItem = NewMenu(HelpMenuItem, "TutorialMainMenuItem");
     HelpMenuItem->addMenu(TutorialMainMenuItem);
     TutorialBaseMenuItem = MenuItem(TutorialMainMenuItem, "TutorialBaseMenuItem");
@@ -252,8 +261,13 @@ void TMMBrowserForm::BuildPanes()
     SourceHeaderPanel = new QWidget(RightPane);
     SourceHeaderPanel->setObjectName(QStringLiteral("SourceHeaderPanel"));
     SourceHeaderPanel->setAttribute(Qt::WA_StyledBackground);
-    SourceHeaderPanel->setStyleSheet(QStringLiteral(
-        "#SourceHeaderPanel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #dde6f3, stop:1 #ffffff); }"));
+    // A gradient from a tint of the highlight colour into the base colour: readable under any palette.
+    const QPalette Colours = SourceHeaderPanel->palette();
+    const QColor Tint = BlendColours(Colours.color(QPalette::Highlight), Colours.color(QPalette::Base), 0.25);
+    SourceHeaderPanel->setStyleSheet(
+        QStringLiteral("#SourceHeaderPanel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); }"
+                       " #SourceHeaderLabel { color: %3; }")
+            .arg(Tint.name(), Colours.color(QPalette::Base).name(), Colours.color(QPalette::Text).name()));
     auto* HeaderLayout = new QVBoxLayout(SourceHeaderPanel);
     HeaderLayout->setContentsMargins(6, 4, 6, 4);
     SourceHeaderLabel = new QLabel(SourceHeaderPanel);
@@ -290,10 +304,17 @@ void TMMBrowserForm::BuildPanes()
 
 void TMMBrowserForm::PlaceWindow()
 {
-    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    QSize Size(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
-        QRect Frame = geometry();
-        Frame.moveCenter(Screen->availableGeometry().center());
+        // Never larger than the screen's free area (in device-independent pixels, so at any
+        // scale factor), leaving room for the window frame.
+        const QRect Available = Screen->availableGeometry();
+        Size = Size.boundedTo(Available.size() - QSize(16, 40));
+        resize(Size);
+        QRect Frame(QPoint(0, 0), Size);
+        Frame.moveCenter(Available.center());
         move(Frame.topLeft());
+    } else {
+        resize(Size);
     }
 }

@@ -1,0 +1,13 @@
+# Fills OUT with the read-only data a new application folder is seeded from: the help pages,
+# pic/, mmsynonyms.cfg and abbrlist.txt, as the demo generator writes them.
+# cmake -DDEMO=<lexora-demo> -DOUT=<folder> -P SharedData.cmake
+set(WORK ${OUT}.work)
+file(REMOVE_RECURSE ${WORK} ${OUT})
+execute_process(COMMAND ${DEMO} ${WORK} --size small RESULT_VARIABLE RC OUTPUT_QUIET)
+if(NOT RC EQUAL 0)
+  file(REMOVE_RECURSE ${WORK})
+  message(FATAL_ERROR "lexora-demo failed (${RC})")
+endif()
+file(MAKE_DIRECTORY ${OUT})
+file(COPY ${WORK}/Help ${WORK}/pic ${WORK}/mmsynonyms.cfg ${WORK}/abbrlist.txt DESTINATION ${OUT})
+file(REMOVE_RECURSE ${WORK})

@@ -1,0 +1,150 @@
+#include "app/AppFolder.h"
+
+#include "app/ConfigStore.h"
+#include "core/Errors.h"
+#include "core/SQLiteDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString CleanFolder(const QString& APath)
+{
+    return QDir::cleanPath(QFileInfo(APath).absoluteFilePath());
+}
+
+bool HoldsConfig(const QString& AFolder)
+{
+    return QFileInfo(AFolder + QLatin1Char('/') + QLatin1String(TConfigStore::FileName)).isFile();
+}
+
+}  // namespace
+
+QString PerUserApplicationFolder()
+{
+    // GenericDataLocation is $XDG_DATA_HOME, or ~/.local/share when that is unset or empty.
+    return CleanFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                       QStringLiteral("/lexora"));
+}
+
+QString SharedDataFolder()
+{
+    const QString ProgramFolder = QCoreApplication::applicationDirPath();
+    for (const QString& Candidate : {ProgramFolder + QStringLiteral("/" LEXORA_DATA_FROM_BIN "/lexora"),
+                                     ProgramFolder + QStringLiteral("/share/lexora")}) {
+        if (QFileInfo(Candidate).isDir())
+            return CleanFolder(Candidate);
+    }
+    return QString();
+}
+
+void SeedFolder(const QString& ASource, const QString& ATarget)
+{
+    const QDir Source(ASource);
+    QDirIterator It(ASource, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (It.hasNext()) {
+        const QString From = It.next();
+        const QString To = ATarget + QLatin1Char('/') + Source.relativeFilePath(From);
+        if (QFileInfo::exists(To))
+            continue;
+        if (!QDir().mkpath(QFileInfo(To).path()))
+            throw EFileError(QStringLiteral("Cannot create the folder \"%1\".").arg(QFileInfo(To).path()));
+        const QString Temp = To + QStringLiteral(".tmp");
+        QFile::remove(Temp);
+        if (!QFile::copy(From, Temp) || !QFile::rename(Temp, To)) {
+            QFile::remove(Temp);
+            throw EFileError(QStringLiteral("Cannot copy \"%1\" to \"%2\".").arg(From, To));
+        }
+        // Shipped files are read-only; the copy belongs to the user.
+        QFile::setPermissions(To, QFile::permissions(To) | QFileDevice::WriteOwner);
+    }
+}
+
+TMMProgramOptionsItem DefaultProgramOptions()
+{
+    TMMProgramOptionsItem Item;
+    Item.RunMaximized = false;
+    Item.AutoSuggest = true;
+    Item.MMTabSheetFontSize = 9;
+    Item.MMListFontSize = 10;
+    Item.MMNormalFontSize = 11;
+    Item.MMHeadingFontSize = 14;
+    Item.MaxSRTabSheetCount = 20;
+    Item.MaxSRHistoryCount = 25;
+    Item.DefaultNearSearchValue = 5;
+    Item.MMDisplayType = 0;
+    Item.MMDisplayZoomValue = 100;
+    Item.MMSearchFirstUpper = true;
+    Item.MMSearchType = 0;
+    Item.MMSynonyms1 = true;
+    Item.MMSynonyms2 = true;
+    Item.MMSearchShowHeadings = true;
+    Item.MMSearchSortByRemedy = true;
+    return Item;
+}
+
+void CreateConfigDatabase(const QString& AFileName, const TMMProgramOptionsItem& AOptions)
+{
+    const QString Temp = AFileName + QStringLiteral(".tmp");
+    QFile::remove(Temp);
+    try {
+        TSQLiteDatabase Database;
+        Database.Open(Temp, QByteArray(), true);
+        TSQLiteTransaction Transaction(Database);
+        Database.Exec(QStringLiteral(
+            "CREATE TABLE Options (PropertyName TEXT, ValueStr TEXT);"
+            "CREATE TABLE SearchHistory (SID INTEGER, ValueStr TEXT);"
+            "CREATE TABLE MMPacks (MMID INTEGER, MMName TEXT, MMPath TEXT, MMCompiled INTEGER);"
+            "CREATE TABLE MMPacks_Backup (MMID INTEGER, MMName TEXT, MMPath TEXT, MMCompiled INTEGER);"));
+        TSQLiteQuery Insert(Database, QStringLiteral("INSERT INTO Options VALUES (?, ?)"));
+        for (const QString& Key : ProgramOptionKeys()) {
+            Insert.Reset();
+            Insert.BindText(1, Key);
+            Insert.BindText(2, ProgramOptionText(AOptions, Key));
+            Insert.Execute();
+        }
+        Transaction.Commit();
+    } catch (const EMMError& E) {
+        QFile::remove(Temp);
+        QFile::remove(Temp + QStringLiteral("-journal"));
+        throw EFileError(QStringLiteral("Cannot create \"%1\": %2").arg(AFileName, E.Message()));
+    }
+    if (!QFile::rename(Temp, AFileName)) {
+        QFile::remove(Temp);
+        throw EFileError(QStringLiteral("Cannot create \"%1\".").arg(AFileName));
+    }
+}
+
+TAppFolder OpenApplicationFolder(const QString& AHomeOption)
+{
+    QString Named = AHomeOption;
+    if (Named.isEmpty())
+        Named = qEnvironmentVariable("LEXORA_HOME");
+    if (!Named.isEmpty())
+        return {CleanFolder(Named), TAppFolderKind::Named};
+
+    const QString ProgramFolder = CleanFolder(QCoreApplication::applicationDirPath());
+    if (HoldsConfig(ProgramFolder))
+        return {ProgramFolder, TAppFolderKind::Portable};
+
+    const QString Folder = PerUserApplicationFolder();
+    if (!QDir().mkpath(Folder) || !QFileInfo(Folder).isWritable())
+        throw EFileError(QStringLiteral("The folder \"%1\" cannot be created or written.").arg(Folder));
+    const QString Shared = SharedDataFolder();
+    if (!Shared.isEmpty())
+        SeedFolder(Shared, Folder);
+    if (!HoldsConfig(Folder))
+        CreateConfigDatabase(Folder + QLatin1Char('/') + QLatin1String(TConfigStore::FileName), DefaultProgramOptions());
+    return {Folder, TAppFolderKind::PerUser};
+}
+
+bool InstallationHasPackages(TConfigStore& AConfig)
+{
+    TSQLiteQuery Query(AConfig.ConfigDatabase(), QStringLiteral("SELECT COUNT(*) FROM MMPacks"));
+    return Query.Next() && Query.AsInt(0) > 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Where an installation's files live (the application folder), decided in one place for the
+// window, the command line and the demo:
+//   1. the folder named by --home (AHomeOption), else by the environment variable LEXORA_HOME;
+//   2. else the program's own folder when it holds config.db3 (a portable folder);
+//   3. else the per-user folder $XDG_DATA_HOME/lexora (~/.local/share/lexora). It is created
+//      on first use, the files it lacks are copied from the shipped data (share/lexora), and
+//      a missing config.db3 is created with the default options and no packages.
+// Only the per-user folder is ever created or filled; an installed program never writes
+// next to itself.
+#include "app/ProgramOptions.h"
+
+#include <QString>
+
+enum class TAppFolderKind { Named, Portable, PerUser };
+
+struct TAppFolder {
+    QString Path;  // absolute, cleaned, without a trailing "/"
+    TAppFolderKind Kind = TAppFolderKind::Named;
+};
+
+// Decides the folder; for the per-user folder also creates and seeds it. Raises EFileError
+// naming the folder or file that cannot be created.
+TAppFolder OpenApplicationFolder(const QString& AHomeOption = QString());
+
+// The per-user folder, without creating it: $XDG_DATA_HOME/lexora, else ~/.local/share/lexora.
+QString PerUserApplicationFolder();
+
+// The shipped read-only data (help pages, pic/, mmsynonyms.cfg, abbrlist.txt): share/lexora
+// beside the program's bin folder, or share/lexora inside the program's folder (the build
+// tree). Empty when there is none.
+QString SharedDataFolder();
+
+// Copies every file of ASource that ATarget lacks (sub-folders included); existing files stay.
+void SeedFolder(const QString& ASource, const QString& ATarget);
+
+// The options a new installation starts with: the window's design states, no font names (the
+// desktop's fonts are used until the options name one).
+TMMProgramOptionsItem DefaultProgramOptions();
+
+// Creates AFileName as a configuration database with its four tables, the rows of AOptions
+// and no packages. Written under a temporary name and renamed, so it exists only complete.
+void CreateConfigDatabase(const QString& AFileName, const TMMProgramOptionsItem& AOptions);
+
+class TConfigStore;
+// True when the open configuration database lists at least one package.
+bool InstallationHasPackages(TConfigStore& AConfig);

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs the installed programs as a user would:
+# versions and help, a demo made by the installed lexora-demo, the desktop entry and metainfo
+# (validated when the tools are there), the per-user folder of a first start (created, seeded,
+# nothing written beside the programs), a portable folder, and a missing share/lexora.
+# Usage: bash install.sh <build folder>
+set -euo pipefail
+BUILD="$1"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+P="$WORK/prefix"
+
+cmake --install "$BUILD" --prefix "$P" >/dev/null
+for f in bin/lexora bin/lexora-cli bin/lexora-demo \
+         share/applications/io.lexora.Lexora.desktop share/metainfo/io.lexora.Lexora.metainfo.xml \
+         share/icons/hicolor/scalable/apps/io.lexora.Lexora.svg share/icons/hicolor/48x48/apps/io.lexora.Lexora.png \
+         share/icons/hicolor/256x256/apps/io.lexora.Lexora.png share/man/man1/lexora-cli.1 \
+         share/bash-completion/completions/lexora-cli share/zsh/vendor-completions/_lexora-cli \
+         share/lexora/Help/mmbrowser.html share/lexora/Help/mmexp1b/mmexp1b.html share/lexora/pic/delete.jpg \
+         share/lexora/mmsynonyms.cfg share/lexora/abbrlist.txt; do
+  [ -f "$P/$f" ] || fail "not installed: $f"
+done
+[ ! -e "$P/share/lexora/config.db3" ] && [ ! -e "$P/share/lexora/mmkeys.cfg" ] || fail "share/lexora holds an installation"
+
+# The man page is made from the help: every command has a section.
+for c in $("$P/bin/lexora-cli" --help | sed -n '/^Commands:/,$ s/^  \([a-z][a-z-]*\).*/\1/p'); do
+  grep -q "^\.SS $c\$" "$P/share/man/man1/lexora-cli.1" || fail "man page lacks $c"
+done
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$P/share/applications/io.lexora.Lexora.desktop" || fail "desktop entry invalid"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --pedantic "$P/share/metainfo/io.lexora.Lexora.metainfo.xml" >"$WORK/as" 2>&1 \
+    || fail "metainfo invalid: $(cat "$WORK/as")"
+fi
+
+# Versions and help print and exit, also for the window.
+[ "$("$P/bin/lexora-cli" --version)" = "lexora-cli $(sed -n 's/.*project(Lexora VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")" ] \
+  || fail "lexora-cli --version: $("$P/bin/lexora-cli" --version)"
+QT_QPA_PLATFORM=offscreen "$P/bin/lexora" --version | grep -Eq '^Lexora [0-9]+\.[0-9]+\.[0-9]+$' || fail "lexora --version"
+QT_QPA_PLATFORM=offscreen "$P/bin/lexora" --help | grep -q -- '--home <DIR>' || fail "lexora --help"
+
+# A demo made by the installed generator, read by the installed command line.
+"$P/bin/lexora-demo" "$WORK/demo" >/dev/null
+[ "$("$P/bin/lexora-cli" --home "$WORK/demo" packages | cut -f4,5 | sort -u)" = "yes	present" ] \
+  || fail "installed demo: $("$P/bin/lexora-cli" --home "$WORK/demo" packages)"
+"$P/bin/lexora-cli" --home="$WORK/demo" search fever >"$WORK/search"
+head -1 "$WORK/search" | grep -Eq '^[1-9][0-9]* records$' || fail "search on the installed demo: $(head -2 "$WORK/search")"
+
+# First start with an empty XDG_DATA_HOME: the per-user folder is created and seeded, with a
+# config.db3 of default options and no packages; nothing is written beside the programs.
+ls -lR "$P/bin" >"$WORK/bin-before"
+export HOME="$WORK/home"
+unset LEXORA_HOME
+XDG_DATA_HOME="$WORK/xdg" "$P/bin/lexora-cli" options >"$WORK/options" || fail "options in a new per-user folder"
+U="$WORK/xdg/lexora"
+[ -f "$U/config.db3" ] || fail "no config.db3 in the per-user folder"
+cmp -s "$U/mmsynonyms.cfg" "$P/share/lexora/mmsynonyms.cfg" || fail "mmsynonyms.cfg not seeded"
+cmp -s "$U/Help/mmbrowser.html" "$P/share/lexora/Help/mmbrowser.html" || fail "help not seeded"
+[ -f "$U/pic/delete.jpg" ] && [ -f "$U/abbrlist.txt" ] || fail "pic/ or abbrlist.txt not seeded"
+grep -qx 'MMNormalFontName=' "$WORK/options" || fail "a new installation names a font: $(grep FontName "$WORK/options")"
+[ -z "$(XDG_DATA_HOME="$WORK/xdg" "$P/bin/lexora-cli" packages)" ] || fail "a new installation has packages"
+# ~/.local/share when XDG_DATA_HOME is unset.
+env -u XDG_DATA_HOME "$P/bin/lexora-cli" history >/dev/null || fail "history without XDG_DATA_HOME"
+[ -f "$HOME/.local/share/lexora/config.db3" ] || fail "no ~/.local/share/lexora"
+# The window on a new per-user folder starts (and stays up until it is ended).
+status=0
+XDG_DATA_HOME="$WORK/xdg2" QT_QPA_PLATFORM=offscreen timeout 5 "$P/bin/lexora" >"$WORK/gui" 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "the window ended by itself ($status): $(cat "$WORK/gui")"
+[ -f "$WORK/xdg2/lexora/config.db3" ] && [ -f "$WORK/xdg2/lexora/Help/mmbrowser.html" ] || fail "window: per-user folder not made"
+ls -lR "$P/bin" | cmp -s - "$WORK/bin-before" || fail "something was written beside the programs"
+
+# A folder that holds config.db3 and the program is portable: it is used, nothing per-user.
+cp -r "$WORK/demo" "$WORK/portable"
+cp "$P/bin/lexora-cli" "$WORK/portable/"
+[ "$(XDG_DATA_HOME="$WORK/xdg3" "$WORK/portable/lexora-cli" packages | wc -l)" -eq 3 ] || fail "portable folder not used"
+[ ! -e "$WORK/xdg3" ] || fail "a portable start made a per-user folder"
+
+# Without share/lexora the program still starts, with an empty installation.
+mkdir -p "$WORK/bare/bin"
+cp "$P/bin/lexora-cli" "$WORK/bare/bin/"
+XDG_DATA_HOME="$WORK/xdg4" "$WORK/bare/bin/lexora-cli" options >/dev/null || fail "no share/lexora: options failed"
+[ -f "$WORK/xdg4/lexora/config.db3" ] && [ ! -e "$WORK/xdg4/lexora/mmsynonyms.cfg" ] || fail "no share/lexora: folder"
+
+# A per-user folder that cannot be made: exit 1 with an error naming it.
+: >"$WORK/blocked"
+status=0
+XDG_DATA_HOME="$WORK/blocked" "$P/bin/lexora-cli" options 2>"$WORK/err" || status=$?
+[ "$status" -eq 1 ] && grep -q "^error: .*$WORK/blocked/lexora" "$WORK/err" || fail "blocked per-user folder: $status $(cat "$WORK/err")"
+echo "install: ok"
