@@ -43,11 +43,14 @@ struct TStartedEngine {
 };
 
 // Names in the folder that were not there before: temporary files left behind.
+// Files that appeared in AFolder, leaving out the posting tables a search keeps beside the
+// index files (a search before the write may save them; they are not the write's leftovers).
 QStringList NewNames(const QString& AFolder, const QStringList& ABefore)
 {
     QStringList Names = QDir(AFolder).entryList(QDir::Files | QDir::Hidden);
     for (const QString& Name : ABefore)
         Names.removeAll(Name);
+    Names.removeIf([](const QString& AName) { return AName.endsWith(QLatin1String(".idx.pst")); });
     return Names;
 }
 
