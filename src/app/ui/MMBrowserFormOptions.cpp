@@ -10,19 +10,6 @@
 #include <QAction>
 #include <QApplication>
 
-namespace {
-
-// The hourglass while the synonyms are read again.
-class TWaitCursor {
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
-
-}  // namespace
-
 TMMBrowserFormOptions::TMMBrowserFormOptions(TMMBrowserForm& AForm) : QObject(&AForm), FForm(AForm)
 {
     setObjectName(QStringLiteral("MMBrowserFormOptions"));
