@@ -2,7 +2,7 @@
 // the other packages, tearing it all down; statements over all packages.
 #include "packages/PackageCatalog.h"
 
-#include "app/ConfigStore.h"
+#include "core/ConfigStore.h"
 #include "core/KeyStore.h"
 #include "core/UserInterface.h"
 

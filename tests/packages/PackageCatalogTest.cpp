@@ -1,6 +1,6 @@
 // The package catalog against real installations: encrypted packages, base data and
 // config.db3 written by the test installation builder.
-#include "app/ConfigStore.h"
+#include "core/ConfigStore.h"
 #include "core/KeyStore.h"
 #include "core/OstrelServices.h"
 #include "packages/PackageCatalog.h"

@@ -80,7 +80,7 @@ protected:
         }
         if (FSavedFile.isEmpty()) {
             FSavedFile = Install.Inst.FilePath(QStringLiteral("walk.mms"));
-            WriteSearchResults(*Engine, Form->ResultPages->Pages().Pages(), FSavedFile);
+            WriteSearchResults(Engine->SearchParts(), Form->ResultPages->Pages().Pages(), FSavedFile);
         }
         Form->MMSearchEdit->setEditText(QStringLiteral("fear"));
         if (Form->MMSearchEdit->count() == 0)

@@ -65,20 +65,13 @@ TMMTree& TMMTreePane::Tree()
 
 void TMMTreePane::FormCreateSteps()
 {
-    TLexoraEngine& Engine = FForm.Engine();
-    TPackageCatalog& Packages = Engine.Packages();
-    Packages.ReconnectDatabases();
-    Packages.LoadRemedyList();
-    Packages.LoadLibraryList();
-    Packages.LoadFragmentTitles();
+    FForm.Engine().OpenInstallation();
     SetupMMTree();
-    Engine.TextLists().LoadAbbreviationLists(Engine.AppPath(), Packages.GlobalRemedyList);
     Tree().GlobalMMViewMode = MMViewByRemedy;
     Tree().GlobalRemId = -1;
     Tree().GlobalLibId = -1;
     Tree().GlobalMMId = -1;
     FForm.SortRemButton->setChecked(true);
-    Engine.TextLists().LoadHTMLEntityList();
 }
 
 void TMMTreePane::FormShowSteps()

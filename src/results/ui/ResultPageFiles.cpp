@@ -29,7 +29,7 @@ void RunThen(TAction&& AAction, TAfter&& AAfter)
 void TResultPagesPane::OpenMMSearchMenuItemClick()
 {
     bool Opened = false;
-    RunThen([&] { Opened = OpenSearchResults(FForm.Engine(), FPages); },
+    RunThen([&] { Opened = OpenSearchResults(FForm.Engine().SearchParts(), FPages); },
             [&] {
                 SyncPages();
                 if (TResultPageWidget* Newest = PageWidget(FPages.Page(0)); Newest && Opened)
@@ -41,7 +41,7 @@ void TResultPagesPane::SaveMMSearchMenuItemClick()
 {
     if (FPages.Count() == 0)
         return;
-    SaveSearchResults(FForm.Engine(), FPages, nullptr);
+    SaveSearchResults(FForm.Engine().SearchParts(), FPages, nullptr);
 }
 
 void TResultPagesPane::SaveSingleMMSearchMenuItemClick()
@@ -49,7 +49,7 @@ void TResultPagesPane::SaveSingleMMSearchMenuItemClick()
     TResultPageWidget* Widget = ActivePageWidget();
     if (!Widget)
         return;
-    SaveSearchResults(FForm.Engine(), FPages, &Widget->Record());
+    SaveSearchResults(FForm.Engine().SearchParts(), FPages, &Widget->Record());
 }
 
 void TResultPagesPane::ExportSearchResultsActionExecute()
@@ -57,7 +57,7 @@ void TResultPagesPane::ExportSearchResultsActionExecute()
     TResultPageWidget* Widget = ActivePageWidget();
     if (!Widget)
         return;
-    const QString Path = ExportSearchResult(FForm.Engine(), &Widget->Record());
+    const QString Path = ExportSearchResult(FForm.Engine().SearchParts(), &Widget->Record());
     if (!Path.isEmpty())
         FForm.UI().ShowInfo(QStringLiteral("The search result was saved as \"%1\".").arg(QDir::toNativeSeparators(Path)));
 }

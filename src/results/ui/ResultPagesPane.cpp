@@ -1,5 +1,6 @@
 #include "results/ui/ResultPagesPane.h"
 
+#include "app/ResultHostExport.h"
 #include "app/ui/MMBrowserForm.h"
 #include "app/ui/MMTextView.h"
 #include "app/ui/WindowMessages.h"
@@ -272,7 +273,7 @@ void TResultPagesPane::OldSRTreeChange(TResultPageWidget& APage, TMMTreeNode* AN
     if (!ANode)
         return;
     TLexoraEngine& Engine = FForm.Engine();
-    const QString Html = ShowSearchResult(Engine, APage.Record(), *ANode);
+    const QString Html = ShowSearchResult(Engine.SearchParts(), APage.Record(), *ANode);
     if (!Html.isEmpty())
         FForm.MMTreePane->FragmentView().ShowDocument(Html);
     const TMMTreeNodeData& Data = ANode->Data;
@@ -374,7 +375,7 @@ void TResultPagesPane::LocalExportButtonClick(TResultPageWidget& APage)
     const std::optional<bool> Shape = TreeShape(Record);
     {
         TSelectingGuard Guard(FSelecting);
-        ExportRemediesToHost(FForm.Engine(), Record, FForm.Engine().Config().GlobalProgramOptionsItem.ExportWithGrades);
+        ExportRemediesToHost(FForm.Engine().Packages(), FForm.Engine().UI(), Record, FForm.Engine().Config().GlobalProgramOptionsItem.ExportWithGrades);
     }
     APage.ShowSortButtons();
     APage.SortRemedyButton->setChecked(true);

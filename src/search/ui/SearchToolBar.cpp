@@ -106,7 +106,7 @@ void TSearchToolBar::RunSearch()
     QComboBox* Box = FForm.MMSearchEdit;
     QString BoxText = Box->currentText();
     QStringList Items = History();
-    TSearchCommand Command(FForm.Engine());
+    TSearchCommand Command(FForm.Engine().SearchParts());
     Command.OnPageCreated = [&](TAdvMMSRData& APage) {
         Box->setEditText(BoxText);
         FPages.ShowNewPage(APage);

@@ -2,8 +2,8 @@
 
 #include "app/ui/MMBrowserForm.h"
 #include "app/ui/WaitCursor.h"
-#include "text/MaintenanceTools.h"
-#include "text/WordListTerms.h"
+#include "packages/MaintenanceTools.h"
+#include "synonyms/WordListTerms.h"
 #include "text/ui/WordListForm.h"
 
 #include <QAction>
@@ -50,7 +50,7 @@ TTextToolActions::TTextToolActions(TMMBrowserForm& AForm) : QObject(&AForm), FFo
 void TTextToolActions::ShowWordList()
 {
     FForm.RunUserAction([this] {
-        LoadWordListSources(FForm.Engine());
+        FForm.Engine().LoadWordListSources();
         if (!FWordListForm) {
             FWordListForm = new TWordListForm(FForm.Engine(), FForm.MMSearchEdit, &FForm);
             FWordListForm->FillWordTree();
@@ -76,7 +76,7 @@ void TTextToolActions::ImportMMActionExecute()
         return;
     FForm.RunUserAction([this] {
         TWaitCursor Hourglass;
-        ImportRemediesFromHTML(FForm.Engine());
+        ImportRemediesFromHTML(FForm.Engine().Packages(), FForm.Engine().TextLists(), FForm.Engine().AppPath());
     });
 }
 
@@ -91,7 +91,7 @@ void TTextToolActions::ReprocessMMtexts1Click()
         return;
     FForm.RunUserAction([this, LibId] {
         TWaitCursor Hourglass;
-        ReprocessMMTexts(FForm.Engine(), LibId);
+        ReprocessMMTexts(FForm.Engine().Packages(), FForm.Engine().TextLists(), LibId);
     });
 }
 
@@ -99,6 +99,6 @@ void TTextToolActions::WriteMisspellingsClick()
 {
     FForm.RunUserAction([this] {
         TWaitCursor Hourglass;
-        WriteSuspectedMisspellings(FForm.Engine());
+        WriteSuspectedMisspellings(FForm.Engine().WordIndex(), FForm.Engine().UI(), FForm.Engine().AppPath());
     });
 }
