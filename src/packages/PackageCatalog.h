@@ -10,6 +10,7 @@
 #include "core/SortStringLists.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -123,6 +124,9 @@ public:
 
 private:
     void AskToIndex(int AIndex);
+    // The page key of every listed package with a configured key, derived in parallel
+    // (by full path).
+    QHash<QString, QByteArray> DerivedPackageKeys() const;
     QString FAppPath;
     TOstrelServices FServices;
     TKeyStore& FKeys;
