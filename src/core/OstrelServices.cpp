@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -37,38 +38,65 @@ void CheckGcrypt(gcry_error_t AError)
         RaiseCipherError(AError);
 }
 
+using TCipherHandle = std::unique_ptr<std::remove_pointer_t<gcry_cipher_hd_t>, void (*)(gcry_cipher_hd_t)>;
+
+TCipherHandle OpenBlowfish(int AMode, const unsigned char (&AKey)[20])
+{
+    gcry_cipher_hd_t Raw = nullptr;
+    CheckGcrypt(gcry_cipher_open(&Raw, GCRY_CIPHER_BLOWFISH, AMode, 0));
+    TCipherHandle Handle(Raw, gcry_cipher_close);
+    CheckGcrypt(gcry_cipher_setkey(Handle.get(), AKey, sizeof(AKey)));
+    return Handle;
+}
+
+// Inputs from this size on are deciphered in parallel pieces (a word list is megabytes).
+constexpr size_t ParallelDecipherSize = 256 * 1024;
+
 // Blowfish keyed with the SHA-1 digest of the password, in 8-bit cipher feedback mode whose
-// register starts as eight 0xFF bytes encrypted once in ECB mode.
+// register starts as eight 0xFF bytes encrypted once in ECB mode. In that mode each byte is
+// deciphered from the eight cipher bytes before it, so a long input is deciphered in pieces
+// on every core, each piece's register being the cipher bytes that precede it.
 QByteArray BlowfishCfb8(const QByteArray& AData, const QByteArray& APassword, bool AEncrypt)
 {
     EnsureGcryptInitialised();
     unsigned char Key[20];
     gcry_md_hash_buffer(GCRY_MD_SHA1, Key, APassword.constData(), static_cast<size_t>(APassword.size()));
-
-    struct TCloser {
-        void operator()(gcry_cipher_hd_t AHandle) const { gcry_cipher_close(AHandle); }
-    };
-    gcry_cipher_hd_t Raw = nullptr;
-    CheckGcrypt(gcry_cipher_open(&Raw, GCRY_CIPHER_BLOWFISH, GCRY_CIPHER_MODE_ECB, 0));
-    std::unique_ptr<std::remove_pointer_t<gcry_cipher_hd_t>, TCloser> Ecb(Raw);
-    CheckGcrypt(gcry_cipher_setkey(Ecb.get(), Key, sizeof(Key)));
     unsigned char Iv[8];
     std::fill(std::begin(Iv), std::end(Iv), 0xFF);
-    CheckGcrypt(gcry_cipher_encrypt(Ecb.get(), Iv, sizeof(Iv), nullptr, 0));
+    CheckGcrypt(gcry_cipher_encrypt(OpenBlowfish(GCRY_CIPHER_MODE_ECB, Key).get(), Iv, sizeof(Iv), nullptr, 0));
 
-    Raw = nullptr;
-    CheckGcrypt(gcry_cipher_open(&Raw, GCRY_CIPHER_BLOWFISH, GCRY_CIPHER_MODE_CFB8, 0));
-    std::unique_ptr<std::remove_pointer_t<gcry_cipher_hd_t>, TCloser> Cfb(Raw);
-    CheckGcrypt(gcry_cipher_setkey(Cfb.get(), Key, sizeof(Key)));
-    CheckGcrypt(gcry_cipher_setiv(Cfb.get(), Iv, sizeof(Iv)));
     QByteArray Result(AData.size(), Qt::Uninitialized);
     if (AData.isEmpty())
         return Result;
     auto* Out = reinterpret_cast<unsigned char*>(Result.data());
     const auto* In = reinterpret_cast<const unsigned char*>(AData.constData());
     const size_t Size = static_cast<size_t>(AData.size());
-    CheckGcrypt(AEncrypt ? gcry_cipher_encrypt(Cfb.get(), Out, Size, In, Size)
-                         : gcry_cipher_decrypt(Cfb.get(), Out, Size, In, Size));
+    const size_t Pieces =
+        AEncrypt || Size < ParallelDecipherSize ? 1 : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    const size_t PieceSize = Size / Pieces;
+    std::vector<gcry_error_t> Errors(Pieces, 0);
+    auto Run = [&](size_t APiece) {
+        const size_t Start = APiece * PieceSize;
+        const size_t Length = APiece + 1 == Pieces ? Size - Start : PieceSize;
+        try {
+            TCipherHandle Cfb = OpenBlowfish(GCRY_CIPHER_MODE_CFB8, Key);
+            gcry_error_t Error = gcry_cipher_setiv(Cfb.get(), APiece == 0 ? Iv : In + Start - sizeof(Iv), sizeof(Iv));
+            if (!Error)
+                Error = AEncrypt ? gcry_cipher_encrypt(Cfb.get(), Out + Start, Length, In + Start, Length)
+                                 : gcry_cipher_decrypt(Cfb.get(), Out + Start, Length, In + Start, Length);
+            Errors[APiece] = Error;
+        } catch (const EMMError&) {
+            Errors[APiece] = gcry_error(GPG_ERR_GENERAL);
+        }
+    };
+    std::vector<std::thread> Workers;
+    for (size_t Piece = 1; Piece < Pieces; ++Piece)
+        Workers.emplace_back(Run, Piece);
+    Run(0);
+    for (std::thread& Worker : Workers)
+        Worker.join();
+    for (const gcry_error_t Error : Errors)
+        CheckGcrypt(Error);
     return Result;
 }
 

@@ -226,15 +226,20 @@ TEST(OstrelServicesTest, StringCipherIsBlowfishCfb8)
 {
     const TOstrelServices Services(QStringLiteral("/tmp"));  // initialises the cipher library
     const QByteArray Password = "word list secret";
+    // The last text is long enough to be deciphered in parallel pieces, of an odd length.
+    QByteArray Long;
+    for (int I = 0; Long.size() < 700001; ++I)
+        Long += QByteArray::number(I * 7919 % 100003) + ' ';
+    Long.truncate(700001);
     const QByteArray Texts[] = {"a", "abcdefgh", QStringLiteral("Mind: anxiety \u00e0 la \u017e, 12 words").toUtf8(),
-                                QByteArray(1000, 'q')};
+                                QByteArray(1000, 'q'), Long};
     for (const QByteArray& Text : Texts) {
         const QByteArray Encoded = TOstrelServices::EncodeString(Text, Password);
-        EXPECT_EQ(Encoded, ReferenceEncode(Text, Password)) << Text.constData();
+        EXPECT_EQ(Encoded, ReferenceEncode(Text, Password)) << Text.left(40).constData();
         EXPECT_EQ(Encoded.size() % 4, 0);
         EXPECT_FALSE(Encoded.contains('\n'));
         EXPECT_EQ(TOstrelServices::EncodeString(Text, Password), Encoded);  // every call starts afresh
-        EXPECT_EQ(TOstrelServices::DecodeString(Encoded, Password), Text);
+        EXPECT_TRUE(TOstrelServices::DecodeString(Encoded, Password) == Text) << Text.left(40).constData();
         const QByteArray Wrong = TOstrelServices::DecodeString(Encoded, "other");
         EXPECT_EQ(Wrong.size(), Text.size());
         EXPECT_NE(Wrong, Text);
