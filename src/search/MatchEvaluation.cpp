@@ -27,6 +27,9 @@ public:
     bool PositionsWithinDistance(TMatchNode* ALeft, TMatchNode* ARight);
     bool AcceptNearPair(TMatchNode* ALeft, TMatchNode* ARight);
     bool CheckAbsentNegatives();
+    // Whole-text scope, after the last unit of a fragment: whether a batch holds with its
+    // negated terms absent from the whole fragment.
+    bool RecordEndMatches() { return FWholeText && !FData.NegativeMatchNodeList.empty() && CheckAbsentNegatives(); }
 
 private:
     bool MergeUnit(const int32_t* APairs, int32_t ACount);
@@ -105,7 +108,9 @@ bool TMatchEvaluator::UnitMatches(const int32_t* AUnit)
         return true;
     if (FData.UsesNearFunction && CheckNearPairs())
         return true;
-    return !FData.NegativeMatchNodeList.empty() && CheckAbsentNegatives();
+    // In whole-text scope a negated word may still occur in a later unit: absence is decided
+    // once the whole fragment was seen (RecordEndMatches).
+    return !FWholeText && !FData.NegativeMatchNodeList.empty() && CheckAbsentNegatives();
 }
 
 // Calls RecordWordHit for every pair whose word ID is in WIDList, in ascending word ID and
@@ -459,11 +464,8 @@ private:
 // answered from the postings alone, without visiting units:
 // - in sentence and paragraph scope a unit satisfies a batch when it holds a word of each of
 //   its terms and no word of its negated terms, as the node counting does;
-// - in whole-text scope the nodes keep their state over the units of a fragment: a term is
-//   counted at its first occurrence anywhere in the fragment, while a negated term is counted
-//   absent at the first unit unless its word occurs there, and then blocks its batch for the
-//   whole fragment. So a fragment satisfies a batch when it holds a word of each term and
-//   its first unit holds no word of the batch's negated terms.
+// - in whole-text scope a fragment satisfies a batch when it holds a word of each term and
+//   no word of the batch's negated terms anywhere.
 class TPlainQuery {
 public:
     explicit TPlainQuery(const TMMSearchData& AData)
@@ -520,21 +522,11 @@ public:
             for (const std::vector<int32_t>& Words : Batch.Negated) {
                 if (FBatch.empty())
                     break;
-                // Units holding a word of the negated term.
-                APostings.UnitsWithAnyOf(Words.data(), static_cast<int>(Words.size()), FTerm);
+                // Records (whole text) or units holding a word of the negated term drop out.
+                AnyOf(APostings, AWholeText, Words, FTerm);
                 FMerged.clear();
-                if (AWholeText) {
-                    // Drop the records whose first unit (right after the 3 header values) holds it.
-                    auto Unit = FTerm.begin();
-                    for (const uint32_t Record : FBatch) {
-                        Unit = std::lower_bound(Unit, FTerm.end(), Record + 3);
-                        if (Unit == FTerm.end() || *Unit != Record + 3)
-                            FMerged.push_back(Record);
-                    }
-                } else {
-                    std::set_difference(FBatch.begin(), FBatch.end(), FTerm.begin(), FTerm.end(),
-                                        std::back_inserter(FMerged));
-                }
+                std::set_difference(FBatch.begin(), FBatch.end(), FTerm.begin(), FTerm.end(),
+                                    std::back_inserter(FMerged));
                 FBatch.swap(FMerged);
             }
             if (!AWholeText) {
@@ -649,6 +641,8 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
                     AData.MovingNearValue += Unit[1];
                 Unit = Next;
             }
+            if (Evaluator.RecordEndMatches())
+                Hits.emplace_back(ARecord[1], ARecord[0]);
         };
         if (Postings && Plain.Active()) {
             // The matching records straight from the postings.
@@ -739,6 +733,7 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, int AMMId, 
         Evaluator.ResetEvaluationNodes();
         AData.MovingNearValue = 0;
     }
+    const int32_t* LastUnit = nullptr;
     for (const int32_t* Unit = Record + 3; Unit < RecordEnd;) {
         const int32_t* Next = NextUnit(Unit, RecordEnd);
         if (!Next)
@@ -749,7 +744,14 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, int AMMId, 
         }
         if (WholeText)
             AData.MovingNearValue += Unit[1];
+        LastUnit = Unit;
         Unit = Next;
+    }
+    // A query satisfied only once its negated words proved absent from the whole fragment
+    // names the fragment's last unit.
+    if (Count == 0 && LastUnit && Evaluator.RecordEndMatches()) {
+        AUnits.Add(LastUnit[0]);
+        ++Count;
     }
     if (Img.Faults() != FaultsBefore) {
         AUnits.Clear();

@@ -107,6 +107,29 @@ TEST_F(MatchEvaluationTest, AbsentNegatedTermCountsOnceInWholeText)
     EXPECT_EQ(F.Frags("fever -chill", SearchInWholeText), TFrags({2}));
 }
 
+// In whole-text scope a negated word anywhere in the fragment excludes it, in whichever
+// paragraph it stands; the unit list then names the fragment's last unit.
+TEST_F(MatchEvaluationTest, NegatedWordAnywhereExcludesTheWholeText)
+{
+    auto Image = Builder()
+                     .Record(1, 1).Unit(1, "fever").Unit(2, "thirst").Unit(3, "chill")
+                     .Record(1, 2).Unit(1, "chill").Unit(2, "fever")
+                     .Record(1, 3).Unit(1, "fever").Unit(2, "thirst")
+                     .Record(1, 4).Unit(1, "thirst chill").Unit(2, "cough")
+                     .Image();
+    F.SetPackage(1, Image, Image);
+    EXPECT_EQ(F.Frags("fever -chill", SearchInWholeText), TFrags({3}));
+    EXPECT_EQ(F.Frags("-chill", SearchInWholeText), TFrags({3}));
+    EXPECT_EQ(F.Frags("fever -chill + cough -fever", SearchInWholeText), TFrags({3, 4}));
+    EXPECT_EQ(F.Frags("fever -chill", SearchInParagraphs), TFrags({1, 2, 3}));
+    TMMSearchData Data;
+    ASSERT_TRUE(F.Parse(Data, "fever -chill", SearchInWholeText));
+    TIntList Units;
+    EXPECT_EQ(EvaluateSearch(Data, F.Index(), 1, 1, 3, Units), 1);
+    EXPECT_EQ(Units[0], 2);
+    EXPECT_EQ(EvaluateSearch(Data, F.Index(), 1, 1, 1, Units), 0);
+}
+
 TEST_F(MatchEvaluationTest, NegatedNearTerms)
 {
     auto Image = Builder()
