@@ -505,10 +505,12 @@ public:
     {
         ARecords.clear();
         for (const TBatch& Batch : FBatches) {
-            // Records (whole text) or units holding a word of every term.
+            // A batch of one term holds in the records that hold a word of it, in any scope.
+            const bool ByRecords = AWholeText || (Batch.Positive.size() == 1 && Batch.Negated.empty());
+            // Records or units holding a word of every term.
             bool First = true;
             for (const std::vector<int32_t>& Words : Batch.Positive) {
-                AnyOf(APostings, AWholeText, Words, First ? FBatch : FTerm);
+                AnyOf(APostings, ByRecords, Words, First ? FBatch : FTerm);
                 if (!First) {
                     FMerged.clear();
                     std::set_intersection(FBatch.begin(), FBatch.end(), FTerm.begin(), FTerm.end(),
@@ -523,13 +525,13 @@ public:
                 if (FBatch.empty())
                     break;
                 // Records (whole text) or units holding a word of the negated term drop out.
-                AnyOf(APostings, AWholeText, Words, FTerm);
+                AnyOf(APostings, ByRecords, Words, FTerm);
                 FMerged.clear();
                 std::set_difference(FBatch.begin(), FBatch.end(), FTerm.begin(), FTerm.end(),
                                     std::back_inserter(FMerged));
                 FBatch.swap(FMerged);
             }
-            if (!AWholeText) {
+            if (!ByRecords) {
                 // Units to their records, once each.
                 FMerged.clear();
                 for (const uint32_t Unit : FBatch) {
