@@ -94,7 +94,7 @@ TEST_F(SynonymUpdateWindow, RefreshSynonymsReadsTheEditedFile)
     ASSERT_EQ(Form->ReloadSynonymsMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     Form->ReloadSynonymsMenuItem->trigger();
     EXPECT_NE(WordCount(), CountBefore);
-    TSimpleSortStringList Found;
+    TSynonymOutputList Found;
     Found.SetSorted(true);
     Engine->Synonyms().LookupSynonyms(Found, 63, nullptr, 1, false, QStringLiteral("qwxlike"));
     EXPECT_GE(Found.Count(), 1);
