@@ -36,10 +36,16 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
     BuildToolBars();
     BuildPanes();
     ConnectHandlers();
-    MMTreePane = new TMMTreePane(*this);
-    TextTools = new TTextToolActions(*this);
-    ResultPages = new TResultPagesPane(*this);
-    SearchControls = new TSearchToolBar(*this, *ResultPages);
+    MMTreePane = new TMMTreePane(*this,
+                                 TMMTreePaneControls{MMTree, MMOfficePager, MMPage, SourceHeaderLabel, MMText, SortRemButton,
+                                                     SortLibButton, DisplayMMRemediesMenuItem, DisplayMMAuthorsMenuItem},
+                                 this);
+    TextTools = new TTextToolActions(*this, TTextToolControls{MMSearchEdit, WListButton, ShowWordListMenuItem, ImportMMAction});
+    ResultPages = new TResultPagesPane(*this, *MMTreePane,
+                                       TResultPagesControls{OpenMMSearchMenuItem, SaveMMSearchMenuItem, SaveSingleMMSearchMenuItem,
+                                                            CloseAllResultsMenuItem, ExportSearchResultsAction},
+                                       this);
+    SearchControls = new TSearchToolBar(*this, SearchToolBarControls(), *ResultPages, *TextTools);
     // File dialogs start in the application folder.
     if (auto* Gui = dynamic_cast<TGuiUserInterface*>(&UI()))
         Gui->SetFileFolder(Engine().AppPath());
@@ -58,6 +64,42 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
 TMMBrowserForm::~TMMBrowserForm()
 {
     FormDestroy();
+}
+
+TSearchToolBarControls TMMBrowserForm::SearchToolBarControls() const
+{
+    TSearchToolBarControls Controls;
+    Controls.MMSearchEdit = MMSearchEdit;
+    Controls.SearchMMButton = SearchMMButton;
+    Controls.AllUpperCaseButton = AllUpperCaseButton;
+    Controls.FirstUpperCaseButton = FirstUpperCaseButton;
+    Controls.MatchSentencesButton = MatchSentencesButton;
+    Controls.SearchParaButton = SearchParaButton;
+    Controls.SearchRemedyButton = SearchRemedyButton;
+    Controls.UseSynonymsButtons = UseSynonymsButtons;
+    Controls.DispHeadingButton = DispHeadingButton;
+    Controls.DCButton = DCButton;
+    Controls.SortSRByRemediesButton = SortSRByRemediesButton;
+    Controls.SortSRByAuthorssButton = SortSRByAuthorssButton;
+    Controls.SortSRAlphaButton = SortSRAlphaButton;
+    Controls.SortSRByCountButton = SortSRByCountButton;
+    Controls.SearchSettingsMenuItem = SearchSettingsMenuItem;
+    Controls.UseDiacriticsMenuItem = UseDiacriticsMenuItem;
+    Controls.FirstUpperCaseMenuItem = FirstUpperCaseMenuItem;
+    Controls.AllUpperCaseMenuItem = AllUpperCaseMenuItem;
+    Controls.SearchSentencesMenuItem = SearchSentencesMenuItem;
+    Controls.SearchParaMenuItem = SearchParaMenuItem;
+    Controls.SearchRemedyMenuItem = SearchRemedyMenuItem;
+    Controls.ShowHeaderMenuItem = ShowHeaderMenuItem;
+    Controls.SortByRemedyMenuItem = SortByRemedyMenuItem;
+    Controls.SorByAuthorMenuItem = SorByAuthorMenuItem;
+    Controls.SortAlphaMenuItem = SortAlphaMenuItem;
+    Controls.SortCountMenuItem = SortCountMenuItem;
+    Controls.ClearSearchHistory = ClearSearchHistory;
+    Controls.SynonymsMenuItem = SynonymsMenuItem;
+    Controls.LevelSynonymMenuItems = LevelSynonymMenuItems;
+    Controls.ReloadSynonymsMenuItem = ReloadSynonymsMenuItem;
+    return Controls;
 }
 
 void TMMBrowserForm::ConnectHandlers()
@@ -110,7 +152,7 @@ void TMMBrowserForm::FormShow()
         return;
     RunUserAction([this] {
         LoadSettings();
-        MMTreePane->FormShowSteps();  // the tree and the first selection
+        MMTreePane->FormShowSteps(FStartArgument);  // the tree and the first selection
         MMOfficePager->setCurrentWidget(MMPage);
         if (MMSearchEdit->isVisible() && MMSearchEdit->isEnabled())
             MMSearchEdit->setFocus();

@@ -6,6 +6,7 @@
 // Controls keep their design names (also their object names) and are public so that the
 // handlers of each subsystem can reach them.
 #include "app/LexoraEngine.h"
+#include "app/ui/MainWindowPort.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -30,10 +31,11 @@ class TMMTextView;
 class TMMTreePane;
 class TResultPagesPane;
 class TSearchToolBar;
+struct TSearchToolBarControls;
 class TUpDownControl;
 class TTextToolActions;
 
-class TMMBrowserForm : public QMainWindow {
+class TMMBrowserForm : public QMainWindow, public TMainWindowPort {
     Q_OBJECT
 public:
     // AArguments: the command-line arguments after the program name; the first one, when
@@ -41,7 +43,8 @@ public:
     explicit TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArguments = {}, QWidget* AParent = nullptr);
     ~TMMBrowserForm() override;
 
-    TLexoraEngine& Engine() { return FEngine; }
+    TLexoraEngine& Engine() override { return FEngine; }
+    QWidget& Window() override { return *this; }
     TUserInterface& UI() { return FEngine.UI(); }
     // The first command-line argument; absent when the program was started without one.
     const std::optional<QString>& StartArgument() const { return FStartArgument; }
@@ -56,14 +59,14 @@ public:
 
     // Runs AAction as one user action: an EMMError it raises ends the action and is shown
     // in the error box (returns false). Handlers connected to controls go through this.
-    bool RunUserAction(const std::function<void()>& AAction);
+    bool RunUserAction(const std::function<void()>& AAction) override;
 
     // --- Private window messages ------------------------------------------------------
     // Queues AMsg; its handler runs after the current event has finished.
-    void PostMessage(int AMsg, qint64 AWParam = 0);
+    void PostMessage(int AMsg, qint64 AWParam = 0) override;
     void HandlePrivateMessage(int AMsg, qint64 AWParam);
     // Installs the handler of a private message (replacing any earlier one).
-    void SetMessageHandler(int AMsg, std::function<void(qint64)> AHandler);
+    void SetMessageHandler(int AMsg, std::function<void(qint64)> AHandler) override;
 
     // --- Settings ---------------------------------------------------------------------
     void LoadSettings();
@@ -187,6 +190,7 @@ private:
     void BuildPanes();
     void ConnectHandlers();
     void PlaceWindow();
+    TSearchToolBarControls SearchToolBarControls() const;
 
     TLexoraEngine& FEngine;
     std::optional<QString> FStartArgument;
