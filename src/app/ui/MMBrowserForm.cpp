@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QToolBar>
 
 TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArguments, QWidget* AParent)
     : QMainWindow(AParent), FEngine(AEngine)
@@ -36,20 +37,21 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
     BuildToolBars();
     BuildPanes();
     ConnectHandlers();
-    MMTreePane = new TMMTreePane(*this,
+    FMMTreePane = new TMMTreePane(*this,
                                  TMMTreePaneControls{MMTree, MMOfficePager, MMPage, SourceHeaderLabel, MMText, SortRemButton,
                                                      SortLibButton, DisplayMMRemediesMenuItem, DisplayMMAuthorsMenuItem},
                                  this);
-    TextTools = new TTextToolActions(*this, TTextToolControls{MMSearchEdit, WListButton, ShowWordListMenuItem, ImportMMAction});
-    ResultPages = new TResultPagesPane(*this, *MMTreePane,
+    FTextTools = new TTextToolActions(*this, TTextToolControls{MMSearchEdit, WListButton, ShowWordListMenuItem, ImportMMAction});
+    FResultPages = new TResultPagesPane(*this, *FMMTreePane,
                                        TResultPagesControls{OpenMMSearchMenuItem, SaveMMSearchMenuItem, SaveSingleMMSearchMenuItem,
                                                             CloseAllResultsMenuItem, ExportSearchResultsAction},
                                        this);
-    SearchControls = new TSearchToolBar(*this, SearchToolBarControls(), *ResultPages, *TextTools);
+    FSearchControls = new TSearchToolBar(*this, SearchToolBarControls(), *FResultPages, *FTextTools);
     // File dialogs start in the application folder.
     if (auto* Gui = dynamic_cast<TGuiUserInterface*>(&UI()))
         Gui->SetFileFolder(Engine().AppPath());
-    new TMMBrowserFormOptions(*this);  // the options dialogs and the synonym update
+    // The options dialogs and the synonym update.
+    new TMMBrowserFormOptions(*this, ProgramOptionsMenuItem, MMOptionsMenuItem, GetSynonymnsFromWebMenuItem);
     PlaceWindow();
 
     SetMessageHandler(WM_MMRUNMAXIMIZED, [this](qint64) { setWindowState(windowState() | Qt::WindowMaximized); });
@@ -139,7 +141,7 @@ void TMMBrowserForm::FormCreate()
         FNoPackages = !InstallationHasPackages(Engine().Config());
         if (FNoPackages)
             return;
-        MMTreePane->FormCreateSteps();  // packages, lists, tree, text-processing lists
+        FMMTreePane->FormCreateSteps();  // packages, lists, tree, text-processing lists
         SortRemButton->setChecked(true);
     }) && !FNoPackages;
 }
@@ -152,7 +154,7 @@ void TMMBrowserForm::FormShow()
         return;
     RunUserAction([this] {
         LoadSettings();
-        MMTreePane->FormShowSteps(FStartArgument);  // the tree and the first selection
+        FMMTreePane->FormShowSteps(FStartArgument);  // the tree and the first selection
         MMOfficePager->setCurrentWidget(MMPage);
         if (MMSearchEdit->isVisible() && MMSearchEdit->isEnabled())
             MMSearchEdit->setFocus();
@@ -171,7 +173,7 @@ void TMMBrowserForm::FormDestroy()
     } catch (const EMMError&) {
     }
     Engine().Config().CloseConfigDatabase();
-    MMTreePane->FormDestroySteps();
+    FMMTreePane->FormDestroySteps();
 }
 
 void TMMBrowserForm::showEvent(QShowEvent* AEvent)
@@ -234,7 +236,13 @@ void TMMBrowserForm::TutorialBaseMenuItemClick()
     OpenHelpPage(this, Engine().AppPath() + QStringLiteral("/Help/mmexp1b/mmexp1b.html"));
 }
 
+void TMMBrowserForm::SetToolBarsEnabled(bool AEnabled)
+{
+    MMAdvToolBar->setEnabled(AEnabled);
+    SearchAdvToolBar->setEnabled(AEnabled);
+}
+
 void TMMBrowserForm::SearchTextMenuItemClick()
 {
-    FindBar->OpenFindBar();
+    FFindBar->OpenFindBar();
 }

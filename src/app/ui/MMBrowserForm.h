@@ -3,8 +3,8 @@
 // in the engine root it is given. Start-up runs in FormCreate (from the constructor) and
 // FormShow (at the first show), shutdown in FormDestroy (from the destructor).
 //
-// Controls keep their design names (also their object names) and are public so that the
-// handlers of each subsystem can reach them.
+// The controls are private: each pane gets the ones it works with when it is created and
+// reaches the window itself through TMainWindowPort.
 #include "app/LexoraEngine.h"
 #include "app/ui/MainWindowPort.h"
 
@@ -89,6 +89,23 @@ public:
     // SearchTextMenuItem (Ctrl+F) and MMSearchButton: find in the displayed text.
     void SearchTextMenuItemClick();
 
+    // --- Parts ------------------------------------------------------------------------
+    TMMTreePane& MMTreePane() { return *FMMTreePane; }        // the tree, the text view's content and the host link
+    TResultPagesPane& ResultPages() { return *FResultPages; }  // the result pages right of "Materia medica"
+    TSearchToolBar& SearchControls() { return *FSearchControls; }  // the search box, its buttons and menus
+    TTextToolActions& TextTools() { return *FTextTools; }      // word list window and text maintenance tools
+    TFindBar& FindBar() { return *FFindBar; }                  // find in the displayed text, under MMText
+    // The text view right of the page control.
+    TMMTextView& TextView() { return *MMText; }
+    // Enables or disables the two tool bars (the tree and the search need packages).
+    void SetToolBarsEnabled(bool AEnabled);
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+    // Controls keep their design names, which are also their object names.
     // --- Menus ------------------------------------------------------------------------
     QMenu* FileMenuItem = nullptr;
     QAction* DisplayMMRemediesMenuItem = nullptr;
@@ -172,19 +189,13 @@ public:
     QWidget* SourceHeaderPanel = nullptr;
     QLabel* SourceHeaderLabel = nullptr;
     TMMTextView* MMText = nullptr;
-    TMMTreePane* MMTreePane = nullptr;  // the tree, the text view's content and the host link
-    TFindBar* FindBar = nullptr;        // find in the displayed text, under MMText
-    TResultPagesPane* ResultPages = nullptr;  // the result pages right of "Materia medica"
-    TSearchToolBar* SearchControls = nullptr; // the search box, its buttons and menus
+    TMMTreePane* FMMTreePane = nullptr;
+    TFindBar* FFindBar = nullptr;
+    TResultPagesPane* FResultPages = nullptr;
+    TSearchToolBar* FSearchControls = nullptr;
+    TTextToolActions* FTextTools = nullptr;
 
-    // Word list window and text maintenance tools.
-    TTextToolActions* TextTools = nullptr;
 
-protected:
-    void showEvent(QShowEvent* AEvent) override;
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
-
-private:
     void BuildMenus();
     void BuildToolBars();
     void BuildPanes();
