@@ -11,8 +11,8 @@
 // finds about 60,000 and 25,000 fragments (units_word, units_hits, save_word, save_hits).
 #include "app/LexoraEngine.h"
 #include "core/Errors.h"
+#include "results/SearchCommand.h"
 #include "search/MatchEvaluation.h"
-#include "search/SearchCommand.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -218,16 +218,10 @@ int main(int argc, char* argv[])
     TBenchUI UI;
     try {
         TLexoraEngine Engine(Home, UI);
-        Engine.Config().OpenConfigDatabase();
-        Engine.Config().LoadOptions();
+        Engine.OpenInstallation();
         Engine.Config().GlobalProgramOptionsItem.AutoSuggest = false;
         Engine.Config().GlobalProgramOptionsItem.DebugSynonyms = false;
-        TPackageCatalog& Catalog = Engine.Packages();
-        Catalog.ReconnectDatabases();
-        Catalog.LoadRemedyList();
-        Catalog.LoadLibraryList();
-        Catalog.LoadFragmentTitles();
-        TSearchCommand Command(Engine);
+        TSearchCommand Command(Engine.SearchParts());
         Engine.Synonyms().EnsureSynonymsLoaded();
         Command.EnsureWordList(true);
         Command.EnsureWordList(false);

@@ -11,10 +11,10 @@
 #include "app/ui/MMBrowserForm.h"
 #include "app/ui/MMTextView.h"
 #include "core/Errors.h"
+#include "results/SearchCommand.h"
 #include "results/SearchResultPage.h"
 #include "results/ui/ResultPageWidget.h"
 #include "results/ui/ResultPagesPane.h"
-#include "search/SearchCommand.h"
 #include "search/ui/SearchToolBar.h"
 #include "text/WordIndex.h"
 
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     // Everything a first search would load, loaded before the clock runs.
     const TSearchSettings Settings = Form.SearchControls().Settings();
     try {
-        TSearchCommand Loader(Engine);
+        TSearchCommand Loader(Engine.SearchParts());
         Engine.Synonyms().EnsureSynonymsLoaded();
         Loader.EnsureWordList(Settings.NODC);
         Loader.EnsureIndexImages(Settings.SearchMatchType);
@@ -163,7 +163,7 @@ int main(int argc, char** argv)
 
         QString BoxText = Word;
         QStringList History;
-        TSearchCommand Command(Engine);
+        TSearchCommand Command(Engine.SearchParts());
         TSearchRun Direct;
         EngineOnly.Ms.push_back(TimeMs([&] { Direct = Command.RunSearch(Settings, BoxText, History); }));
         EngineOnly.Hits = Direct.Count;

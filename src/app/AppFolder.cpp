@@ -1,6 +1,6 @@
 #include "app/AppFolder.h"
 
-#include "app/ConfigStore.h"
+#include "core/ConfigStore.h"
 #include "core/Errors.h"
 #include "core/SQLiteDatabase.h"
 
@@ -88,7 +88,8 @@ TMMProgramOptionsItem DefaultProgramOptions()
     return Item;
 }
 
-void CreateConfigDatabase(const QString& AFileName, const TMMProgramOptionsItem& AOptions)
+void CreateConfigDatabase(const QString& AFileName, const TMMProgramOptionsItem& AOptions,
+                          const QList<TMMPackRow>& APackages)
 {
     const QString Temp = AFileName + QStringLiteral(".tmp");
     QFile::remove(Temp);
@@ -96,18 +97,10 @@ void CreateConfigDatabase(const QString& AFileName, const TMMProgramOptionsItem&
         TSQLiteDatabase Database;
         Database.Open(Temp, QByteArray(), true);
         TSQLiteTransaction Transaction(Database);
-        Database.Exec(QStringLiteral(
-            "CREATE TABLE Options (PropertyName TEXT, ValueStr TEXT);"
-            "CREATE TABLE SearchHistory (SID INTEGER, ValueStr TEXT);"
-            "CREATE TABLE MMPacks (MMID INTEGER, MMName TEXT, MMPath TEXT, MMCompiled INTEGER);"
-            "CREATE TABLE MMPacks_Backup (MMID INTEGER, MMName TEXT, MMPath TEXT, MMCompiled INTEGER);"));
-        TSQLiteQuery Insert(Database, QStringLiteral("INSERT INTO Options VALUES (?, ?)"));
-        for (const QString& Key : ProgramOptionKeys()) {
-            Insert.Reset();
-            Insert.BindText(1, Key);
-            Insert.BindText(2, ProgramOptionText(AOptions, Key));
-            Insert.Execute();
-        }
+        CreateConfigTables(Database);
+        InsertOptionRows(Database, ProgramOptionRows(AOptions));
+        InsertPackageRows(Database, QStringLiteral("MMPacks"), APackages);
+        InsertPackageRows(Database, QStringLiteral("MMPacks_Backup"), APackages);
         Transaction.Commit();
     } catch (const EMMError& E) {
         QFile::remove(Temp);

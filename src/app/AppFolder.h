@@ -8,7 +8,8 @@
 //      a missing config.db3 is created with the default options and no packages.
 // Only the per-user folder is ever created or filled; an installed program never writes
 // next to itself.
-#include "app/ProgramOptions.h"
+#include "core/ConfigSchema.h"
+#include "core/ProgramOptions.h"
 
 #include <QString>
 
@@ -39,8 +40,10 @@ void SeedFolder(const QString& ASource, const QString& ATarget);
 TMMProgramOptionsItem DefaultProgramOptions();
 
 // Creates AFileName as a configuration database with its four tables, the rows of AOptions
-// and no packages. Written under a temporary name and renamed, so it exists only complete.
-void CreateConfigDatabase(const QString& AFileName, const TMMProgramOptionsItem& AOptions);
+// and APackages in MMPacks and MMPacks_Backup. Written under a temporary name and renamed,
+// so it exists only complete.
+void CreateConfigDatabase(const QString& AFileName, const TMMProgramOptionsItem& AOptions,
+                          const QList<TMMPackRow>& APackages = {});
 
 class TConfigStore;
 // True when the open configuration database lists at least one package.

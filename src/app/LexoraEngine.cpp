@@ -1,6 +1,6 @@
 #include "app/LexoraEngine.h"
 
-#include "text/ExcludedWords.h"
+#include "packages/ExcludedWords.h"
 
 TLexoraEngine::TLexoraEngine(const QString& AAppPath, TUserInterface& AUI) : FAppPath(AAppPath), FUI(AUI), FConfig(AAppPath), FSynonyms(AAppPath, AUI),
       FPackages(AAppPath, FKeys, AUI, FConfig), FWordIndex(AAppPath, FKeys)
@@ -15,3 +15,20 @@ TLexoraEngine::TLexoraEngine(const QString& AAppPath, TUserInterface& AUI) : FAp
 }
 
 TLexoraEngine::~TLexoraEngine() = default;
+
+void TLexoraEngine::OpenInstallation()
+{
+    FPackages.ReconnectDatabases();  // opens config.db3 again, then the packages
+    FConfig.LoadOptions();
+    FPackages.LoadRemedyList();
+    FPackages.LoadLibraryList();
+    FPackages.LoadFragmentTitles();
+    FTextLists.LoadAbbreviationLists(FAppPath, FPackages.GlobalRemedyList);
+    FTextLists.LoadHTMLEntityList();
+}
+
+void TLexoraEngine::LoadWordListSources()
+{
+    FWordIndex.EnsureWordListLoaded(false, FUI);
+    FSynonyms.EnsureSynonymsLoaded();
+}

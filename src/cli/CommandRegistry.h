@@ -30,9 +30,9 @@
 // - return 0 when done. An EMMError thrown out of the body prints "error: <message>" and
 //   ends with exit status 1; so does any error shown through Context.UI. ECliUsage prints
 //   its message and the command's usage line and ends with exit status 2.
-#include "app/ConfigStore.h"
 #include "app/LexoraEngine.h"
 #include "cli/ConsoleUI.h"
+#include "core/ConfigStore.h"
 #include "core/Errors.h"
 
 #include <QByteArray>

@@ -3,9 +3,9 @@
 #include "cli/CommandRegistry.h"
 
 #include "core/OstrelServices.h"
-#include "text/ExcludedWords.h"
+#include "packages/ExcludedWords.h"
+#include "packages/PackageIndexer.h"
 #include "text/IndexFiles.h"
-#include "text/PackageIndexer.h"
 #include "text/WordIndex.h"
 
 #include <QFile>

@@ -2,17 +2,15 @@
 // package, rerunning the marker pass over one library, and the misspellings report.
 #include "cli/CommandRegistry.h"
 
-#include "text/MaintenanceTools.h"
+#include "packages/MaintenanceTools.h"
 
 namespace {
 
-// The packages connected and the abbreviations loaded, as the window has them after start.
+// The installation opened as the window has it after start.
 TLexoraEngine& StartedEngine(TCliContext& AContext)
 {
     TLexoraEngine& Engine = AContext.Engine();
-    Engine.Packages().ReconnectDatabases();
-    Engine.Packages().LoadRemedyList();
-    Engine.TextLists().LoadAbbreviationLists(AContext.AppPath, Engine.Packages().GlobalRemedyList);
+    Engine.OpenInstallation();
     return Engine;
 }
 
@@ -22,7 +20,8 @@ LEXORA_CLI_COMMAND(ImportHtml, "import-html", "import-html",
                    "imports Export/*.htm* into the main package: <file><TAB><LibId><TAB><FragId><TAB><title> per file")
 {
     Context.ExpectArguments(0, 0);
-    ImportRemediesFromHTML(StartedEngine(Context), [&Context](const TImportedFile& AFile) {
+    TLexoraEngine& Engine = StartedEngine(Context);
+    ImportRemediesFromHTML(Engine.Packages(), Engine.TextLists(), Engine.AppPath(), [&Context](const TImportedFile& AFile) {
         Context.Out << AFile.FileName << '\t' << AFile.Name.LibId << '\t' << AFile.Name.FragId << '\t' << AFile.Name.Title
                     << '\n';
         Context.Out.flush();
@@ -35,7 +34,8 @@ LEXORA_CLI_COMMAND(Reprocess, "reprocess", "reprocess [LIBID]",
 {
     Context.ExpectArguments(0, 1, "at most LIBID");
     const int32_t LibId = Context.Args.isEmpty() ? DefaultReprocessLibId : IntArgument(Context.Args.first(), "LIBID");
-    const int Count = ReprocessMMTexts(StartedEngine(Context), LibId);
+    TLexoraEngine& Engine = StartedEngine(Context);
+    const int Count = ReprocessMMTexts(Engine.Packages(), Engine.TextLists(), LibId);
     Context.Out << Count << " texts processed" << '\n';
     return 0;
 }
@@ -44,6 +44,7 @@ LEXORA_CLI_COMMAND(Misspellings, "misspellings", "misspellings",
                    "writes the suspected misspellings report and prints its path")
 {
     Context.ExpectArguments(0, 0);
-    Context.Out << WriteSuspectedMisspellings(StartedEngine(Context)) << '\n';
+    TLexoraEngine& Engine = StartedEngine(Context);
+    Context.Out << WriteSuspectedMisspellings(Engine.WordIndex(), Engine.UI(), Engine.AppPath()) << '\n';
     return 0;
 }

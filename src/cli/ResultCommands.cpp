@@ -2,6 +2,8 @@
 // hit and the host rubric.
 #include "cli/SearchCommands.h"
 
+#include "app/ResultHostExport.h"
+
 #include "results/ResultDisplay.h"
 #include "results/ResultExport.h"
 #include "results/ResultFile.h"
@@ -78,7 +80,7 @@ int ResultsSave(TCliContext& AContext, QStringList Rest)
     for (const QString& Query : Rest)
         Pages.AddPage(SearchPage(AContext, Options, Query), MaxPages);
     AContext.UI.SaveFileAnswer = FileName;
-    SaveSearchResults(Engine, Pages, nullptr);
+    SaveSearchResults(Engine.SearchParts(), Pages, nullptr);
     return 0;
 }
 
@@ -90,7 +92,7 @@ int ResultsShow(TCliContext& AContext, const QStringList& AArgs)
     TLexoraEngine& Engine = AContext.Engine();
     TSearchResultPages Pages;
     try {
-        LoadSearchResults(Engine, Pages, AArgs.first());
+        LoadSearchResults(Engine.SearchParts(), Pages, AArgs.first());
     } catch (const EMMError& E) {
         // The pages read before the error are shown as the window keeps them.
         AContext.UI.ShowError(E.Message());
@@ -137,12 +139,12 @@ LEXORA_CLI_COMMAND(MatchView, "match-view", "match-view [SEARCH OPTIONS] [--full
     TLexoraEngine& Engine = Context.Engine();
     std::unique_ptr<TAdvMMSRData> Page = SearchPage(Context, Hit.Options, Hit.Query);
     TMMTreeNode& Node = FocusHit(*Page, Hit.MMId, Hit.LibId, Hit.FragId);
-    EnsureHitUnits(Engine, *Page, Node);
+    EnsureHitUnits(Engine.SearchParts(), *Page, Node);
     for (const int Unit : Hidden)
         HideMatchedUnit(Page.get(), Unit);
     if (Full)
         Page->FullView = 1;
-    const QString Html = ShowSearchResult(Engine, *Page, Node);
+    const QString Html = ShowSearchResult(Engine.SearchParts(), *Page, Node);
     if (Hit.Options.Json)
         Context.PrintJson(QJsonObject{{QStringLiteral("mmid"), Hit.MMId},
                                       {QStringLiteral("libid"), Hit.LibId},
@@ -177,7 +179,7 @@ LEXORA_CLI_COMMAND(ExportHtml, "export-html", "export-html [SEARCH OPTIONS] MMID
     TLexoraEngine& Engine = Context.Engine();
     std::unique_ptr<TAdvMMSRData> Page = SearchPage(Context, Hit.Options, Hit.Query);
     FocusHit(*Page, Hit.MMId, Hit.LibId, Hit.FragId);
-    Context.Out << ExportSearchResult(Engine, Page.get()) << '\n';
+    Context.Out << ExportSearchResult(Engine.SearchParts(), Page.get()) << '\n';
     return 0;
 }
 
@@ -218,5 +220,5 @@ LEXORA_CLI_COMMAND(SendToHost, "send-to-host", "send-to-host [--grades] [SEARCH 
                    "sends that rubric to the host window", CliSearchOptions(), CliFlag("grades", "with remedy grades"))
 {
     const TRubricRequest Request = RubricRequest(Context, "send-to-host");
-    return ExportRemediesToHost(Context.Engine(), *Request.Page, Request.WithGrades) ? 0 : 1;
+    return ExportRemediesToHost(Context.Engine().Packages(), Context.Engine().UI(), *Request.Page, Request.WithGrades) ? 0 : 1;
 }

@@ -85,28 +85,22 @@ TCliSearchOptions CliSearchOptionsOf(const TCliContext& AContext)
 
 void PrepareCliSearch(TCliContext& AContext, const TCliSearchOptions& AOptions)
 {
-    TConfigStore& Config = AContext.Config();
-    Config.LoadOptions();
+    AContext.Engine().OpenInstallation();
     if (AOptions.AutoSuggest)
-        Config.GlobalProgramOptionsItem.AutoSuggest = *AOptions.AutoSuggest;
-    TPackageCatalog& Catalog = AContext.Engine().Packages();
-    Catalog.ReconnectDatabases();
-    Catalog.LoadRemedyList();
-    Catalog.LoadLibraryList();
-    Catalog.LoadFragmentTitles();
+        AContext.Config().GlobalProgramOptionsItem.AutoSuggest = *AOptions.AutoSuggest;
 }
 
 TSearchRun RunCliSearch(TCliContext& AContext, const TCliSearchOptions& AOptions, const QString& AQuery,
                         QStringList& AHistory, QString& ABoxText)
 {
     ABoxText = AQuery;
-    TSearchCommand Command(AContext.Engine());
+    TSearchCommand Command(AContext.Engine().SearchParts());
     return Command.RunSearch(AOptions.Settings, ABoxText, AHistory);
 }
 
 void ComputeAllHitUnits(TCliContext& AContext, TAdvMMSRData& APage)
 {
-    TSearchCommand Command(AContext.Engine());
+    TSearchCommand Command(AContext.Engine().SearchParts());
     for (const auto& Group : APage.SRTree->Root()->Children)
         for (const auto& Hit : Group->Children)
             Command.HitUnits(APage, *Hit);

@@ -3,7 +3,7 @@
 // (search, units, and the result commands), running one search as the window does, and the
 // text and JSON forms of a result page.
 #include "cli/CommandRegistry.h"
-#include "search/SearchCommand.h"
+#include "results/SearchCommand.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -14,13 +14,10 @@ namespace {
 void LoadAbbreviations(TCliContext& AContext)
 {
     TLexoraEngine& Engine = AContext.Engine();
-    QStringList Remedies;
-    if (QFile::exists(AContext.AppPath + QStringLiteral("/config.db3"))) {
-        Engine.Packages().ReconnectDatabases();
-        Engine.Packages().LoadRemedyList();
-        Remedies = Engine.Packages().GlobalRemedyList;
-    }
-    Engine.TextLists().LoadAbbreviationLists(AContext.AppPath, Remedies);
+    if (QFile::exists(AContext.AppPath + QStringLiteral("/config.db3")))
+        Engine.OpenInstallation();
+    else
+        Engine.TextLists().LoadAbbreviationLists(AContext.AppPath, {});
 }
 
 }  // namespace

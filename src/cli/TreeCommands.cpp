@@ -10,15 +10,11 @@
 
 namespace {
 
-// Connects the packages and loads the lists the tree and the display read, as start-up does.
+// Opens the installation as start-up does; the tree and the display read its lists.
 TPackageCatalog& OpenCatalog(TCliContext& AContext)
 {
-    TPackageCatalog& Catalog = AContext.Engine().Packages();
-    Catalog.ReconnectDatabases();
-    Catalog.LoadRemedyList();
-    Catalog.LoadLibraryList();
-    Catalog.LoadFragmentTitles();
-    return Catalog;
+    AContext.Engine().OpenInstallation();
+    return AContext.Engine().Packages();
 }
 
 }  // namespace
@@ -68,9 +64,8 @@ LEXORA_CLI_COMMAND(View, "view", "view MMID LIBID FRAGID",
     const int MMId = IntArgument(Context.Args[0], "MMID");
     const int LibId = IntArgument(Context.Args[1], "LIBID");
     const int FragId = IntArgument(Context.Args[2], "FRAGID");
-    TConfigStore& Config = Context.Config();
-    Config.LoadOptions();
     TPackageCatalog& Catalog = OpenCatalog(Context);
+    TConfigStore& Config = Context.Config();
     if (MMId != 1 && Catalog.GlobalAdditionalMMIds.IndexOf(MMId) < 0)
         throw EMMError(QStringLiteral("MM package %1 is not installed.").arg(MMId));
     if (Catalog.ReadFragmentText(MMId, LibId, FragId).isEmpty())

@@ -1,6 +1,7 @@
 #include "core/OstrelServices.h"
 
 #include "core/FileWriter.h"
+#include "core/GcryptInit.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -25,16 +26,6 @@ namespace {
 // A download that receives nothing for this long is given up.
 constexpr int WebTransferTimeoutMs = 60000;
 
-void InitGcrypt()
-{
-    static std::once_flag Once;
-    std::call_once(Once, [] {
-        gcry_check_version(nullptr);
-        gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
-        gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
-    });
-}
-
 [[noreturn]] void RaiseCipherError(gcry_error_t AError)
 {
     throw EMMError(QStringLiteral("String cipher failed: %1").arg(QString::fromUtf8(gcry_strerror(AError))));
@@ -50,7 +41,7 @@ void CheckGcrypt(gcry_error_t AError)
 // register starts as eight 0xFF bytes encrypted once in ECB mode.
 QByteArray BlowfishCfb8(const QByteArray& AData, const QByteArray& APassword, bool AEncrypt)
 {
-    InitGcrypt();
+    EnsureGcryptInitialised();
     unsigned char Key[20];
     gcry_md_hash_buffer(GCRY_MD_SHA1, Key, APassword.constData(), static_cast<size_t>(APassword.size()));
 
@@ -103,7 +94,7 @@ TOstrelServices::TOstrelServices(const QString& AAppPath, TUserInterface* AUI) :
 {
     while (FAppPath.size() > 1 && FAppPath.endsWith(QLatin1Char('/')))
         FAppPath.chop(1);
-    InitGcrypt();
+    EnsureGcryptInitialised();
 }
 
 // Paths stored by the other platform use "\" and may begin with one to mean "inside the

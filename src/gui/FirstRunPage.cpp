@@ -1,9 +1,9 @@
 #include "gui/FirstRunPage.h"
 
 #include "DemoInstallation.h"
-#include "app/ConfigStore.h"
 #include "app/ui/MMBrowserForm.h"
 #include "app/ui/MMTextView.h"
+#include "core/ConfigStore.h"
 #include "core/Errors.h"
 
 #include <QDir>

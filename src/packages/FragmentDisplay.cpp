@@ -1,5 +1,5 @@
+#include "core/ProgramOptions.h"
 #include "packages/FragmentDisplay.h"
-#include "app/ProgramOptions.h"
 #include "packages/MMTreeModel.h"
 #include "packages/PackageCatalog.h"
 

@@ -10,6 +10,7 @@
 #include "core/SortStringLists.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,7 @@ class TKeyStore;
 class TUserInterface;
 // A loaded sentence or paragraph index image; defined by the index files.
 class TIndexImage;
+struct TIndexLimits;
 
 // Index images are held through shared_ptr so that this header needs only the forward
 // declaration: the deleter is bound where the image is made. An empty pointer = not loaded.
@@ -80,6 +82,9 @@ public:
     // Full path of package AMMId, empty when absent; MMCompiled flag of that entry.
     QString PackagePath(int AMMId) const;
     bool IsPackageCompiled(int AMMId) const;
+    // What the index records of package AMMId may refer to: its libraries and word IDs up
+    // to AMaxWordId.
+    TIndexLimits IndexLimits(int AMMId, int32_t AMaxWordId) const;
 
     // --- Statements ---------------------------------------------------------------------
     // "" for package 1, "MMAddData<n>." otherwise.
@@ -119,6 +124,9 @@ public:
 
 private:
     void AskToIndex(int AIndex);
+    // The page key of every listed package with a configured key, derived in parallel
+    // (by full path).
+    QHash<QString, QByteArray> DerivedPackageKeys() const;
     QString FAppPath;
     TOstrelServices FServices;
     TKeyStore& FKeys;

@@ -2,8 +2,10 @@
 // the other packages, tearing it all down; statements over all packages.
 #include "packages/PackageCatalog.h"
 
-#include "app/ConfigStore.h"
+#include "core/ConfigStore.h"
+#include "core/Errors.h"
 #include "core/KeyStore.h"
+#include "core/PackageKeyDerivation.h"
 #include "core/UserInterface.h"
 
 #include <QFileInfo>
@@ -103,6 +105,26 @@ void TPackageCatalog::LoadMMPacks()
     } while (Query.Next());
 }
 
+QHash<QString, QByteArray> TPackageCatalog::DerivedPackageKeys() const
+{
+    QList<QPair<QString, QByteArray>> Packages;
+    for (int I = 0; I < GlobalDataPathList.Count(); ++I) {
+        const QString Path = GlobalDataPathList.Strings(I);
+        if (Path.isEmpty())
+            continue;
+        try {
+            Packages.append({Path, FKeys.PackageKey(Path)});
+        } catch (const EMMError&) {
+            // No key configured: connecting reports it when it reaches this package.
+        }
+    }
+    const QList<QByteArray> Derived = DerivePackageRawKeys(Packages);
+    QHash<QString, QByteArray> Keys;
+    for (qsizetype I = 0; I < Packages.size(); ++I)
+        Keys.insert(Packages[I].first, Derived[I]);
+    return Keys;
+}
+
 void TPackageCatalog::ConnectPackages()
 {
     FDatabase.Close();
@@ -111,7 +133,9 @@ void TPackageCatalog::ConnectPackages()
     // Opening an empty name would give SQLite's private temporary database.
     if (MainPath.isEmpty())
         throw EMMError(QStringLiteral("The main MM package (MMID 1) is not available; no MM package can be opened."));
-    OpenPackage(MainPath, [&] { FDatabase.Open(MainPath, FKeys.PackageKey(MainPath)); });
+    const QHash<QString, QByteArray> Keys = DerivedPackageKeys();
+    const auto KeyOf = [&](const QString& APath) { return Keys.contains(APath) ? Keys[APath] : FKeys.PackageKey(APath); };
+    OpenPackage(MainPath, [&] { FDatabase.Open(MainPath, KeyOf(MainPath)); });
     AttachBaseData();
 
     for (int I = 0; I < GlobalDataPathList.Count(); ++I) {
@@ -127,7 +151,7 @@ void TPackageCatalog::ConnectPackages()
         // appears in statement text.
         TSQLiteQuery Attach(FDatabase, QStringLiteral("ATTACH DATABASE ? AS MMAddData%1 KEY ?").arg(MMId));
         Attach.BindText(1, Path);
-        Attach.BindBlob(2, FKeys.PackageKey(Path));
+        Attach.BindBlob(2, KeyOf(Path));
         OpenPackage(Path, [&] { Attach.Execute(); });
         GlobalAdditionalMMIds.Add(MMId);
         // Unindexed packages stay attached and readable; they are not searchable until

@@ -2,6 +2,8 @@
 // titles of non-remedy fragments, with their look-ups.
 #include "packages/PackageCatalog.h"
 
+#include "text/IndexFiles.h"
+
 void TPackageCatalog::LoadRemedyList()
 {
     const qint64 MaxRemId = FDatabase.QueryInt(QStringLiteral("SELECT MAX(RemId) FROM Remedies"));
@@ -132,6 +134,18 @@ bool TPackageCatalog::IsLibraryEnabled(int AMMId, int ALibId) const
 {
     GetLibraryCaption(AMMId, ALibId);  // checks that the library is listed
     return GlobalLibrariesList[AMMId - 1]->IntObject(ALibId) == 1;
+}
+
+TIndexLimits TPackageCatalog::IndexLimits(int AMMId, int32_t AMaxWordId) const
+{
+    TIndexLimits Limits;
+    Limits.MaxWordId = AMaxWordId;
+    const TSimpleSortStringList* Libraries = AMMId >= 1 && static_cast<size_t>(AMMId) <= GlobalLibrariesList.size()
+                                                 ? GlobalLibrariesList[static_cast<size_t>(AMMId) - 1].get()
+                                                 : nullptr;
+    const int LibraryCount = Libraries ? Libraries->Count() : 0;
+    Limits.LibraryKnown = [LibraryCount](int32_t ALibId) { return ALibId >= 0 && ALibId < LibraryCount; };
+    return Limits;
 }
 
 int TPackageCatalog::GetLibrarySortIndex(int AMMId, int ALibId) const

@@ -1,6 +1,6 @@
 #include "packages/PackageMaintenance.h"
 
-#include "app/ConfigStore.h"
+#include "core/ConfigStore.h"
 #include "core/KeyStore.h"
 #include "core/OstrelServices.h"
 #include "core/SQLiteDatabase.h"

@@ -1,26 +1,28 @@
 #include "results/ResultDisplay.h"
 
-#include "app/LexoraEngine.h"
+#include "core/ConfigStore.h"
 #include "packages/FragmentDisplay.h"
+#include "packages/PackageCatalog.h"
+#include "results/SearchCommand.h"
 #include "results/SearchResultPage.h"
-#include "search/SearchCommand.h"
+#include "text/TextLists.h"
 
-TMatchViewEnvironment MatchViewEnvironment(TLexoraEngine& AEngine)
+TMatchViewEnvironment MatchViewEnvironment(const TSearchParts& AParts)
 {
-    const TMMProgramOptionsItem& Options = AEngine.Config().GlobalProgramOptionsItem;
-    return TMatchViewEnvironment{AEngine.Packages(),          AEngine.TextLists().GlobalHTMLEntityList,
+    const TMMProgramOptionsItem& Options = AParts.Config.GlobalProgramOptionsItem;
+    return TMatchViewEnvironment{AParts.Packages,          AParts.TextLists.GlobalHTMLEntityList,
                                  HeadingStyleText(Options),   ParagraphRuleText(Options),
-                                 AEngine.AppPath(),           AEngine.UI()};
+                                 AParts.AppPath,           AParts.UI};
 }
 
-const TIntList& EnsureHitUnits(TLexoraEngine& AEngine, TAdvMMSRData& APage, TMMTreeNode& AHit)
+const TIntList& EnsureHitUnits(const TSearchParts& AParts, TAdvMMSRData& APage, TMMTreeNode& AHit)
 {
     if (!AHit.Data.Owned) {
         TMMSearchData& Data = *APage.LocalMMSearchData;
         if (!Data.EvalNode) {
             AHit.Data.Owned = std::make_unique<TIntList>();
         } else {
-            TSearchCommand Command(AEngine);
+            TSearchCommand Command(AParts);
             Command.EnsureIndexImages(Data.SearchMatchType);
             Command.HitUnits(APage, AHit);
         }
@@ -28,20 +30,20 @@ const TIntList& EnsureHitUnits(TLexoraEngine& AEngine, TAdvMMSRData& APage, TMMT
     return *AHit.Data.Owned;
 }
 
-QString BuildHitDocument(TLexoraEngine& AEngine, TAdvMMSRData& APage, TMMTreeNode& AHit, bool AFullView)
+QString BuildHitDocument(const TSearchParts& AParts, TAdvMMSRData& APage, TMMTreeNode& AHit, bool AFullView)
 {
     const TMMTreeNodeData& Hit = AHit.Data;
-    const QString Text = PrepareFragmentText(AEngine.Packages().ReadFragmentText(Hit.MMId, Hit.LibId, Hit.RemId));
-    return BuildMatchView(MatchViewEnvironment(AEngine), APage, Text, AFullView, Hit);
+    const QString Text = PrepareFragmentText(AParts.Packages.ReadFragmentText(Hit.MMId, Hit.LibId, Hit.RemId));
+    return BuildMatchView(MatchViewEnvironment(AParts), APage, Text, AFullView, Hit);
 }
 
-QString ShowSearchResult(TLexoraEngine& AEngine, TAdvMMSRData& APage, TMMTreeNode& ANode)
+QString ShowSearchResult(const TSearchParts& AParts, TAdvMMSRData& APage, TMMTreeNode& ANode)
 {
     if (ANode.Data.RemId != -1 && ANode.Data.LibId != -1) {
-        EnsureHitUnits(AEngine, APage, ANode);
-        return BuildHitDocument(AEngine, APage, ANode, APage.FullView != 0);
+        EnsureHitUnits(AParts, APage, ANode);
+        return BuildHitDocument(AParts, APage, ANode, APage.FullView != 0);
     }
     if (ANode.IsTopLevel())
-        return BuildRootIndexPage(ANode, HeadingStyleText(AEngine.Config().GlobalProgramOptionsItem));
+        return BuildRootIndexPage(ANode, HeadingStyleText(AParts.Config.GlobalProgramOptionsItem));
     return QString();
 }

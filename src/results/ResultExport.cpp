@@ -1,33 +1,12 @@
 #include "results/ResultExport.h"
 
-#include "app/LexoraEngine.h"
 #include "core/Errors.h"
 #include "core/FileWriter.h"
 #include "results/ResultDisplay.h"
-#include "results/ResultPageActions.h"
+#include "results/SearchParts.h"
 #include "results/SearchResultPage.h"
 
 #include <QDir>
-
-QList<THostRubricNode> HostRubricNodes(const TAdvMMSRData& APage)
-{
-    QList<THostRubricNode> Nodes;
-    for (const auto& Group : APage.SRTree->Root()->Children)
-        Nodes.append(THostRubricNode{Group->Data.RemId, Group->ChildCount()});
-    return Nodes;
-}
-
-QByteArray PageRubricText(const TPackageCatalog& ACatalog, TAdvMMSRData& APage, bool AExportWithGrades)
-{
-    ResortSearchResults(ACatalog, APage, true);
-    return HostRubricText(APage.SearchStr, HostRubricNodes(APage), AExportWithGrades);
-}
-
-bool ExportRemediesToHost(TLexoraEngine& AEngine, TAdvMMSRData& APage, bool AExportWithGrades)
-{
-    ResortSearchResults(AEngine.Packages(), APage, true);
-    return SendRemediesToHost(APage.SearchStr, HostRubricNodes(APage), AExportWithGrades, AEngine.UI());
-}
 
 QString SafeExportFileName(const QString& AName)
 {
@@ -53,13 +32,13 @@ QString ExportSearchResultHTML(const QString& AAppPath, const QString& AFileName
     return Path;
 }
 
-QString ExportSearchResult(TLexoraEngine& AEngine, TAdvMMSRData* APage)
+QString ExportSearchResult(const TSearchParts& AParts, TAdvMMSRData* APage)
 {
     if (!APage || !APage->FocusedNode || APage->FocusedNode->ChildCount() > 0 || APage->FocusedNode->IsTopLevel())
         return QString();
     TMMTreeNode& Hit = *APage->FocusedNode;
     const QString GroupCaption = Hit.Parent->Data.Caption;
-    const QString Document = ShowSearchResult(AEngine, *APage, Hit);
-    return ExportSearchResultHTML(AEngine.AppPath(), SafeExportFileName(GroupCaption + QStringLiteral(" - ") + Hit.Data.Caption),
+    const QString Document = ShowSearchResult(AParts, *APage, Hit);
+    return ExportSearchResultHTML(AParts.AppPath, SafeExportFileName(GroupCaption + QStringLiteral(" - ") + Hit.Data.Caption),
                                   Document);
 }

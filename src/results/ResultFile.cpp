@@ -1,13 +1,16 @@
 #include "results/ResultFile.h"
 
-#include "app/LexoraEngine.h"
+#include "core/ConfigStore.h"
 #include "core/Errors.h"
 #include "core/FileWriter.h"
+#include "core/UserInterface.h"
+#include "packages/PackageCatalog.h"
 #include "results/ResultDisplay.h"
 #include "results/ResultPageList.h"
+#include "results/SearchCommand.h"
 #include "results/SearchResultPage.h"
 #include "results/SearchResultTree.h"
-#include "search/SearchCommand.h"
+#include "text/WordIndex.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +47,7 @@ void WriteNodeAttributes(QXmlStreamWriter& AXml, const TMMTreeNodeData& AData)
         AXml.writeAttribute(QStringLiteral("mmid"), QString::number(AData.MMId));
 }
 
-void WritePage(TLexoraEngine& AEngine, QXmlStreamWriter& AXml, const TAdvMMSRData& APage)
+void WritePage(const TSearchParts& AParts, QXmlStreamWriter& AXml, const TAdvMMSRData& APage)
 {
     const TMMSearchData& Data = *APage.LocalMMSearchData;
     AXml.writeStartElement(QStringLiteral("mmstab"));
@@ -57,7 +60,7 @@ void WritePage(TLexoraEngine& AEngine, QXmlStreamWriter& AXml, const TAdvMMSRDat
     AXml.writeAttribute(QStringLiteral("sortbyrcount"), BoolText(Data.SortByRecordCount));
 
     if (Data.HighlightWIDList.Count() > 0) {
-        TWordIndex& Words = AEngine.WordIndex();
+        TWordIndex& Words = AParts.WordIndex;
         const TIntList& Table = Data.NODC ? Words.WordListNODC_ID_Table() : Words.WordListDC_ID_Table();
         const TSimpleSortStringList& List = Data.NODC ? Words.GlobalWordListNODC : Words.GlobalWordListDC;
         for (int I = 0; I < Data.HighlightWIDList.Count(); ++I) {
@@ -399,12 +402,12 @@ int FindPackageOfFragment(const TPackageCatalog& ACatalog, int AFragId)
     return -1;
 }
 
-void WriteSearchResults(TLexoraEngine& AEngine, const std::vector<TAdvMMSRData*>& APages, const QString& AFileName)
+void WriteSearchResults(const TSearchParts& AParts, const std::vector<TAdvMMSRData*>& APages, const QString& AFileName)
 {
     for (TAdvMMSRData* Page : APages)
         for (const auto& Group : Page->SRTree->Root()->Children)
             for (const auto& Hit : Group->Children)
-                EnsureHitUnits(AEngine, *Page, *Hit);
+                EnsureHitUnits(AParts, *Page, *Hit);
 
     TFileWriter File(AFileName);
     File.Open();
@@ -413,7 +416,7 @@ void WriteSearchResults(TLexoraEngine& AEngine, const std::vector<TAdvMMSRData*>
     Xml.writeStartDocument();
     Xml.writeStartElement(QStringLiteral("mmsearchresults"));
     for (const TAdvMMSRData* Page : APages)
-        WritePage(AEngine, Xml, *Page);
+        WritePage(AParts, Xml, *Page);
     Xml.writeEndElement();
     Xml.writeEndDocument();
     if (Xml.hasError()) {
@@ -423,9 +426,9 @@ void WriteSearchResults(TLexoraEngine& AEngine, const std::vector<TAdvMMSRData*>
     File.Commit();
 }
 
-bool SaveSearchResults(TLexoraEngine& AEngine, const TSearchResultPages& APages, TAdvMMSRData* APage)
+bool SaveSearchResults(const TSearchParts& AParts, const TSearchResultPages& APages, TAdvMMSRData* APage)
 {
-    QString FileName = AEngine.UI().ChooseSaveFile(
+    QString FileName = AParts.UI.ChooseSaveFile(
         APage ? QStringLiteral("Save current MM search result") : QStringLiteral("Save MM search results"), FileFilter);
     if (FileName.isEmpty())
         return false;
@@ -434,16 +437,16 @@ bool SaveSearchResults(TLexoraEngine& AEngine, const TSearchResultPages& APages,
     const std::vector<TAdvMMSRData*> Pages = APage ? std::vector<TAdvMMSRData*>{APage} : APages.Pages();
     if (Pages.empty())
         return false;
-    WriteSearchResults(AEngine, Pages, FileName);
+    WriteSearchResults(AParts, Pages, FileName);
     return true;
 }
 
-int LoadSearchResults(TLexoraEngine& AEngine, TSearchResultPages& APages, const QString& AFileName)
+int LoadSearchResults(const TSearchParts& AParts, TSearchResultPages& APages, const QString& AFileName)
 {
     const std::vector<TFileTab> Tabs = TResultFileReader(AFileName).Read();
-    const TPackageCatalog& Catalog = AEngine.Packages();
-    TWordIndex& Words = AEngine.WordIndex();
-    const int MaxPages = AEngine.Config().GlobalProgramOptionsItem.MaxSRTabSheetCount;
+    const TPackageCatalog& Catalog = AParts.Packages;
+    TWordIndex& Words = AParts.WordIndex;
+    const int MaxPages = AParts.Config.GlobalProgramOptionsItem.MaxSRTabSheetCount;
     bool SortByRemedy = false;
     bool SortByCount = false;
     int Created = 0;
@@ -463,7 +466,7 @@ int LoadSearchResults(TLexoraEngine& AEngine, TSearchResultPages& APages, const 
         Page.TriggerLevels = static_cast<uint8_t>(Levels);
         TMMSearchData& Data = *Page.LocalMMSearchData;
         Data.NODC = Filler.Boolean(Attributes, QStringLiteral("nodc"), true);
-        TSearchCommand(AEngine).EnsureWordList(Data.NODC);
+        TSearchCommand(AParts).EnsureWordList(Data.NODC);
         const TSimpleSortStringList& WordList = Data.NODC ? Words.GlobalWordListNODC : Words.GlobalWordListDC;
         Data.CurrentWordList = &WordList;
         Data.HighlightWIDList.Clear();
@@ -492,11 +495,11 @@ int LoadSearchResults(TLexoraEngine& AEngine, TSearchResultPages& APages, const 
     return Created;
 }
 
-bool OpenSearchResults(TLexoraEngine& AEngine, TSearchResultPages& APages)
+bool OpenSearchResults(const TSearchParts& AParts, TSearchResultPages& APages)
 {
-    const QString FileName = AEngine.UI().ChooseOpenFile(QStringLiteral("Open MM search results"), FileFilter);
+    const QString FileName = AParts.UI.ChooseOpenFile(QStringLiteral("Open MM search results"), FileFilter);
     if (FileName.isEmpty())
         return false;
-    LoadSearchResults(AEngine, APages, FileName);
+    LoadSearchResults(AParts, APages, FileName);
     return true;
 }

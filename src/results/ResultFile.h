@@ -16,7 +16,7 @@
 #include <QString>
 #include <vector>
 
-class TLexoraEngine;
+struct TSearchParts;
 class TPackageCatalog;
 class TSearchResultPages;
 struct TAdvMMSRData;
@@ -24,12 +24,12 @@ struct TAdvMMSRData;
 // Writes APages in the given order (the window's page order is newest first) to AFileName,
 // replacing it atomically. Every hit's unit list is computed before anything is written.
 // Raises EFileError naming the file when it cannot be written.
-void WriteSearchResults(TLexoraEngine& AEngine, const std::vector<TAdvMMSRData*>& APages, const QString& AFileName);
+void WriteSearchResults(const TSearchParts& AParts, const std::vector<TAdvMMSRData*>& APages, const QString& AFileName);
 
 // SaveSearchResults: asks for the file (".mms" added to a name without extension), then
 // writes APage, or with null every page of APages. False when the choice is cancelled or
 // there is no result page to write (no file is written then).
-bool SaveSearchResults(TLexoraEngine& AEngine, const TSearchResultPages& APages, TAdvMMSRData* APage);
+bool SaveSearchResults(const TSearchParts& AParts, const TSearchResultPages& APages, TAdvMMSRData* APage);
 
 // LoadSearchResults: one new page in APages per tab of AFileName, in file order (so the tab
 // written last ends up first). The packages' lists must be loaded; the word list of each
@@ -37,10 +37,10 @@ bool SaveSearchResults(TLexoraEngine& AEngine, const TSearchResultPages& APages,
 // Raises EFileError naming the file when it cannot be read, is not well-formed XML, or
 // holds a value that is not a number where one is needed (triggerlevels is required);
 // pages created before the error remain.
-int LoadSearchResults(TLexoraEngine& AEngine, TSearchResultPages& APages, const QString& AFileName);
+int LoadSearchResults(const TSearchParts& AParts, TSearchResultPages& APages, const QString& AFileName);
 
 // OpenSearchResults: asks for a file, then LoadSearchResults. False when cancelled.
-bool OpenSearchResults(TLexoraEngine& AEngine, TSearchResultPages& APages);
+bool OpenSearchResults(const TSearchParts& AParts, TSearchResultPages& APages);
 
 // The first package (1-based, in package order) whose library list has a non-empty caption
 // at ALibId, or -1.

@@ -367,16 +367,9 @@ std::shared_ptr<const TIndexPostings> PostingsOf(const TIndexImageRef& AImage)
 bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName,
                           const TIndexLimits& ALimits, TUserInterface& AUI, bool AMap)
 {
-    if (AMMId < 1)
-        return false;
-    if (!QFileInfo::exists(AFileName)) {
-        AUI.ShowError(QStringLiteral("Index file \"%1\" does not exist.").arg(AFileName));
-        return false;
-    }
-    TIndexImageRef Image;
     std::shared_ptr<const TIndexPostings> Postings;
-    try {
-        Image = TIndexImage::Open(AFileName, AMap);
+    const bool Loaded = LoadIndexImageWith(AImages, AMMId, AFileName, AUI, [&] {
+        TIndexImageRef Image = TIndexImage::Open(AFileName, AMap);
         // A saved table is written only after the file passed every check, and names the
         // file as it was then: while the file is unchanged the checks need not be repeated.
         Postings = TIndexPostings::OpenSaved(*Image, &ALimits);
@@ -387,18 +380,13 @@ bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const
             if (Postings)
                 Postings->Save(*Image);  // a folder we cannot write to only costs the next process the build
         }
-    } catch (const EMMError& E) {
-        AUI.ShowError(E.Message());
-        return false;
-    } catch (const std::bad_alloc&) {
-        AUI.ShowError(QStringLiteral("Index file \"%1\" is too large to be loaded.").arg(AFileName));
-        return false;
+        return Image;
+    });
+    if (Loaded) {
+        const TIndexImageRef& Image = AImages[static_cast<size_t>(AMMId) - 1];
+        TCacheEntry& Entry = PostingsCache()[Image.get()];
+        Entry.Image = Image;
+        Entry.Postings = Postings;
     }
-    TCacheEntry& Entry = PostingsCache()[Image.get()];
-    Entry.Image = Image;
-    Entry.Postings = Postings;
-    if (AImages.size() < static_cast<size_t>(AMMId))
-        AImages.resize(static_cast<size_t>(AMMId));
-    AImages[static_cast<size_t>(AMMId) - 1] = std::move(Image);
-    return true;
+    return Loaded;
 }

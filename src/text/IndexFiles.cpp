@@ -4,7 +4,6 @@
 #include "core/FileWriter.h"
 #include "core/MappedFile.h"
 #include "core/UserInterface.h"
-#include "packages/PackageCatalog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,19 +64,6 @@ QString IndexChecksumFileName(const QString& AIndexFileName)
 void RaiseDamagedIndex(const QString& AFileName, const QString& AWhy)
 {
     throw EFileError(QStringLiteral("Index file \"%1\" is damaged: %2.").arg(AFileName, AWhy));
-}
-
-TIndexLimits TIndexLimits::ForPackage(const TPackageCatalog& ACatalog, int AMMId, int32_t AMaxWordId)
-{
-    TIndexLimits Limits;
-    Limits.MaxWordId = AMaxWordId;
-    const TSimpleSortStringList* Libraries =
-        AMMId >= 1 && static_cast<size_t>(AMMId) <= ACatalog.GlobalLibrariesList.size()
-            ? ACatalog.GlobalLibrariesList[static_cast<size_t>(AMMId) - 1].get()
-            : nullptr;
-    const int LibraryCount = Libraries ? Libraries->Count() : 0;
-    Limits.LibraryKnown = [LibraryCount](int32_t ALibId) { return ALibId >= 0 && ALibId < LibraryCount; };
-    return Limits;
 }
 
 TIndexImage::~TIndexImage() = default;
@@ -233,6 +219,18 @@ void StoreIndexChecksums(const QString& AAppPath, int AMMId)
 bool LoadIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName, TUserInterface& AUI,
                     const TIndexLimits* ALimits)
 {
+    return LoadIndexImageWith(AImages, AMMId, AFileName, AUI, [&] {
+        TIndexImageRef Image = TIndexImage::Open(AFileName, true);
+        Image->Check(ALimits);
+        if (ALimits)
+            Image->CheckChecksum();
+        return Image;
+    });
+}
+
+bool LoadIndexImageWith(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName, TUserInterface& AUI,
+                        const std::function<TIndexImageRef()>& AOpen)
+{
     if (AMMId < 1)
         return false;
     if (!QFileInfo::exists(AFileName)) {
@@ -241,10 +239,7 @@ bool LoadIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QStri
     }
     TIndexImageRef Image;
     try {
-        Image = TIndexImage::Open(AFileName, true);
-        Image->Check(ALimits);
-        if (ALimits)
-            Image->CheckChecksum();
+        Image = AOpen();
     } catch (const EMMError& E) {
         AUI.ShowError(E.Message());
         return false;
@@ -256,14 +251,4 @@ bool LoadIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QStri
         AImages.resize(static_cast<size_t>(AMMId));
     AImages[static_cast<size_t>(AMMId) - 1] = std::move(Image);
     return true;
-}
-
-bool LoadSentenceIndex(TPackageCatalog& ACatalog, const QString& AAppPath, TUserInterface& AUI, int AMMId)
-{
-    return LoadIndexImage(ACatalog.GlobalSMemoryList, AMMId, SentenceIndexFileName(AAppPath, AMMId), AUI);
-}
-
-bool LoadParagraphIndex(TPackageCatalog& ACatalog, const QString& AAppPath, TUserInterface& AUI, int AMMId)
-{
-    return LoadIndexImage(ACatalog.GlobalPMemoryList, AMMId, ParagraphIndexFileName(AAppPath, AMMId), AUI);
 }

@@ -16,7 +16,6 @@
 #include <memory>
 #include <vector>
 
-class TPackageCatalog;
 class TUserInterface;
 
 // "mmsindex.idx" / "mmpindex.idx" for package 1, "mmsindex<N>.idx" / "mmpindex<N>.idx" for
@@ -30,9 +29,6 @@ struct TIndexLimits {
     int32_t MaxWordId = INT32_MAX;  // word IDs run from 1 to this (the word list's size)
     // Whether a LibId names a library of the package; null: every LibId >= 0 does.
     std::function<bool(int32_t ALibId)> LibraryKnown;
-
-    // The limits of package AMMId: the catalog's library list and AMaxWordId.
-    static TIndexLimits ForPackage(const TPackageCatalog& ACatalog, int AMMId, int32_t AMaxWordId);
 };
 
 // One loaded index file. Images made by LoadFromFile and FromBytes are checked, so readers
@@ -101,7 +97,7 @@ void StoreIndexChecksums(const QString& AAppPath, int AMMId);
 // checksum are checked too.
 bool LoadIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName, TUserInterface& AUI,
                     const TIndexLimits* ALimits = nullptr);
-// The package's sentence (paragraph) image into the catalog's GlobalSMemoryList
-// (GlobalPMemoryList).
-bool LoadSentenceIndex(TPackageCatalog& ACatalog, const QString& AAppPath, TUserInterface& AUI, int AMMId);
-bool LoadParagraphIndex(TPackageCatalog& ACatalog, const QString& AAppPath, TUserInterface& AUI, int AMMId);
+// The same with the opening and checking done by AOpen (which raises EMMError naming the file
+// when it is damaged, or std::bad_alloc).
+bool LoadIndexImageWith(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName, TUserInterface& AUI,
+                        const std::function<TIndexImageRef()>& AOpen);

@@ -4,6 +4,7 @@
 #include "core/FileWriter.h"
 #include "core/KeyStore.h"
 #include "core/OstrelServices.h"
+#include "core/UserInterface.h"
 #include "text/TextNormalisation.h"
 
 #include <QFile>
@@ -237,4 +238,12 @@ const TIntList& TWordIndex::WordListNODC_ID_Table()
         BuildIDTable(GlobalWordListNODC, GlobalWordListNODC_ID_Table);
     }
     return GlobalWordListNODC_ID_Table;
+}
+
+void TWordIndex::EnsureWordListLoaded(bool ANODC, TUserInterface& AUI)
+{
+    if ((ANODC ? GlobalWordListNODC : GlobalWordListDC).Count() > 0)
+        return;
+    TWaitWindowGuard Wait(AUI, QStringLiteral("Please wait while loading word list..."));
+    LoadWordList(ANODC, true);
 }

@@ -12,6 +12,8 @@
 
 class TKeyStore;
 
+class TUserInterface;
+
 class TWordIndex {
 public:
     static constexpr const char* WordListFileName = "mmwindex.idx";
@@ -35,6 +37,10 @@ public:
     // Raises EFileError naming the file when the word list is missing, cannot be deciphered
     // (wrong password) or is not a well-formed word list; the target list is then unchanged.
     void LoadWordList(bool ANODC, bool AReloadExcluded);
+    // Loads the NODC (ANODC) or DC word list with the excluded words behind "Please wait
+    // while loading word list..." when it is empty. The packages must be connected. A missing
+    // or damaged word list raises EFileError.
+    void EnsureWordListLoaded(bool ANODC, TUserInterface& AUI);
     // Writes GlobalWordList to mmwindex.idx (temporary file + rename).
     void SaveWordList();
     // Writes GlobalWordListCounter to mmwindexc.idx (temporary file + rename).

@@ -1,7 +1,7 @@
 // The one rule for the application folder: --home, LEXORA_HOME, the per-user folder created
 // and seeded on first use with a config.db3 of default options and no packages.
 #include "app/AppFolder.h"
-#include "app/ConfigStore.h"
+#include "core/ConfigStore.h"
 #include "core/Errors.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // The search history in config.db3.
-#include "app/ConfigStore.h"
+#include "core/ConfigStore.h"
 #include "support/TestInstallation.h"
 
 #include <gtest/gtest.h>

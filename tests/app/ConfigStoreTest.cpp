@@ -1,5 +1,5 @@
 // The configuration store on real config.db3 files: opening, loading and saving options.
-#include "app/ConfigStore.h"
+#include "core/ConfigStore.h"
 #include "core/Errors.h"
 #include "support/TestInstallation.h"
 

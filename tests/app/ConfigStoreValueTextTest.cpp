@@ -1,6 +1,6 @@
 // The value-text rules of the options record: how a row of Options sets a field.
-#include "app/ProgramOptions.h"
 #include "core/Errors.h"
+#include "core/ProgramOptions.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -1,15 +1,15 @@
 // Every file the program writes, written under a file-size limit (as a full disk shows it):
 // the write fails with the system's reason naming the file, and the file keeps its old bytes.
 #include "core/KeyStore.h"
+#include "packages/MaintenanceTools.h"
+#include "packages/PackageIndexer.h"
 #include "results/ResultExport.h"
 #include "results/ResultFile.h"
-#include "search/SearchCommand.h"
+#include "results/SearchCommand.h"
 #include "support/ChildProcess.h"
 #include "text/IndexFiles.h"
-#include "text/MaintenanceTools.h"
-#include "text/PackageIndexer.h"
-#include "text/WordIndex.h"
 #include "text/IndexerTestSupport.h"
+#include "text/WordIndex.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -30,13 +30,7 @@ void WriteTwoPackages(TTestInstallation& AInst)
 struct TStartedEngine {
     explicit TStartedEngine(const QString& APath) : Engine(APath, UI)
     {
-        Engine.Config().OpenConfigDatabase();
-        Engine.Config().LoadOptions();
-        TPackageCatalog& Catalog = Engine.Packages();
-        Catalog.ReconnectDatabases();
-        Catalog.LoadRemedyList();
-        Catalog.LoadLibraryList();
-        Catalog.LoadFragmentTitles();
+        Engine.OpenInstallation();
     }
     TScriptedUI UI;
     TLexoraEngine Engine;
@@ -83,11 +77,11 @@ TEST(FileWriteFailure, EveryWriterFailsWithTheReasonAndKeepsTheOldBytes)
              TStartedEngine E(APath);
              QString Box = QStringLiteral("Fever");
              QStringList History;
-             TSearchRun Run = TSearchCommand(E.Engine).RunSearch(TSearchSettings(), Box, History);
+             TSearchRun Run = TSearchCommand(E.Engine.SearchParts()).RunSearch(TSearchSettings(), Box, History);
              if (!Run.Page || Run.Count == 0)
                  throw std::runtime_error("no hits to save");
              LimitFileSize(300);
-             WriteSearchResults(E.Engine, {Run.Page.get()}, APath + QStringLiteral("/fever.mms"));
+             WriteSearchResults(E.Engine.SearchParts(), {Run.Page.get()}, APath + QStringLiteral("/fever.mms"));
          }},
         {"result export", "ExportSR/fever.html", 300,
          [](const QString& APath) {
@@ -116,7 +110,7 @@ TEST(FileWriteFailure, EveryWriterFailsWithTheReasonAndKeepsTheOldBytes)
              Words.GlobalWordListCounter.Add(500);
              Words.GlobalWordListCounter.Add(1);
              LimitFileSize(16);
-             WriteSuspectedMisspellings(E.Engine);
+             WriteSuspectedMisspellings(E.Engine.WordIndex(), E.Engine.UI(), E.Engine.AppPath());
          }},
         {"sentence index file", "mmsindex2.idx", 16, IndexLimitedAt(2, TIndexStep::ReadFragments, 16)},
         {"word list", "mmwindex.idx", 16, IndexLimitedAt(2, TIndexStep::ReplaceWordList, 16)},

@@ -1,7 +1,7 @@
 // Preparing fragment texts for the view and the index page of a top-level node.
 #include "MMTreeTestSupport.h"
 
-#include "app/ProgramOptions.h"
+#include "core/ProgramOptions.h"
 #include "packages/FragmentDisplay.h"
 
 #include <gtest/gtest.h>

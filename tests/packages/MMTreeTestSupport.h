@@ -1,8 +1,8 @@
 #pragma once
 // A small installation for the tree tests: two packages, one disabled library, a LibId used
 // in both packages, remedy and non-remedy texts, and the tree built over it.
-#include "app/ConfigStore.h"
-#include "core/KeyStore.h"
+#include "app/LexoraEngine.h"
+#include "core/ConfigStore.h"
 #include "packages/MMTree.h"
 #include "packages/PackageCatalog.h"
 #include "support/ScriptedUI.h"
@@ -42,26 +42,23 @@ class TTreeInstallation {
 public:
     TTreeInstallation() { AddTreeFixture(Inst); }
 
-    // Writes the installation, connects and loads the lists the tree reads.
+    // Writes the installation, opens it as start-up does and sets the tree up.
     TMMTree& Open()
     {
         Inst.Write();
-        Keys.Load(Inst.Path());
-        Config = std::make_unique<TConfigStore>(Inst.Path());
-        Catalog = std::make_unique<TPackageCatalog>(Inst.Path(), Keys, UI, *Config);
-        Catalog->ReconnectDatabases();
-        Catalog->LoadRemedyList();
-        Catalog->LoadLibraryList();
-        Catalog->LoadFragmentTitles();
-        Tree = std::make_unique<TMMTree>(*Catalog);
+        Engine = std::make_unique<TLexoraEngine>(Inst.Path(), UI);
+        Engine->OpenInstallation();
+        Config = &Engine->Config();
+        Catalog = &Engine->Packages();
+        Tree = &Engine->MMTree();
         Tree->SetupMMTree();
         return *Tree;
     }
 
     TTestInstallation Inst;
     TScriptedUI UI;
-    TKeyStore Keys;
-    std::unique_ptr<TConfigStore> Config;
-    std::unique_ptr<TPackageCatalog> Catalog;
-    std::unique_ptr<TMMTree> Tree;
+    std::unique_ptr<TLexoraEngine> Engine;
+    TConfigStore* Config = nullptr;
+    TPackageCatalog* Catalog = nullptr;
+    TMMTree* Tree = nullptr;
 };

@@ -1,6 +1,6 @@
 // The package catalog against real installations: encrypted packages, base data and
 // config.db3 written by the test installation builder.
-#include "app/ConfigStore.h"
+#include "core/ConfigStore.h"
 #include "core/KeyStore.h"
 #include "core/OstrelServices.h"
 #include "packages/PackageCatalog.h"
@@ -173,6 +173,25 @@ TEST(PackageConnection, WrongKeyOrNoDatabaseNamesThePackage)
         // Packages after the failing one are not attached.
         EXPECT_TRUE(Rig.Catalog->GlobalAdditionalMMIds.Count() < 2);
     }
+}
+
+// Packages keyed by passphrases (the page key derived from each file's salt, ahead of
+// opening) read the same as with the passphrase given to the library itself.
+TEST(PackageConnection, PassphraseKeysOpenEveryPackage)
+{
+    TTestInstallation Inst;
+    for (int MMId = 1; MMId <= 3; ++MMId) {
+        TTestPackage& Package = Inst.AddPackage(MMId);
+        AddLibraryWithText(Package, 1, QStringLiteral("Book %1").arg(MMId), MMId);
+        Package.Key = "passphrase of package " + QByteArray::number(MMId);
+    }
+    Inst.Write();
+    TCatalogRig Rig(Inst);
+    Rig.Catalog->ReconnectDatabases();
+    ASSERT_EQ(Rig.Catalog->GlobalAdditionalMMIds.Count(), 2);
+    for (int MMId = 1; MMId <= 3; ++MMId)
+        EXPECT_EQ(Rig.Catalog->ReadFragmentText(MMId, 1, 1),
+                  "<html><body><p>Text of Book " + QByteArray::number(MMId) + "</p></body></html>");
 }
 
 TEST(PackageConnection, MissingBaseDataIsReportedByName)

@@ -1,5 +1,5 @@
 // Remedy, library and fragment-title lists built from real package databases.
-#include "app/ConfigStore.h"
+#include "core/ConfigStore.h"
 #include "core/KeyStore.h"
 #include "packages/PackageCatalog.h"
 #include "support/ScriptedUI.h"

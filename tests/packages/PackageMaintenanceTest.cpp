@@ -1,7 +1,7 @@
 // Adding and deleting packages in MMPacks, and its backup and restore, on real installations.
 #include "packages/PackageMaintenance.h"
 
-#include "app/ConfigStore.h"
+#include "core/ConfigStore.h"
 #include "core/KeyStore.h"
 #include "core/SQLiteDatabase.h"
 #include "support/TestInstallation.h"

@@ -150,7 +150,7 @@ protected:
         if (!Hit)
             throw std::runtime_error("no such hit");
         APage.FocusedNode = Hit;
-        return ShowSearchResult(*Fixture.Engine, APage, *Hit);
+        return ShowSearchResult(Fixture.Engine->SearchParts(), APage, *Hit);
     }
 
     TResultInstallation Fixture;
@@ -193,7 +193,7 @@ TEST_F(MatchViewPageTest, FullViewHighlightsTheWholeBodyAndTitleIsEscaped)
     ASSERT_NE(Hit, nullptr);
     Hit->Data.Owned = std::make_unique<TIntList>();
     Hit->Data.Owned->Add(3);  // the full view highlights beyond the matched units
-    const QString Html = BuildHitDocument(*Fixture.Engine, *Page, *Hit, true);
+    const QString Html = BuildHitDocument(Fixture.Engine->SearchParts(), *Page, *Hit, true);
     EXPECT_TRUE(Html.contains(QLatin1String("Search results for \"fear &lt;b&gt; &amp; co\"")));
     EXPECT_EQ(Html.count(HighlightStartMarkup), 3);
     EXPECT_TRUE(Html.contains(QLatin1String("Headache from <font")));
@@ -229,7 +229,7 @@ TEST_F(MatchViewPageTest, BrokenTextsAndMissingMarkers)
     Hit->Data.Owned = std::make_unique<TIntList>();
     Hit->Data.Owned->Add(42);
     Hit->Data.Owned->Add(3);
-    const TMatchViewEnvironment Env = MatchViewEnvironment(*Fixture.Engine);
+    const TMatchViewEnvironment Env = MatchViewEnvironment(Fixture.Engine->SearchParts());
     const QString Text = QStringLiteral("<html><body><p><!--^p1--><!--^s3-->Fear.</p></body></html>");
     const QString Html = BuildMatchView(Env, *Page, Text, false, Hit->Data);
     EXPECT_EQ(Fixture.UI.Infos, QStringList{QStringLiteral("Error locating matching ID:  42")});

@@ -1,6 +1,7 @@
 // The host rubric of a page and the HTML export of a hit.
 #include "ResultTestSupport.h"
 
+#include "app/ResultHostExport.h"
 #include "results/ResultDisplay.h"
 #include "results/ResultExport.h"
 
@@ -17,8 +18,7 @@ TEST(HostRubricTest, GradesGrowWithTheNumberOfHits)
     Inst.Write();
     TScriptedUI UI;
     TLexoraEngine Engine(Inst.Path(), UI);
-    Engine.Packages().ReconnectDatabases();
-    Engine.Packages().LoadRemedyList();
+    Engine.OpenInstallation();
 
     auto Page = CreateSearchResultPage(QStringLiteral("Fear; night"), true, false, true);
     TMMTreeModel& Tree = *Page->SRTree;
@@ -65,17 +65,17 @@ TEST_F(ResultExportTest, HitIsWrittenUnderASafeNameAndGroupsAreNot)
 {
     auto Page = Fixture.Search(QStringLiteral("Fear"));
     Page->FocusedNode = Page->SRTree->TopLevelNode(0);
-    EXPECT_EQ(ExportSearchResult(*Fixture.Engine, Page.get()), QString());  // a group: nothing
-    EXPECT_EQ(ExportSearchResult(*Fixture.Engine, nullptr), QString());
+    EXPECT_EQ(ExportSearchResult(Fixture.Engine->SearchParts(), Page.get()), QString());  // a group: nothing
+    EXPECT_EQ(ExportSearchResult(Fixture.Engine->SearchParts(), nullptr), QString());
 
     TMMTreeNode* Hit = TResultInstallation::FindHit(*Page, 2, 1, 4);
     ASSERT_NE(Hit, nullptr);
     Page->FocusedNode = Hit;
-    const QString Path = ExportSearchResult(*Fixture.Engine, Page.get());
+    const QString Path = ExportSearchResult(Fixture.Engine->SearchParts(), Page.get());
     EXPECT_EQ(Path, Fixture.Inst.Path() + QStringLiteral("/ExportSR/Calcarea carbonica - Clarke; Dictionary_Notes; Vol. 1.html"));
     QFile File(Path);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(File.readAll()), ShowSearchResult(*Fixture.Engine, *Page, *Hit));
+    EXPECT_EQ(QString::fromUtf8(File.readAll()), ShowSearchResult(Fixture.Engine->SearchParts(), *Page, *Hit));
 }
 
 TEST_F(ResultExportTest, RubricOfAByTitlePageGroupsItByRemedy)

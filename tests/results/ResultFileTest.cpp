@@ -31,7 +31,7 @@ protected:
     QString LoadError(const QString& APath)
     {
         try {
-            LoadSearchResults(*Fixture.Engine, Loaded, APath);
+            LoadSearchResults(Fixture.Engine->SearchParts(), Loaded, APath);
         } catch (const EFileError& E) {
             return E.Message();
         }
@@ -58,7 +58,7 @@ TEST_F(ResultFileTest, ByTitlePageRoundTripsWithHiddenUnits)
     ASSERT_TRUE(HideMatchedUnit(&Page, 4));
 
     const QString Path = FilePath("fear.mms");
-    WriteSearchResults(*Fixture.Engine, Pages.Pages(), Path);
+    WriteSearchResults(Fixture.Engine->SearchParts(), Pages.Pages(), Path);
     const QString Xml = QString::fromUtf8(ReadText(Path));
     EXPECT_TRUE(Xml.contains(QStringLiteral("<mmstab searchstr=\"Fear (S13)\" fullview=\"0\" triggerlevels=\"5\" "
                                             "searchmatchtype=\"0\" nodc=\"false\" sortbyremedy=\"false\" sortbyrcount=\"false\">")))
@@ -67,7 +67,7 @@ TEST_F(ResultFileTest, ByTitlePageRoundTripsWithHiddenUnits)
     EXPECT_TRUE(Xml.contains(QStringLiteral("<ib fid=\"4\" lid=\"1\" isr=\"1\" mmid=\"2\">")));
     EXPECT_TRUE(Xml.contains(QStringLiteral("<ib fid=\"500\" lid=\"1\" isf=\"1\" mmid=\"1\">")));
 
-    ASSERT_EQ(LoadSearchResults(*Fixture.Engine, Loaded, Path), 1);
+    ASSERT_EQ(LoadSearchResults(Fixture.Engine->SearchParts(), Loaded, Path), 1);
     TAdvMMSRData& Back = *Loaded.Page(0);
     EXPECT_EQ(TResultInstallation::TreeLines(Back), TResultInstallation::TreeLines(Page));
     EXPECT_EQ(TResultInstallation::TreeLines(Back).filter(QStringLiteral("1/1/1 ")).value(0),
@@ -81,7 +81,7 @@ TEST_F(ResultFileTest, ByTitlePageRoundTripsWithHiddenUnits)
     EXPECT_EQ(Back.LocalMMSearchData->HighlightWIDList.Count(), Page.LocalMMSearchData->HighlightWIDList.Count());
 
     // Saved again, the page is still by title.
-    WriteSearchResults(*Fixture.Engine, {&Back}, Path);
+    WriteSearchResults(Fixture.Engine->SearchParts(), {&Back}, Path);
     EXPECT_TRUE(ReadText(Path).contains("sortbyremedy=\"false\""));
 }
 
@@ -92,13 +92,13 @@ TEST_F(ResultFileTest, TwoTabsBecomeTwoPagesWithTheLastWrittenFirst)
     Pages.AddPage(Fixture.Search(QStringLiteral("Heat")), 10);
     const QString Path = FilePath("two");
     Fixture.UI.NextSaveFile = Path;
-    ASSERT_TRUE(SaveSearchResults(*Fixture.Engine, Pages, nullptr));
+    ASSERT_TRUE(SaveSearchResults(Fixture.Engine->SearchParts(), Pages, nullptr));
     const QString Saved = Path + QStringLiteral(".mms");
     const QByteArray Xml = ReadText(Saved);
     EXPECT_LT(Xml.indexOf("searchstr=\"Heat"), Xml.indexOf("searchstr=\"Fear"));  // newest first
 
     Fixture.UI.NextOpenFile = Saved;
-    ASSERT_TRUE(OpenSearchResults(*Fixture.Engine, Loaded));
+    ASSERT_TRUE(OpenSearchResults(Fixture.Engine->SearchParts(), Loaded));
     ASSERT_EQ(Loaded.Count(), 2);
     EXPECT_EQ(Loaded.Page(0)->SearchStr, QStringLiteral("Fear (S12)"));
     EXPECT_EQ(Loaded.Page(1)->SearchStr, QStringLiteral("Heat (S12)"));
@@ -111,7 +111,7 @@ TEST_F(ResultFileTest, TwoTabsBecomeTwoPagesWithTheLastWrittenFirst)
     // Nothing to save: no file.
     TSearchResultPages None;
     Fixture.UI.NextSaveFile = FilePath("none.mms");
-    EXPECT_FALSE(SaveSearchResults(*Fixture.Engine, None, nullptr));
+    EXPECT_FALSE(SaveSearchResults(Fixture.Engine->SearchParts(), None, nullptr));
     EXPECT_FALSE(QFile::exists(FilePath("none.mms")));
 }
 
@@ -128,7 +128,7 @@ TEST_F(ResultFileTest, MissingTextsDefaultsAndUnknownWords)
                     "<it lid=\"7\"><ib fid=\"9999\" lid=\"7\" isf=\"1\"/></it>"
                     "<it lid=\"1\" mmid=\"2\"><ib fid=\"4\" lid=\"1\" isr=\"1\" mmid=\"2\"/></it>"
                     "</mmstab></mmsearchresults>");
-    ASSERT_EQ(LoadSearchResults(*Fixture.Engine, Loaded, Path), 2);
+    ASSERT_EQ(LoadSearchResults(Fixture.Engine->SearchParts(), Loaded, Path), 2);
     const TAdvMMSRData& ByRemedy = *Loaded.Page(1);
     EXPECT_EQ(TResultInstallation::TreeLines(ByRemedy),
               (QStringList{"Calcarea carbonica -1/-1/4 r1t0",
@@ -163,7 +163,7 @@ TEST_F(ResultFileTest, DamagedFilesAreErrorsNamingTheFile)
     const QString Whole = FilePath("whole.mms");
     TSearchResultPages Pages;
     Pages.AddPage(Fixture.Search(QStringLiteral("Fear")), 10);
-    WriteSearchResults(*Fixture.Engine, Pages.Pages(), Whole);
+    WriteSearchResults(Fixture.Engine->SearchParts(), Pages.Pages(), Whole);
     const QByteArray Xml = ReadText(Whole);
     const QString Truncated = FilePath("truncated.mms");
     WriteText(Truncated, Xml.left(Xml.size() * 2 / 3));
@@ -198,7 +198,7 @@ TEST_F(ResultFileTest, AHundredThousandHitsLoad)
     Xml += "</mmstab></mmsearchresults>";
     const QString Path = FilePath("big.mms");
     WriteText(Path, Xml);
-    ASSERT_EQ(LoadSearchResults(*Fixture.Engine, Loaded, Path), 1);
+    ASSERT_EQ(LoadSearchResults(Fixture.Engine->SearchParts(), Loaded, Path), 1);
     const TMMTreeModel& Tree = *Loaded.Page(0)->SRTree;
     ASSERT_EQ(Tree.TopLevelCount(), 100);
     int Hits = 0;

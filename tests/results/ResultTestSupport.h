@@ -11,8 +11,8 @@
 //   with three kinds of character references).
 // Package 2: Clarke "Dictionary/Notes: Vol. 1" (LibId 1, rank 2): Calc and Acon.
 #include "app/LexoraEngine.h"
+#include "results/SearchCommand.h"
 #include "results/SearchResultPage.h"
-#include "search/SearchCommand.h"
 #include "support/ScriptedUI.h"
 #include "support/TestInstallation.h"
 #include "text/FragmentScan.h"
@@ -73,16 +73,11 @@ public:
     {
         Inst.Write();
         Engine = std::make_unique<TLexoraEngine>(Inst.Path(), UI);
-        Engine->Config().OpenConfigDatabase();
-        Engine->Config().LoadOptions();
-        TPackageCatalog& Catalog = Engine->Packages();
-        Catalog.ReconnectDatabases();
+        Engine->Packages().ReconnectDatabases();
         if (!Engine->Indexer().IndexMMPackage(1) || !Engine->Indexer().IndexMMPackage(2))
             throw std::runtime_error("indexing the test packages failed");
         Engine->WordIndex().ClearWordLists();
-        Catalog.LoadRemedyList();
-        Catalog.LoadLibraryList();
-        Catalog.LoadFragmentTitles();
+        Engine->OpenInstallation();
         return *Engine;
     }
 
@@ -91,7 +86,7 @@ public:
     {
         QString Box = AQuery;
         QStringList History;
-        TSearchCommand Command(*Engine);
+        TSearchCommand Command(Engine->SearchParts());
         TSearchRun Run = Command.RunSearch(ASettings, Box, History);
         if (!Run.Page || !Run.Completed)
             throw std::runtime_error("search failed: " + UI.Errors.join(QStringLiteral("; ")).toStdString());

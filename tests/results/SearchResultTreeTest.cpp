@@ -1,7 +1,6 @@
 // Result trees built hit by hit in both shapes, their keys, captions and sort keys, and the
 // order by name and by count.
-#include "app/ConfigStore.h"
-#include "core/KeyStore.h"
+#include "app/LexoraEngine.h"
 #include "packages/PackageCatalog.h"
 #include "results/SearchResultPage.h"
 #include "results/SearchResultTree.h"
@@ -33,13 +32,9 @@ protected:
         Second.Libraries = {{1, "Clarke", "Dictionary", 1, 15}};
         Second.Fragments = {{1, 3, "", "<p>d</p>"}};
         Inst.Write();
-        Keys.Load(Inst.Path());
-        Config = std::make_unique<TConfigStore>(Inst.Path());
-        Catalog = std::make_unique<TPackageCatalog>(Inst.Path(), Keys, UI, *Config);
-        Catalog->ReconnectDatabases();
-        Catalog->LoadRemedyList();
-        Catalog->LoadLibraryList();
-        Catalog->LoadFragmentTitles();
+        Engine = std::make_unique<TLexoraEngine>(Inst.Path(), UI);
+        Engine->OpenInstallation();
+        Catalog = &Engine->Packages();
     }
 
     // A page of the shape with the standard hits added in search order.
@@ -68,9 +63,8 @@ protected:
 
     TTestInstallation Inst;
     TScriptedUI UI;
-    TKeyStore Keys;
-    std::unique_ptr<TConfigStore> Config;
-    std::unique_ptr<TPackageCatalog> Catalog;
+    std::unique_ptr<TLexoraEngine> Engine;
+    TPackageCatalog* Catalog = nullptr;
 };
 
 constexpr int32_t Lib1Key = 1 + 1 * (1 << 20);

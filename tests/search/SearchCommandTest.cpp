@@ -107,7 +107,7 @@ TEST_F(SearchCommandTest, HitsFillTheTreeAndTheStatus)
     EXPECT_EQ(S.History, QStringList{"Fear"});
 
     // The matched units of a hit, computed once into its node.
-    TSearchCommand Command(*S.Engine);
+    TSearchCommand Command(S.Engine->SearchParts());
     TMMTreeNode& Hering = *Run.Page->SRTree->TopLevelNode(0)->Children[1];
     const TIntList& Units = Command.HitUnits(*Run.Page, Hering);
     ASSERT_EQ(Units.Count(), 1);
@@ -144,7 +144,7 @@ TEST_F(SearchCommandTest, WithoutAutoSuggestTheQueryIsSearchedUnchanged)
     S.Inst.Options = {{"AutoSuggest", "FALSE"}, {"MaxSRHistoryCount", "3"}};
     S.Open();
     QString BalloonTitle;
-    TSearchCommand Command(*S.Engine);
+    TSearchCommand Command(S.Engine->SearchParts());
     Command.OnSearchBalloon = [&](const QString& ATitle, const QString&) { BalloonTitle = ATitle; };
     QString Box = QStringLiteral("headahce");
     const TSearchRun Run = Command.RunSearch(TSearchSettings{}, Box, S.History);

@@ -3,7 +3,7 @@
 // paragraph index files, word list and counters are written from texts given per unit, a
 // synonym file, and the engine opened on it as the window opens it.
 #include "app/LexoraEngine.h"
-#include "search/SearchCommand.h"
+#include "results/SearchCommand.h"
 #include "search/SearchTestSupport.h"
 #include "support/ScriptedUI.h"
 #include "support/TestInstallation.h"
@@ -66,13 +66,7 @@ public:
         WriteWordList();
         WriteIndex(1, Texts1);
         WriteIndex(2, Texts2);
-        Engine->Config().OpenConfigDatabase();
-        Engine->Config().LoadOptions();
-        TPackageCatalog& Catalog = Engine->Packages();
-        Catalog.ReconnectDatabases();
-        Catalog.LoadRemedyList();
-        Catalog.LoadLibraryList();
-        Catalog.LoadFragmentTitles();
+        Engine->OpenInstallation();
         return *Engine;
     }
 
@@ -80,7 +74,7 @@ public:
     TSearchRun Search(QString AQuery, TSearchSettings ASettings = {})
     {
         BoxText = std::move(AQuery);
-        TSearchCommand Command(*Engine);
+        TSearchCommand Command(Engine->SearchParts());
         TSearchRun Run = Command.RunSearch(ASettings, BoxText, History);
         return Run;
     }

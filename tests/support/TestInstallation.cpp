@@ -1,5 +1,6 @@
 #include "support/TestInstallation.h"
 
+#include "core/ConfigSchema.h"
 #include "core/Errors.h"
 #include "core/KeyStore.h"
 #include "core/SQLiteDatabase.h"
@@ -62,18 +63,9 @@ void TTestInstallation::WriteConfig()
 {
     TSQLiteDatabase Db;
     CreateDatabase(Db, FilePath(QStringLiteral("config.db3")), QByteArray());
-    Db.Exec(QStringLiteral("CREATE TABLE Options (PropertyName TEXT, ValueStr TEXT);"
-                           "CREATE TABLE SearchHistory (SID INTEGER, ValueStr TEXT);"
-                           "CREATE TABLE MMPacks (MMID INTEGER, MMName TEXT, MMPath TEXT, MMCompiled INTEGER);"
-                           "CREATE TABLE MMPacks_Backup (MMID INTEGER, MMName TEXT, MMPath TEXT, MMCompiled INTEGER);"));
+    CreateConfigTables(Db);
     TSQLiteTransaction Tx(Db);
-    TSQLiteQuery Option(Db, QStringLiteral("INSERT INTO Options VALUES (?, ?)"));
-    for (const auto& Row : Options) {
-        Option.BindText(1, Row.first);
-        Option.BindText(2, Row.second);
-        Option.Execute();
-        Option.Reset();
-    }
+    InsertOptionRows(Db, Options);
     TSQLiteQuery Entry(Db, QStringLiteral("INSERT INTO SearchHistory VALUES (?, ?)"));
     for (int I = 0; I < History.size(); ++I) {
         Entry.BindInt(1, I + 1);
@@ -81,15 +73,10 @@ void TTestInstallation::WriteConfig()
         Entry.Execute();
         Entry.Reset();
     }
-    TSQLiteQuery Pack(Db, QStringLiteral("INSERT INTO MMPacks VALUES (?, ?, ?, ?)"));
-    for (const TTestPackage& Package : Packages) {
-        Pack.BindInt(1, Package.MMId);
-        Pack.BindText(2, PackageName(Package));
-        Pack.BindText(3, PackageFileName(Package));
-        Pack.BindInt(4, Package.Compiled);
-        Pack.Execute();
-        Pack.Reset();
-    }
+    QList<TMMPackRow> Rows;
+    for (const TTestPackage& Package : Packages)
+        Rows.append({Package.MMId, PackageName(Package), PackageFileName(Package), Package.Compiled});
+    InsertPackageRows(Db, QStringLiteral("MMPacks"), Rows);
     Tx.Commit();
 }
 
@@ -99,15 +86,9 @@ void TTestInstallation::WriteBaseData()
     CreateDatabase(Db, FilePath(QStringLiteral("base.db3")), QByteArray());
     CreateBaseTables(Db);
     TSQLiteTransaction Tx(Db);
-    TSQLiteQuery Insert(Db, QStringLiteral("INSERT INTO Remedies VALUES (?, ?, ?, ?)"));
-    for (const TTestRemedy& Remedy : Remedies) {
-        Insert.BindInt(1, Remedy.RemId);
-        Insert.BindText(2, Remedy.Name);
-        Insert.BindText(3, Remedy.Abb);
-        Insert.BindText(4, Remedy.Poly);
-        Insert.Execute();
-        Insert.Reset();
-    }
+    TRemedyRowWriter Writer(Db);
+    for (const TTestRemedy& Remedy : Remedies)
+        Writer.AddRemedy(Remedy.RemId, Remedy.Name, Remedy.Abb, Remedy.Poly);
     Tx.Commit();
 }
 
@@ -124,48 +105,17 @@ void TTestInstallation::WritePackage(const TTestPackage& APackage)
     CreateDatabase(Db, Path, APackage.Key.isEmpty() ? DefaultKey : APackage.Key);
     CreatePackageTables(Db);
     TSQLiteTransaction Tx(Db);
-    TSQLiteQuery Info(Db, QStringLiteral("INSERT INTO MMInfo VALUES (?)"));
-    Info.BindText(1, PackageName(APackage));
-    Info.Execute();
-    TSQLiteQuery Library(Db, QStringLiteral("INSERT INTO Library VALUES (?, ?, ?, ?, ?, ?)"));
-    for (const TTestLibrary& Lib : APackage.Libraries) {
-        Library.BindInt(1, Lib.LibId);
-        Library.BindText(2, Lib.Author);
-        Library.BindText(3, Lib.Title);
-        Library.BindInt(4, Lib.Year);
-        Library.BindInt(5, Lib.Enabled);
-        Library.BindInt(6, Lib.Order);
-        Library.Execute();
-        Library.Reset();
-    }
-    TSQLiteQuery Data(Db, QStringLiteral("INSERT INTO LibData VALUES (?, ?, ?)"));
-    TSQLiteQuery Order(Db, QStringLiteral("INSERT INTO FragInfo VALUES (?, ?, ?)"));
-    TSQLiteQuery Text(Db, QStringLiteral("INSERT INTO LibText VALUES (?, ?, ?)"));
+    TPackageRowWriter Writer(Db);
+    Writer.AddInfo(PackageName(APackage));
+    for (const TTestLibrary& Lib : APackage.Libraries)
+        Writer.AddLibrary(Lib.LibId, Lib.Author, Lib.Title, Lib.Year, Lib.Enabled, Lib.Order);
     for (const TTestFragment& Frag : APackage.Fragments) {
-        Data.BindInt(1, Frag.FragId);
-        Data.BindInt(2, Frag.LibId);
-        Data.BindText(3, Frag.Title);
-        Data.Execute();
-        Data.Reset();
-        if (Frag.FragOrder) {
-            Order.BindInt(1, Frag.FragId);
-            Order.BindInt(2, Frag.LibId);
-            Order.BindInt(3, *Frag.FragOrder);
-            Order.Execute();
-            Order.Reset();
-        }
-        Text.BindInt(1, Frag.FragId);
-        Text.BindInt(2, Frag.LibId);
-        Text.BindBlob(3, Frag.Text);
-        Text.Execute();
-        Text.Reset();
+        Writer.AddFragment(Frag.LibId, Frag.FragId, Frag.Title, Frag.Text);
+        if (Frag.FragOrder)
+            Writer.AddFragmentOrder(Frag.LibId, Frag.FragId, *Frag.FragOrder);
     }
-    TSQLiteQuery Exclude(Db, QStringLiteral("INSERT INTO ExcludeWords VALUES (?)"));
-    for (const QString& Term : APackage.ExcludeWords) {
-        Exclude.BindText(1, Term);
-        Exclude.Execute();
-        Exclude.Reset();
-    }
+    for (const QString& Term : APackage.ExcludeWords)
+        Writer.AddExcludeWord(Term);
     Tx.Commit();
 }
 

@@ -1,7 +1,7 @@
 // Excluded words: loading them lower-cased, applying a change list to a package's table in
 // one transaction, and the change list of the exclusion dialog.
-#include "text/ExcludedWords.h"
 #include "IndexerTestSupport.h"
+#include "packages/ExcludedWords.h"
 
 #include <gtest/gtest.h>
 

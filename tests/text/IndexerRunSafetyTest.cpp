@@ -1,14 +1,14 @@
 // What an indexing run guarantees beyond its files: one run at a time per folder, a package
 // marked indexed only against the word list its files were built with wherever a run is
 // stopped, and the same bytes whether reading and writing run beside the scan or not.
+#include "IndexerTestSupport.h"
 #include "core/KeyStore.h"
-#include "search/SearchCommand.h"
+#include "packages/PackageIndexer.h"
+#include "results/SearchCommand.h"
 #include "support/ChildProcess.h"
 #include "text/IndexFiles.h"
 #include "text/IndexerLock.h"
-#include "text/PackageIndexer.h"
 #include "text/WordIndex.h"
-#include "IndexerTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,18 +88,12 @@ QStringList SearchResults(const QString& AAppPath)
 {
     TScriptedUI UI;
     TLexoraEngine Engine(AAppPath, UI);
-    Engine.Config().OpenConfigDatabase();
-    Engine.Config().LoadOptions();
-    TPackageCatalog& Catalog = Engine.Packages();
-    Catalog.ReconnectDatabases();
-    Catalog.LoadRemedyList();
-    Catalog.LoadLibraryList();
-    Catalog.LoadFragmentTitles();
+    Engine.OpenInstallation();
     QStringList Lines;
     QStringList History;
     for (const QString& Word : SearchedWords) {
         QString Box = Word;
-        TSearchCommand Command(Engine);
+        TSearchCommand Command(Engine.SearchParts());
         const TSearchRun Run = Command.RunSearch(TSearchSettings(), Box, History);
         Lines << QStringLiteral("%1: %2 hits").arg(Word).arg(Run.Count);
         if (Run.Page)

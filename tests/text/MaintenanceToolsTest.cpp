@@ -4,8 +4,8 @@
 #include "TextTestSupport.h"
 
 #include "core/Errors.h"
+#include "packages/MaintenanceTools.h"
 #include "text/FragmentScan.h"
-#include "text/MaintenanceTools.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -89,7 +89,7 @@ TEST_F(MaintenanceTools, ImportStoresTheMarkedFileUnderItsNumbers)
 {
     TToolsRig Rig(Inst);
     Rig.WriteImportFile(QStringLiteral("Mind#Aconitum_7_1203.html"), AconitumHtml);
-    const QList<TImportedFile> Imported = ImportRemediesFromHTML(*Rig.Engine);
+    const QList<TImportedFile> Imported = ImportRemediesFromHTML(Rig.Engine->Packages(), Rig.Engine->TextLists(), Rig.Engine->AppPath());
     ASSERT_EQ(Imported.size(), 1);
     EXPECT_EQ(Imported[0].Name.Title, QStringLiteral("Aconitum"));
 
@@ -107,9 +107,9 @@ TEST_F(MaintenanceTools, ImportingTwiceKeepsOneRowEach)
 {
     TToolsRig Rig(Inst);
     Rig.WriteImportFile(QStringLiteral("Aconitum_7_1203.htm"), AconitumHtml);
-    ImportRemediesFromHTML(*Rig.Engine);
+    ImportRemediesFromHTML(Rig.Engine->Packages(), Rig.Engine->TextLists(), Rig.Engine->AppPath());
     const QByteArray First = FileBytes(ImportFolder(Rig.Path) + QStringLiteral("/Aconitum_7_1203.htm"));
-    ImportRemediesFromHTML(*Rig.Engine);
+    ImportRemediesFromHTML(Rig.Engine->Packages(), Rig.Engine->TextLists(), Rig.Engine->AppPath());
     EXPECT_EQ(Rig.Rows("LibData", 7, 1203), 1);
     EXPECT_EQ(Rig.Rows("LibText", 7, 1203), 1);
     // Both passes give the same text when they run again.
@@ -123,7 +123,7 @@ TEST_F(MaintenanceTools, BadFileNameEndsTheImportAndEarlierFilesStay)
     Rig.WriteImportFile(QStringLiteral("Belladonna_7_2.htm"), AconitumHtml);
     Rig.WriteImportFile(QStringLiteral("Zincum.htm"), AconitumHtml);
     Rig.WriteImportFile(QStringLiteral("notes.txt"), "not imported");
-    EXPECT_THROW(ImportRemediesFromHTML(*Rig.Engine), EConvertError);
+    EXPECT_THROW(ImportRemediesFromHTML(Rig.Engine->Packages(), Rig.Engine->TextLists(), Rig.Engine->AppPath()), EConvertError);
     EXPECT_EQ(Rig.Title(7, 1), QStringLiteral("Aconitum"));
     EXPECT_EQ(Rig.Title(7, 2), QStringLiteral("Belladonna"));
     EXPECT_EQ(FileBytes(ImportFolder(Rig.Path) + QStringLiteral("/Zincum.htm")), AconitumHtml);
@@ -133,7 +133,7 @@ TEST_F(MaintenanceTools, TitleWithApostropheIsStoredAsWritten)
 {
     TToolsRig Rig(Inst);
     Rig.WriteImportFile(QStringLiteral("Hahnemann's notes_2_9.htm"), AconitumHtml);
-    ImportRemediesFromHTML(*Rig.Engine);
+    ImportRemediesFromHTML(Rig.Engine->Packages(), Rig.Engine->TextLists(), Rig.Engine->AppPath());
     EXPECT_EQ(Rig.Title(2, 9), QStringLiteral("Hahnemann's notes"));
 }
 
@@ -152,16 +152,16 @@ TEST(ReprocessMMTexts, MarksTheChosenLibraryAndLeavesMarkedTextsUnchanged)
     Inst.Write();
     TToolsRig Rig(Inst);
 
-    EXPECT_EQ(ReprocessMMTexts(*Rig.Engine), 2);
+    EXPECT_EQ(ReprocessMMTexts(Rig.Engine->Packages(), Rig.Engine->TextLists()), 2);
     TPackageCatalog& Catalog = Rig.Engine->Packages();
     EXPECT_EQ(Catalog.ReadFragmentText(1, 158, 1), Marked.toUtf8());
     const QString Reprocessed = QString::fromUtf8(Catalog.ReadFragmentText(1, 158, 2));
     EXPECT_TRUE(Reprocessed.contains(QStringLiteral("<!--^p1-->"))) << Reprocessed.toStdString();
     EXPECT_EQ(Catalog.ReadFragmentText(1, 5, 3), Plain);
 
-    EXPECT_EQ(ReprocessMMTexts(*Rig.Engine, 5), 1);
+    EXPECT_EQ(ReprocessMMTexts(Rig.Engine->Packages(), Rig.Engine->TextLists(), 5), 1);
     EXPECT_NE(Catalog.ReadFragmentText(1, 5, 3), Plain);
-    EXPECT_EQ(ReprocessMMTexts(*Rig.Engine, 77), 0);
+    EXPECT_EQ(ReprocessMMTexts(Rig.Engine->Packages(), Rig.Engine->TextLists(), 77), 0);
 }
 
 // A sorted DC word list with IDs 1.. and the counters in the same order.
@@ -230,7 +230,7 @@ TEST(SuspectedMisspellings, ReportOfAnIndexedPackageIsWrittenToWerrors)
         ASSERT_TRUE(Indexer.Index(1));
     }
     TToolsRig Rig(Inst);
-    const QString Path = WriteSuspectedMisspellings(*Rig.Engine);
+    const QString Path = WriteSuspectedMisspellings(Rig.Engine->WordIndex(), Rig.Engine->UI(), Rig.Engine->AppPath());
     EXPECT_EQ(Path, Inst.Path() + QStringLiteral("/werrors.txt"));
     EXPECT_EQ(FileBytes(Path), QByteArray("<searchtext>feverr</searchtext>\n\r<replacetext>fever</replacetext>\n\r"));
     EXPECT_EQ(Rig.UI.WaitCount, 1);

@@ -1,9 +1,9 @@
 // The package indexer on real installations: word IDs across packages, MMCompiled in both
 // package tables, the files a completed, cancelled or failed run leaves, the log.
-#include "text/IndexFiles.h"
-#include "text/PackageIndexer.h"
-#include "text/WordIndex.h"
 #include "IndexerTestSupport.h"
+#include "packages/PackageIndexer.h"
+#include "text/IndexFiles.h"
+#include "text/WordIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "core/Errors.h"
 #include "synonyms/SynonymFileParser.h"
 #include "synonyms/SynonymParams.h"
-#include "text/WordListTerms.h"
+#include "synonyms/WordListTerms.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "core/SQLiteDatabase.h"
 #include "packages/ui/LibraryListView.h"
 #include "packages/ui/MMOptionsForm.h"
-#include "search/SearchCommand.h"
+#include "results/SearchCommand.h"
 #include "text/ui/ExcludeWordsForm.h"
 
 #include <QFile>
@@ -103,7 +103,7 @@ protected:
     {
         QString Box = AQuery;
         QStringList History;
-        TSearchCommand Search(*Engine);
+        TSearchCommand Search(Engine->SearchParts());
         const TSearchRun Run = Search.RunSearch(TSearchSettings(), Box, History);
         EXPECT_TRUE(Run.Completed) << UI.Errors.join("; ").toStdString();
         return Run.Count;

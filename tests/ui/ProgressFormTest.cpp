@@ -1,8 +1,8 @@
 // The progress window of an indexing run and the window program's progress port, up to a
 // run that the Cancel button ends.
 #include "app/ui/GuiUserInterface.h"
+#include "packages/PackageIndexer.h"
 #include "text/IndexerTestSupport.h"
-#include "text/PackageIndexer.h"
 #include "text/ui/ProgressForm.h"
 
 #include <QApplication>

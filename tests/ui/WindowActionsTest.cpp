@@ -80,7 +80,7 @@ protected:
         }
         if (FSavedFile.isEmpty()) {
             FSavedFile = Install.Inst.FilePath(QStringLiteral("walk.mms"));
-            WriteSearchResults(*Engine, Form->ResultPages().Pages().Pages(), FSavedFile);
+            WriteSearchResults(Engine->SearchParts(), Form->ResultPages().Pages().Pages(), FSavedFile);
         }
         Control<QComboBox>(*Form, "MMSearchEdit")->setEditText(QStringLiteral("fear"));
         if (Control<QComboBox>(*Form, "MMSearchEdit")->count() == 0)

@@ -64,10 +64,10 @@ void IndexDemoPackages(TDemoContext& AContext)
     Check(QStringLiteral("Cannot connect the packages for indexing"));
     qint64 Words = 0;
     qint64 Milliseconds = 0;
-    for (const TDemoPackage& Package : AContext.Packages) {
-        if (!Engine.Indexer().IndexMMPackage(Package.MMID))
-            throw EMMError(QStringLiteral("Indexing of package %1 did not complete.").arg(Package.MMID));
-        Check(QStringLiteral("Indexing of package %1 failed").arg(Package.MMID));
+    for (const TMMPackRow& Package : AContext.Packages) {
+        if (!Engine.Indexer().IndexMMPackage(Package.MMId))
+            throw EMMError(QStringLiteral("Indexing of package %1 did not complete.").arg(Package.MMId));
+        Check(QStringLiteral("Indexing of package %1 failed").arg(Package.MMId));
         Words += Engine.Indexer().LastRun().GlobalTempWordCount;
         Milliseconds += Engine.Indexer().LastRun().ElapsedMs;
     }

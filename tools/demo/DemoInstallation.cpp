@@ -1,7 +1,7 @@
-#include "DemoInstallation.h"
 #include "DemoIndexing.h"
+#include "DemoInstallation.h"
 
-#include "app/ConfigStore.h"
+#include "core/ConfigStore.h"
 #include "core/Errors.h"
 
 #include <QDir>

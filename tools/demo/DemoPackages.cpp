@@ -175,15 +175,9 @@ void WriteBase(const QString& APath, const QList<TDemoRemedy>& ARemedies)
     Db.Open(APath, QByteArray(), true);
     CreateBaseTables(Db);
     TSQLiteTransaction Tx(Db);
-    TSQLiteQuery Insert(Db, QStringLiteral("INSERT INTO Remedies VALUES (?, ?, ?, ?)"));
-    for (const TDemoRemedy& R : ARemedies) {
-        Insert.BindInt(1, R.RemId);
-        Insert.BindText(2, R.Name);
-        Insert.BindText(3, R.Abb);
-        Insert.BindText(4, R.Poly);
-        Insert.Execute();
-        Insert.Reset();
-    }
+    TRemedyRowWriter Writer(Db);
+    for (const TDemoRemedy& R : ARemedies)
+        Writer.AddRemedy(R.RemId, R.Name, R.Abb, R.Poly);
     Tx.Commit();
 }
 
@@ -204,14 +198,8 @@ TPackageCounts WritePackage(TDemoContext& AContext, const TDemoPackagePlan& APla
     Db.Exec(QStringLiteral("PRAGMA synchronous=OFF; PRAGMA journal_mode=OFF; PRAGMA cache_size=-32768"));
     CreatePackageTables(Db);
     TSQLiteTransaction Tx(Db);
-    TSQLiteQuery Info(Db, QStringLiteral("INSERT INTO MMInfo VALUES (?)"));
-    Info.BindText(1, APlan.Name);
-    Info.Execute();
-    TSQLiteQuery Library(Db, QStringLiteral("INSERT INTO Library VALUES (?, ?, ?, ?, ?, ?)"));
-    TSQLiteQuery Data(Db, QStringLiteral("INSERT INTO LibData VALUES (?, ?, ?)"));
-    TSQLiteQuery Order(Db, QStringLiteral("INSERT INTO FragInfo VALUES (?, ?, ?)"));
-    TSQLiteQuery Text(Db, QStringLiteral("INSERT INTO LibText VALUES (?, ?, ?)"));
-    TSQLiteQuery Exclude(Db, QStringLiteral("INSERT INTO ExcludeWords VALUES (?)"));
+    TPackageRowWriter Writer(Db);
+    Writer.AddInfo(APlan.Name);
 
     auto Store = [&](int32_t ALibId, int32_t AFragId, const QString& ATitle, QByteArray AHtml) {
         if (AContext.FragmentTextPass)
@@ -219,39 +207,19 @@ TPackageCounts WritePackage(TDemoContext& AContext, const TDemoPackagePlan& APla
         Counts.Words += CountDemoWords(AHtml);
         if (AContext.Random.bounded(10) == 0)
             AHtml.prepend("\xEF\xBB\xBF");
-        Data.BindInt(1, AFragId);
-        Data.BindInt(2, ALibId);
-        Data.BindText(3, ATitle);
-        Data.Execute();
-        Data.Reset();
-        Text.BindInt(1, AFragId);
-        Text.BindInt(2, ALibId);
-        Text.BindBlob(3, AHtml);
-        Text.Execute();
-        Text.Reset();
+        Writer.AddFragment(ALibId, AFragId, ATitle, AHtml);
         ++Counts.Fragments;
     };
 
     // Non-remedy fragment ids are unique within the package, from 100000 on.
     int32_t NextChapterId = 100000;
     for (const TDemoBook& Book : APlan.Books) {
-        Library.BindInt(1, Book.LibId);
-        Library.BindText(2, Book.Author);
-        Library.BindText(3, Book.Title);
-        Library.BindInt(4, Book.Year);
-        Library.BindInt(5, Book.Enabled);
-        Library.BindInt(6, Book.Order);
-        Library.Execute();
-        Library.Reset();
+        Writer.AddLibrary(Book.LibId, Book.Author, Book.Title, Book.Year, Book.Enabled, Book.Order);
 
         const QList<QString> Titles = TDemoTextWriter::ChapterTitles(Book.Style.Language);
         for (int C = 0; C < Book.ChapterCount && C < Titles.size(); ++C) {
             const int32_t FragId = NextChapterId++;
-            Order.BindInt(1, FragId);
-            Order.BindInt(2, Book.LibId);
-            Order.BindInt(3, C + 1);
-            Order.Execute();
-            Order.Reset();
+            Writer.AddFragmentOrder(Book.LibId, FragId, C + 1);
             Store(Book.LibId, FragId, Titles[C], AWriter.ChapterText(Book.Style, Titles[C], Book.Title));
         }
 
@@ -268,11 +236,8 @@ TPackageCounts WritePackage(TDemoContext& AContext, const TDemoPackagePlan& APla
             Store(Book.LibId, Remedy.RemId, QString(), AWriter.RemedyText(Book.Style, Remedy));
         }
     }
-    for (const QString& Term : APlan.ExcludeWords) {
-        Exclude.BindText(1, Term);
-        Exclude.Execute();
-        Exclude.Reset();
-    }
+    for (const QString& Term : APlan.ExcludeWords)
+        Writer.AddExcludeWord(Term);
     Tx.Commit();
     Db.Close();
     return Counts;

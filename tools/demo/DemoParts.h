@@ -10,6 +10,8 @@
 //                          last, because config.db3 marks a complete installation
 // Each part raises EMMError (with a message naming the file) when it cannot finish, and
 // appends what it made to Report.
+#include "core/ConfigSchema.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -20,14 +22,6 @@
 
 enum class TDemoSize { Small, Large };
 
-// One row of MMPacks.
-struct TDemoPackage {
-    qint32 MMID = 0;     // 1 = main package
-    QString MMName;
-    QString MMPath;      // relative to the installation folder, e.g. "mmdata1.db3"
-    qint32 MMCompiled = 0;
-};
-
 struct TDemoContext {
     QString Folder;                  // the installation folder, absolute, without trailing "/"
     TDemoSize Size = TDemoSize::Small;
@@ -35,7 +29,7 @@ struct TDemoContext {
     QRandomGenerator Random;         // seeded with Seed: the same seed gives the same texts
     QByteArray DefaultPackageKey;    // "package.*" of mmkeys.cfg
     QList<QPair<QString, QByteArray>> PackageKeys;  // "package.<file name>" entries
-    QList<TDemoPackage> Packages;    // MMPacks rows, written by CreateConfig
+    QList<TMMPackRow> Packages;      // MMPacks rows, written by CreateConfig
     QStringList Report;              // lines printed when the installation is complete
     // Runs over every fragment's HTML before it is stored (the text markup passes go here);
     // when empty the generated HTML is stored as it is.

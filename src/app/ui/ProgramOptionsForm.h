@@ -1,7 +1,7 @@
 #pragma once
 // The program options dialog: general switches, the four fonts and the search limits of
 // the options record. It edits a copy of the record; the caller takes it back on OK.
-#include "app/ProgramOptions.h"
+#include "core/ProgramOptions.h"
 
 #include <QDialog>
 

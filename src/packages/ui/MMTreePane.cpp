@@ -67,20 +67,13 @@ TMMTree& TMMTreePane::Tree()
 
 void TMMTreePane::FormCreateSteps()
 {
-    TLexoraEngine& Engine = FWindow.Engine();
-    TPackageCatalog& Packages = Engine.Packages();
-    Packages.ReconnectDatabases();
-    Packages.LoadRemedyList();
-    Packages.LoadLibraryList();
-    Packages.LoadFragmentTitles();
+    FWindow.Engine().OpenInstallation();
     SetupMMTree();
-    Engine.TextLists().LoadAbbreviationLists(Engine.AppPath(), Packages.GlobalRemedyList);
     Tree().GlobalMMViewMode = MMViewByRemedy;
     Tree().GlobalRemId = -1;
     Tree().GlobalLibId = -1;
     Tree().GlobalMMId = -1;
     FControls.SortRemButton->setChecked(true);
-    Engine.TextLists().LoadHTMLEntityList();
 }
 
 void TMMTreePane::FormShowSteps(const std::optional<QString>& AStartArgument)

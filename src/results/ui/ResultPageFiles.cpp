@@ -30,7 +30,7 @@ void RunThen(TAction&& AAction, TAfter&& AAfter)
 void TResultPagesPane::OpenMMSearchMenuItemClick()
 {
     bool Opened = false;
-    RunThen([&] { Opened = OpenSearchResults(FWindow.Engine(), FPages); },
+    RunThen([&] { Opened = OpenSearchResults(FWindow.Engine().SearchParts(), FPages); },
             [&] {
                 SyncPages();
                 if (TResultPageWidget* Newest = PageWidget(FPages.Page(0)); Newest && Opened)
@@ -42,7 +42,7 @@ void TResultPagesPane::SaveMMSearchMenuItemClick()
 {
     if (FPages.Count() == 0)
         return;
-    SaveSearchResults(FWindow.Engine(), FPages, nullptr);
+    SaveSearchResults(FWindow.Engine().SearchParts(), FPages, nullptr);
 }
 
 void TResultPagesPane::SaveSingleMMSearchMenuItemClick()
@@ -50,7 +50,7 @@ void TResultPagesPane::SaveSingleMMSearchMenuItemClick()
     TResultPageWidget* Widget = ActivePageWidget();
     if (!Widget)
         return;
-    SaveSearchResults(FWindow.Engine(), FPages, &Widget->Record());
+    SaveSearchResults(FWindow.Engine().SearchParts(), FPages, &Widget->Record());
 }
 
 void TResultPagesPane::ExportSearchResultsActionExecute()
@@ -58,7 +58,7 @@ void TResultPagesPane::ExportSearchResultsActionExecute()
     TResultPageWidget* Widget = ActivePageWidget();
     if (!Widget)
         return;
-    const QString Path = ExportSearchResult(FWindow.Engine(), &Widget->Record());
+    const QString Path = ExportSearchResult(FWindow.Engine().SearchParts(), &Widget->Record());
     if (!Path.isEmpty())
         FWindow.Engine().UI().ShowInfo(QStringLiteral("The search result was saved as \"%1\".").arg(QDir::toNativeSeparators(Path)));
 }

@@ -1,6 +1,7 @@
 #include "results/ui/ResultPagesPane.h"
 
 #include "app/LexoraEngine.h"
+#include "app/ResultHostExport.h"
 #include "app/ui/MMTextView.h"
 #include "app/ui/MainWindowPort.h"
 #include "app/ui/WindowMessages.h"
@@ -275,7 +276,7 @@ void TResultPagesPane::OldSRTreeChange(TResultPageWidget& APage, TMMTreeNode* AN
     if (!ANode)
         return;
     TLexoraEngine& Engine = FWindow.Engine();
-    const QString Html = ShowSearchResult(Engine, APage.Record(), *ANode);
+    const QString Html = ShowSearchResult(Engine.SearchParts(), APage.Record(), *ANode);
     if (!Html.isEmpty())
         FTreePane.FragmentView().ShowDocument(Html);
     const TMMTreeNodeData& Data = ANode->Data;
@@ -377,7 +378,7 @@ void TResultPagesPane::LocalExportButtonClick(TResultPageWidget& APage)
     const std::optional<bool> Shape = TreeShape(Record);
     {
         TSelectingGuard Guard(FSelecting);
-        ExportRemediesToHost(FWindow.Engine(), Record, FWindow.Engine().Config().GlobalProgramOptionsItem.ExportWithGrades);
+        ExportRemediesToHost(FWindow.Engine().Packages(), FWindow.Engine().UI(), Record, FWindow.Engine().Config().GlobalProgramOptionsItem.ExportWithGrades);
     }
     APage.ShowSortButtons();
     APage.SortRemedyButton->setChecked(true);

@@ -109,7 +109,7 @@ void TSearchToolBar::RunSearch()
     QComboBox* Box = FControls.MMSearchEdit;
     QString BoxText = Box->currentText();
     QStringList Items = History();
-    TSearchCommand Command(FWindow.Engine());
+    TSearchCommand Command(FWindow.Engine().SearchParts());
     Command.OnPageCreated = [&](TAdvMMSRData& APage) {
         Box->setEditText(BoxText);
         FPages.ShowNewPage(APage);

@@ -3,7 +3,7 @@
 // button and the option buttons; the Search and Synonyms menus that mirror the buttons;
 // the suggestion balloon; Ctrl+K to the search box. A search runs the engine's search
 // command with the buttons' states and hands its page to the result pages.
-#include "search/SearchCommand.h"
+#include "results/SearchCommand.h"
 
 #include <QObject>
 #include <QStringList>

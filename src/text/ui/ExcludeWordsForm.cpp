@@ -1,6 +1,6 @@
 #include "text/ui/ExcludeWordsForm.h"
 
-#include "text/ExcludedWords.h"
+#include "packages/ExcludedWords.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 #include "app/LexoraEngine.h"
 #include "app/ui/MainWindowPort.h"
 #include "app/ui/WaitCursor.h"
-#include "text/MaintenanceTools.h"
-#include "text/WordListTerms.h"
+#include "packages/MaintenanceTools.h"
+#include "synonyms/WordListTerms.h"
 #include "text/ui/WordListForm.h"
 
 #include <QAction>
@@ -52,7 +52,7 @@ TTextToolActions::TTextToolActions(TMainWindowPort& AWindow, const TTextToolCont
 void TTextToolActions::ShowWordList()
 {
     FWindow.RunUserAction([this] {
-        LoadWordListSources(FWindow.Engine());
+        FWindow.Engine().LoadWordListSources();
         if (!FWordListForm) {
             FWordListForm = new TWordListForm(FWindow.Engine(), FControls.MMSearchEdit, &FWindow.Window());
             FWordListForm->FillWordTree();
@@ -78,7 +78,7 @@ void TTextToolActions::ImportMMActionExecute()
         return;
     FWindow.RunUserAction([this] {
         TWaitCursor Hourglass;
-        ImportRemediesFromHTML(FWindow.Engine());
+        ImportRemediesFromHTML(FWindow.Engine().Packages(), FWindow.Engine().TextLists(), FWindow.Engine().AppPath());
     });
 }
 
@@ -93,7 +93,7 @@ void TTextToolActions::ReprocessMMtexts1Click()
         return;
     FWindow.RunUserAction([this, LibId] {
         TWaitCursor Hourglass;
-        ReprocessMMTexts(FWindow.Engine(), LibId);
+        ReprocessMMTexts(FWindow.Engine().Packages(), FWindow.Engine().TextLists(), LibId);
     });
 }
 
@@ -101,6 +101,6 @@ void TTextToolActions::WriteMisspellingsClick()
 {
     FWindow.RunUserAction([this] {
         TWaitCursor Hourglass;
-        WriteSuspectedMisspellings(FWindow.Engine());
+        WriteSuspectedMisspellings(FWindow.Engine().WordIndex(), FWindow.Engine().UI(), FWindow.Engine().AppPath());
     });
 }

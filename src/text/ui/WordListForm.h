@@ -2,7 +2,7 @@
 // The word list window: every searchable term (indexed words and synonym trigger terms)
 // in a list narrowed by the prefix typed into MMSearchEdit; the chosen term is added to the
 // main window's search box. A sizeable tool window that stays on top.
-#include "text/WordListTerms.h"
+#include "synonyms/WordListTerms.h"
 
 #include <QAbstractListModel>
 #include <QElapsedTimer>

@@ -12,7 +12,10 @@
 #include <cstdint>
 #include <functional>
 
-class TLexoraEngine;
+class TPackageCatalog;
+class TTextLists;
+class TUserInterface;
+class TWordIndex;
 
 // What an import file name says: "<title>_<LibId>_<FragId>.htm..."; a title holding "#"
 // keeps only what follows the first "#".
@@ -42,7 +45,7 @@ struct TImportedFile {
 // file is stored on its own, so an error (a bad file name, a database error) ends the
 // import with the files before it imported. Returns the files imported; AOnImported, when
 // set, hears of each one as soon as it is stored. The packages' index is not updated.
-QList<TImportedFile> ImportRemediesFromHTML(TLexoraEngine& AEngine,
+QList<TImportedFile> ImportRemediesFromHTML(TPackageCatalog& ACatalog, TTextLists& ATextLists, const QString& AAppPath,
                                             const std::function<void(const TImportedFile&)>& AOnImported = {});
 
 // The library whose texts the reprocessing tool rewrites unless another is chosen.
@@ -51,7 +54,7 @@ inline constexpr int32_t DefaultReprocessLibId = 158;
 // Runs the marker pass over every stored text of library ALibId of the main package and
 // stores the results, all in one transaction (rolled back on any error). Returns the
 // number of texts processed.
-int ReprocessMMTexts(TLexoraEngine& AEngine, int32_t ALibId = DefaultReprocessLibId);
+int ReprocessMMTexts(TPackageCatalog& ACatalog, TTextLists& ATextLists, int32_t ALibId = DefaultReprocessLibId);
 
 // The report of suspected misspellings over a DC word list (object = word ID) and its
 // counters (entry ID - 1): for each word W of at most 10 occurrences and more than 4
@@ -68,4 +71,4 @@ QString MisspellingsReportPath(const QString& AAppPath);
 // Loads the DC word list (with the excluded words, behind its wait message) when it is
 // empty, makes it the word list in use and writes the report to werrors.txt, replacing the
 // file. Returns the report's path.
-QString WriteSuspectedMisspellings(TLexoraEngine& AEngine);
+QString WriteSuspectedMisspellings(TWordIndex& AWords, TUserInterface& AUI, const QString& AAppPath);

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-class TLexoraEngine;
 
 // Image of a term in the list.
 enum TWordListImage : int {
@@ -73,12 +72,3 @@ QString WordListDisplayText(const QString& ATerm);
 // term "<term>" is already present." when ATerm occurs anywhere in the box text. An empty
 // term adds nothing.
 QString AddSearchTerm(const QString& ASearchBoxText, const QString& ATerm);
-
-// Loads the DC word list with the excluded words behind "Please wait while loading word
-// list..." when it is empty. The packages must be connected. A missing or damaged word
-// list raises EFileError.
-void EnsureDCWordList(TLexoraEngine& AEngine);
-
-// What the window needs before it opens: the DC word list (EnsureDCWordList) and the
-// synonym definitions (behind their own wait message).
-void LoadWordListSources(TLexoraEngine& AEngine);

@@ -7,7 +7,7 @@
 // applies GlobalProgramOptionsItem itself. At the end the window copies its button states
 // into GlobalProgramOptionsItem and calls SaveOptions() and SaveSearchHistory(). Other
 // subsystems run their MMPacks statements on ConfigDatabase().
-#include "app/ProgramOptions.h"
+#include "core/ProgramOptions.h"
 #include "core/SQLiteDatabase.h"
 
 #include <QString>

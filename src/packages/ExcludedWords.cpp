@@ -1,4 +1,4 @@
-#include "text/ExcludedWords.h"
+#include "packages/ExcludedWords.h"
 
 #include "core/SQLiteDatabase.h"
 #include "packages/PackageCatalog.h"

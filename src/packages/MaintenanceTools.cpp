@@ -1,12 +1,13 @@
-#include "text/MaintenanceTools.h"
+#include "packages/MaintenanceTools.h"
 
-#include "app/LexoraEngine.h"
 #include "core/Errors.h"
 #include "core/OstrelServices.h"
 #include "core/SQLiteDatabase.h"
+#include "packages/PackageCatalog.h"
 #include "text/FragmentScan.h"
 #include "text/SentenceEnds.h"
-#include "text/WordListTerms.h"
+#include "text/TextLists.h"
+#include "text/WordIndex.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,12 +18,11 @@ namespace {
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
-TSQLiteDatabase& MainPackage(TLexoraEngine& AEngine)
+TSQLiteDatabase& MainPackage(TPackageCatalog& ACatalog)
 {
-    TPackageCatalog& Catalog = AEngine.Packages();
-    if (!Catalog.IsConnected())
+    if (!ACatalog.IsConnected())
         throw EMMError(QStringLiteral("The main MM package is not connected."));
-    return Catalog.Database();
+    return ACatalog.Database();
 }
 
 // Text lines as a line-based editor reads them: CR LF, LF and CR each end a line; a line
@@ -124,17 +124,18 @@ QString ImportFolder(const QString& AAppPath)
     return AAppPath + QStringLiteral("/Export");
 }
 
-QList<TImportedFile> ImportRemediesFromHTML(TLexoraEngine& AEngine, const std::function<void(const TImportedFile&)>& AOnImported)
+QList<TImportedFile> ImportRemediesFromHTML(TPackageCatalog& ACatalog, TTextLists& ATextLists, const QString& AAppPath,
+                                            const std::function<void(const TImportedFile&)>& AOnImported)
 {
-    TSQLiteDatabase& Database = MainPackage(AEngine);
-    const QDir Folder(ImportFolder(AEngine.AppPath()));
+    TSQLiteDatabase& Database = MainPackage(ACatalog);
+    const QDir Folder(ImportFolder(AAppPath));
     // Name order, so that which files an error leaves imported does not depend on the
     // file system.
     const QStringList Files = Folder.entryList({QStringLiteral("*.htm*")}, QDir::Files, QDir::Name);
     QList<TImportedFile> Imported;
     for (const QString& FileName : Files) {
         const TImportFileName Name = ParseImportFileName(FileName);
-        const QByteArray Text = RewriteImportFile(AEngine.TextLists(), Folder.filePath(FileName), Name);
+        const QByteArray Text = RewriteImportFile(ATextLists, Folder.filePath(FileName), Name);
         StoreImportedFragment(Database, Name, Text);
         Imported.append({FileName, Name});
         if (AOnImported)
@@ -143,9 +144,9 @@ QList<TImportedFile> ImportRemediesFromHTML(TLexoraEngine& AEngine, const std::f
     return Imported;
 }
 
-int ReprocessMMTexts(TLexoraEngine& AEngine, int32_t ALibId)
+int ReprocessMMTexts(TPackageCatalog& ACatalog, TTextLists& ATextLists, int32_t ALibId)
 {
-    TSQLiteDatabase& Database = MainPackage(AEngine);
+    TSQLiteDatabase& Database = MainPackage(ACatalog);
     struct TStoredText {
         int32_t FragId;
         QString Text;
@@ -161,7 +162,7 @@ int ReprocessMMTexts(TLexoraEngine& AEngine, int32_t ALibId)
     TSQLiteTransaction Transaction(Database);
     TSQLiteQuery Update(Database, QStringLiteral("UPDATE LibText SET FragText=? WHERE LibId=? AND FragId=?"));
     for (TStoredText& Stored : Texts) {
-        ProcessFragmentText(AEngine.TextLists(), ALibId, Stored.FragId, nullptr, Stored.Text);
+        ProcessFragmentText(ATextLists, ALibId, Stored.FragId, nullptr, Stored.Text);
         Update.Reset();
         Update.BindBlob(1, Stored.Text.toUtf8());
         Update.BindInt(2, ALibId);
@@ -220,13 +221,12 @@ QString MisspellingsReportPath(const QString& AAppPath)
     return AAppPath + QStringLiteral("/werrors.txt");
 }
 
-QString WriteSuspectedMisspellings(TLexoraEngine& AEngine)
+QString WriteSuspectedMisspellings(TWordIndex& AWords, TUserInterface& AUI, const QString& AAppPath)
 {
-    EnsureDCWordList(AEngine);
-    TWordIndex& Words = AEngine.WordIndex();
-    Words.UseWordList(false);
-    const QString Report = SuspectedMisspellingsReport(Words.GlobalWordListDC, Words.GlobalWordListCounter);
-    const QString Path = MisspellingsReportPath(AEngine.AppPath());
+    AWords.EnsureWordListLoaded(false, AUI);
+    AWords.UseWordList(false);
+    const QString Report = SuspectedMisspellingsReport(AWords.GlobalWordListDC, AWords.GlobalWordListCounter);
+    const QString Path = MisspellingsReportPath(AAppPath);
     TOstrelServices::SaveUTF8StrToFile(Path, Report.toUtf8());
     return Path;
 }

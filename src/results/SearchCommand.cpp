@@ -1,17 +1,20 @@
-#include "search/SearchCommand.h"
+#include "results/SearchCommand.h"
 
-#include "app/LexoraEngine.h"
+#include "core/ConfigStore.h"
 #include "core/OstrelServices.h"
+#include "core/UserInterface.h"
+#include "packages/PackageCatalog.h"
+#include "results/SearchResultTree.h"
 #include "search/ExcludedWordsWarning.h"
 #include "search/IndexPostings.h"
 #include "search/MatchEvaluation.h"
 #include "search/QueryParser.h"
 #include "search/SearchHistory.h"
 #include "search/StoreSynonymLookup.h"
-#include "results/SearchResultTree.h"
-#include "text/ExcludedWords.h"
+#include "synonyms/SynonymStore.h"
 #include "text/IndexFiles.h"
 #include "text/TextNormalisation.h"
+#include "text/WordIndex.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -57,50 +60,44 @@ void ShowSearchStatus(TAdvMMSRData& APage, qint64 AElapsedMs, int ACount)
     APage.StatusTime = QLatin1Char(' ') + QLocale().toString(double(AElapsedMs) / 1000.0, 'f', 2) + QStringLiteral(" sec.");
 }
 
-TSearchCommand::TSearchCommand(TLexoraEngine& AEngine) : FEngine(AEngine)
+TSearchCommand::TSearchCommand(const TSearchParts& AParts) : FParts(AParts)
 {
 }
 
 void TSearchCommand::EnsureWordList(bool ANODC)
 {
-    TWordIndex& Words = FEngine.WordIndex();
-    Words.UseWordList(ANODC);
-    if (Words.GlobalWordList->Count() > 0)
-        return;
-    TPackageCatalog& Catalog = FEngine.Packages();
-    Words.SetExcludedWordLoader(
-        [&Catalog](TSimpleSortStringList& AList) { LoadCompiledPackagesExcludeWords(Catalog, AList); });
-    TWaitWindowGuard Wait(FEngine.UI(), QStringLiteral("Please wait while loading word list..."));
-    Words.LoadWordList(ANODC, true);
+    // The engine sets the word index's excluded-word loader to the indexed packages' lists.
+    FParts.WordIndex.UseWordList(ANODC);
+    FParts.WordIndex.EnsureWordListLoaded(ANODC, FParts.UI);
 }
 
 void TSearchCommand::EnsureIndexImages(int32_t ASearchMatchType)
 {
-    TPackageCatalog& Catalog = FEngine.Packages();
+    TPackageCatalog& Catalog = FParts.Packages;
     const bool Sentences = ASearchMatchType == SearchInSentences;
     std::vector<TIndexImageRef>& Images = Sentences ? Catalog.GlobalSMemoryList : Catalog.GlobalPMemoryList;
-    const TSimpleSortStringList* Words = FEngine.WordIndex().GlobalWordList;
+    const TSimpleSortStringList* Words = FParts.WordIndex.GlobalWordList;
     const int32_t MaxWordId = Words ? Words->Count() : 0;
     for (int I = 0; I < Catalog.GlobalCompiledMMPackIDList.Count(); ++I) {
         const int MMId = Catalog.GlobalCompiledMMPackIDList.Items(I);
         if (MMId >= 1 && static_cast<size_t>(MMId) <= Images.size() && Images[static_cast<size_t>(MMId) - 1])
             continue;
-        TWaitWindowGuard Wait(FEngine.UI(), QStringLiteral("Please wait while loading indexes..."));
-        const QString FileName = Sentences ? SentenceIndexFileName(FEngine.AppPath(), MMId)
-                                           : ParagraphIndexFileName(FEngine.AppPath(), MMId);
-        const TIndexLimits Limits = TIndexLimits::ForPackage(Catalog, MMId, MaxWordId);
-        LoadSearchIndexImage(Images, MMId, FileName, Limits, FEngine.UI());
+        TWaitWindowGuard Wait(FParts.UI, QStringLiteral("Please wait while loading indexes..."));
+        const QString FileName = Sentences ? SentenceIndexFileName(FParts.AppPath, MMId)
+                                           : ParagraphIndexFileName(FParts.AppPath, MMId);
+        const TIndexLimits Limits = Catalog.IndexLimits(MMId, MaxWordId);
+        LoadSearchIndexImage(Images, MMId, FileName, Limits, FParts.UI);
     }
 }
 
 void TSearchCommand::DropCutImages()
 {
-    TPackageCatalog& Catalog = FEngine.Packages();
+    TPackageCatalog& Catalog = FParts.Packages;
     for (std::vector<TIndexImageRef>* Images : {&Catalog.GlobalSMemoryList, &Catalog.GlobalPMemoryList}) {
         for (TIndexImageRef& Image : *Images) {
             const std::shared_ptr<const TIndexPostings> Postings = Image ? PostingsOf(Image) : nullptr;
             if (Image && (Image->Faults() > 0 || (Postings && Postings->Faults() > 0))) {
-                FEngine.UI().ShowError(QStringLiteral("Index file \"%1\" is damaged: it was cut while it was in use.")
+                FParts.UI.ShowError(QStringLiteral("Index file \"%1\" is damaged: it was cut while it was in use.")
                                            .arg(Image->FileName()));
                 Image.reset();  // loaded and checked again at the next search
             }
@@ -112,7 +109,7 @@ const TIntList& TSearchCommand::HitUnits(TAdvMMSRData& APage, TMMTreeNode& AHit)
 {
     if (!AHit.Data.Owned) {
         AHit.Data.Owned = std::make_unique<TIntList>();
-        EvaluateSearch(*APage.LocalMMSearchData, TSearchIndex::FromCatalog(FEngine.Packages()), AHit.Data.MMId,
+        EvaluateSearch(*APage.LocalMMSearchData, TSearchIndex::FromCatalog(FParts.Packages), AHit.Data.MMId,
                        AHit.Data.LibId, AHit.Data.RemId, *AHit.Data.Owned);
         DropCutImages();
     }
@@ -122,9 +119,9 @@ const TIntList& TSearchCommand::HitUnits(TAdvMMSRData& APage, TMMTreeNode& AHit)
 TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& ABoxText, QStringList& AHistory)
 {
     TSearchRun Run;
-    TUserInterface& UI = FEngine.UI();
-    TSynonymStore& Synonyms = FEngine.Synonyms();
-    const TMMProgramOptionsItem& Options = FEngine.Config().GlobalProgramOptionsItem;
+    TUserInterface& UI = FParts.UI;
+    TSynonymStore& Synonyms = FParts.Synonyms;
+    const TMMProgramOptionsItem& Options = FParts.Config.GlobalProgramOptionsItem;
     Synonyms.DebugSynonyms = Options.DebugSynonyms;
     UI.ProcessEvents();
 
@@ -158,7 +155,7 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
 
             Synonyms.EnsureSynonymsLoaded();
             EnsureWordList(Data.NODC);
-            TWordIndex& Words = FEngine.WordIndex();
+            TWordIndex& Words = FParts.WordIndex;
             Run.ExcludedWords = ExcludedQueryWordList(ABoxText, Words.GlobalExcludeWordList);
             WarnExcludedWords(ABoxText, Words.GlobalExcludeWordList, UI);
             Data.CurrentWordList = Words.GlobalWordList;
@@ -188,8 +185,8 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
             }
 
             if (Parsed) {
-                TSearchResultTree Tree(FEngine.Packages(), *Page.SRTree);
-                Run.Count = EvaluateSearch(Data, TSearchIndex::FromCatalog(FEngine.Packages()), Tree);
+                TSearchResultTree Tree(FParts.Packages, *Page.SRTree);
+                Run.Count = EvaluateSearch(Data, TSearchIndex::FromCatalog(FParts.Packages), Tree);
                 DropCutImages();
             }
             if (Run.Count > 0)

@@ -5,6 +5,7 @@
 // first need (each behind its wait window), warns about excluded words, parses, runs the
 // suggestion step, evaluates into the page's result tree, updates the search history,
 // sorts the tree, writes the synonym debug log and fills the page's status texts.
+#include "results/SearchParts.h"
 #include "results/SearchResultPage.h"
 #include "search/QueryText.h"
 #include "search/SearchSuggestions.h"
@@ -15,7 +16,6 @@
 #include <functional>
 #include <memory>
 
-class TLexoraEngine;
 struct TMMProgramOptionsItem;
 struct TSearchIndex;
 
@@ -48,12 +48,12 @@ struct TSearchRun {
 
 class TSearchCommand {
 public:
-    explicit TSearchCommand(TLexoraEngine& AEngine);
+    explicit TSearchCommand(const TSearchParts& AParts);
 
     // Runs one search on the search box text ABoxText (updated with the cleaned, case-mode
     // and corrected text, and by the history) and the history AHistory (most recent first).
     // Options (AutoSuggest, MaxSRHistoryCount, DebugSynonyms, DefaultNearSearchValue) come
-    // from the engine's options record; the packages must be connected and their lists
+    // from the options record; the packages must be connected and their lists
     // loaded. An error is shown through the user-interface port and ends the search; the
     // page made so far is returned with Completed false.
     TSearchRun RunSearch(const TSearchSettings& ASettings, QString& ABoxText, QStringList& AHistory);
@@ -79,7 +79,7 @@ public:
     void DropCutImages();
 
 private:
-    TLexoraEngine& FEngine;
+    TSearchParts FParts;
 };
 
 // "" without levels, else " (S" + the level digits in ascending order + ")".

@@ -1,6 +1,5 @@
-#include "text/WordListTerms.h"
+#include "synonyms/WordListTerms.h"
 
-#include "app/LexoraEngine.h"
 #include "core/Errors.h"
 #include "synonyms/SynonymText.h"
 #include "text/TextNormalisation.h"
@@ -109,19 +108,4 @@ QString AddSearchTerm(const QString& ASearchBoxText, const QString& ATerm)
     if (Box.contains(ATerm))
         throw EMMError(QStringLiteral("The search term \"%1\" is already present.").arg(ATerm));
     return Box.isEmpty() ? ATerm : Box + QLatin1Char(' ') + ATerm;
-}
-
-void EnsureDCWordList(TLexoraEngine& AEngine)
-{
-    TWordIndex& Words = AEngine.WordIndex();
-    if (Words.GlobalWordListDC.Count() > 0)
-        return;
-    TWaitWindowGuard Wait(AEngine.UI(), QStringLiteral("Please wait while loading word list..."));
-    Words.LoadWordList(false, true);
-}
-
-void LoadWordListSources(TLexoraEngine& AEngine)
-{
-    EnsureDCWordList(AEngine);
-    AEngine.Synonyms().EnsureSynonymsLoaded();
 }

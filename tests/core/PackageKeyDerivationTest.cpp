@@ -1,0 +1,80 @@
+// Page keys derived ahead of opening: the same pages as the library's own derivation from the
+// passphrase, and every key that cannot be derived handed on unchanged.
+#include "core/Errors.h"
+#include "core/PackageKeyDerivation.h"
+#include "core/SQLiteDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString WritePackage(const QTemporaryDir& ADir, const QString& AName, const QByteArray& APassphrase)
+{
+    const QString Path = ADir.filePath(AName);
+    TSQLiteDatabase Db;
+    Db.Open(Path, APassphrase, true);
+    Db.Exec(QStringLiteral("CREATE TABLE T (V TEXT); INSERT INTO T VALUES ('") + AName + QStringLiteral("')"));
+    return Path;
+}
+
+QString ReadValue(const QString& APath, const QByteArray& AKey)
+{
+    TSQLiteDatabase Db;
+    Db.Open(APath, AKey);
+    TSQLiteQuery Query(Db, QStringLiteral("SELECT V FROM T"));
+    return Query.Next() ? Query.AsText(0) : QString();
+}
+
+}  // namespace
+
+TEST(PackageKeyDerivation, DerivedKeyOpensWhatThePassphraseOpens)
+{
+    QTemporaryDir Dir;
+    const QString Path = WritePackage(Dir, QStringLiteral("a.db3"), "correct horse");
+    const QByteArray Raw = DerivePackageRawKey(Path, "correct horse");
+    ASSERT_TRUE(Raw.startsWith("x'")) << Raw.constData();
+    EXPECT_EQ(Raw.size(), 67);
+    EXPECT_EQ(ReadValue(Path, Raw), QStringLiteral("a.db3"));
+    // A wrong passphrase derives a key that fails as the passphrase itself would.
+    EXPECT_THROW(ReadValue(Path, DerivePackageRawKey(Path, "wrong horse")), EDatabaseError);
+}
+
+TEST(PackageKeyDerivation, KeysThatCannotBeDerivedPassUnchanged)
+{
+    QTemporaryDir Dir;
+    const QString Short = Dir.filePath(QStringLiteral("short.db3"));
+    QFile File(Short);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("too short");
+    File.close();
+    const struct {
+        const char* Name;
+        QString Path;
+        QByteArray Key;
+    } Cases[] = {
+        {"raw key", Short, "x'00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF'"},
+        {"empty key", Short, QByteArray()},
+        {"file shorter than a salt", Short, "secret"},
+        {"missing file", Dir.filePath(QStringLiteral("none.db3")), "secret"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        EXPECT_EQ(DerivePackageRawKey(Case.Path, Case.Key), Case.Key);
+    }
+}
+
+TEST(PackageKeyDerivation, ParallelDerivationKeepsTheOrder)
+{
+    QTemporaryDir Dir;
+    QList<QPair<QString, QByteArray>> Packages;
+    for (int I = 0; I < 5; ++I) {
+        const QByteArray Passphrase = "passphrase " + QByteArray::number(I);
+        Packages.append({WritePackage(Dir, QStringLiteral("p%1.db3").arg(I), Passphrase), Passphrase});
+    }
+    const QList<QByteArray> Keys = DerivePackageRawKeys(Packages);
+    ASSERT_EQ(Keys.size(), Packages.size());
+    for (int I = 0; I < Packages.size(); ++I)
+        EXPECT_EQ(ReadValue(Packages[I].first, Keys[I]), QStringLiteral("p%1.db3").arg(I));
+}

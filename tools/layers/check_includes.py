@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Checks that every include in src/ points down or across a floor, never up.
+
+Floors, lowest first: core, text, synonyms, packages, search, results, app, then the
+fronts (every ui/ folder, gui and cli). A file may include files of its own floor and of
+the floors below it. Prints each include that points up and exits 1 when there is one.
+"""
+import pathlib
+import re
+import sys
+
+FLOORS = ["core", "text", "synonyms", "packages", "search", "results", "app"]
+FRONTS = len(FLOORS)
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def floor_of(path_in_src):
+    """The floor of a path relative to src/ ("results/ui/X.h", "text/Y.cpp"), or None."""
+    parts = pathlib.PurePosixPath(path_in_src).parts
+    if len(parts) < 2:
+        return None
+    if parts[0] in ("gui", "cli") or "ui" in parts[1:-1]:
+        return FRONTS
+    if parts[0] in FLOORS:
+        return FLOORS.index(parts[0])
+    return None
+
+
+def floor_name(floor):
+    return "fronts" if floor == FRONTS else FLOORS[floor]
+
+
+def upward_includes(src):
+    found = []
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        relative = path.relative_to(src).as_posix()
+        own = floor_of(relative)
+        if own is None:
+            found.append(f"{relative}: lies in no known floor")
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            target = floor_of(match.group(1))
+            if target is not None and target > own:
+                found.append(f"{relative}:{number}: includes {match.group(1)} "
+                             f"({floor_name(own)} may not include {floor_name(target)})")
+    return found
+
+
+def main():
+    src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")
+    if not src.is_dir():
+        print(f"check_includes: no folder {src}", file=sys.stderr)
+        return 2
+    found = upward_includes(src)
+    for line in found:
+        print(line)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
