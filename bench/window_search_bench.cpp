@@ -109,7 +109,7 @@ int main(int argc, char** argv)
         return 1;
 
     // Everything a first search would load, loaded before the clock runs.
-    const TSearchSettings Settings = Form.SearchControls->Settings();
+    const TSearchSettings Settings = Form.SearchControls().Settings();
     try {
         TSearchCommand Loader(Engine.SearchParts());
         Engine.Synonyms().EnsureSynonymsLoaded();
@@ -125,13 +125,13 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QLineEdit* Box = Form.MMSearchEdit->lineEdit();
+    QLineEdit* Box = Form.findChild<QComboBox*>(QStringLiteral("MMSearchEdit"))->lineEdit();
     TResult Window(QStringLiteral("Enter to page shown with its first hit"));
     TResult EngineOnly(QStringLiteral("engine search command alone"));
     TResult ByTitle(QStringLiteral("re-group by title")), ByRemedy(QStringLiteral("re-group by remedy"));
     TResult Alpha(QStringLiteral("re-order alphabetically")), Count(QStringLiteral("re-order by count"));
     for (int Run = 0; Run < Runs; ++Run) {
-        Form.ResultPages->CloseAllResultsMenuItemClick();
+        Form.ResultPages().CloseAllResultsMenuItemClick();
         QCoreApplication::processEvents();
         Box->setText(Word);
         Box->setFocus();
@@ -140,8 +140,8 @@ int main(int argc, char** argv)
             QApplication::sendEvent(Box, &Press);
             QCoreApplication::processEvents();  // the page and the text view painted
         }));
-        auto* Page = qobject_cast<TResultPageWidget*>(Form.MMOfficePager->currentWidget());
-        if (!Page || !Page->Record().FocusedNode || !Form.MMText->toPlainText().contains(QLatin1String("Search results for"))) {
+        auto* Page = qobject_cast<TResultPageWidget*>(Form.findChild<QTabWidget*>(QStringLiteral("MMOfficePager"))->currentWidget());
+        if (!Page || !Page->Record().FocusedNode || !Form.TextView().toPlainText().contains(QLatin1String("Search results for"))) {
             std::fprintf(stderr, "error: the search for \"%s\" showed no hit\n", qPrintable(Word));
             return 1;
         }

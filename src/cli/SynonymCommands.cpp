@@ -43,7 +43,7 @@ LEXORA_CLI_COMMAND(Synonyms, "synonyms",
 
     TSynonymStore& Store = Context.Engine().Synonyms();
     Store.LoadSynonyms();
-    TSimpleSortStringList Output;
+    TSynonymOutputList Output;
     Output.SetSorted(true);
     Store.LookupSynonyms(Output, Levels, nullptr, WordCount, NoDiacritics, Term);
     QStringList Texts;

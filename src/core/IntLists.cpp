@@ -356,16 +356,16 @@ void TSOIntList::Grow()
     SetCapacity(FCapacity + GrowDelta(FCapacity));
 }
 
-int TSOIntList::AddObject(int32_t AValue, void* AObject)
+int TSOIntList::AddSlot(int32_t AValue, void* ASlot)
 {
     int Index = FCount;
     if (FSorted)
         Find(AValue, Index);
-    Insert(Index, AValue, AObject);
+    InsertSlot(Index, AValue, ASlot);
     return Index;
 }
 
-void TSOIntList::Insert(int AIndex, int32_t AValue, void* AObject)
+void TSOIntList::InsertSlot(int AIndex, int32_t AValue, void* ASlot)
 {
     if (AIndex < 0 || AIndex > FCount)
         Error(SListIndexError, AIndex);
@@ -373,7 +373,7 @@ void TSOIntList::Insert(int AIndex, int32_t AValue, void* AObject)
         Grow();
     if (AIndex < FCount)
         std::memmove(FList + AIndex + 1, FList + AIndex, static_cast<size_t>(FCount - AIndex) * sizeof(TSOIntItem));
-    FList[AIndex] = TSOIntItem{AValue, AObject};
+    FList[AIndex] = TSOIntItem{AValue, ASlot};
     ++FCount;
 }
 
@@ -406,7 +406,7 @@ void TSOIntList::Move(int ACurIndex, int ANewIndex)
     CheckIndex(ACurIndex);
     const TSOIntItem Item = FList[ACurIndex];
     Delete(ACurIndex);
-    Insert(ANewIndex, Item.FValue, Item.FObject);
+    InsertSlot(ANewIndex, Item.FValue, Item.FSlot);
 }
 
 int TSOIntList::IndexOf(int32_t AValue) const
@@ -457,10 +457,10 @@ int32_t TSOIntList::Values(int AIndex) const
     return FList[AIndex].FValue;
 }
 
-void* TSOIntList::Objects(int AIndex) const
+void* TSOIntList::Slot(int AIndex) const
 {
     CheckIndex(AIndex);
-    return FList[AIndex].FObject;
+    return FList[AIndex].FSlot;
 }
 
 void TSOIntList::SetCount(int ANewCount)

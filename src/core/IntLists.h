@@ -1,6 +1,7 @@
 #pragma once
 // Growable lists of 32-bit integers: TIntList (plain), TSIntList (optional sorted mode with
-// binary search) and TSOIntList ((integer, object) pairs keyed on the integer). Index,
+// binary search) and TSOIntList ((integer, slot) pairs keyed on the integer; the slot holds a
+// small integer or, through TObjectList in core/ObjectList.h, a typed object). Index,
 // count and capacity failures raise EListError; the list is unchanged when one is raised.
 #include "core/Errors.h"
 
@@ -66,19 +67,22 @@ protected:
 
 struct TSOIntItem {
     int32_t FValue;
-    void* FObject;  // not owned
+    void* FSlot;  // an integer or an object pointer (not owned)
 };
 
 class TSOIntList {
 public:
+    using TKey = int32_t;
+
     TSOIntList() = default;
     TSOIntList(const TSOIntList&) = delete;
     TSOIntList& operator=(const TSOIntList&) = delete;
     virtual ~TSOIntList();
 
-    int Add(int32_t AValue) { return AddObject(AValue, nullptr); }
-    int AddObject(int32_t AValue, void* AObject);
-    void Insert(int AIndex, int32_t AValue, void* AObject);
+    int Add(int32_t AValue) { return AddSlot(AValue, nullptr); }
+    // The slot as a small integer; TObjectList (core/ObjectList.h) keeps typed objects in it.
+    int AddInt(int32_t AValue, intptr_t AInt) { return AddSlot(AValue, reinterpret_cast<void*>(AInt)); }
+    void Insert(int AIndex, int32_t AValue) { InsertSlot(AIndex, AValue, nullptr); }
     void Delete(int AIndex);
     virtual void Clear();
     void Exchange(int AIndex1, int AIndex2);
@@ -90,7 +94,7 @@ public:
     int32_t Last() const;
     TSOIntList& Expand();
     int32_t Values(int AIndex) const;
-    void* Objects(int AIndex) const;
+    intptr_t IntObject(int AIndex) const { return reinterpret_cast<intptr_t>(Slot(AIndex)); }
     int32_t operator[](int AIndex) const { return Values(AIndex); }
     int Count() const { return FCount; }
     void SetCount(int ANewCount);
@@ -102,6 +106,10 @@ public:
     void SetSorted(bool AValue);
 
 protected:
+    int AddSlot(int32_t AValue, void* ASlot);
+    void InsertSlot(int AIndex, int32_t AValue, void* ASlot);
+    void* Slot(int AIndex) const;
+
     virtual void Grow();
     [[noreturn]] virtual void Error(const char* AMsg, int AData) const;
     void CheckIndex(int AIndex) const;

@@ -42,7 +42,7 @@ void TSortStringList::CheckIndex(int AIndex) const
         throw EListError(QStringLiteral("List index out of bounds (%1)").arg(AIndex));
 }
 
-int TSortStringList::AddObject(const QString& AString, void* AObject)
+int TSortStringList::AddSlot(const QString& AString, void* ASlot)
 {
     int Index = Count();
     if (FSorted && Find(AString, Index)) {
@@ -51,17 +51,17 @@ int TSortStringList::AddObject(const QString& AString, void* AObject)
         if (FDuplicates == TDuplicates::Error)
             throw EListError(QStringLiteral("String list does not allow duplicates"));
     }
-    FItems.insert(FItems.begin() + Index, TItem{AString, AObject});
+    FItems.insert(FItems.begin() + Index, TItem{AString, ASlot});
     return Index;
 }
 
-void TSortStringList::Insert(int AIndex, const QString& AString, void* AObject)
+void TSortStringList::InsertSlot(int AIndex, const QString& AString, void* ASlot)
 {
     if (FSorted)
         throw EListError(QStringLiteral("Operation not allowed on sorted list"));
     if (AIndex < 0 || AIndex > Count())
         throw EListError(QStringLiteral("List index out of bounds (%1)").arg(AIndex));
-    FItems.insert(FItems.begin() + AIndex, TItem{AString, AObject});
+    FItems.insert(FItems.begin() + AIndex, TItem{AString, ASlot});
 }
 
 void TSortStringList::Delete(int AIndex)
@@ -138,14 +138,14 @@ void TSortStringList::SetString(int AIndex, const QString& AString)
     FItems[AIndex].FString = AString;
 }
 
-void* TSortStringList::Objects(int AIndex) const
+void* TSortStringList::Slot(int AIndex) const
 {
     CheckIndex(AIndex);
-    return FItems[AIndex].FObject;
+    return FItems[AIndex].FSlot;
 }
 
-void TSortStringList::SetObject(int AIndex, void* AObject)
+void TSortStringList::SetSlot(int AIndex, void* ASlot)
 {
     CheckIndex(AIndex);
-    FItems[AIndex].FObject = AObject;
+    FItems[AIndex].FSlot = ASlot;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Sorted string lists with exact UTF-16 code-unit order, independent of locale: a list of
-// strings, each with an object pointer (or a small integer stored in its place), optional
-// sorted mode with binary search, and a duplicates policy.
+// strings, each with a slot holding a small integer (AddInt, IntObject) or, through
+// TObjectList (core/ObjectList.h), a typed object pointer; optional sorted mode with binary
+// search, and a duplicates policy.
 #include "core/Errors.h"
 
 #include <QString>
@@ -12,18 +13,19 @@ enum class TDuplicates { Ignore, Accept, Error };
 
 class TSortStringList {
 public:
+    using TKey = QString;
+
     TSortStringList() = default;
     virtual ~TSortStringList() = default;
 
     // Sorted: inserts at the place Find reports (duplicates by policy: Ignore returns the
     // existing index, Error raises EListError "String list does not allow duplicates").
     // Unsorted: appends. Returns the index of the entry.
-    int Add(const QString& AString) { return AddObject(AString, nullptr); }
-    int AddObject(const QString& AString, void* AObject);
-    int AddInt(const QString& AString, intptr_t AValue) { return AddObject(AString, reinterpret_cast<void*>(AValue)); }
+    int Add(const QString& AString) { return AddSlot(AString, nullptr); }
+    int AddInt(const QString& AString, intptr_t AValue) { return AddSlot(AString, reinterpret_cast<void*>(AValue)); }
     // Insert and SetString keep the order only on unsorted lists; on a sorted list they
     // raise EListError "Operation not allowed on sorted list".
-    void Insert(int AIndex, const QString& AString, void* AObject = nullptr);
+    void Insert(int AIndex, const QString& AString) { InsertSlot(AIndex, AString, nullptr); }
     void Delete(int AIndex);
     void Clear();
     // Binary search (sorted lists): index of the first entry not less than AString;
@@ -40,20 +42,24 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     const QString& Strings(int AIndex) const;
     void SetString(int AIndex, const QString& AString);
-    void* Objects(int AIndex) const;
-    void SetObject(int AIndex, void* AObject);
-    intptr_t IntObject(int AIndex) const { return reinterpret_cast<intptr_t>(Objects(AIndex)); }
-    void SetIntObject(int AIndex, intptr_t AValue) { SetObject(AIndex, reinterpret_cast<void*>(AValue)); }
+    intptr_t IntObject(int AIndex) const { return reinterpret_cast<intptr_t>(Slot(AIndex)); }
+    void SetIntObject(int AIndex, intptr_t AValue) { SetSlot(AIndex, reinterpret_cast<void*>(AValue)); }
     void Reserve(int ACount) { FItems.reserve(ACount); }
 
     virtual int CompareStrings(const QString& AS1, const QString& AS2) const = 0;
     int CustomCompareStrings(const QString& AS1, const QString& AS2) const { return CompareStrings(AS1, AS2); }
 
 protected:
+    // The untyped slot, for AddInt/IntObject and for TObjectList.
+    int AddSlot(const QString& AString, void* ASlot);
+    void InsertSlot(int AIndex, const QString& AString, void* ASlot);
+    void* Slot(int AIndex) const;
+    void SetSlot(int AIndex, void* ASlot);
+
     void CheckIndex(int AIndex) const;
     struct TItem {
         QString FString;
-        void* FObject;
+        void* FSlot;
     };
     std::vector<TItem> FItems;
     bool FSorted = false;

@@ -72,11 +72,11 @@ QString TFirstRunPage::PageHtml(const QString& AFolder, bool AWithAdd)
 TFirstRunPage::TFirstRunPage(TMMBrowserForm& AForm) : QObject(&AForm), FForm(AForm)
 {
     // The tree and the search need packages; the page's links replace the fragment links.
-    FForm.MMAdvToolBar->setEnabled(false);
-    FForm.SearchAdvToolBar->setEnabled(false);
-    disconnect(FForm.MMText, &QTextBrowser::anchorClicked, nullptr, nullptr);
-    connect(FForm.MMText, &QTextBrowser::anchorClicked, this, &TFirstRunPage::LinkClicked);
-    FForm.MMText->setHtml(PageHtml(FForm.Engine().AppPath(), static_cast<bool>(AddPackageHook())));
+    FForm.SetToolBarsEnabled(false);
+    TMMTextView& View = FForm.TextView();
+    disconnect(&View, &QTextBrowser::anchorClicked, nullptr, nullptr);
+    connect(&View, &QTextBrowser::anchorClicked, this, &TFirstRunPage::LinkClicked);
+    View.setHtml(PageHtml(FForm.Engine().AppPath(), static_cast<bool>(AddPackageHook())));
 }
 
 void TFirstRunPage::LinkClicked(const QUrl& ATarget)

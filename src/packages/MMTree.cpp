@@ -2,22 +2,6 @@
 #include "core/Errors.h"
 #include "packages/PackageCatalog.h"
 
-namespace {
-
-// Ends the model update whatever happens while filling, so views never stay detached.
-class TUpdateGuard {
-public:
-    explicit TUpdateGuard(TMMTreeModel& AModel) : FModel(AModel) { FModel.BeginUpdate(); }
-    ~TUpdateGuard() { FModel.EndUpdate(); }
-    TUpdateGuard(const TUpdateGuard&) = delete;
-    TUpdateGuard& operator=(const TUpdateGuard&) = delete;
-
-private:
-    TMMTreeModel& FModel;
-};
-
-}  // namespace
-
 TMMTree::TMMTree(TPackageCatalog& ACatalog) : FCatalog(ACatalog) {}
 
 void TMMTree::SetupMMTree()
@@ -49,7 +33,7 @@ bool TMMTree::IsPolychrestNode(const TMMTreeNodeData& AData) const
 
 void TMMTree::FillMMTree(int32_t AMode)
 {
-    TUpdateGuard Guard(FModel);
+    TMMTreeUpdate Update(FModel);
     FModel.Clear();
     GlobalRemId = -1;
     GlobalLibId = -1;

@@ -119,7 +119,7 @@ public:
     std::vector<std::unique_ptr<TSimpleSortStringList>> GlobalLibrariesList;
     std::vector<std::unique_ptr<TIntList>> GlobalLibrariesSortList;
 
-    TSOIntList GlobalLibFragIDList;               // key FragId + MMId * 2^20 -> title position
+    TSOIntList GlobalLibFragIDList;               // key FragId + MMId * 2^20; IntObject: title position
     TSimpleSortStringList GlobalLibFragIDTextList;  // titles; object: FragOrder
 
 private:

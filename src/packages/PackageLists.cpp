@@ -94,8 +94,7 @@ void TPackageCatalog::LoadFragmentTitles()
                                .arg(FragId)
                                .arg(MMId)
                                .arg(Query.AsText(1)));
-        GlobalLibFragIDList.AddObject(static_cast<int32_t>(FragId + MMId * FragKeyFactor),
-                                      reinterpret_cast<void*>(static_cast<intptr_t>(GlobalLibFragIDTextList.Count())));
+        GlobalLibFragIDList.AddInt(static_cast<int32_t>(FragId + MMId * FragKeyFactor), GlobalLibFragIDTextList.Count());
         GlobalLibFragIDTextList.AddInt(Query.AsText(1), static_cast<intptr_t>(Query.AsInt(2)));
     }
     GlobalLibFragIDList.Sort();
@@ -109,7 +108,7 @@ QString TPackageCatalog::GetFragmentTitle(int AMMId, int AFragId) const
     int Index = 0;
     if (!GlobalLibFragIDList.Find(static_cast<int32_t>(Key), Index))
         return QString();
-    return GlobalLibFragIDTextList.Strings(static_cast<int>(reinterpret_cast<intptr_t>(GlobalLibFragIDList.Objects(Index))));
+    return GlobalLibFragIDTextList.Strings(static_cast<int>(GlobalLibFragIDList.IntObject(Index)));
 }
 
 namespace {

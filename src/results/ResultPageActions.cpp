@@ -37,7 +37,7 @@ TMMTreeNode* Sibling(const TMMTreeNode& ANode, int AOffset)
 }
 
 // Drops the group-key entry of a deleted top-level node.
-void ForgetGroup(TSOIntList& AGroups, const TMMTreeNode* AGroup)
+void ForgetGroup(TResultGroupList& AGroups, const TMMTreeNode* AGroup)
 {
     for (int I = 0; I < AGroups.Count(); ++I)
         if (AGroups.Objects(I) == AGroup) {
@@ -74,95 +74,97 @@ void ResortSearchResults(const TPackageCatalog& ACatalog, TAdvMMSRData& APage, b
 
     Data.SortByRemedy = AByRemedy;
     TSearchResultTree Shape(ACatalog, Tree);
-    TSOIntList& Groups = Data.ResultTreeLevel1NodeList;
+    TResultGroupList& Groups = Data.ResultTreeLevel1NodeList;
     Groups.Clear();
     Groups.SetSorted(true);
-    Tree.BeginUpdate();
-    const int OldCount = Tree.TopLevelCount();
-    for (int G = 0; G < OldCount; ++G) {
-        TMMTreeNode* OldGroup = Tree.TopLevelNode(G);
-        for (const auto& OldHit : OldGroup->Children) {
-            TMMTreeNodeData& Old = OldHit->Data;
-            const bool Remedy = Shape.IsRemedyFragment(Old.RemId);
-            const int32_t Key = Shape.GroupKey(AByRemedy, Old.MMId, Old.RemId, Old.LibId);
-            int Index = 0;
-            TMMTreeNode* Group = nullptr;
-            if (Groups.Find(Key, Index)) {
-                Group = static_cast<TMMTreeNode*>(Groups.Objects(Index));
-            } else {
-                TMMTreeNodeData GroupData;
-                GroupData.MMId = Old.MMId;
-                if (AByRemedy) {
-                    GroupData.LibId = -1;
-                    if (Remedy) {
-                        GroupData.RemId = Old.RemId;
-                        GroupData.Caption = ACatalog.GlobalRemedyLongNameList[Old.RemId];
-                        GroupData.IsRemedy = true;
-                        GroupData.FragOrder = Old.RemId < ACatalog.GlobalRemedyLongNameSortList.Count()
-                                                  ? ACatalog.GlobalRemedyLongNameSortList.Items(Old.RemId)
-                                                  : 0;
+    {
+        // The views stay detached until the block ends; they are reset then, also when re-grouping
+        // fails half-way.
+        TMMTreeUpdate Update(Tree);
+        const int OldCount = Tree.TopLevelCount();
+        for (int G = 0; G < OldCount; ++G) {
+            TMMTreeNode* OldGroup = Tree.TopLevelNode(G);
+            for (const auto& OldHit : OldGroup->Children) {
+                TMMTreeNodeData& Old = OldHit->Data;
+                const bool Remedy = Shape.IsRemedyFragment(Old.RemId);
+                const int32_t Key = Shape.GroupKey(AByRemedy, Old.MMId, Old.RemId, Old.LibId);
+                int Index = 0;
+                TMMTreeNode* Group = nullptr;
+                if (Groups.Find(Key, Index)) {
+                    Group = Groups.Objects(Index);
+                } else {
+                    TMMTreeNodeData GroupData;
+                    GroupData.MMId = Old.MMId;
+                    if (AByRemedy) {
+                        GroupData.LibId = -1;
+                        if (Remedy) {
+                            GroupData.RemId = Old.RemId;
+                            GroupData.Caption = ACatalog.GlobalRemedyLongNameList[Old.RemId];
+                            GroupData.IsRemedy = true;
+                            GroupData.FragOrder = Old.RemId < ACatalog.GlobalRemedyLongNameSortList.Count()
+                                                      ? ACatalog.GlobalRemedyLongNameSortList.Items(Old.RemId)
+                                                      : 0;
+                        } else {
+                            GroupData.RemId = -1;
+                            GroupData.Caption = QString::fromLatin1(TSearchResultTree::NonRemedyCaption);
+                            GroupData.HasTitle = true;
+                            GroupData.FragOrder = -1;
+                        }
                     } else {
+                        GroupData.LibId = Old.LibId;
                         GroupData.RemId = -1;
-                        GroupData.Caption = QString::fromLatin1(TSearchResultTree::NonRemedyCaption);
-                        GroupData.HasTitle = true;
-                        GroupData.FragOrder = -1;
+                        GroupData.Caption = LibraryCaption(ACatalog, Old.MMId, Old.LibId);
+                        GroupData.FragOrder = LibraryPosition(ACatalog, Old.MMId, Old.LibId);
+                    }
+                    Group = Tree.AddChild(nullptr, std::move(GroupData));
+                    Groups.Insert(Index, Key, Group);
+                }
+
+                TMMTreeNodeData Hit;
+                Hit.MMId = Old.MMId;
+                Hit.RemId = Old.RemId;
+                Hit.LibId = Old.LibId;
+                Hit.Owned = std::move(Old.Owned);
+                if (AByRemedy) {
+                    // The old group is the hit's library.
+                    Hit.HasTitle = Old.HasTitle;
+                    Hit.IsRemedy = false;
+                    if (Remedy) {
+                        Hit.Caption = OldGroup->Data.Caption;
+                        Hit.FragOrder = OldGroup->Data.FragOrder;
+                    } else {
+                        Hit.Caption = OldGroup->Data.Caption + QStringLiteral(" - ") + Old.Caption;
+                        Hit.FragOrder = Old.FragOrder;
                     }
                 } else {
-                    GroupData.LibId = Old.LibId;
-                    GroupData.RemId = -1;
-                    GroupData.Caption = LibraryCaption(ACatalog, Old.MMId, Old.LibId);
-                    GroupData.FragOrder = LibraryPosition(ACatalog, Old.MMId, Old.LibId);
+                    // The old group is the hit's remedy or "Non-remedy text".
+                    Hit.HasTitle = OldGroup->Data.HasTitle;
+                    Hit.IsRemedy = !Hit.HasTitle;
+                    if (Hit.IsRemedy) {
+                        Hit.Caption = OldGroup->Data.Caption;
+                        Hit.FragOrder = OldGroup->Data.FragOrder;
+                    } else {
+                        Hit.Caption = ACatalog.GetFragmentTitle(Old.MMId, Old.RemId);
+                        Hit.FragOrder = Old.FragOrder;
+                    }
                 }
-                Group = Tree.AddChild(nullptr, std::move(GroupData));
-                Groups.Insert(Index, Key, Group);
+                Tree.AddChild(Group, std::move(Hit));
             }
-
-            TMMTreeNodeData Hit;
-            Hit.MMId = Old.MMId;
-            Hit.RemId = Old.RemId;
-            Hit.LibId = Old.LibId;
-            Hit.Owned = std::move(Old.Owned);
-            if (AByRemedy) {
-                // The old group is the hit's library.
-                Hit.HasTitle = Old.HasTitle;
-                Hit.IsRemedy = false;
-                if (Remedy) {
-                    Hit.Caption = OldGroup->Data.Caption;
-                    Hit.FragOrder = OldGroup->Data.FragOrder;
-                } else {
-                    Hit.Caption = OldGroup->Data.Caption + QStringLiteral(" - ") + Old.Caption;
-                    Hit.FragOrder = Old.FragOrder;
-                }
-            } else {
-                // The old group is the hit's remedy or "Non-remedy text".
-                Hit.HasTitle = OldGroup->Data.HasTitle;
-                Hit.IsRemedy = !Hit.HasTitle;
-                if (Hit.IsRemedy) {
-                    Hit.Caption = OldGroup->Data.Caption;
-                    Hit.FragOrder = OldGroup->Data.FragOrder;
-                } else {
-                    Hit.Caption = ACatalog.GetFragmentTitle(Old.MMId, Old.RemId);
-                    Hit.FragOrder = Old.FragOrder;
-                }
-            }
-            Tree.AddChild(Group, std::move(Hit));
         }
+        // The old groups are the first OldCount top-level nodes; dropping them in one go keeps
+        // large trees fast.
+        auto& TopLevel = Tree.Root()->Children;
+        TopLevel.erase(TopLevel.begin(), TopLevel.begin() + OldCount);
+        for (int I = 0; I < static_cast<int>(TopLevel.size()); ++I)
+            TopLevel[static_cast<size_t>(I)]->Row = I;
+        APage.FocusedNode = nullptr;
+        TSearchResultTree::SortSearchResults(Tree, Data.SortByRecordCount);
     }
-    // The old groups are the first OldCount top-level nodes; dropping them in one go keeps
-    // large trees fast. The views are reset when the update ends.
-    auto& TopLevel = Tree.Root()->Children;
-    TopLevel.erase(TopLevel.begin(), TopLevel.begin() + OldCount);
-    for (int I = 0; I < static_cast<int>(TopLevel.size()); ++I)
-        TopLevel[static_cast<size_t>(I)]->Row = I;
-    APage.FocusedNode = nullptr;
-    TSearchResultTree::SortSearchResults(Tree, Data.SortByRecordCount);
-    Tree.EndUpdate();
 
     if (FocusLibId != -1 && FocusRemId != -1) {
         int Index = 0;
         if (Groups.Find(Shape.GroupKey(AByRemedy, FocusMMId, FocusRemId, FocusLibId), Index))
-            APage.FocusedNode =
-                FindChild(*static_cast<TMMTreeNode*>(Groups.Objects(Index)), FocusMMId, FocusLibId, FocusRemId);
+            APage.FocusedNode = FindChild(*Groups.Objects(Index), FocusMMId, FocusLibId, FocusRemId);
     }
 }
 

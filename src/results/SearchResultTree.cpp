@@ -74,7 +74,7 @@ int32_t TSearchResultTree::FragmentOrder(int AMMId, int AFragId) const
     int Index = 0;
     if (!FCatalog.GlobalLibFragIDList.Find(static_cast<int32_t>(Key), Index))
         return 0;
-    const int TextIndex = static_cast<int>(reinterpret_cast<intptr_t>(FCatalog.GlobalLibFragIDList.Objects(Index)));
+    const int TextIndex = static_cast<int>(FCatalog.GlobalLibFragIDList.IntObject(Index));
     return static_cast<int32_t>(FCatalog.GlobalLibFragIDTextList.IntObject(TextIndex));
 }
 
@@ -89,13 +89,13 @@ void TSearchResultTree::AddSearchResult(TMMSearchData& AData, int AMMId, int AFr
     const bool Remedy = IsRemedyFragment(AFragId);
     const int32_t Key = GroupKey(ByRemedy, AMMId, AFragId, ALibId);
 
-    TSOIntList& Groups = AData.ResultTreeLevel1NodeList;
+    TResultGroupList& Groups = AData.ResultTreeLevel1NodeList;
     if (!Groups.Sorted())
         Groups.SetSorted(true);
     int Index = 0;
     TMMTreeNode* Group = nullptr;
     if (Groups.Find(Key, Index)) {
-        Group = static_cast<TMMTreeNode*>(Groups.Objects(Index));
+        Group = Groups.Objects(Index);
     } else {
         TMMTreeNodeData GroupData;
         if (ByRemedy) {

@@ -3,6 +3,7 @@
 // TMatchNodeData, with parent links) and the lists the parser fills for the evaluation over
 // the index. Owned by the result page of that search.
 #include "core/IntLists.h"
+#include "core/ObjectList.h"
 #include "core/SortStringLists.h"
 
 #include <QString>
@@ -12,6 +13,9 @@
 #include <vector>
 
 struct TMatchNode;
+struct TMMTreeNode;
+// The top-level nodes of a result tree, keyed by their group key.
+using TResultGroupList = TObjectList<TMMTreeNode, TSOIntList>;
 using TMatchNodeList = std::vector<TMatchNode*>;
 // Word positions of a node's hits in the current unit.
 using TPositionList = std::vector<int32_t>;
@@ -80,7 +84,7 @@ struct TMMSearchData {
     TSOIntList HighlightWIDList;              // word IDs of all matched words; sorted after parsing
     TMatchNodeList EvalNodesList;             // every inner node except EvalNode
     TMatchNode* EvalNode = nullptr;           // the main evaluation node (root)
-    TSOIntList ResultTreeLevel1NodeList;      // result tree groups by key
+    TResultGroupList ResultTreeLevel1NodeList;  // result tree groups by key
     bool SortByRemedy = false;
     bool SortByRecordCount = false;
     bool NODC = false;

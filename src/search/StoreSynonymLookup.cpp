@@ -19,13 +19,12 @@ void TStoreSynonymLookup::LookupSynonyms(TSynonymStrings& AOutput, uint8_t ALeve
 {
     if (!FParams)
         return;
-    TSortStringList& Output = FParams->SynonymsList;
+    TSynonymOutputList& Output = FParams->SynonymsList;
     Output.Clear();
     ::LookupSynonyms(*FParams, Output, ALevels, ATargets, AWordCount, ANoDiacritics, ATerm,
                      TSynonymLogTarget{FLog, FDepth ? *FDepth : 0});
     for (int I = 0; I < Output.Count(); ++I)
-        AOutput.push_back(
-            TSynonymString{Output.Strings(I), static_cast<const TAdvMMSynonymFollowTriggerList*>(Output.Objects(I))});
+        AOutput.push_back(TSynonymString{Output.Strings(I), Output.Objects(I)});
     Output.Clear();
 }
 

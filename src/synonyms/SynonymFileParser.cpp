@@ -83,7 +83,7 @@ private:
 
     int FindOrAddBullet(const QString& AKey, uint8_t ALevels);
     TTriggerRecords FindOrAddTrigger(TTriggerKind& AKind, const TSynonymFragment& AFragment);
-    void FillTriggerList(const TTriggerKind& AKind, TSynonymSortStringList& AList, TSynonymSortStringList& AFolded);
+    void FillTriggerList(const TTriggerKind& AKind, TSynonymTriggerList& AList, TSynonymTriggerList& AFolded);
     void FillLinks();
     void ResolveFollows();
 
@@ -172,8 +172,8 @@ void TSynonymLoader::CompileLine(const QString& ALine)
     FLines.push_back(std::move(Line));
 }
 
-void TSynonymLoader::FillTriggerList(const TTriggerKind& AKind, TSynonymSortStringList& AList,
-                                     TSynonymSortStringList& AFolded)
+void TSynonymLoader::FillTriggerList(const TTriggerKind& AKind, TSynonymTriggerList& AList,
+                                     TSynonymTriggerList& AFolded)
 {
     for (const int Order : SortedOrder(AKind.Keys, AList)) {
         const TTriggerRecords& Records = AKind.ByKey.value(AKind.Keys[Order]);
@@ -253,7 +253,7 @@ QString UndefinedFollowText(const TAdvMMSynonymBullet& ABullet)
 void TSynonymLoader::ResolveFollows()
 {
     for (int I = 0; I < FParams.BulletList.Count(); ++I) {
-        TAdvMMSynonymBullet& Bullet = *TAdvMMSynonymParams::Bullet(FParams.BulletList, I);
+        TAdvMMSynonymBullet& Bullet = *FParams.BulletList.Objects(I);
         if (Bullet.FollowIsDefined) {
             if (DeleteTriggerLevelInfoFromStr(Bullet.FollowTriggerText).isEmpty())
                 throw EMMError(UndefinedFollowText(Bullet));

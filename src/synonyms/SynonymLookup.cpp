@@ -12,14 +12,9 @@ namespace {
 const QString DashLine = QStringLiteral("-----------------------------------------------");
 const QString CrLf = QStringLiteral("\r\n");
 
-void* MaskedMark()
-{
-    return reinterpret_cast<void*>(intptr_t(1));
-}
-
 class TSynonymExpansion {
 public:
-    TSynonymExpansion(TAdvMMSynonymParams& AParams, TSortStringList& AOutput, uint8_t ALevels, bool ANoDiacritics,
+    TSynonymExpansion(TAdvMMSynonymParams& AParams, TSynonymOutputList& AOutput, uint8_t ALevels, bool ANoDiacritics,
                       TSynonymLogTarget ALog)
         : FParams(AParams), FOutput(AOutput), FLevels(ALevels), FNoDiacritics(ANoDiacritics), FLog(ALog),
           FIndent(ALog.Depth * 5, QLatin1Char(' '))
@@ -49,9 +44,9 @@ public:
                 Levels &= 31;
             if (Position < Queue.Count()) {
                 const int Index = Queue.Values(Position);
-                const TSynonymSortStringList& List =
-                    Queue.Objects(Position) ? FParams.MaskedSynonymTriggerList : FParams.SortedSynonymTriggerList;
-                ATrigger = TAdvMMSynonymParams::Trigger(List, Index);
+                const TSynonymTriggerList& List =
+                    Queue.IntObject(Position) ? FParams.MaskedSynonymTriggerList : FParams.SortedSynonymTriggerList;
+                ATrigger = List.Objects(Index);
                 Log(FIndent + QStringLiteral(" ~  follow via: \"") + DeleteTriggerLevelInfoFromStr(List.Strings(Index)) +
                     QStringLiteral("\" ") + CrLf);
             }
@@ -66,7 +61,7 @@ private:
     {
         ATrigger.BulletIndexes.ForEach([&](const TSynonymBulletLink& ALink) {
             const int BulletIndex = ALink.BulletIndex;
-            const TAdvMMSynonymBullet& Bullet = *TAdvMMSynonymParams::Bullet(FParams.BulletList, BulletIndex);
+            const TAdvMMSynonymBullet& Bullet = *FParams.BulletList.Objects(BulletIndex);
             if (!(Bullet.TriggerLevels & ALevels))
                 return;
             if (Bullet.TriggerLevels & SynonymLevel6)
@@ -74,7 +69,7 @@ private:
             QString Text = DeleteTriggerLevelInfoFromStr(Bullet.BulletText);
             if (FNoDiacritics)
                 FoldDiacritics(Text);
-            void* Object = nullptr;
+            const TAdvMMSynonymFollowTriggerList* Object = nullptr;
             if (Bullet.PartFollowTriggerIndexesList) {
                 Text = RemoveFollowMarks(Text);
                 int Place = 0;
@@ -96,18 +91,18 @@ private:
     {
         const TSOIntList& Targets = *ABullet.FollowTriggerIndexes;
         for (int I = 0; I < Targets.Count(); ++I) {
-            const bool Masked = Targets.Objects(I) != nullptr;
+            const bool Masked = Targets.IntObject(I) != 0;
             TSOIntList& Queued = Masked ? FParams.FollowTriggerIndexesSortedMasked : FParams.FollowTriggerIndexesSortedUnmasked;
             int Place = 0;
             if (Queued.Find(Targets.Values(I), Place))
                 continue;
             Queued.Add(Targets.Values(I));
-            FParams.FollowTriggerIndexesUnsorted.AddObject(Targets.Values(I), Masked ? MaskedMark() : nullptr);
+            FParams.FollowTriggerIndexesUnsorted.AddInt(Targets.Values(I), Masked ? 1 : 0);
         }
     }
 
     TAdvMMSynonymParams& FParams;
-    TSortStringList& FOutput;
+    TSynonymOutputList& FOutput;
     const uint8_t FLevels;
     const bool FNoDiacritics;
     const TSynonymLogTarget FLog;
@@ -116,7 +111,7 @@ private:
 
 }  // namespace
 
-void LookupSynonyms(TAdvMMSynonymParams& AParams, TSortStringList& AOutput, uint8_t ALevels, const TSOIntList* ATargets,
+void LookupSynonyms(TAdvMMSynonymParams& AParams, TSynonymOutputList& AOutput, uint8_t ALevels, const TSOIntList* ATargets,
                     int AWordCount, bool ANoDiacritics, const QString& ATerm, TSynonymLogTarget ALog)
 {
     TSynonymExpansion Expansion(AParams, AOutput, ALevels, ANoDiacritics, ALog);
@@ -124,9 +119,9 @@ void LookupSynonyms(TAdvMMSynonymParams& AParams, TSortStringList& AOutput, uint
                   ATerm + QStringLiteral("\" ") + CrLf);
 
     const bool FoldedLists = ANoDiacritics && !ATargets;
-    const TSynonymSortStringList& Plain =
+    const TSynonymTriggerList& Plain =
         FoldedLists ? AParams.SortedSynonymTriggerListNODC : AParams.SortedSynonymTriggerList;
-    const TSynonymSortStringList& Masked =
+    const TSynonymTriggerList& Masked =
         ANoDiacritics ? AParams.MaskedSynonymTriggerListNODC : AParams.MaskedSynonymTriggerList;
 
     AParams.FollowTriggerIndexesSortedMasked.Clear();
@@ -144,14 +139,14 @@ void LookupSynonyms(TAdvMMSynonymParams& AParams, TSortStringList& AOutput, uint
     for (const int Index : Candidates) {
         if (Index < 0 || Index >= Plain.Count())
             continue;
-        const TAdvMMSynonymTrigger* Trigger = TAdvMMSynonymParams::Trigger(Plain, Index);
+        const TAdvMMSynonymTrigger* Trigger = Plain.Objects(Index);
         if (Trigger->WordCount == AWordCount)
             Expansion.ExpandTrigger(Trigger);
     }
 
     if (!ATargets) {
         for (int I = 0; I < Masked.Count(); ++I) {
-            const TAdvMMSynonymTrigger* Trigger = TAdvMMSynonymParams::Trigger(Masked, I);
+            const TAdvMMSynonymTrigger* Trigger = Masked.Objects(I);
             const QString& Key = Masked.Strings(I);
             if (Trigger->WordCount == AWordCount && MatchesMask(Term, QStringView(Key).first(std::max<qsizetype>(Key.size() - 2, 0))))
                 Expansion.ExpandTrigger(Trigger);

@@ -20,5 +20,5 @@ struct TSynonymLogTarget {
 // An entry's object is the bullet's part-follow list when this entry is the first to hand it
 // out since PartFollowTriggerListsList was last emptied, else null.
 // Raises "005: Unexpected error while parsing synonyms" on an inconsistent follow queue.
-void LookupSynonyms(TAdvMMSynonymParams& AParams, TSortStringList& AOutput, uint8_t ALevels, const TSOIntList* ATargets,
+void LookupSynonyms(TAdvMMSynonymParams& AParams, TSynonymOutputList& AOutput, uint8_t ALevels, const TSOIntList* ATargets,
                     int AWordCount, bool ANoDiacritics, const QString& ATerm, TSynonymLogTarget ALog = {});

@@ -3,6 +3,7 @@
 // levels and follow links), the plain and masked trigger lists with their folded twins, and
 // the working members of the loader and of the lookup.
 #include "core/IntLists.h"
+#include "core/ObjectList.h"
 #include "core/SortStringLists.h"
 #include "synonyms/SynonymBulletLinks.h"
 #include "synonyms/SynonymText.h"
@@ -31,8 +32,8 @@ struct TAdvMMSynonymBullet {
     bool FollowIsDefined = false;       // the fragment began with the "~" marker
     QString FollowTriggerText;          // the fragment's own trigger text + level suffix
     bool FollowTriggerHasMask = false;  // the follow text is a wildcard mask
-    // Resolved follow targets: index into SortedSynonymTriggerList (object null) or
-    // MaskedSynonymTriggerList (object non-null).
+    // Resolved follow targets: index into SortedSynonymTriggerList (IntObject 0) or
+    // MaskedSynonymTriggerList (IntObject 1).
     std::unique_ptr<TSOIntList> FollowTriggerIndexes;
     std::unique_ptr<TAdvMMSynonymFollowTriggerList> PartFollowTriggerIndexesList;
     uint8_t TriggerLevels = 0;
@@ -48,6 +49,13 @@ struct TAdvMMSynonymTrigger {
     int32_t WordCount = 0;  // a trigger applies only to query terms of the same word count
 };
 
+// The bullet list (every distinct bullet key) and the trigger lists, each entry with its record.
+using TSynonymBulletList = TObjectList<TAdvMMSynonymBullet, TSynonymSortStringList>;
+using TSynonymTriggerList = TObjectList<TAdvMMSynonymTrigger, TSynonymSortStringList>;
+// The lookup's output: a synonym text and, when this entry hands it out, the bullet's
+// part-follow list (else null).
+using TSynonymOutputList = TObjectList<const TAdvMMSynonymFollowTriggerList, TSimpleSortStringList>;
+
 class TAdvMMSynonymParams {
 public:
     TAdvMMSynonymParams();
@@ -55,39 +63,30 @@ public:
     TAdvMMSynonymParams(const TAdvMMSynonymParams&) = delete;
     TAdvMMSynonymParams& operator=(const TAdvMMSynonymParams&) = delete;
 
-    TSynonymSortStringList BulletList;
-    TSynonymSortStringList SortedSynonymTriggerList;
-    TSynonymSortStringList SortedSynonymTriggerListNODC;
-    TSynonymSortStringList MaskedSynonymTriggerList;
-    TSynonymSortStringList MaskedSynonymTriggerListNODC;
+    TSynonymBulletList BulletList;
+    TSynonymTriggerList SortedSynonymTriggerList;
+    TSynonymTriggerList SortedSynonymTriggerListNODC;
+    TSynonymTriggerList MaskedSynonymTriggerList;
+    TSynonymTriggerList MaskedSynonymTriggerListNODC;
 
     // Lookup working sets.
     TSOIntList FollowTriggerIndexesSortedMasked;
     TSOIntList FollowTriggerIndexesSortedUnmasked;
-    TSOIntList FollowTriggerIndexesUnsorted;
+    TSOIntList FollowTriggerIndexesUnsorted;  // trigger indexes in queue order; IntObject 1: masked list
     // Part-follow lists already handed out in the current query batch, keyed by the
     // BulletList index of their bullet. The search empties it at the start of each batch.
-    TSOIntList PartFollowTriggerListsList;
+    TObjectList<const TAdvMMSynonymFollowTriggerList, TSOIntList> PartFollowTriggerListsList;
 
     // The file's lines.
     QStringList SynonymLines;
 
     // Output of the lookup (sorted, exact code-unit order) and the resolver's work list.
-    TSimpleSortStringList SynonymsList;
+    TSynonymOutputList SynonymsList;
     QStringList SynonymPartsList;
 
     // Ownership of every bullet and trigger record referenced from the lists.
     TAdvMMSynonymBullet* NewBullet();
     TAdvMMSynonymTrigger* NewTrigger();
-
-    static TAdvMMSynonymBullet* Bullet(const TSortStringList& AList, int AIndex)
-    {
-        return static_cast<TAdvMMSynonymBullet*>(AList.Objects(AIndex));
-    }
-    static TAdvMMSynonymTrigger* Trigger(const TSortStringList& AList, int AIndex)
-    {
-        return static_cast<TAdvMMSynonymTrigger*>(AList.Objects(AIndex));
-    }
 
 private:
     std::vector<std::unique_ptr<TAdvMMSynonymBullet>> FBullets;

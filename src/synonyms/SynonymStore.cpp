@@ -41,7 +41,7 @@ void TSynonymStore::EnsureSynonymsLoaded()
     LoadSynonyms();
 }
 
-void TSynonymStore::LookupSynonyms(TSortStringList& AOutput, uint8_t ALevels, const TSOIntList* ATargets, int AWordCount,
+void TSynonymStore::LookupSynonyms(TSynonymOutputList& AOutput, uint8_t ALevels, const TSOIntList* ATargets, int AWordCount,
                                    bool ANoDiacritics, const QString& ATerm)
 {
     if (!GlobalAdvSynonymParams)

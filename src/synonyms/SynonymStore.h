@@ -29,7 +29,7 @@ public:
 
     // LookupSynonyms on the loaded store (no synonyms while it is absent), logging to
     // GlobalSynonymLog when DebugSynonyms is on.
-    void LookupSynonyms(TSortStringList& AOutput, uint8_t ALevels, const TSOIntList* ATargets, int AWordCount,
+    void LookupSynonyms(TSynonymOutputList& AOutput, uint8_t ALevels, const TSOIntList* ATargets, int AWordCount,
                         bool ANoDiacritics, const QString& ATerm);
 
     // Debug log of the lookup and the term resolver: kept for the whole run, written after

@@ -52,7 +52,7 @@ size_t CommonPrefix(std::u16string_view A, std::u16string_view B)
 // prefix and AText starts with that prefix; so from the last entry before AText the walk
 // jumps straight to the longest prefix the entry shares with AText, and each step shortens
 // the candidate prefix: a few binary searches instead of a walk over every entry.
-std::vector<int> PrefixTriggers(const TSynonymSortStringList& AList, std::u16string_view AText, size_t AMinLength)
+std::vector<int> PrefixTriggers(const TSynonymTriggerList& AList, std::u16string_view AText, size_t AMinLength)
 {
     std::vector<int> Result;
     int I = Bound(AList, AText, false) - 1;
@@ -63,7 +63,7 @@ std::vector<int> PrefixTriggers(const TSynonymSortStringList& AList, std::u16str
             if (Entry.size() < AMinLength)
                 break;
             for (; I >= 0 && EntryText(AList, I) == Entry; --I)
-                if (TAdvMMSynonymParams::Trigger(AList, I)->HasWildcard)
+                if (AList.Objects(I)->HasWildcard)
                     Result.push_back(I);
         } else {
             if (Common < AMinLength)
@@ -77,7 +77,7 @@ std::vector<int> PrefixTriggers(const TSynonymSortStringList& AList, std::u16str
 
 }  // namespace
 
-std::vector<int> FindTriggers(const TSynonymSortStringList& AList, const QString& AText, bool AMasked)
+std::vector<int> FindTriggers(const TSynonymTriggerList& AList, const QString& AText, bool AMasked)
 {
     // A plain list is searched only in the run of entries sharing AText's first two
     // characters, so a plain prefix trigger needs two characters at least.
@@ -88,7 +88,7 @@ std::vector<int> FindTriggers(const TSynonymSortStringList& AList, const QString
     return Result;
 }
 
-void ResolveFollowTrigger(const TSynonymSortStringList& AList, const QString& AText, bool AMasked, TSOIntList& ATargets)
+void ResolveFollowTrigger(const TSynonymTriggerList& AList, const QString& AText, bool AMasked, TSOIntList& ATargets)
 {
     if (AText.isEmpty())
         throw EMMError(QStringLiteral("Empty follow trigger"));
@@ -96,5 +96,5 @@ void ResolveFollowTrigger(const TSynonymSortStringList& AList, const QString& AT
     const QString Text = DeleteTriggerLevelInfoFromStr(AText);
     for (const int Index : FindTriggers(AList, Text, AMasked))
         if (GetTriggerLevelsFromStr(AList.Strings(Index)) & Mask)
-            ATargets.AddObject(Index, AMasked ? reinterpret_cast<void*>(intptr_t(1)) : nullptr);
+            ATargets.AddInt(Index, AMasked ? 1 : 0);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Finding the triggers that match a text, and resolving follow texts to trigger indexes.
 #include "core/IntLists.h"
-#include "core/SortStringLists.h"
+#include "synonyms/SynonymParams.h"
 
 #include <QString>
 #include <vector>
@@ -11,9 +11,9 @@
 // trigger has HasWildcard and AText begins with the entry's text. A masked list is examined
 // entry by entry; in a plain list only the run of entries that share AText's first two
 // characters is examined (one-character prefix triggers therefore never match a longer text).
-std::vector<int> FindTriggers(const TSynonymSortStringList& AList, const QString& AText, bool AMasked);
+std::vector<int> FindTriggers(const TSynonymTriggerList& AList, const QString& AText, bool AMasked);
 
 // Appends to ATargets every entry of AList that matches the follow text AText (text + level
-// suffix) and whose own levels share a bit with the suffix's; object 1 for a masked list,
-// null for a plain one. An empty AText raises "Empty follow trigger".
-void ResolveFollowTrigger(const TSynonymSortStringList& AList, const QString& AText, bool AMasked, TSOIntList& ATargets);
+// suffix) and whose own levels share a bit with the suffix's; IntObject 1 for a masked list,
+// 0 for a plain one. An empty AText raises "Empty follow trigger".
+void ResolveFollowTrigger(const TSynonymTriggerList& AList, const QString& AText, bool AMasked, TSOIntList& ATargets);

@@ -1,4 +1,5 @@
 #include "core/IntLists.h"
+#include "core/ObjectList.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST(IntListsTest, FindReportsLeftmostOrInsertionPoint)
 
 TEST(IntListsTest, SortedAddInsertsBeforeEqualValues)
 {
-    TSOIntList Pairs;
+    TObjectList<int, TSOIntList> Pairs;
     Pairs.SetSorted(true);
     int A = 0, B = 0;
     Pairs.AddObject(3, nullptr);
@@ -161,7 +162,7 @@ TEST(IntListsTest, SetCountPadsWithZerosAndTruncates)
     List.SetCount(3);
     EXPECT_EQ(Contents(List), (std::vector<int32_t>{7, 0, 0}));
 
-    TSOIntList Pairs;
+    TObjectList<int, TSOIntList> Pairs;
     int X = 0;
     Pairs.AddObject(4, &X);
     Pairs.SetCount(2);
@@ -191,7 +192,7 @@ TEST(IntListsTest, MoveAndExchange)
     List.Exchange(0, 2);
     EXPECT_EQ(Contents(List), (std::vector<int32_t>{3, 2, 1}));
 
-    TSOIntList Pairs;
+    TObjectList<int, TSOIntList> Pairs;
     int A = 0, B = 0;
     Pairs.AddObject(1, &A);
     Pairs.AddObject(2, &B);
@@ -247,7 +248,7 @@ TEST(IntListsTest, FirstAndLastOfEmptyListsRaise)
     EXPECT_THROW(List.Last(), EListError);
     TSOIntList Pairs;
     EXPECT_THROW(Pairs.First(), EListError);
-    EXPECT_THROW(Pairs.Objects(0), EListError);
+    EXPECT_THROW(Pairs.IntObject(0), EListError);
     Fill(Pairs, {4, 6});
     EXPECT_EQ(Pairs.First(), 4);
     EXPECT_EQ(Pairs.Last(), 6);
@@ -259,7 +260,7 @@ TEST(IntListsTest, FirstAndLastOfEmptyListsRaise)
 // pivot 1 swaps positions 0 and 3, then pivot 2 swaps positions 2 and 3.
 TEST(IntListsTest, SortPlacesEqualKeysInTheQuicksortOrder)
 {
-    TSOIntList Pairs;
+    TObjectList<char, TSOIntList> Pairs;
     char A = 'a', B = 'b', C = 'c', D = 'd';
     Pairs.AddObject(2, &A);
     Pairs.AddObject(1, &B);
@@ -268,7 +269,7 @@ TEST(IntListsTest, SortPlacesEqualKeysInTheQuicksortOrder)
     Pairs.Sort();
     std::string Order;
     for (int I = 0; I < Pairs.Count(); ++I)
-        Order += *static_cast<char*>(Pairs.Objects(I));
+        Order += *Pairs.Objects(I);
     EXPECT_EQ(Order, "dbac");
     EXPECT_EQ(Values(Pairs), (std::vector<int32_t>{1, 1, 2, 2}));
 }
@@ -304,7 +305,7 @@ TEST(IntListsTest, SortMatchesTheLiteralQuicksortOnManyDuplicates)
     for (int Round = 0; Round < 20; ++Round) {
         const int N = 1 + static_cast<int>(Random() % 3000);
         std::vector<std::pair<int32_t, int>> Reference;
-        TSOIntList Pairs;
+        TObjectList<int, TSOIntList> Pairs;
         std::vector<int> Tags(N);
         for (int I = 0; I < N; ++I) {
             const int32_t V = static_cast<int32_t>(Random() % 40) - 20;
@@ -316,7 +317,7 @@ TEST(IntListsTest, SortMatchesTheLiteralQuicksortOnManyDuplicates)
         Pairs.Sort();
         for (int I = 0; I < N; ++I) {
             ASSERT_EQ(Pairs.Values(I), Reference[I].first) << "round " << Round << " index " << I;
-            ASSERT_EQ(*static_cast<int*>(Pairs.Objects(I)), Reference[I].second) << "round " << Round << " index " << I;
+            ASSERT_EQ(*Pairs.Objects(I), Reference[I].second) << "round " << Round << " index " << I;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "core/SortStringLists.h"
 
+#include "core/ObjectList.h"
+
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -73,7 +75,7 @@ TEST(SortStringListsTest, SynonymComparisonIgnoresTrailingCharacters)
 TEST(SortStringListsTest, SortedAddFollowsTheDuplicatesPolicy)
 {
     int First = 1, Second = 2;
-    TSimpleSortStringList Accept;
+    TObjectList<int, TSimpleSortStringList> Accept;
     Accept.SetSorted(true);
     Accept.SetDuplicates(TDuplicates::Accept);
     for (const char* S : {"cafe", "abc", "dog"})
@@ -84,7 +86,7 @@ TEST(SortStringListsTest, SortedAddFollowsTheDuplicatesPolicy)
     // A new equal string goes before the existing ones.
     EXPECT_EQ(Accept.Objects(1), &Second);
 
-    TSimpleSortStringList Ignore;
+    TObjectList<int, TSimpleSortStringList> Ignore;
     Ignore.SetSorted(true);
     Ignore.SetDuplicates(TDuplicates::Ignore);
     EXPECT_EQ(Ignore.AddObject("cafe", &First), 0);
@@ -154,7 +156,7 @@ TEST(SortStringListsTest, IndexErrorsAndSortedRestrictions)
     } catch (const EListError& E) {
         EXPECT_EQ(E.Message(), "List index out of bounds (1)");
     }
-    EXPECT_THROW(List.Objects(-1), EListError);
+    EXPECT_THROW(List.IntObject(-1), EListError);
     EXPECT_THROW(List.Delete(1), EListError);
     EXPECT_THROW(List.Insert(2, "y"), EListError);
     List.Insert(0, "y");

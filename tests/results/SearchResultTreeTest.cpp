@@ -114,7 +114,7 @@ TEST_F(SearchResultTreeTest, ByRemedyGroupsRemediesAndNonRemedyTexts)
     EXPECT_FALSE(Hit.Owned);
 
     // The key list maps each group key to its node.
-    const TSOIntList& Keys = P->LocalMMSearchData->ResultTreeLevel1NodeList;
+    const TResultGroupList& Keys = P->LocalMMSearchData->ResultTreeLevel1NodeList;
     ASSERT_EQ(Keys.Count(), 4);
     int Index = 0;
     ASSERT_TRUE(Keys.Find(0, Index));

@@ -11,18 +11,18 @@
 
 namespace {
 
-const TAdvMMSynonymTrigger* FindTrigger(const TSynonymSortStringList& AList, const QString& AKey)
+const TAdvMMSynonymTrigger* FindTrigger(const TSynonymTriggerList& AList, const QString& AKey)
 {
     for (int I = 0; I < AList.Count(); ++I)
         if (AList.Strings(I) == AKey)
-            return TAdvMMSynonymParams::Trigger(AList, I);
+            return AList.Objects(I);
     return nullptr;
 }
 
 const TAdvMMSynonymBullet* FindBullet(const TAdvMMSynonymParams& AParams, const QString& AKey)
 {
     const int Index = AParams.BulletList.IndexOf(AKey);
-    return Index < 0 ? nullptr : TAdvMMSynonymParams::Bullet(AParams.BulletList, Index);
+    return Index < 0 ? nullptr : AParams.BulletList.Objects(Index);
 }
 
 QStringList LinkedBullets(const TAdvMMSynonymParams& AParams, const TAdvMMSynonymTrigger& ATrigger)
@@ -41,10 +41,10 @@ TEST(SynonymFile, ExampleLineBuildsBulletsAndTriggers)
     EXPECT_EQ(Strings(Params->SortedSynonymTriggerList), QStringList({"headache63", "migraine04"}));
     EXPECT_EQ(Strings(Params->MaskedSynonymTriggerList), QStringList({"*cephalalgia*01"}));
 
-    for (const TSynonymSortStringList* List : {&Params->SortedSynonymTriggerList, &Params->SortedSynonymTriggerListNODC,
-                                               &Params->MaskedSynonymTriggerList, &Params->MaskedSynonymTriggerListNODC})
+    for (const TSynonymTriggerList* List : {&Params->SortedSynonymTriggerList, &Params->SortedSynonymTriggerListNODC,
+                                            &Params->MaskedSynonymTriggerList, &Params->MaskedSynonymTriggerListNODC})
         for (int I = 0; I < List->Count(); ++I)
-            EXPECT_EQ(LinkedBullets(*Params, *TAdvMMSynonymParams::Trigger(*List, I)), AllBullets);
+            EXPECT_EQ(LinkedBullets(*Params, *List->Objects(I)), AllBullets);
 
     const TAdvMMSynonymTrigger* Headache = FindTrigger(Params->SortedSynonymTriggerList, QStringLiteral("headache63"));
     ASSERT_NE(Headache, nullptr);
@@ -62,7 +62,7 @@ TEST(SynonymFile, ExampleLineBuildsBulletsAndTriggers)
     EXPECT_FALSE(Migraine->FollowTriggerHasMask);
     ASSERT_EQ(Migraine->FollowTriggerIndexes->Count(), 1);
     EXPECT_EQ(Params->SortedSynonymTriggerList.Strings(Migraine->FollowTriggerIndexes->Values(0)), QStringLiteral("migraine04"));
-    EXPECT_EQ(Migraine->FollowTriggerIndexes->Objects(0), nullptr);
+    EXPECT_EQ(Migraine->FollowTriggerIndexes->IntObject(0), 0);  // a plain trigger
 }
 
 TEST(SynonymFile, CommentsEmptyFragmentsAndTheSlashLine)
@@ -71,7 +71,7 @@ TEST(SynonymFile, CommentsEmptyFragmentsAndTheSlashLine)
     EXPECT_EQ(Strings(Params->BulletList), QStringList({"/63", "dread63", "fear63", "terror63"}));
     EXPECT_EQ(Strings(Params->SortedSynonymTriggerList), QStringList({"63"}));
     EXPECT_EQ(Params->SortedSynonymTriggerListNODC.Count(), 1);
-    EXPECT_EQ(TAdvMMSynonymParams::Trigger(Params->SortedSynonymTriggerList, 0)->WordCount, 0);
+    EXPECT_EQ(Params->SortedSynonymTriggerList.Objects(0)->WordCount, 0);
     const TAdvMMSynonymTrigger* Fear = FindTrigger(Params->MaskedSynonymTriggerList, QStringLiteral("*fear*63"));
     ASSERT_NE(Fear, nullptr);
     EXPECT_EQ(LinkedBullets(*Params, *Fear), QStringList({"dread63", "fear63", "terror63"}));
@@ -133,7 +133,7 @@ TEST(SynonymFile, TriggerOnTwoLinesIsOneTriggerKeepingTheFirstLinesKind)
 {
     auto Params = CompileSynonyms(QStringLiteral("FEAR; dread\n|Fear; terror"));
     EXPECT_EQ(Strings(Params->SortedSynonymTriggerList), QStringList({"fear63"}));
-    const TAdvMMSynonymTrigger* Fear = TAdvMMSynonymParams::Trigger(Params->SortedSynonymTriggerList, 0);
+    const TAdvMMSynonymTrigger* Fear = Params->SortedSynonymTriggerList.Objects(0);
     EXPECT_FALSE(Fear->HasWildcard);
     EXPECT_EQ(LinkedBullets(*Params, *Fear), QStringList({"FEAR63", "Fear63", "dread63", "terror63"}));
     EXPECT_EQ(Lookup(*Params, QStringLiteral("fear")), QStringList({"FEAR", "Fear", "dread", "terror"}));
@@ -191,7 +191,7 @@ TEST(SynonymFile, LoadErrors)
             EXPECT_EQ(E.Message(), QString::fromUtf8(Case.Message)) << Case.Text;
         }
     }
-    TSynonymSortStringList List;
+    TSynonymTriggerList List;
     TSOIntList Targets;
     try {
         ResolveFollowTrigger(List, QString(), false, Targets);

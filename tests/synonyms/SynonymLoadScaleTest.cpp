@@ -60,9 +60,10 @@ struct TSynonymFileGenerator {
 uint64_t Comparisons(const TAdvMMSynonymParams& AParams)
 {
     uint64_t Result = 0;
-    for (const TSynonymSortStringList* List :
-         {&AParams.BulletList, &AParams.SortedSynonymTriggerList, &AParams.SortedSynonymTriggerListNODC,
-          &AParams.MaskedSynonymTriggerList, &AParams.MaskedSynonymTriggerListNODC})
+    const TSynonymSortStringList* Lists[] = {&AParams.BulletList, &AParams.SortedSynonymTriggerList,
+                                             &AParams.SortedSynonymTriggerListNODC, &AParams.MaskedSynonymTriggerList,
+                                             &AParams.MaskedSynonymTriggerListNODC};
+    for (const TSynonymSortStringList* List : Lists)
         Result += List->Comparisons();
     return Result;
 }
@@ -121,7 +122,7 @@ TEST(SynonymLoadScale, TwentyThousandLowerCaseTriggerLinesWithFollows)
     EXPECT_EQ(Params.SortedSynonymTriggerList.Count(), 0);
     EXPECT_EQ(Params.MaskedSynonymTriggerList.Count(), Params.BulletList.Count());
     const TAdvMMSynonymBullet* Head =
-        TAdvMMSynonymParams::Bullet(Params.BulletList, Params.BulletList.IndexOf(QStringLiteral("headbcd63")));
+        Params.BulletList.Objects(Params.BulletList.IndexOf(QStringLiteral("headbcd63")));
     ASSERT_NE(Head, nullptr);
     ASSERT_TRUE(Head->FollowIsDefined);
     ASSERT_EQ(Head->FollowTriggerIndexes->Count(), 1);
@@ -146,7 +147,7 @@ TEST(SynonymLoadScale, OneLineWithTenThousandBullets)
     EXPECT_EQ(Params.BulletList.Count(), 10000);
     EXPECT_EQ(Params.MaskedSynonymTriggerList.Count(), 10000);
     // All 20,000 trigger records share the line's one list of links.
-    const TAdvMMSynonymTrigger* First = TAdvMMSynonymParams::Trigger(Params.MaskedSynonymTriggerList, 0);
+    const TAdvMMSynonymTrigger* First = Params.MaskedSynonymTriggerList.Objects(0);
     EXPECT_EQ(First->BulletIndexes.LineCount(), 1);
     EXPECT_EQ(First->BulletIndexes.ToVector().size(), 10000u);
     const QStringList Found = Lookup(Params, QStringLiteral("bulletpqr"));
@@ -180,7 +181,7 @@ TEST(SynonymLoadScale, TriggerOnManyLinesMergesTheirLinksOnce)
     ExpectNearLinear(Cost, FragmentCount(File), File.size());
 
     ASSERT_EQ(Params.MaskedSynonymTriggerList.Strings(0), QStringLiteral("*fear*63"));
-    const TAdvMMSynonymTrigger* Fear = TAdvMMSynonymParams::Trigger(Params.MaskedSynonymTriggerList, 0);
+    const TAdvMMSynonymTrigger* Fear = Params.MaskedSynonymTriggerList.Objects(0);
     EXPECT_EQ(Fear->BulletIndexes.LineCount(), 2000);
     const std::vector<TSynonymBulletLink> Links = Fear->BulletIndexes.ToVector();
     ASSERT_EQ(Links.size(), 2000u + 3u);  // the own bullets, fear, Dread and Panic, each once

@@ -131,11 +131,11 @@ TEST(SynonymLookup, MutualFollowsEndAfterEachTriggerOnceAndLog)
 TEST(SynonymLookup, PartFollowListIsHandedOutOncePerBatch)
 {
     auto Params = CompileSynonyms(QStringLiteral("|Pain; Ache\n|Headache; Pain~ in head"));
-    TSimpleSortStringList Output;
+    TSynonymOutputList Output;
     Output.SetSorted(true);
     LookupSynonyms(*Params, Output, 63, nullptr, 1, false, QStringLiteral("headache"));
     ASSERT_EQ(Strings(Output), QStringList({"Headache", "Pain in head"}));
-    const auto* Follows = static_cast<const TAdvMMSynonymFollowTriggerList*>(Output.Objects(1));
+    const TAdvMMSynonymFollowTriggerList* Follows = Output.Objects(1);
     ASSERT_NE(Follows, nullptr);
     EXPECT_EQ(Output.Objects(0), nullptr);
 

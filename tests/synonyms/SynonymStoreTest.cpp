@@ -23,7 +23,7 @@ protected:
 
     QStringList Lookup(const QString& ATerm)
     {
-        TSimpleSortStringList Output;
+        TSynonymOutputList Output;
         Output.SetSorted(true);
         FStore.LookupSynonyms(Output, 63, nullptr, 1, false, ATerm);
         QStringList Result;

@@ -100,7 +100,7 @@ TEST_F(SynonymUpdateTest, ANewFileReplacesTheOldOneKeepsABackupAndIsReloaded)
     EXPECT_EQ(QDir(AppPath()).entryList(QDir::Files, QDir::Name),
               QStringList({"config.db3", "mmkeys.cfg", "mmsynonyms.cfg", "mmsynonyms.cfg.bak"}));
     ASSERT_TRUE(Store.GlobalAdvSynonymParams);
-    TSimpleSortStringList Found;
+    TSynonymOutputList Found;
     Found.SetSorted(true);
     Store.LookupSynonyms(Found, 63, nullptr, 1, false, QStringLiteral("thirst"));
     QStringList Texts;

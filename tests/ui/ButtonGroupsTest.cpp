@@ -30,20 +30,20 @@ protected:
 
 TEST_F(ButtonGroups, DesignStatesBeforeTheOptionsAreRead)
 {
-    EXPECT_TRUE(Form->SortRemButton->isChecked());
-    EXPECT_FALSE(Form->SortLibButton->isChecked());
-    EXPECT_FALSE(Form->AllUpperCaseButton->isChecked());
-    EXPECT_TRUE(Form->FirstUpperCaseButton->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "SortRemButton")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "SortLibButton")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "AllUpperCaseButton")->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "FirstUpperCaseButton")->isChecked());
     EXPECT_EQ(Down(Buttons({"MatchSentencesButton", "SearchParaButton", "SearchRemedyButton"})),
               QList<bool>({true, false, false}));
     EXPECT_EQ(Down(Buttons({"UseSynonyms1Button", "UseSynonyms2Button", "UseSynonyms3Button", "UseSynonyms4Button",
                             "UseSynonyms5Button", "UseSynonyms6Button"})),
               QList<bool>({true, true, false, false, false, false}));
-    EXPECT_TRUE(Form->DispHeadingButton->isChecked());
-    EXPECT_FALSE(Form->DCButton->isChecked());
-    EXPECT_TRUE(Form->SortSRByRemediesButton->isChecked());
-    EXPECT_TRUE(Form->SortSRByCountButton->isChecked());
-    EXPECT_FALSE(Form->SortSRAlphaButton->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "DispHeadingButton")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "DCButton")->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "SortSRByRemediesButton")->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "SortSRByCountButton")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "SortSRAlphaButton")->isChecked());
 }
 
 TEST_F(ButtonGroups, ExactlyOneDownInEachChoiceGroup)
@@ -71,11 +71,11 @@ TEST_F(ButtonGroups, ExactlyOneDownInEachChoiceGroup)
 TEST_F(ButtonGroups, AtMostOneLetterCaseButtonDown)
 {
     const QList<QAction*> Group = Buttons({"AllUpperCaseButton", "FirstUpperCaseButton"});
-    Form->FirstUpperCaseButton->trigger();
+    Control<QAction>(*Form, "FirstUpperCaseButton")->trigger();
     EXPECT_EQ(Down(Group), QList<bool>({false, false}));
-    Form->AllUpperCaseButton->trigger();
+    Control<QAction>(*Form, "AllUpperCaseButton")->trigger();
     EXPECT_EQ(Down(Group), QList<bool>({true, false}));
-    Form->FirstUpperCaseButton->trigger();
+    Control<QAction>(*Form, "FirstUpperCaseButton")->trigger();
     EXPECT_EQ(Down(Group), QList<bool>({false, true}));
 }
 
@@ -101,22 +101,22 @@ TEST_F(ButtonGroups, IndependentToggles)
 TEST_F(ButtonGroups, FileMenuFollowsViewButtonsAndPages)
 {
     Form->FileMenuItemClick();
-    EXPECT_TRUE(Form->DisplayMMRemediesMenuItem->isChecked());
-    EXPECT_FALSE(Form->DisplayMMAuthorsMenuItem->isChecked());
-    EXPECT_FALSE(Form->SaveSingleMMSearchMenuItem->isEnabled());
-    EXPECT_FALSE(Form->SaveMMSearchMenuItem->isEnabled());
+    EXPECT_TRUE(Control<QAction>(*Form, "DisplayMMRemediesMenuItem")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "DisplayMMAuthorsMenuItem")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "SaveSingleMMSearchMenuItem")->isEnabled());
+    EXPECT_FALSE(Control<QAction>(*Form, "SaveMMSearchMenuItem")->isEnabled());
 
     auto* ResultPage = new QWidget;
-    Form->MMOfficePager->addTab(ResultPage, QStringLiteral("fever"));
-    Form->SortLibButton->trigger();
+    Control<QTabWidget>(*Form, "MMOfficePager")->addTab(ResultPage, QStringLiteral("fever"));
+    Control<QAction>(*Form, "SortLibButton")->trigger();
     Form->FileMenuItemClick();
-    EXPECT_FALSE(Form->DisplayMMRemediesMenuItem->isChecked());
-    EXPECT_TRUE(Form->DisplayMMAuthorsMenuItem->isChecked());
-    EXPECT_FALSE(Form->SaveSingleMMSearchMenuItem->isEnabled());  // MMPage is still active
-    EXPECT_TRUE(Form->SaveMMSearchMenuItem->isEnabled());
+    EXPECT_FALSE(Control<QAction>(*Form, "DisplayMMRemediesMenuItem")->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "DisplayMMAuthorsMenuItem")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "SaveSingleMMSearchMenuItem")->isEnabled());  // MMPage is still active
+    EXPECT_TRUE(Control<QAction>(*Form, "SaveMMSearchMenuItem")->isEnabled());
 
-    Form->MMOfficePager->setCurrentWidget(ResultPage);
+    Control<QTabWidget>(*Form, "MMOfficePager")->setCurrentWidget(ResultPage);
     Form->FileMenuItemClick();
-    EXPECT_TRUE(Form->SaveSingleMMSearchMenuItem->isEnabled());
-    EXPECT_TRUE(Form->SaveMMSearchMenuItem->isEnabled());
+    EXPECT_TRUE(Control<QAction>(*Form, "SaveSingleMMSearchMenuItem")->isEnabled());
+    EXPECT_TRUE(Control<QAction>(*Form, "SaveMMSearchMenuItem")->isEnabled());
 }

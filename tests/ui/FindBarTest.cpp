@@ -15,7 +15,7 @@ protected:
     // The view's selection and the position where it starts.
     QPair<QString, int> Selection()
     {
-        const QTextCursor Cursor = Form->MMText->textCursor();
+        const QTextCursor Cursor = Control<TMMTextView>(*Form, "MMText")->textCursor();
         return {Cursor.selectedText(), Cursor.selectionStart()};
     }
 };
@@ -27,17 +27,17 @@ TEST_F(FindBar, FindsForwardBackwardAndWithCase)
     Start();
     Search(QStringLiteral("fear"));
     ClickRow(Page(), QStringLiteral("Aconitum napellus / Hering: Guiding Symptoms"));
-    TFindBar* Bar = Form->FindBar;
+    TFindBar* Bar = &Form->FindBar();
     ASSERT_FALSE(Bar->isVisible());
 
     // The selection fills the box, cut to 30 characters.
     const QString Text = ShownText();
     const int Title = Text.indexOf(QStringLiteral("Search results for"));
     ASSERT_GE(Title, 0);
-    QTextCursor Cursor(Form->MMText->document());
+    QTextCursor Cursor(Control<TMMTextView>(*Form, "MMText")->document());
     Cursor.setPosition(Title);
     Cursor.setPosition(Title + 40, QTextCursor::KeepAnchor);
-    Form->MMText->setTextCursor(Cursor);
+    Control<TMMTextView>(*Form, "MMText")->setTextCursor(Cursor);
     PressShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     EXPECT_TRUE(Bar->isVisible());
     EXPECT_TRUE(Bar->FindEdit->hasFocus());
@@ -45,7 +45,7 @@ TEST_F(FindBar, FindsForwardBackwardAndWithCase)
 
     // Enter: the matches one after the other, then round to the first again.
     Bar->FindEdit->setText(QStringLiteral("FEAR"));
-    Form->MMText->moveCursor(QTextCursor::Start);
+    Control<TMMTextView>(*Form, "MMText")->moveCursor(QTextCursor::Start);
     QList<int> Found;
     for (int I = 0; I < 5; ++I) {
         PressKey(Bar->FindEdit, Qt::Key_Return);
@@ -80,6 +80,6 @@ TEST_F(FindBar, FindsForwardBackwardAndWithCase)
     PressKey(Bar->FindEdit, Qt::Key_Escape);
     EXPECT_FALSE(Bar->isVisible());
     // The Find button of the display tool bar opens it again.
-    Form->MMSearchButton->trigger();
+    Control<QAction>(*Form, "MMSearchButton")->trigger();
     EXPECT_TRUE(Bar->isVisible());
 }

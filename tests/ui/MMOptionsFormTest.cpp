@@ -32,7 +32,7 @@ protected:
     }
     void Options(const std::function<void(TMMOptionsForm&)>& AUser)
     {
-        DriveModal<TMMOptionsForm>([this] { Form->MMOptionsMenuItem->trigger(); }, AUser);
+        DriveModal<TMMOptionsForm>([this] { Control<QAction>(*Form, "MMOptionsMenuItem")->trigger(); }, AUser);
     }
     // Authors of the dialog's library list, in list order.
     static QString Authors(TMMOptionsForm& ADialog)
@@ -130,7 +130,7 @@ protected:
 TEST_F(MMOptionsWindow, ShowsLibrariesAndPackagesWithTheirTexts)
 {
     Start();
-    ASSERT_TRUE(Form->MMOptionsMenuItem->isEnabled());
+    ASSERT_TRUE(Control<QAction>(*Form, "MMOptionsMenuItem")->isEnabled());
     Options([this](TMMOptionsForm& ADialog) {
         EXPECT_EQ(ADialog.windowTitle(), "MM Options");
         EXPECT_EQ(ADialog.MMOptionsPageControl->currentWidget(), ADialog.MMDisplayPage);
@@ -232,7 +232,7 @@ TEST_F(MMOptionsWindow, YearSortTwiceGivesNewestFirstAndOkReordersTheTree)
         ADialog.OKButton->click();
     });
     EXPECT_EQ(StoredLibraries(), "1/1:2,1 1/2:4,1 1/3:1,0 2/1:3,1");
-    Form->SortLibButton->trigger();
+    Control<QAction>(*Form, "SortLibButton")->trigger();
     EXPECT_EQ(TopLevels(), QStringList({"Hering: Guiding Symptoms", "Clarke: Dictionary & Notes", "Boericke: Materia Medica"}));
 }
 
@@ -294,7 +294,7 @@ TEST_F(MMOptionsWindow, AddingAPackageThenCancelLeavesMMPacksAsBefore)
     });
     EXPECT_EQ(ConfigRows(QStringLiteral("MMPacks")), Before);
     EXPECT_EQ(Engine->Packages().PackageSlotCount(), 2);
-    Form->SortLibButton->trigger();
+    Control<QAction>(*Form, "SortLibButton")->trigger();
     EXPECT_FALSE(TopLevels().contains("Allen: Keynotes"));
 }
 
@@ -308,14 +308,14 @@ TEST_F(MMOptionsWindow, AddingAPackageThenOkShowsItsBooks)
         ADialog.OKButton->click();
     });
     EXPECT_EQ(ConfigRows(QStringLiteral("MMPacks")).last(), "3|Extra Books|extra.db3|0");
-    Form->SortLibButton->trigger();
+    Control<QAction>(*Form, "SortLibButton")->trigger();
     EXPECT_TRUE(TopLevels().contains("Allen: Keynotes"));
 }
 
 TEST_F(MMOptionsWindow, DeletingAPackageThenOkRemovesItsBooks)
 {
     Start();
-    Form->SortLibButton->trigger();
+    Control<QAction>(*Form, "SortLibButton")->trigger();
     ASSERT_TRUE(TopLevels().contains("Clarke: Dictionary & Notes"));
     Options([this](TMMOptionsForm& ADialog) {
         FocusPackage(ADialog, 2);
@@ -326,7 +326,7 @@ TEST_F(MMOptionsWindow, DeletingAPackageThenOkRemovesItsBooks)
     });
     EXPECT_EQ(ConfigRows(QStringLiteral("MMPacks")), QStringList({"1|Package 1|mm1.db3|0"}));
     EXPECT_TRUE(QFile::exists(Inst.FilePath(QStringLiteral("mm2.db3"))));
-    EXPECT_TRUE(Form->SortLibButton->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "SortLibButton")->isChecked());
     EXPECT_EQ(TopLevels(), QStringList({"Boericke: Materia Medica", "Hering: Guiding Symptoms"}));
 }
 

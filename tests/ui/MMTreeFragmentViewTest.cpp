@@ -22,10 +22,10 @@ TEST_F(MMTreeFragmentView, IndexPageLinksSelectTheirText)
     Start();
     SelectTreeNode(View(), TopLevel("Calcarea carbonica"));
     ASSERT_EQ(ShownText(), "Calcarea carbonica\nBoericke: Materia Medica\nClarke: Dictionary & Notes");
-    const QString Html = Form->MMText->toHtml();
+    const QString Html = Control<TMMTextView>(*Form, "MMText")->toHtml();
     EXPECT_TRUE(Html.contains("href=\"2;1;3\"")) << Html.toStdString();
 
-    Q_EMIT Form->MMText->anchorClicked(QUrl("2;1;3"));
+    Q_EMIT Control<TMMTextView>(*Form, "MMText")->anchorClicked(QUrl("2;1;3"));
     EXPECT_EQ(ShownText(), "Calc text, Clarke.");
     EXPECT_EQ(Focused(), "Calcarea carbonica / Clarke: Dictionary & Notes");
     EXPECT_TRUE(UI.Errors.isEmpty());
@@ -36,7 +36,7 @@ TEST_F(MMTreeFragmentView, OtherLinkTargetsAreNotFound)
     Start();
     for (const char* Target : {"http://example.org/", "1;2", "x;y;z", "$x"}) {
         UI.Errors.clear();
-        Q_EMIT Form->MMText->anchorClicked(QUrl(Target));
+        Q_EMIT Control<TMMTextView>(*Form, "MMText")->anchorClicked(QUrl(Target));
         EXPECT_EQ(UI.Errors, QStringList{"Hyperlink not found"}) << Target;
     }
     EXPECT_EQ(ShownText(), "Acon text, Boericke.");
@@ -51,9 +51,9 @@ TEST_F(MMTreeFragmentView, CopyPutsTheFirst2000CharactersAsPlainText)
     Long.truncate(5000);
     Pane().FragmentView().ShowDocument("<html><body><p><b>" + Long + "</b></p></body></html>");
     QApplication::clipboard()->clear();
-    Form->MMText->selectAll();
-    ASSERT_EQ(Form->MMText->textCursor().selectedText().size(), 5000);
-    PressKey(Form->MMText, Qt::Key_C, "c", Qt::ControlModifier);
+    Control<TMMTextView>(*Form, "MMText")->selectAll();
+    ASSERT_EQ(Control<TMMTextView>(*Form, "MMText")->textCursor().selectedText().size(), 5000);
+    PressKey(Control<TMMTextView>(*Form, "MMText"), Qt::Key_C, "c", Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), Long.left(2000));
 }
 
@@ -67,7 +67,7 @@ TEST_F(MMTreeFragmentView, FontsOfTheOptionsAtEveryDisplay)
         1, 3, "", "<html><head><title>c</title></head><body><p class=\"hc\">Mind</p><p>Sad.</p></body></html>");
     Start();
     ASSERT_TRUE(Pane().SelectMMTreeNode(1, 1, true, 3));
-    const QTextDocument* Document = Form->MMText->document();
+    const QTextDocument* Document = Control<TMMTextView>(*Form, "MMText")->document();
     EXPECT_EQ(Document->defaultFont().family(), "DejaVu Serif");
     EXPECT_EQ(Document->defaultFont().pointSize(), 13);
     const QTextBlock Heading = Document->begin();
@@ -78,12 +78,12 @@ TEST_F(MMTreeFragmentView, FontsOfTheOptionsAtEveryDisplay)
 
     // The index page's heading has the heading size, not a heading step above it.
     SelectTreeNode(View(), TopLevel("Calcarea carbonica"));
-    const QTextCharFormat PageHeading = Form->MMText->document()->begin().begin().fragment().charFormat();
+    const QTextCharFormat PageHeading = Control<TMMTextView>(*Form, "MMText")->document()->begin().begin().fragment().charFormat();
     EXPECT_EQ(PageHeading.font().pointSizeF(), 17);
     EXPECT_EQ(PageHeading.font().family(), "DejaVu Sans");
 
     // A changed option shows at the next display.
     Engine->Config().GlobalProgramOptionsItem.MMNormalFontSize = 9;
     Pane().RefreshCurrentView();
-    EXPECT_EQ(Form->MMText->document()->defaultFont().pointSize(), 9);
+    EXPECT_EQ(Control<TMMTextView>(*Form, "MMText")->document()->defaultFont().pointSize(), 9);
 }

@@ -50,12 +50,12 @@ TEST_F(MMTreeHostLink, HostAsksForARemedyInTheViewByTitle)
 {
     ASSERT_TRUE(QFile::exists(HostSim())) << HostSim().toStdString();
     Start();
-    Form->SortLibButton->trigger();
-    Form->MMOfficePager->setCurrentIndex(0);
+    Control<QAction>(*Form, "SortLibButton")->trigger();
+    Control<QTabWidget>(*Form, "MMOfficePager")->setCurrentIndex(0);
     ASSERT_EQ(Tree().GlobalMMViewMode, MMViewByTitle);
 
     ASSERT_EQ(SendRemId(2), 0);
-    EXPECT_TRUE(Form->SortRemButton->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "SortRemButton")->isChecked());
     EXPECT_EQ(Tree().GlobalMMViewMode, MMViewByRemedy);
     EXPECT_EQ(Focused(), "Belladonna / Hering: Guiding Symptoms");
     EXPECT_EQ(ShownText(), "Bell text.");
@@ -106,9 +106,9 @@ TEST_F(MMTreeHostLink, TopOffsetMessageScrollsTheText)
     Inst.Packages[0].Fragments[5].Text = ("<html><body>" + Long + "</body></html>").toUtf8();  // Acon, Boericke
     Start();
     ASSERT_EQ(Focused(), "Aconitum napellus / Boericke: Materia Medica");
-    ASSERT_GT(Form->MMText->verticalScrollBar()->maximum(), 100);
+    ASSERT_GT(Control<TMMTextView>(*Form, "MMText")->verticalScrollBar()->maximum(), 100);
     Form->PostMessage(WM_MMSETTOPOFFSET, 100);
-    EXPECT_EQ(Form->MMText->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Control<TMMTextView>(*Form, "MMText")->verticalScrollBar()->value(), 0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Form->MMText->verticalScrollBar()->value(), 100);
+    EXPECT_EQ(Control<TMMTextView>(*Form, "MMText")->verticalScrollBar()->value(), 100);
 }

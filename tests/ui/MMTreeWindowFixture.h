@@ -41,10 +41,10 @@ protected:
         Show();
     }
 
-    TMMTreePane& Pane() { return *Form->MMTreePane; }
+    TMMTreePane& Pane() { return Form->MMTreePane(); }
     TMMTree& Tree() { return Engine->MMTree(); }
-    QTreeView* View() { return Form->MMTree; }
-    QString ShownText() { return Form->MMText->toPlainText().trimmed(); }
+    QTreeView* View() { return Control<QTreeView>(*Form, "MMTree"); }
+    QString ShownText() { return Control<TMMTextView>(*Form, "MMText")->toPlainText().trimmed(); }
 
     // "parent / caption" of the focused node ("caption" for a top-level node); empty for none.
     QString Focused()

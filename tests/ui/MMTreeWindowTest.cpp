@@ -18,7 +18,7 @@ TEST_F(MMTreeWindow, StartShowsTheFirstTextOfTheFirstRemedy)
     EXPECT_TRUE(FocusedIsSelected());
     EXPECT_TRUE(View()->isExpanded(TopLevel("Aconitum napellus")));
     EXPECT_EQ(ShownText(), "Acon text, Boericke.");
-    EXPECT_EQ(Form->SourceHeaderLabel->text(), "Aconitum napellus - Boericke: Materia Medica");
+    EXPECT_EQ(Control<QLabel>(*Form, "SourceHeaderLabel")->text(), "Aconitum napellus - Boericke: Materia Medica");
     EXPECT_EQ(Tree().GlobalRemId, 1);
     EXPECT_EQ(Tree().GlobalLibId, 2);
     EXPECT_EQ(Tree().GlobalMMId, 1);
@@ -29,7 +29,7 @@ TEST_F(MMTreeWindow, StoredViewByTitleIsFilledAtStart)
 {
     SetOption("MMDisplayType", "1");
     Start();
-    EXPECT_TRUE(Form->SortLibButton->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "SortLibButton")->isChecked());
     EXPECT_EQ(Focused(), "Boericke: Materia Medica / Aconitum napellus");
     EXPECT_EQ(Tree().GlobalMMViewMode, MMViewByTitle);
 }
@@ -40,21 +40,21 @@ TEST_F(MMTreeWindow, ViewSwitchKeepsTheSelectedText)
     ASSERT_TRUE(Pane().SelectMMTreeNode(1, 1, true, 2));
     ASSERT_EQ(Focused(), "Belladonna / Hering: Guiding Symptoms");
 
-    Form->SortLibButton->trigger();
+    Control<QAction>(*Form, "SortLibButton")->trigger();
     EXPECT_EQ(Tree().GlobalMMViewMode, MMViewByTitle);
     EXPECT_EQ(Focused(), "Hering: Guiding Symptoms / Belladonna");
     EXPECT_EQ(ShownText(), "Bell text.");
 
     // The menu item of the view that is shown does nothing; the other one switches back.
-    Form->DisplayMMAuthorsMenuItem->trigger();
+    Control<QAction>(*Form, "DisplayMMAuthorsMenuItem")->trigger();
     EXPECT_EQ(Focused(), "Hering: Guiding Symptoms / Belladonna");
-    Form->DisplayMMRemediesMenuItem->trigger();
-    EXPECT_TRUE(Form->SortRemButton->isChecked());
+    Control<QAction>(*Form, "DisplayMMRemediesMenuItem")->trigger();
+    EXPECT_TRUE(Control<QAction>(*Form, "SortRemButton")->isChecked());
     EXPECT_EQ(Focused(), "Belladonna / Hering: Guiding Symptoms");
 
     // A top-level remedy selected: the other view opens on the first text of the first library.
     SelectTreeNode(View(), TopLevel("Calcarea carbonica"));
-    Form->SortLibButton->trigger();
+    Control<QAction>(*Form, "SortLibButton")->trigger();
     EXPECT_EQ(Focused(), "Boericke: Materia Medica / Aconitum napellus");
 }
 
@@ -105,7 +105,7 @@ TEST_F(MMTreeWindow, TypedLettersSelectTheNextVisibleMatchInAnyCase)
     PressKey(View(), Qt::Key_L, "L");
     EXPECT_EQ(Focused(), "Calcarea carbonica");
     EXPECT_TRUE(FocusedIsSelected());
-    EXPECT_EQ(Form->SourceHeaderLabel->text(), "Calcarea carbonica");
+    EXPECT_EQ(Control<QLabel>(*Form, "SourceHeaderLabel")->text(), "Calcarea carbonica");
     // A prefix no visible node has leaves the selection alone.
     PressKey(View(), Qt::Key_Q, "q");
     EXPECT_EQ(Focused(), "Calcarea carbonica");
@@ -115,8 +115,8 @@ TEST_F(MMTreeWindow, HeaderShowsAnAmpersandAsWritten)
 {
     Start();
     ASSERT_TRUE(Pane().SelectMMTreeNode(2, 1, true, 3));
-    EXPECT_EQ(Form->SourceHeaderLabel->text(), "Calcarea carbonica - Clarke: Dictionary & Notes");
-    EXPECT_EQ(Form->SourceHeaderLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Control<QLabel>(*Form, "SourceHeaderLabel")->text(), "Calcarea carbonica - Clarke: Dictionary & Notes");
+    EXPECT_EQ(Control<QLabel>(*Form, "SourceHeaderLabel")->textFormat(), Qt::PlainText);
     EXPECT_EQ(ShownText(), "Calc text, Clarke.");
 }
 

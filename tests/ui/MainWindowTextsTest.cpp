@@ -167,19 +167,19 @@ TEST_F(MainWindowTexts, ToolButtonsShowTheirCaptionsAndHints)
         else
             EXPECT_FALSE(Button->iconText().isEmpty());  // picture buttons still show something
     }
-    EXPECT_EQ(Form->MMSearchEdit->toolTip(), QStringLiteral("Enter search words here (Ctrl+K)"));
-    EXPECT_EQ(Form->MMSearchEdit->statusTip(), QStringLiteral("Enter search words here (Ctrl+K)"));
+    EXPECT_EQ(Control<QComboBox>(*Form, "MMSearchEdit")->toolTip(), QStringLiteral("Enter search words here (Ctrl+K)"));
+    EXPECT_EQ(Control<QComboBox>(*Form, "MMSearchEdit")->statusTip(), QStringLiteral("Enter search words here (Ctrl+K)"));
 }
 
 TEST_F(MainWindowTexts, ToolBarsPagesAndKeyboardActions)
 {
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lexora"));
-    EXPECT_EQ(Form->MMAdvToolBar->windowTitle(), QStringLiteral("Materia medica display options"));
-    EXPECT_EQ(Form->SearchAdvToolBar->windowTitle(), QStringLiteral("MM search options"));
-    EXPECT_EQ(Form->MMOfficePager->tabText(0), QStringLiteral("Materia medica"));
+    EXPECT_EQ(Control<QToolBar>(*Form, "MMAdvToolBar")->windowTitle(), QStringLiteral("Materia medica display options"));
+    EXPECT_EQ(Control<QToolBar>(*Form, "SearchAdvToolBar")->windowTitle(), QStringLiteral("MM search options"));
+    EXPECT_EQ(Control<QTabWidget>(*Form, "MMOfficePager")->tabText(0), QStringLiteral("Materia medica"));
 
     QStringList SearchBarOrder;
-    for (QAction* Action : Form->SearchAdvToolBar->actions())
+    for (QAction* Action : Control<QToolBar>(*Form, "SearchAdvToolBar")->actions())
         if (!Action->isSeparator())
             SearchBarOrder << (Action->objectName().isEmpty() ? QStringLiteral("MMSearchEdit") : Action->objectName());
     EXPECT_EQ(SearchBarOrder,
@@ -189,19 +189,19 @@ TEST_F(MainWindowTexts, ToolBarsPagesAndKeyboardActions)
                            "UseSynonyms6Button", "DispHeadingButton", "DCButton", "SortSRByRemediesButton",
                            "SortSRByAuthorssButton", "SortSRAlphaButton", "SortSRByCountButton", "WListButton"}));
 
-    EXPECT_TRUE(Form->actions().contains(Form->ExportSearchResultsAction));
-    EXPECT_TRUE(Form->actions().contains(Form->ImportMMAction));
-    EXPECT_EQ(Form->ExportSearchResultsAction->shortcut(), QKeySequence(Qt::ALT | Qt::Key_E));
-    EXPECT_EQ(Form->ImportMMAction->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
+    EXPECT_TRUE(Form->actions().contains(Control<QAction>(*Form, "ExportSearchResultsAction")));
+    EXPECT_TRUE(Form->actions().contains(Control<QAction>(*Form, "ImportMMAction")));
+    EXPECT_EQ(Control<QAction>(*Form, "ExportSearchResultsAction")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_E));
+    EXPECT_EQ(Control<QAction>(*Form, "ImportMMAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
 }
 
 TEST_F(MainWindowTexts, SetInterfaceTextsReplacesDesignTexts)
 {
-    Form->SearchTextMenuItem->setText(QStringLiteral("design text"));
-    Form->DCButton->setToolTip(QStringLiteral("design hint"));
-    Form->FileMenuItem->setTitle(QStringLiteral("design"));
+    Control<QAction>(*Form, "SearchTextMenuItem")->setText(QStringLiteral("design text"));
+    Control<QAction>(*Form, "DCButton")->setToolTip(QStringLiteral("design hint"));
+    Control<QMenu>(*Form, "FileMenuItem")->setTitle(QStringLiteral("design"));
     Form->SetInterfaceTexts();
-    EXPECT_EQ(Form->SearchTextMenuItem->text(), QStringLiteral("Search text..."));
-    EXPECT_EQ(Form->DCButton->toolTip(), QStringLiteral("Use diacritics during search"));
-    EXPECT_EQ(Form->FileMenuItem->title(), QStringLiteral("&File"));
+    EXPECT_EQ(Control<QAction>(*Form, "SearchTextMenuItem")->text(), QStringLiteral("Search text..."));
+    EXPECT_EQ(Control<QAction>(*Form, "DCButton")->toolTip(), QStringLiteral("Use diacritics during search"));
+    EXPECT_EQ(Control<QMenu>(*Form, "FileMenuItem")->title(), QStringLiteral("&File"));
 }

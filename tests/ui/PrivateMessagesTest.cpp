@@ -61,9 +61,9 @@ TEST_F(PrivateMessages, HelpMenuOpensTheInstalledPages)
     // A text browser records the last URL handed to it (its setSource slot takes a QUrl).
     QTextBrowser Recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &Recorder, "setSource");
-    Form->MainHelpMenuItem->trigger();
+    Control<QAction>(*Form, "MainHelpMenuItem")->trigger();
     const QUrl MainHelp = Recorder.source();
-    Form->TutorialBaseMenuItem->trigger();
+    Control<QAction>(*Form, "TutorialBaseMenuItem")->trigger();
     const QUrl Tutorial = Recorder.source();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     EXPECT_EQ(MainHelp.toLocalFile(), Inst.Path() + QStringLiteral("/Help/mmbrowser.html"));

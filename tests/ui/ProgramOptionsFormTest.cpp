@@ -25,7 +25,7 @@ class ProgramOptionsWindow : public TMMTreeWindowFixture {
 protected:
     void Options(const std::function<void(TProgramOptionsForm&)>& AUser)
     {
-        DriveModal<TProgramOptionsForm>([this] { Form->ProgramOptionsMenuItem->trigger(); }, AUser);
+        DriveModal<TProgramOptionsForm>([this] { Control<QAction>(*Form, "ProgramOptionsMenuItem")->trigger(); }, AUser);
     }
     TMMProgramOptionsItem& Record() { return Engine->Config().GlobalProgramOptionsItem; }
 };
@@ -55,7 +55,7 @@ TEST_F(ProgramOptionsWindow, ShowsTheRecordWithItsCaptionsAndAMissingFontStaysCh
     SetOption("DefaultNearSearchValue", "7");
     SetOption("MMHeadingFontName", "No Such Font Family");
     Start();
-    ASSERT_TRUE(Form->ProgramOptionsMenuItem->isEnabled());
+    ASSERT_TRUE(Control<QAction>(*Form, "ProgramOptionsMenuItem")->isEnabled());
     Options([](TProgramOptionsForm& ADialog) {
         EXPECT_EQ(ADialog.windowTitle(), "Program options");
         EXPECT_EQ(ADialog.GeneralGroupBox->title(), " General ");
@@ -154,7 +154,7 @@ TEST_F(ProgramOptionsWindow, OkShowsTheCurrentTextAgainInTheNewFontsAndCancelCha
     ASSERT_EQ(ShownText(), "Acon text, Boericke.");
     const TMMProgramOptionsItem Before = Record();
     const QFont TreeFont = View()->font();
-    const QFont TextFont = Form->MMText->document()->defaultFont();
+    const QFont TextFont = Control<TMMTextView>(*Form, "MMText")->document()->defaultFont();
 
     Options([&](TProgramOptionsForm& ADialog) {
         Choose(ADialog.MMNormalFontNameCombo, Families[0]);
@@ -165,7 +165,7 @@ TEST_F(ProgramOptionsWindow, OkShowsTheCurrentTextAgainInTheNewFontsAndCancelCha
     });
     EXPECT_EQ(Record(), Before);
     EXPECT_EQ(View()->font(), TreeFont);
-    EXPECT_EQ(Form->MMText->document()->defaultFont(), TextFont);
+    EXPECT_EQ(Control<TMMTextView>(*Form, "MMText")->document()->defaultFont(), TextFont);
 
     // Escape closes it as Cancel does.
     Options([&](TProgramOptionsForm& ADialog) {
@@ -183,8 +183,8 @@ TEST_F(ProgramOptionsWindow, OkShowsTheCurrentTextAgainInTheNewFontsAndCancelCha
     });
     EXPECT_EQ(Record().MMNormalFontName, Families[0]);
     EXPECT_EQ(Record().MMNormalFontSize, 17);
-    EXPECT_EQ(Form->MMText->document()->defaultFont().family(), Families[0]);
-    EXPECT_EQ(Form->MMText->document()->defaultFont().pointSize(), 17);
+    EXPECT_EQ(Control<TMMTextView>(*Form, "MMText")->document()->defaultFont().family(), Families[0]);
+    EXPECT_EQ(Control<TMMTextView>(*Form, "MMText")->document()->defaultFont().pointSize(), 17);
     EXPECT_EQ(ShownText(), "Acon text, Boericke.");
     EXPECT_EQ(View()->font().family(), Families[1]);
     EXPECT_EQ(View()->font().pointSize(), 13);
@@ -198,20 +198,20 @@ TEST_F(ProgramOptionsWindow, OkShowsTheCurrentTextAgainInTheNewFontsAndCancelCha
 TEST_F(ProgramOptionsWindow, OkKeepsTheWindowsViewZoomAndSearchButtons)
 {
     Start();
-    Form->SortLibButton->trigger();
+    Control<QAction>(*Form, "SortLibButton")->trigger();
     ASSERT_EQ(Focused(), "Boericke: Materia Medica / Aconitum napellus");
-    Form->ZoomUpDown->ChangePosition(150);
-    Form->DCButton->setChecked(true);
-    Form->SearchParaButton->setChecked(true);
-    Form->UseSynonymsButtons[4]->setChecked(true);
+    Control<TUpDownControl>(*Form, "ZoomUpDown")->ChangePosition(150);
+    Control<QAction>(*Form, "DCButton")->setChecked(true);
+    Control<QAction>(*Form, "SearchParaButton")->setChecked(true);
+    Control<QAction>(*Form, "UseSynonyms5Button")->setChecked(true);
 
     Options([](TProgramOptionsForm& ADialog) { ADialog.OKButton->click(); });
-    EXPECT_TRUE(Form->SortLibButton->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "SortLibButton")->isChecked());
     EXPECT_EQ(Tree().GlobalMMViewMode, MMViewByTitle);
-    EXPECT_EQ(Form->ZoomUpDown->Position(), 150);
-    EXPECT_TRUE(Form->DCButton->isChecked());
-    EXPECT_TRUE(Form->SearchParaButton->isChecked());
-    EXPECT_TRUE(Form->UseSynonymsButtons[4]->isChecked());
+    EXPECT_EQ(Control<TUpDownControl>(*Form, "ZoomUpDown")->Position(), 150);
+    EXPECT_TRUE(Control<QAction>(*Form, "DCButton")->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "SearchParaButton")->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "UseSynonyms5Button")->isChecked());
     EXPECT_EQ(Focused(), "Boericke: Materia Medica / Aconitum napellus");
 }
 

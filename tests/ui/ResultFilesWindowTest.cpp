@@ -72,15 +72,15 @@ TEST_F(ResultFilesWindow, SaveCurrentWritesTheActivePageOnly)
     Search(QStringLiteral("fear"));
     Search(QStringLiteral("anxiety"));
     // The File menu enables its Save items as it opens.
-    Q_EMIT Form->FileMenuItem->aboutToShow();
-    ASSERT_TRUE(Form->SaveSingleMMSearchMenuItem->isEnabled());
+    Q_EMIT Control<QMenu>(*Form, "FileMenuItem")->aboutToShow();
+    ASSERT_TRUE(Control<QAction>(*Form, "SaveSingleMMSearchMenuItem")->isEnabled());
     UI.NextSaveFile = FilePath("one.mms");
-    Form->SaveSingleMMSearchMenuItem->trigger();
+    Control<QAction>(*Form, "SaveSingleMMSearchMenuItem")->trigger();
     const QByteArray One = ReadFile(FilePath("one.mms"));
     EXPECT_EQ(One.count("<mmstab "), 1);
     EXPECT_TRUE(One.contains("searchstr=\"Anxiety (S12)\""));
     UI.NextSaveFile = FilePath("all.mms");
-    Form->SaveMMSearchMenuItem->trigger();
+    Control<QAction>(*Form, "SaveMMSearchMenuItem")->trigger();
     EXPECT_EQ(ReadFile(FilePath("all.mms")).count("<mmstab "), 2);
 }
 
@@ -112,7 +112,7 @@ TEST_F(ResultFilesWindow, CancelledDialogsAndDamagedFilesChangeNothingElse)
     EXPECT_TRUE(UI.Errors[0].contains(Broken)) << UI.Errors[0].toStdString();
     EXPECT_TRUE(TabCaptions().contains("Fear (S12)"));
     EXPECT_TRUE(TabCaptions().contains("first"));
-    EXPECT_EQ(Pager()->count(), Form->ResultPages->Pages().Count() + 1);
+    EXPECT_EQ(Pager()->count(), Form->ResultPages().Pages().Count() + 1);
 
     // Not XML at all: no page.
     UI.Errors.clear();

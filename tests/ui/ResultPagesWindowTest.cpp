@@ -164,13 +164,13 @@ TEST_F(ResultPagesWindow, SwitchingAndClosingPages)
 
     // Back to the first page: its focused hit is shown again.
     Pager()->setCurrentIndex(2);
-    EXPECT_EQ(Form->ResultPages->Pages().ActivePage(), &FearPage->Record());
+    EXPECT_EQ(Form->ResultPages().Pages().ActivePage(), &FearPage->Record());
     EXPECT_TRUE(ShownText().contains("Fear at night."));
     EXPECT_EQ(Header(), "Calcarea carbonica - Clarke: Dictionary/Notes: Vol. 1");
     Pager()->setCurrentIndex(0);
-    EXPECT_EQ(Form->ResultPages->Pages().ActivePage(), nullptr);
+    EXPECT_EQ(Form->ResultPages().Pages().ActivePage(), nullptr);
     EXPECT_FALSE(ShownText().contains("Search results for"));
-    EXPECT_FALSE(Form->SaveSingleMMSearchMenuItem->isEnabled());
+    EXPECT_FALSE(Control<QAction>(*Form, "SaveSingleMMSearchMenuItem")->isEnabled());
 
     // Close buttons on the result pages only.
     QTabBar* Tabs = Pager()->tabBar();
@@ -184,16 +184,16 @@ TEST_F(ResultPagesWindow, SwitchingAndClosingPages)
     QCoreApplication::processEvents();
     EXPECT_TRUE(Watch.isNull());
     EXPECT_EQ(TabCaptions(), (QStringList{"Materia medica", "Anxiety (S12)"}));
-    EXPECT_EQ(Form->ResultPages->Pages().Count(), 1);
+    EXPECT_EQ(Form->ResultPages().Pages().Count(), 1);
 
     // Ctrl+Shift+M closes every result page.
     Search(QStringLiteral("death"));
-    EXPECT_TRUE(Form->SaveMMSearchMenuItem->isEnabled());
+    EXPECT_TRUE(Control<QAction>(*Form, "SaveMMSearchMenuItem")->isEnabled());
     PressShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+M")));
     EXPECT_EQ(TabCaptions(), QStringList{"Materia medica"});
-    EXPECT_EQ(Form->ResultPages->Pages().Count(), 0);
-    EXPECT_FALSE(Form->SaveMMSearchMenuItem->isEnabled());
-    EXPECT_FALSE(Form->SaveSingleMMSearchMenuItem->isEnabled());
+    EXPECT_EQ(Form->ResultPages().Pages().Count(), 0);
+    EXPECT_FALSE(Control<QAction>(*Form, "SaveMMSearchMenuItem")->isEnabled());
+    EXPECT_FALSE(Control<QAction>(*Form, "SaveSingleMMSearchMenuItem")->isEnabled());
 }
 
 TEST_F(ResultPagesWindow, TreeFontFollowsTheOptions)

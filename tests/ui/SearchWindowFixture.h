@@ -117,7 +117,7 @@ protected:
     // go where the keyboard sends them: to the box, which hands them to its line edit.
     void Search(const QString& AText)
     {
-        QComboBox* Box = Form->MMSearchEdit;
+        QComboBox* Box = Control<QComboBox>(*Form, "MMSearchEdit");
         Box->setFocus();
         Box->lineEdit()->selectAll();
         PressKey(Box, Qt::Key_Backspace);
@@ -168,7 +168,7 @@ protected:
     QStringList Links()
     {
         QStringList Targets;
-        for (QTextBlock Block = Form->MMText->document()->begin(); Block.isValid(); Block = Block.next())
+        for (QTextBlock Block = Control<TMMTextView>(*Form, "MMText")->document()->begin(); Block.isValid(); Block = Block.next())
             for (auto It = Block.begin(); !It.atEnd(); ++It) {
                 const QString Href = It.fragment().charFormat().anchorHref();
                 if (!Href.isEmpty() && (Targets.isEmpty() || Targets.last() != Href))
@@ -180,12 +180,12 @@ protected:
     void ClickLink(const QString& ATarget)
     {
         ASSERT_TRUE(Links().contains(ATarget)) << ATarget.toStdString();
-        Q_EMIT Form->MMText->anchorClicked(QUrl(ATarget));
+        Q_EMIT Control<TMMTextView>(*Form, "MMText")->anchorClicked(QUrl(ATarget));
         QCoreApplication::processEvents();
     }
 
     // --- Reading the window ------------------------------------------------------------------
-    QTabWidget* Pager() { return Form->MMOfficePager; }
+    QTabWidget* Pager() { return Control<QTabWidget>(*Form, "MMOfficePager"); }
     TResultPageWidget* Page(int AIndex = 1) { return qobject_cast<TResultPageWidget*>(Pager()->widget(AIndex)); }
     QStringList TabCaptions()
     {
@@ -217,21 +217,21 @@ protected:
         const QString Caption = Index.data().toString();
         return Index.parent().isValid() ? Index.parent().data().toString() + QStringLiteral(" / ") + Caption : Caption;
     }
-    QString ShownHtml() { return Form->MMText->document()->toHtml(); }
-    QString ShownText() { return Form->MMText->toPlainText(); }
-    QString Header() { return Form->SourceHeaderLabel->text(); }
+    QString ShownHtml() { return Control<TMMTextView>(*Form, "MMText")->document()->toHtml(); }
+    QString ShownText() { return Control<TMMTextView>(*Form, "MMText")->toPlainText(); }
+    QString Header() { return Control<QLabel>(*Form, "SourceHeaderLabel")->text(); }
     QStringList HistoryItems()
     {
         QStringList Items;
-        for (int I = 0; I < Form->MMSearchEdit->count(); ++I)
-            Items << Form->MMSearchEdit->itemText(I);
+        for (int I = 0; I < Control<QComboBox>(*Form, "MMSearchEdit")->count(); ++I)
+            Items << Control<QComboBox>(*Form, "MMSearchEdit")->itemText(I);
         return Items;
     }
     // The words the shown text highlights (white on red, bold).
     QStringList Highlighted()
     {
         QStringList Words;
-        for (QTextBlock Block = Form->MMText->document()->begin(); Block.isValid(); Block = Block.next())
+        for (QTextBlock Block = Control<TMMTextView>(*Form, "MMText")->document()->begin(); Block.isValid(); Block = Block.next())
             for (auto It = Block.begin(); !It.atEnd(); ++It) {
                 const QTextCharFormat Format = It.fragment().charFormat();
                 if (Format.background().color() == QColor(Qt::red) && Format.foreground().color() == QColor(Qt::white))

@@ -34,13 +34,13 @@ TEST_F(SearchWindow, EnterCreatesAPageThatShowsItsFirstHit)
     Search(QStringLiteral("  fear "));
 
     // The box text is cleaned and cased in place; the page is at index 1 and active.
-    EXPECT_EQ(Form->MMSearchEdit->currentText(), "Fear");
+    EXPECT_EQ(Control<QComboBox>(*Form, "MMSearchEdit")->currentText(), "Fear");
     EXPECT_EQ(TabCaptions(), (QStringList{"Materia medica", "Fear (S12)"}));
     ASSERT_EQ(Pager()->currentIndex(), 1);
     TResultPageWidget* P = Page();
     ASSERT_NE(P, nullptr);
     EXPECT_EQ(TreeLines(P), FearByRemedy);
-    EXPECT_EQ(Form->ResultPages->Pages().ActivePage(), &P->Record());
+    EXPECT_EQ(Form->ResultPages().Pages().ActivePage(), &P->Record());
 
     // The first hit is focused, selected and shown with its matches highlighted.
     EXPECT_EQ(Focused(P), "Aconitum napellus / Boericke: Materia Medica");
@@ -59,7 +59,7 @@ TEST_F(SearchWindow, EnterCreatesAPageThatShowsItsFirstHit)
     EXPECT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join("; ").toStdString();
 
     // The search button runs the same search: a second page in front, one history entry.
-    Form->SearchMMButton->trigger();
+    Control<QAction>(*Form, "SearchMMButton")->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(TabCaptions(), (QStringList{"Materia medica", "Fear (S12)", "Fear (S12)"}));
     EXPECT_NE(Page(1), P);
@@ -107,7 +107,7 @@ TEST_F(SearchWindow, BadQueries)
         ASSERT_EQ(Pager()->count(), ++Pages);
         EXPECT_EQ(Pager()->tabText(1), QString::fromUtf8(Case.Caption));
         EXPECT_EQ(Page()->StatusRecords->text(), QString::fromUtf8(Case.Records));
-        EXPECT_FALSE(Form->SearchControls->Balloon()->isVisible());
+        EXPECT_FALSE(Form->SearchControls().Balloon()->isVisible());
     }
     EXPECT_TRUE(HistoryItems().isEmpty());
     EXPECT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join("; ").toStdString();
@@ -141,11 +141,11 @@ TEST_F(SearchWindow, UnknownWordGetsTheBalloon)
             QCoreApplication::processEvents();
         }
         Search(QStringLiteral("feer"));
-        TSearchBalloon* Balloon = Form->SearchControls->Balloon();
+        TSearchBalloon* Balloon = Form->SearchControls().Balloon();
         EXPECT_TRUE(Balloon->isVisible());
         EXPECT_EQ(Balloon->Title(), QString::fromUtf8(Case.Title));
         EXPECT_EQ(Balloon->Text(), " <FONT COLOR=red><b>Feer</b></FONT> <br> <b>Fear</b> ");
-        EXPECT_EQ(Form->MMSearchEdit->currentText(), QString::fromUtf8(Case.Box));
+        EXPECT_EQ(Control<QComboBox>(*Form, "MMSearchEdit")->currentText(), QString::fromUtf8(Case.Box));
         EXPECT_EQ(Pager()->tabText(1), QString::fromUtf8(Case.Caption));
         EXPECT_EQ(Page()->StatusRecords->text(), QString::fromUtf8(Case.Records));
         // A click closes the balloon.
@@ -167,31 +167,31 @@ TEST_F(SearchWindow, PageLimitClosesTheOldestPage)
     Search(QStringLiteral("night"));
     EXPECT_EQ(TabCaptions(), (QStringList{"Materia medica", "Night (S12)", "Anxiety (S12)", "Death (S12)"}));
     EXPECT_TRUE(Watch.isNull());
-    EXPECT_EQ(Form->ResultPages->Pages().Count(), 3);
+    EXPECT_EQ(Form->ResultPages().Pages().Count(), 3);
     EXPECT_EQ(Pager()->currentIndex(), 1);
 }
 
 TEST_F(SearchWindow, MenusMirrorTheButtons)
 {
     Start();
-    QMenu* SearchMenu = Form->SearchSettingsMenuItem;
+    QMenu* SearchMenu = Control<QMenu>(*Form, "SearchSettingsMenuItem");
     const auto Open = [&](QMenu* AMenu) { Q_EMIT AMenu->aboutToShow(); };
     struct TMirror {
         QAction* Item;
         QAction* Button;
     };
     const TMirror Mirrors[] = {
-        {Form->UseDiacriticsMenuItem, Form->DCButton},
-        {Form->FirstUpperCaseMenuItem, Form->FirstUpperCaseButton},
-        {Form->AllUpperCaseMenuItem, Form->AllUpperCaseButton},
-        {Form->SearchSentencesMenuItem, Form->MatchSentencesButton},
-        {Form->SearchParaMenuItem, Form->SearchParaButton},
-        {Form->SearchRemedyMenuItem, Form->SearchRemedyButton},
-        {Form->ShowHeaderMenuItem, Form->DispHeadingButton},
-        {Form->SortByRemedyMenuItem, Form->SortSRByRemediesButton},
-        {Form->SorByAuthorMenuItem, Form->SortSRByAuthorssButton},
-        {Form->SortAlphaMenuItem, Form->SortSRAlphaButton},
-        {Form->SortCountMenuItem, Form->SortSRByCountButton},
+        {Control<QAction>(*Form, "UseDiacriticsMenuItem"), Control<QAction>(*Form, "DCButton")},
+        {Control<QAction>(*Form, "FirstUpperCaseMenuItem"), Control<QAction>(*Form, "FirstUpperCaseButton")},
+        {Control<QAction>(*Form, "AllUpperCaseMenuItem"), Control<QAction>(*Form, "AllUpperCaseButton")},
+        {Control<QAction>(*Form, "SearchSentencesMenuItem"), Control<QAction>(*Form, "MatchSentencesButton")},
+        {Control<QAction>(*Form, "SearchParaMenuItem"), Control<QAction>(*Form, "SearchParaButton")},
+        {Control<QAction>(*Form, "SearchRemedyMenuItem"), Control<QAction>(*Form, "SearchRemedyButton")},
+        {Control<QAction>(*Form, "ShowHeaderMenuItem"), Control<QAction>(*Form, "DispHeadingButton")},
+        {Control<QAction>(*Form, "SortByRemedyMenuItem"), Control<QAction>(*Form, "SortSRByRemediesButton")},
+        {Control<QAction>(*Form, "SorByAuthorMenuItem"), Control<QAction>(*Form, "SortSRByAuthorssButton")},
+        {Control<QAction>(*Form, "SortAlphaMenuItem"), Control<QAction>(*Form, "SortSRAlphaButton")},
+        {Control<QAction>(*Form, "SortCountMenuItem"), Control<QAction>(*Form, "SortSRByCountButton")},
     };
     // Opening the menu sets each check mark from its button, whatever the mark was.
     for (const TMirror& Mirror : Mirrors)
@@ -201,42 +201,42 @@ TEST_F(SearchWindow, MenusMirrorTheButtons)
         EXPECT_EQ(Mirror.Item->isChecked(), Mirror.Button->isChecked()) << Mirror.Item->objectName().toStdString();
 
     // A click toggles the button under its group rule.
-    Form->SearchParaMenuItem->trigger();
-    EXPECT_TRUE(Form->SearchParaButton->isChecked());
-    EXPECT_FALSE(Form->MatchSentencesButton->isChecked());
-    Form->SearchParaMenuItem->trigger();  // exactly one of S, P, R: stays down
-    EXPECT_TRUE(Form->SearchParaButton->isChecked());
-    Form->AllUpperCaseMenuItem->trigger();
-    EXPECT_TRUE(Form->AllUpperCaseButton->isChecked());
-    EXPECT_FALSE(Form->FirstUpperCaseButton->isChecked());
-    Form->AllUpperCaseMenuItem->trigger();  // at most one of TT, Tt: both up
-    EXPECT_FALSE(Form->AllUpperCaseButton->isChecked());
-    EXPECT_FALSE(Form->FirstUpperCaseButton->isChecked());
-    Form->SorByAuthorMenuItem->trigger();
-    EXPECT_FALSE(Form->SortSRByRemediesButton->isChecked());
-    Form->ShowHeaderMenuItem->trigger();
-    EXPECT_FALSE(Form->DispHeadingButton->isChecked());
+    Control<QAction>(*Form, "SearchParaMenuItem")->trigger();
+    EXPECT_TRUE(Control<QAction>(*Form, "SearchParaButton")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "MatchSentencesButton")->isChecked());
+    Control<QAction>(*Form, "SearchParaMenuItem")->trigger();  // exactly one of S, P, R: stays down
+    EXPECT_TRUE(Control<QAction>(*Form, "SearchParaButton")->isChecked());
+    Control<QAction>(*Form, "AllUpperCaseMenuItem")->trigger();
+    EXPECT_TRUE(Control<QAction>(*Form, "AllUpperCaseButton")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "FirstUpperCaseButton")->isChecked());
+    Control<QAction>(*Form, "AllUpperCaseMenuItem")->trigger();  // at most one of TT, Tt: both up
+    EXPECT_FALSE(Control<QAction>(*Form, "AllUpperCaseButton")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "FirstUpperCaseButton")->isChecked());
+    Control<QAction>(*Form, "SorByAuthorMenuItem")->trigger();
+    EXPECT_FALSE(Control<QAction>(*Form, "SortSRByRemediesButton")->isChecked());
+    Control<QAction>(*Form, "ShowHeaderMenuItem")->trigger();
+    EXPECT_FALSE(Control<QAction>(*Form, "DispHeadingButton")->isChecked());
     Open(SearchMenu);
-    EXPECT_TRUE(Form->SearchParaMenuItem->isChecked());
-    EXPECT_FALSE(Form->SearchSentencesMenuItem->isChecked());
-    EXPECT_FALSE(Form->FirstUpperCaseMenuItem->isChecked());
-    EXPECT_TRUE(Form->SorByAuthorMenuItem->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "SearchParaMenuItem")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "SearchSentencesMenuItem")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "FirstUpperCaseMenuItem")->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "SorByAuthorMenuItem")->isChecked());
 
     // Synonym levels: S1 and S2 down at start; the level items toggle S2 and S4.
-    Open(Form->SynonymsMenuItem);
-    EXPECT_TRUE(Form->LevelSynonymMenuItems[0]->isChecked());
-    EXPECT_FALSE(Form->LevelSynonymMenuItems[3]->isChecked());
-    Form->LevelSynonymMenuItems[3]->trigger();
-    Form->LevelSynonymMenuItems[1]->trigger();
-    EXPECT_TRUE(Form->UseSynonymsButtons[3]->isChecked());
-    EXPECT_FALSE(Form->UseSynonymsButtons[1]->isChecked());
-    Form->UseSynonymsButtons[2]->trigger();
-    Open(Form->SynonymsMenuItem);
-    EXPECT_TRUE(Form->LevelSynonymMenuItems[2]->isChecked());
+    Open(Control<QMenu>(*Form, "SynonymsMenuItem"));
+    EXPECT_TRUE(Control<QAction>(*Form, "Level1SynonymMenuItem")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "Level4SynonymMenuItem")->isChecked());
+    Control<QAction>(*Form, "Level4SynonymMenuItem")->trigger();
+    Control<QAction>(*Form, "Level2SynonymMenuItem")->trigger();
+    EXPECT_TRUE(Control<QAction>(*Form, "UseSynonyms4Button")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "UseSynonyms2Button")->isChecked());
+    Control<QAction>(*Form, "UseSynonyms3Button")->trigger();
+    Open(Control<QMenu>(*Form, "SynonymsMenuItem"));
+    EXPECT_TRUE(Control<QAction>(*Form, "Level3SynonymMenuItem")->isChecked());
 
     // The search reads the buttons: no case mode, paragraphs, levels 1, 3 and 4, by title.
     Search(QStringLiteral("fear"));
-    EXPECT_EQ(Form->MMSearchEdit->currentText(), "fear");
+    EXPECT_EQ(Control<QComboBox>(*Form, "MMSearchEdit")->currentText(), "fear");
     EXPECT_EQ(Pager()->tabText(1), "fear (S134)");
     const TMMSearchData& Data = *Page()->Record().LocalMMSearchData;
     EXPECT_EQ(Data.SearchMatchType, SearchInParagraphs);
@@ -253,9 +253,9 @@ TEST_F(SearchWindow, CtrlKPutsTheFocusInTheSearchBox)
     Search(QStringLiteral("fear"));
     ASSERT_TRUE(Page()->SRTree->hasFocus());
     PressShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
-    EXPECT_TRUE(Form->MMSearchEdit->lineEdit()->hasFocus());
-    EXPECT_EQ(Form->MMSearchEdit->lineEdit()->selectedText(), "Fear");
-    EXPECT_TRUE(Form->MMSearchEdit->toolTip().contains("Ctrl+K"));
+    EXPECT_TRUE(Control<QComboBox>(*Form, "MMSearchEdit")->lineEdit()->hasFocus());
+    EXPECT_EQ(Control<QComboBox>(*Form, "MMSearchEdit")->lineEdit()->selectedText(), "Fear");
+    EXPECT_TRUE(Control<QComboBox>(*Form, "MMSearchEdit")->toolTip().contains("Ctrl+K"));
 }
 
 TEST_F(SearchWindow, DiacriticsButtonSwitchesTheWordList)
@@ -263,27 +263,27 @@ TEST_F(SearchWindow, DiacriticsButtonSwitchesTheWordList)
     Start();
     TWordIndex& Words = Engine->WordIndex();
     // Up: without diacritics, "mude" finds the text written "müde".
-    ASSERT_FALSE(Form->DCButton->isChecked());
+    ASSERT_FALSE(Control<QAction>(*Form, "DCButton")->isChecked());
     Search(QStringLiteral("mude"));
     EXPECT_EQ(Page()->StatusRecords->text(), " 1 records");
     EXPECT_EQ(TreeLines(Page()), (QStringList{"Belladonna (1)", "  Boericke: Materia Medica"}));
     EXPECT_EQ(Words.GlobalWordList, &Words.GlobalWordListNODC);
 
-    Form->DCButton->trigger();
+    Control<QAction>(*Form, "DCButton")->trigger();
     EXPECT_EQ(Words.GlobalWordList, &Words.GlobalWordListDC);
     Search(QStringLiteral("mude"));
     EXPECT_EQ(Page()->StatusRecords->text(), " 0 records");
     Search(QStringLiteral("müde"));
     EXPECT_EQ(Page()->StatusRecords->text(), " 1 records");
-    Form->UseDiacriticsMenuItem->trigger();  // the menu mirror runs the button's handler
-    EXPECT_FALSE(Form->DCButton->isChecked());
+    Control<QAction>(*Form, "UseDiacriticsMenuItem")->trigger();  // the menu mirror runs the button's handler
+    EXPECT_FALSE(Control<QAction>(*Form, "DCButton")->isChecked());
     EXPECT_EQ(Words.GlobalWordList, &Words.GlobalWordListNODC);
 }
 
 TEST_F(SearchWindow, WholeTextPageHasNoViewSwitchAndShowsTheWholeText)
 {
     Start();
-    Form->SearchRemedyButton->trigger();
+    Control<QAction>(*Form, "SearchRemedyButton")->trigger();
     Search(QStringLiteral("anxiety"));
     TResultPageWidget* P = Page();
     ASSERT_NE(P, nullptr);
@@ -302,5 +302,5 @@ TEST_F(SearchWindow, ClearSearchHistoryEmptiesTheBox)
     ASSERT_EQ(HistoryItems().size(), 2);
     PressShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+H")));
     EXPECT_TRUE(HistoryItems().isEmpty());
-    EXPECT_TRUE(Form->MMSearchEdit->currentText().isEmpty());
+    EXPECT_TRUE(Control<QComboBox>(*Form, "MMSearchEdit")->currentText().isEmpty());
 }

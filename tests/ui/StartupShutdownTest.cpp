@@ -48,13 +48,13 @@ TEST_F(StartupShutdown, WindowLayout)
     EXPECT_TRUE(UI.Errors.isEmpty());
     // The design width, unless the screen's free area (less room for the frame) is narrower.
     EXPECT_EQ(Form->width(), std::min(826, Form->screen()->availableGeometry().width() - 16));
-    EXPECT_EQ(Form->MMSplitter->sizes().first(), 302);
-    EXPECT_TRUE(Form->MMSearchEdit->isEditable());
-    EXPECT_EQ(Form->MMSearchEdit->maxVisibleItems(), 25);
-    EXPECT_EQ(Form->MMSearchEdit->font().pixelSize(), 13);
-    EXPECT_EQ(Form->SourceHeaderLabel->font().pixelSize(), 13);
-    EXPECT_TRUE(Form->SourceHeaderLabel->font().bold());
-    EXPECT_EQ(Form->MMOfficePager->currentWidget(), Form->MMPage);
+    EXPECT_EQ(Control<QSplitter>(*Form, "MMSplitter")->sizes().first(), 302);
+    EXPECT_TRUE(Control<QComboBox>(*Form, "MMSearchEdit")->isEditable());
+    EXPECT_EQ(Control<QComboBox>(*Form, "MMSearchEdit")->maxVisibleItems(), 25);
+    EXPECT_EQ(Control<QComboBox>(*Form, "MMSearchEdit")->font().pixelSize(), 13);
+    EXPECT_EQ(Control<QLabel>(*Form, "SourceHeaderLabel")->font().pixelSize(), 13);
+    EXPECT_TRUE(Control<QLabel>(*Form, "SourceHeaderLabel")->font().bold());
+    EXPECT_EQ(Control<QTabWidget>(*Form, "MMOfficePager")->currentWidget(), Control<QWidget>(*Form, "MMPage"));
 }
 
 TEST_F(StartupShutdown, MissingConfigurationIsReportedOnce)
@@ -77,8 +77,8 @@ TEST_F(StartupShutdown, BadOptionStopsTheFirstShowAndKeepsTheStoredHistory)
     Show();
     ASSERT_EQ(UI.Errors.size(), 1);
     EXPECT_TRUE(UI.Errors.first().contains(QStringLiteral("12a"))) << UI.Errors.first().toStdString();
-    EXPECT_FALSE(Form->DCButton->isChecked());  // options were not applied
-    EXPECT_EQ(Form->MMSearchEdit->count(), 0);
+    EXPECT_FALSE(Control<QAction>(*Form, "DCButton")->isChecked());  // options were not applied
+    EXPECT_EQ(Control<QComboBox>(*Form, "MMSearchEdit")->count(), 0);
     Close();
     EXPECT_EQ(StoredHistory(), QStringList({"fever", "thirst"}));
     EXPECT_EQ(StoredOption(QStringLiteral("MMDisplayZoomValue")), QStringLiteral("12a"));
@@ -100,36 +100,36 @@ TEST_F(StartupShutdown, StoredOptionsAreAppliedAtFirstShow)
         SetOption(QLatin1String(Row.first), QLatin1String(Row.second));
     Inst.History = {QStringLiteral("fever"), QStringLiteral("it's cold"), QStringLiteral("thirst")};
     Open();
-    EXPECT_FALSE(Form->SortLibButton->isChecked());  // the options are read at the first show
+    EXPECT_FALSE(Control<QAction>(*Form, "SortLibButton")->isChecked());  // the options are read at the first show
     Show();
     ASSERT_TRUE(UI.Errors.isEmpty()) << UI.Errors.first().toStdString();
 
     EXPECT_TRUE(Form->isMaximized());
-    EXPECT_TRUE(Form->SortLibButton->isChecked());
-    EXPECT_FALSE(Form->SortRemButton->isChecked());
-    EXPECT_EQ(Form->ZoomUpDown->Position(), 150);
-    EXPECT_EQ(Form->MMText->Zoom(), 150);
-    EXPECT_EQ(Form->ZoomEdit->text(), QStringLiteral("150%"));
-    EXPECT_TRUE(Form->AllUpperCaseButton->isChecked());
-    EXPECT_FALSE(Form->FirstUpperCaseButton->isChecked());
-    EXPECT_TRUE(Form->SearchRemedyButton->isChecked());
-    EXPECT_FALSE(Form->MatchSentencesButton->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "SortLibButton")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "SortRemButton")->isChecked());
+    EXPECT_EQ(Control<TUpDownControl>(*Form, "ZoomUpDown")->Position(), 150);
+    EXPECT_EQ(Control<TMMTextView>(*Form, "MMText")->Zoom(), 150);
+    EXPECT_EQ(Control<QLineEdit>(*Form, "ZoomEdit")->text(), QStringLiteral("150%"));
+    EXPECT_TRUE(Control<QAction>(*Form, "AllUpperCaseButton")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "FirstUpperCaseButton")->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "SearchRemedyButton")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "MatchSentencesButton")->isChecked());
     QList<bool> Synonyms;
-    for (QAction* Button : Form->UseSynonymsButtons)
-        Synonyms << Button->isChecked();
+    for (int Level = 1; Level <= 6; ++Level)
+        Synonyms << Control<QAction>(*Form, QStringLiteral("UseSynonyms%1Button").arg(Level))->isChecked();
     EXPECT_EQ(Synonyms, QList<bool>({false, false, true, false, false, false}));
-    EXPECT_FALSE(Form->DispHeadingButton->isChecked());
-    EXPECT_TRUE(Form->DCButton->isChecked());
-    EXPECT_TRUE(Form->SortSRByAuthorssButton->isChecked());
-    EXPECT_FALSE(Form->SortSRByRemediesButton->isChecked());
-    EXPECT_TRUE(Form->SortSRAlphaButton->isChecked());
-    EXPECT_FALSE(Form->SortSRByCountButton->isChecked());
-    EXPECT_EQ(Form->MMTree->font().family(), QStringLiteral("Courier"));
-    EXPECT_EQ(Form->MMTree->font().pointSize(), 14);
+    EXPECT_FALSE(Control<QAction>(*Form, "DispHeadingButton")->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "DCButton")->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "SortSRByAuthorssButton")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "SortSRByRemediesButton")->isChecked());
+    EXPECT_TRUE(Control<QAction>(*Form, "SortSRAlphaButton")->isChecked());
+    EXPECT_FALSE(Control<QAction>(*Form, "SortSRByCountButton")->isChecked());
+    EXPECT_EQ(Control<QTreeView>(*Form, "MMTree")->font().family(), QStringLiteral("Courier"));
+    EXPECT_EQ(Control<QTreeView>(*Form, "MMTree")->font().pointSize(), 14);
 
     QStringList Items;
-    for (int i = 0; i < Form->MMSearchEdit->count(); ++i)
-        Items << Form->MMSearchEdit->itemText(i);
+    for (int i = 0; i < Control<QComboBox>(*Form, "MMSearchEdit")->count(); ++i)
+        Items << Control<QComboBox>(*Form, "MMSearchEdit")->itemText(i);
     EXPECT_EQ(Items, QStringList({"fever", "it's cold", "thirst"}));
 }
 
@@ -152,11 +152,11 @@ TEST_F(StartupShutdown, ChangedOptionsAreWrittenOnceEach)
     Open();
     LogOptionWrites();
     Show();
-    EXPECT_TRUE(Form->MatchSentencesButton->isChecked());
-    Form->SearchParaButton->trigger();
-    Form->DCButton->trigger();
-    Form->ZoomEdit->setText(QStringLiteral("120"));
-    Form->MMSearchEdit->insertItem(0, QStringLiteral("it's cold"));
+    EXPECT_TRUE(Control<QAction>(*Form, "MatchSentencesButton")->isChecked());
+    Control<QAction>(*Form, "SearchParaButton")->trigger();
+    Control<QAction>(*Form, "DCButton")->trigger();
+    Control<QLineEdit>(*Form, "ZoomEdit")->setText(QStringLiteral("120"));
+    Control<QComboBox>(*Form, "MMSearchEdit")->insertItem(0, QStringLiteral("it's cold"));
     Close();
     QStringList Writes = OptionWrites();
     Writes.sort();

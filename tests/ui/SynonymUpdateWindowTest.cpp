@@ -33,7 +33,7 @@ protected:
         UI.DefaultAnswer = true;  // index both packages at start; yes to the update
         Start();
     }
-    QString WordCount() { return Form->TextTools->WordListForm()->WordsStatusPanel->text(); }
+    QString WordCount() { return Form->TextTools().WordListForm()->WordsStatusPanel->text(); }
     TLocalWebServer Server;
 
 private:
@@ -45,23 +45,23 @@ private:
 TEST_F(SynonymUpdateWindow, DownloadReplacesTheFileReloadsAndRefreshesTheWordList)
 {
     StartWith("|Fear; [1] Dread\n");
-    Form->TextTools->ShowWordList();
-    ASSERT_TRUE(Form->TextTools->WordListForm());
+    Form->TextTools().ShowWordList();
+    ASSERT_TRUE(Form->TextTools().WordListForm());
     const QString CountBefore = WordCount();
     ASSERT_TRUE(CountBefore.endsWith(QLatin1String(" searchable terms"))) << CountBefore.toStdString();
 
     Server.Serve("/download/mms_en.zip", 200, BuildZip({{"mmsynonyms.cfg", "|Fear; [1] Dread\n|Zzyzxlike; [1] Odd\n"}}));
     qputenv("LEXORA_SYNONYMS_URL", Server.Url("/download/mms_en.zip").toUtf8());
     bool EnabledDuringDownload = true;
-    Server.OnRequest = [&](const QByteArray&) { EnabledDuringDownload = Form->GetSynonymnsFromWebMenuItem->isEnabled(); };
+    Server.OnRequest = [&](const QByteArray&) { EnabledDuringDownload = Control<QAction>(*Form, "GetSynonymnsFromWebMenuItem")->isEnabled(); };
     UI.Questions.clear();
-    ASSERT_TRUE(Form->GetSynonymnsFromWebMenuItem->isEnabled());
-    Form->GetSynonymnsFromWebMenuItem->trigger();
+    ASSERT_TRUE(Control<QAction>(*Form, "GetSynonymnsFromWebMenuItem")->isEnabled());
+    Control<QAction>(*Form, "GetSynonymnsFromWebMenuItem")->trigger();
 
     EXPECT_EQ(UI.Questions, QStringList({QLatin1String(TSynonymUpdate::Question)}));
     EXPECT_EQ(Server.Requests(), 1);
     EXPECT_FALSE(EnabledDuringDownload);
-    EXPECT_TRUE(Form->GetSynonymnsFromWebMenuItem->isEnabled());
+    EXPECT_TRUE(Control<QAction>(*Form, "GetSynonymnsFromWebMenuItem")->isEnabled());
     EXPECT_EQ(UI.Infos, QStringList({"Synonyms file successfully updated."}));
     EXPECT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join("; ").toStdString();
     // The new trigger term is listed in the word list window.
@@ -74,9 +74,9 @@ TEST_F(SynonymUpdateWindow, AFailedDownloadShowsTheErrorAndEnablesTheItemAgain)
     StartWith("|Fear; [1] Dread\n");
     qputenv("LEXORA_SYNONYMS_URL", TLocalWebServer::RefusedUrl("/mms_en.zip").toUtf8());
     UI.Errors.clear();
-    Form->GetSynonymnsFromWebMenuItem->trigger();
+    Control<QAction>(*Form, "GetSynonymnsFromWebMenuItem")->trigger();
     EXPECT_EQ(UI.Errors, QStringList({QLatin1String(TSynonymUpdate::DownloadErrorText)}));
-    EXPECT_TRUE(Form->GetSynonymnsFromWebMenuItem->isEnabled());
+    EXPECT_TRUE(Control<QAction>(*Form, "GetSynonymnsFromWebMenuItem")->isEnabled());
     QFile File(Inst.FilePath(QStringLiteral("mmsynonyms.cfg")));
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
     EXPECT_EQ(File.readAll(), QByteArray("|Fear; [1] Dread\n"));
@@ -85,16 +85,16 @@ TEST_F(SynonymUpdateWindow, AFailedDownloadShowsTheErrorAndEnablesTheItemAgain)
 TEST_F(SynonymUpdateWindow, RefreshSynonymsReadsTheEditedFile)
 {
     StartWith("|Fear; [1] Dread\n");
-    Form->TextTools->ShowWordList();
+    Form->TextTools().ShowWordList();
     const QString CountBefore = WordCount();
     QFile File(Inst.FilePath(QStringLiteral("mmsynonyms.cfg")));
     ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
     File.write("|Fear; [1] Dread\n|Qwxlike; [1] Odd\n|Vbnlike; [1] Odd\n");
     File.close();
-    ASSERT_EQ(Form->ReloadSynonymsMenuItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    Form->ReloadSynonymsMenuItem->trigger();
+    ASSERT_EQ(Control<QAction>(*Form, "ReloadSynonymsMenuItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    Control<QAction>(*Form, "ReloadSynonymsMenuItem")->trigger();
     EXPECT_NE(WordCount(), CountBefore);
-    TSimpleSortStringList Found;
+    TSynonymOutputList Found;
     Found.SetSorted(true);
     Engine->Synonyms().LookupSynonyms(Found, 63, nullptr, 1, false, QStringLiteral("qwxlike"));
     EXPECT_GE(Found.Count(), 1);

@@ -67,24 +67,24 @@ protected:
         for (QWidget* Window : QApplication::topLevelWidgets())
             if (Window != Form.get() && Window->isVisible() && Window != &FRecorder)
                 Window->hide();
-        Form->FindBar->hide();
+        Form->FindBar().hide();
         if (Pager()->count() < 2)
             Search(QStringLiteral("fear"));
         Pager()->setCurrentIndex(1);
         QCoreApplication::processEvents();
         // A sentence page, so that it has every page button.
-        Form->MatchSentencesButton->setChecked(true);
+        Control<QAction>(*Form, "MatchSentencesButton")->setChecked(true);
         if (!Page()->Record().FocusedNode || Page()->SRTree->model()->rowCount() == 0 || !Page()->SwitchViewButton) {
-            Form->ResultPages->CloseAllResultsMenuItemClick();
+            Form->ResultPages().CloseAllResultsMenuItemClick();
             Search(QStringLiteral("fear"));
         }
         if (FSavedFile.isEmpty()) {
             FSavedFile = Install.Inst.FilePath(QStringLiteral("walk.mms"));
-            WriteSearchResults(Engine->SearchParts(), Form->ResultPages->Pages().Pages(), FSavedFile);
+            WriteSearchResults(Engine->SearchParts(), Form->ResultPages().Pages().Pages(), FSavedFile);
         }
-        Form->MMSearchEdit->setEditText(QStringLiteral("fear"));
-        if (Form->MMSearchEdit->count() == 0)
-            Form->MMSearchEdit->addItem(QStringLiteral("Fear"));
+        Control<QComboBox>(*Form, "MMSearchEdit")->setEditText(QStringLiteral("fear"));
+        if (Control<QComboBox>(*Form, "MMSearchEdit")->count() == 0)
+            Control<QComboBox>(*Form, "MMSearchEdit")->addItem(QStringLiteral("Fear"));
         Page()->SRTree->setFocus();
         UI.NextSaveFile = Install.Inst.FilePath(QStringLiteral("saved%1.mms").arg(++FRound));
         UI.NextOpenFile = FSavedFile;
@@ -105,7 +105,7 @@ protected:
                     break;
                 }
         }
-        Form->MMText->setFocus();
+        Control<TMMTextView>(*Form, "MMText")->setFocus();
         QCoreApplication::processEvents();
     }
 
@@ -135,18 +135,18 @@ protected:
             TResultPageWidget* P = Page(I);
             S << TreeLines(P).join('|') << Focused(P) << QString::number(P->Record().FullView);
         }
-        S << ShownHtml() << Header() << Form->MMSearchEdit->currentText() << HistoryItems().join('|');
+        S << ShownHtml() << Header() << Control<QComboBox>(*Form, "MMSearchEdit")->currentText() << HistoryItems().join('|');
         for (QAction* Action : Form->findChildren<QAction*>())
             if (Action->isCheckable())
                 S << Action->objectName() + QLatin1Char('=') + QString::number(Action->isChecked());
         QWidget* Focus = QApplication::focusWidget();
         S << (Focus ? Focus->objectName() + QLatin1Char('/') + Focus->metaObject()->className() : QString());
-        S << Form->MMSearchEdit->lineEdit()->selectedText();
+        S << Control<QComboBox>(*Form, "MMSearchEdit")->lineEdit()->selectedText();
         S << UI.Errors.join('|') << UI.Infos.join('|') << UI.Questions.join('|') << FModals.join('|');
         for (QWidget* Window : QApplication::topLevelWidgets())
             if (Window->isVisible())
                 S << QLatin1String(Window->metaObject()->className());
-        S << QString::number(Form->FindBar->isVisible()) << QString::number(Form->SearchControls->Balloon()->isVisible());
+        S << QString::number(Form->FindBar().isVisible()) << QString::number(Form->SearchControls().Balloon()->isVisible());
         TWordIndex& Words = Engine->WordIndex();
         S << QString::number(Words.GlobalWordList == &Words.GlobalWordListDC);
         const auto& Synonyms = Engine->Synonyms().GlobalAdvSynonymParams;
@@ -220,9 +220,9 @@ TEST_F(WindowActions, PictureButtonsHaveIconsAndHints)
 {
     Start();
     Search(QStringLiteral("fear"));
-    QList<QAction*> Pictures = {Form->SortRemButton,          Form->SortLibButton,       Form->MMSearchButton,
-                                Form->SearchMMButton,         Form->SortSRByRemediesButton, Form->SortSRByAuthorssButton,
-                                Form->SortSRAlphaButton,      Form->SortSRByCountButton, Form->WListButton};
+    QList<QAction*> Pictures = {Control<QAction>(*Form, "SortRemButton"),          Control<QAction>(*Form, "SortLibButton"),       Control<QAction>(*Form, "MMSearchButton"),
+                                Control<QAction>(*Form, "SearchMMButton"),         Control<QAction>(*Form, "SortSRByRemediesButton"), Control<QAction>(*Form, "SortSRByAuthorssButton"),
+                                Control<QAction>(*Form, "SortSRAlphaButton"),      Control<QAction>(*Form, "SortSRByCountButton"), Control<QAction>(*Form, "WListButton")};
     TResultPageWidget* P = Page();
     Pictures << P->SwitchViewButton << P->SortRemedyButton << P->SortAuthorButton << P->SRAlphaButton
              << P->SRCountButton << P->DelSRButton << P->ExportButton;
@@ -232,8 +232,8 @@ TEST_F(WindowActions, PictureButtonsHaveIconsAndHints)
         EXPECT_FALSE(Action->toolTip().isEmpty());
     }
     // Letter buttons keep their letters and carry no picture.
-    for (QAction* Action : {Form->AllUpperCaseButton, Form->MatchSentencesButton, Form->UseSynonymsButtons[5],
-                            Form->DispHeadingButton, Form->DCButton}) {
+    for (QAction* Action : {Control<QAction>(*Form, "AllUpperCaseButton"), Control<QAction>(*Form, "MatchSentencesButton"), Control<QAction>(*Form, "UseSynonyms6Button"),
+                            Control<QAction>(*Form, "DispHeadingButton"), Control<QAction>(*Form, "DCButton")}) {
         EXPECT_TRUE(Action->icon().isNull());
         EXPECT_FALSE(Action->text().isEmpty());
     }

@@ -9,6 +9,18 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
+
+// The control of AWindow named AName: its design name, which is also its object name. A
+// name the window lacks throws, so the test fails there instead of on a null pointer.
+template <class T>
+T* Control(const QObject& AWindow, const QString& AName)
+{
+    T* Found = AWindow.findChild<T*>(AName);
+    if (!Found)
+        throw std::logic_error("the window has no control named " + AName.toStdString());
+    return Found;
+}
 
 class TWindowFixture : public ::testing::Test {
 protected:

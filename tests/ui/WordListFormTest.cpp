@@ -228,22 +228,22 @@ TEST_F(WordListWindowLink, ButtonOpensTheWindowOnceAndImportAsksFirst)
     }
     Open(false);
     Show();
-    ASSERT_TRUE(Form->TextTools);
-    EXPECT_EQ(Form->TextTools->WordListForm(), nullptr);
-    Form->WListButton->trigger();
+    ASSERT_TRUE(Form->findChild<TTextToolActions*>(QStringLiteral("TextToolActions")));
+    EXPECT_EQ(Form->TextTools().WordListForm(), nullptr);
+    Control<QAction>(*Form, "WListButton")->trigger();
     ASSERT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join(QLatin1Char('\n')).toStdString();
-    TWordListForm* WordList = Form->TextTools->WordListForm();
+    TWordListForm* WordList = Form->TextTools().WordListForm();
     ASSERT_TRUE(WordList);
     EXPECT_TRUE(WordList->isVisible());
     EXPECT_EQ(WordList->parentWidget(), Form.get());
     EXPECT_EQ(WordList->WordsStatusPanel->text(), QStringLiteral("6 searchable terms"));
 
     WordList->hide();
-    Form->ShowWordListMenuItem->trigger();
-    EXPECT_EQ(Form->TextTools->WordListForm(), WordList);
+    Control<QAction>(*Form, "ShowWordListMenuItem")->trigger();
+    EXPECT_EQ(Form->TextTools().WordListForm(), WordList);
     EXPECT_TRUE(WordList->isVisible());
 
-    Form->ImportMMAction->trigger();
+    Control<QAction>(*Form, "ImportMMAction")->trigger();
     EXPECT_EQ(UI.Questions.last(), QStringLiteral("Start remedies import?"));
     EXPECT_TRUE(UI.Errors.isEmpty());
 }

@@ -22,13 +22,13 @@ protected:
     void Press(int AKey, const QString& AText = QString())
     {
         QKeyEvent Event(QEvent::KeyPress, AKey, Qt::NoModifier, AText);
-        QApplication::sendEvent(Form->ZoomEdit, &Event);
+        QApplication::sendEvent(Control<QLineEdit>(*Form, "ZoomEdit"), &Event);
     }
     void ExpectZoom(int APercent)
     {
-        EXPECT_EQ(Form->ZoomUpDown->Position(), APercent);
-        EXPECT_EQ(Form->MMText->Zoom(), APercent);
-        EXPECT_EQ(Form->ZoomEdit->text(), QString::number(APercent) + QLatin1Char('%'));
+        EXPECT_EQ(Control<TUpDownControl>(*Form, "ZoomUpDown")->Position(), APercent);
+        EXPECT_EQ(Control<TMMTextView>(*Form, "MMText")->Zoom(), APercent);
+        EXPECT_EQ(Control<QLineEdit>(*Form, "ZoomEdit")->text(), QString::number(APercent) + QLatin1Char('%'));
     }
 };
 
@@ -36,16 +36,16 @@ protected:
 
 TEST_F(Zoom, LettersAreRefusedDigitsAndPercentAccepted)
 {
-    Form->ZoomEdit->setFocus();
-    Form->ZoomEdit->end(false);
+    Control<QLineEdit>(*Form, "ZoomEdit")->setFocus();
+    Control<QLineEdit>(*Form, "ZoomEdit")->end(false);
     Press(Qt::Key_A, QStringLiteral("a"));
     Press(Qt::Key_Period, QStringLiteral("."));
-    EXPECT_EQ(Form->ZoomEdit->text(), QStringLiteral("100%"));
+    EXPECT_EQ(Control<QLineEdit>(*Form, "ZoomEdit")->text(), QStringLiteral("100%"));
     Press(Qt::Key_Backspace, QStringLiteral("\b"));
-    EXPECT_EQ(Form->ZoomEdit->text(), QStringLiteral("100"));
+    EXPECT_EQ(Control<QLineEdit>(*Form, "ZoomEdit")->text(), QStringLiteral("100"));
     Press(Qt::Key_Percent, QStringLiteral("%"));
-    EXPECT_EQ(Form->ZoomEdit->text(), QStringLiteral("100%"));
-    Form->ZoomEdit->home(false);
+    EXPECT_EQ(Control<QLineEdit>(*Form, "ZoomEdit")->text(), QStringLiteral("100%"));
+    Control<QLineEdit>(*Form, "ZoomEdit")->home(false);
     Press(Qt::Key_1, QStringLiteral("1"));  // "1100%" is clamped
     ExpectZoom(300);
 }
@@ -58,12 +58,12 @@ TEST_F(Zoom, TypedValuesAreClampedAndRewritten)
     } Cases[] = {{"500", 300}, {"10", 30}, {"120", 120}, {"x7y5", 75}, {"300%", 300}};
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Typed);
-        Form->ZoomEdit->setText(QLatin1String(Case.Typed));
+        Control<QLineEdit>(*Form, "ZoomEdit")->setText(QLatin1String(Case.Typed));
         ExpectZoom(Case.Percent);
     }
-    Form->ZoomEdit->setText(QStringLiteral("abc"));  // no digits: nothing changes
-    EXPECT_EQ(Form->MMText->Zoom(), 300);
-    EXPECT_EQ(Form->ZoomUpDown->Position(), 300);
+    Control<QLineEdit>(*Form, "ZoomEdit")->setText(QStringLiteral("abc"));  // no digits: nothing changes
+    EXPECT_EQ(Control<TMMTextView>(*Form, "MMText")->Zoom(), 300);
+    EXPECT_EQ(Control<TUpDownControl>(*Form, "ZoomUpDown")->Position(), 300);
 }
 
 TEST_F(Zoom, ArrowKeysAndButtonsStepWithinTheRange)
@@ -73,27 +73,27 @@ TEST_F(Zoom, ArrowKeysAndButtonsStepWithinTheRange)
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
     ExpectZoom(99);
-    Form->ZoomEdit->setText(QStringLiteral("300"));
+    Control<QLineEdit>(*Form, "ZoomEdit")->setText(QStringLiteral("300"));
     Press(Qt::Key_Up);
     ExpectZoom(300);
-    Form->ZoomEdit->setText(QStringLiteral("30"));
-    Form->ZoomUpDown->DownButton()->click();
+    Control<QLineEdit>(*Form, "ZoomEdit")->setText(QStringLiteral("30"));
+    Control<TUpDownControl>(*Form, "ZoomUpDown")->DownButton()->click();
     ExpectZoom(30);
-    Form->ZoomUpDown->UpButton()->click();
+    Control<TUpDownControl>(*Form, "ZoomUpDown")->UpButton()->click();
     ExpectZoom(31);
 }
 
 TEST_F(Zoom, ZoomScalesTheLaidOutText)
 {
-    Form->MMText->setHtml(QStringLiteral(
+    Control<TMMTextView>(*Form, "MMText")->setHtml(QStringLiteral(
         "<html><head><style> p { font-size:12pt; } </style></head><body><p>Anxiety with fear of death.</p>"
         "<p>Restlessness, tossing about.</p></body></html>"));
-    const qreal Normal = Form->MMText->document()->size().height();
-    Form->ZoomEdit->setText(QStringLiteral("200%"));
-    const qreal Doubled = Form->MMText->document()->size().height();
+    const qreal Normal = Control<TMMTextView>(*Form, "MMText")->document()->size().height();
+    Control<QLineEdit>(*Form, "ZoomEdit")->setText(QStringLiteral("200%"));
+    const qreal Doubled = Control<TMMTextView>(*Form, "MMText")->document()->size().height();
     EXPECT_GT(Doubled, Normal * 1.6);
-    Form->ZoomEdit->setText(QStringLiteral("100%"));
-    EXPECT_DOUBLE_EQ(Form->MMText->document()->size().height(), Normal);
+    Control<QLineEdit>(*Form, "ZoomEdit")->setText(QStringLiteral("100%"));
+    EXPECT_DOUBLE_EQ(Control<TMMTextView>(*Form, "MMText")->document()->size().height(), Normal);
 }
 
 TEST_F(Zoom, TextViewLoadsLocalResourcesOnly)
@@ -103,10 +103,10 @@ TEST_F(Zoom, TextViewLoadsLocalResourcesOnly)
     ASSERT_TRUE(File.open(QIODevice::WriteOnly));
     File.write("local");
     File.close();
-    EXPECT_TRUE(Form->MMText->loadResource(QTextDocument::HtmlResource, QUrl::fromLocalFile(Picture)).isValid());
+    EXPECT_TRUE(Control<TMMTextView>(*Form, "MMText")->loadResource(QTextDocument::HtmlResource, QUrl::fromLocalFile(Picture)).isValid());
     for (const char* Remote : {"http://example.com/a.png", "https://example.com/a.css", "ftp://example.com/x"})
-        EXPECT_FALSE(Form->MMText->loadResource(QTextDocument::ImageResource, QUrl(QLatin1String(Remote))).isValid())
+        EXPECT_FALSE(Control<TMMTextView>(*Form, "MMText")->loadResource(QTextDocument::ImageResource, QUrl(QLatin1String(Remote))).isValid())
             << Remote;
-    EXPECT_FALSE(Form->MMText->openLinks());
-    EXPECT_FALSE(Form->MMText->openExternalLinks());
+    EXPECT_FALSE(Control<TMMTextView>(*Form, "MMText")->openLinks());
+    EXPECT_FALSE(Control<TMMTextView>(*Form, "MMText")->openExternalLinks());
 }

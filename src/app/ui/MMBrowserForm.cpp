@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QToolBar>
 
 TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArguments, QWidget* AParent)
     : QMainWindow(AParent), FEngine(AEngine)
@@ -36,14 +37,21 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
     BuildToolBars();
     BuildPanes();
     ConnectHandlers();
-    MMTreePane = new TMMTreePane(*this);
-    TextTools = new TTextToolActions(*this);
-    ResultPages = new TResultPagesPane(*this);
-    SearchControls = new TSearchToolBar(*this, *ResultPages);
+    FMMTreePane = new TMMTreePane(*this,
+                                 TMMTreePaneControls{MMTree, MMOfficePager, MMPage, SourceHeaderLabel, MMText, SortRemButton,
+                                                     SortLibButton, DisplayMMRemediesMenuItem, DisplayMMAuthorsMenuItem},
+                                 this);
+    FTextTools = new TTextToolActions(*this, TTextToolControls{MMSearchEdit, WListButton, ShowWordListMenuItem, ImportMMAction});
+    FResultPages = new TResultPagesPane(*this, *FMMTreePane,
+                                       TResultPagesControls{OpenMMSearchMenuItem, SaveMMSearchMenuItem, SaveSingleMMSearchMenuItem,
+                                                            CloseAllResultsMenuItem, ExportSearchResultsAction},
+                                       this);
+    FSearchControls = new TSearchToolBar(*this, SearchToolBarControls(), *FResultPages, *FTextTools);
     // File dialogs start in the application folder.
     if (auto* Gui = dynamic_cast<TGuiUserInterface*>(&UI()))
         Gui->SetFileFolder(Engine().AppPath());
-    new TMMBrowserFormOptions(*this);  // the options dialogs and the synonym update
+    // The options dialogs and the synonym update.
+    new TMMBrowserFormOptions(*this, ProgramOptionsMenuItem, MMOptionsMenuItem, GetSynonymnsFromWebMenuItem);
     PlaceWindow();
 
     SetMessageHandler(WM_MMRUNMAXIMIZED, [this](qint64) { setWindowState(windowState() | Qt::WindowMaximized); });
@@ -58,6 +66,42 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
 TMMBrowserForm::~TMMBrowserForm()
 {
     FormDestroy();
+}
+
+TSearchToolBarControls TMMBrowserForm::SearchToolBarControls() const
+{
+    TSearchToolBarControls Controls;
+    Controls.MMSearchEdit = MMSearchEdit;
+    Controls.SearchMMButton = SearchMMButton;
+    Controls.AllUpperCaseButton = AllUpperCaseButton;
+    Controls.FirstUpperCaseButton = FirstUpperCaseButton;
+    Controls.MatchSentencesButton = MatchSentencesButton;
+    Controls.SearchParaButton = SearchParaButton;
+    Controls.SearchRemedyButton = SearchRemedyButton;
+    Controls.UseSynonymsButtons = UseSynonymsButtons;
+    Controls.DispHeadingButton = DispHeadingButton;
+    Controls.DCButton = DCButton;
+    Controls.SortSRByRemediesButton = SortSRByRemediesButton;
+    Controls.SortSRByAuthorssButton = SortSRByAuthorssButton;
+    Controls.SortSRAlphaButton = SortSRAlphaButton;
+    Controls.SortSRByCountButton = SortSRByCountButton;
+    Controls.SearchSettingsMenuItem = SearchSettingsMenuItem;
+    Controls.UseDiacriticsMenuItem = UseDiacriticsMenuItem;
+    Controls.FirstUpperCaseMenuItem = FirstUpperCaseMenuItem;
+    Controls.AllUpperCaseMenuItem = AllUpperCaseMenuItem;
+    Controls.SearchSentencesMenuItem = SearchSentencesMenuItem;
+    Controls.SearchParaMenuItem = SearchParaMenuItem;
+    Controls.SearchRemedyMenuItem = SearchRemedyMenuItem;
+    Controls.ShowHeaderMenuItem = ShowHeaderMenuItem;
+    Controls.SortByRemedyMenuItem = SortByRemedyMenuItem;
+    Controls.SorByAuthorMenuItem = SorByAuthorMenuItem;
+    Controls.SortAlphaMenuItem = SortAlphaMenuItem;
+    Controls.SortCountMenuItem = SortCountMenuItem;
+    Controls.ClearSearchHistory = ClearSearchHistory;
+    Controls.SynonymsMenuItem = SynonymsMenuItem;
+    Controls.LevelSynonymMenuItems = LevelSynonymMenuItems;
+    Controls.ReloadSynonymsMenuItem = ReloadSynonymsMenuItem;
+    return Controls;
 }
 
 void TMMBrowserForm::ConnectHandlers()
@@ -97,7 +141,7 @@ void TMMBrowserForm::FormCreate()
         FNoPackages = !InstallationHasPackages(Engine().Config());
         if (FNoPackages)
             return;
-        MMTreePane->FormCreateSteps();  // packages, lists, tree, text-processing lists
+        FMMTreePane->FormCreateSteps();  // packages, lists, tree, text-processing lists
         SortRemButton->setChecked(true);
     }) && !FNoPackages;
 }
@@ -110,7 +154,7 @@ void TMMBrowserForm::FormShow()
         return;
     RunUserAction([this] {
         LoadSettings();
-        MMTreePane->FormShowSteps();  // the tree and the first selection
+        FMMTreePane->FormShowSteps(FStartArgument);  // the tree and the first selection
         MMOfficePager->setCurrentWidget(MMPage);
         if (MMSearchEdit->isVisible() && MMSearchEdit->isEnabled())
             MMSearchEdit->setFocus();
@@ -129,7 +173,7 @@ void TMMBrowserForm::FormDestroy()
     } catch (const EMMError&) {
     }
     Engine().Config().CloseConfigDatabase();
-    MMTreePane->FormDestroySteps();
+    FMMTreePane->FormDestroySteps();
 }
 
 void TMMBrowserForm::showEvent(QShowEvent* AEvent)
@@ -192,7 +236,13 @@ void TMMBrowserForm::TutorialBaseMenuItemClick()
     OpenHelpPage(this, Engine().AppPath() + QStringLiteral("/Help/mmexp1b/mmexp1b.html"));
 }
 
+void TMMBrowserForm::SetToolBarsEnabled(bool AEnabled)
+{
+    MMAdvToolBar->setEnabled(AEnabled);
+    SearchAdvToolBar->setEnabled(AEnabled);
+}
+
 void TMMBrowserForm::SearchTextMenuItemClick()
 {
-    FindBar->OpenFindBar();
+    FFindBar->OpenFindBar();
 }

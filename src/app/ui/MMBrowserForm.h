@@ -3,9 +3,10 @@
 // in the engine root it is given. Start-up runs in FormCreate (from the constructor) and
 // FormShow (at the first show), shutdown in FormDestroy (from the destructor).
 //
-// Controls keep their design names (also their object names) and are public so that the
-// handlers of each subsystem can reach them.
+// The controls are private: each pane gets the ones it works with when it is created and
+// reaches the window itself through TMainWindowPort.
 #include "app/LexoraEngine.h"
+#include "app/ui/MainWindowPort.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -30,10 +31,11 @@ class TMMTextView;
 class TMMTreePane;
 class TResultPagesPane;
 class TSearchToolBar;
+struct TSearchToolBarControls;
 class TUpDownControl;
 class TTextToolActions;
 
-class TMMBrowserForm : public QMainWindow {
+class TMMBrowserForm : public QMainWindow, public TMainWindowPort {
     Q_OBJECT
 public:
     // AArguments: the command-line arguments after the program name; the first one, when
@@ -41,7 +43,8 @@ public:
     explicit TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArguments = {}, QWidget* AParent = nullptr);
     ~TMMBrowserForm() override;
 
-    TLexoraEngine& Engine() { return FEngine; }
+    TLexoraEngine& Engine() override { return FEngine; }
+    QWidget& Window() override { return *this; }
     TUserInterface& UI() { return FEngine.UI(); }
     // The first command-line argument; absent when the program was started without one.
     const std::optional<QString>& StartArgument() const { return FStartArgument; }
@@ -56,14 +59,14 @@ public:
 
     // Runs AAction as one user action: an EMMError it raises ends the action and is shown
     // in the error box (returns false). Handlers connected to controls go through this.
-    bool RunUserAction(const std::function<void()>& AAction);
+    bool RunUserAction(const std::function<void()>& AAction) override;
 
     // --- Private window messages ------------------------------------------------------
     // Queues AMsg; its handler runs after the current event has finished.
-    void PostMessage(int AMsg, qint64 AWParam = 0);
+    void PostMessage(int AMsg, qint64 AWParam = 0) override;
     void HandlePrivateMessage(int AMsg, qint64 AWParam);
     // Installs the handler of a private message (replacing any earlier one).
-    void SetMessageHandler(int AMsg, std::function<void(qint64)> AHandler);
+    void SetMessageHandler(int AMsg, std::function<void(qint64)> AHandler) override;
 
     // --- Settings ---------------------------------------------------------------------
     void LoadSettings();
@@ -86,6 +89,23 @@ public:
     // SearchTextMenuItem (Ctrl+F) and MMSearchButton: find in the displayed text.
     void SearchTextMenuItemClick();
 
+    // --- Parts ------------------------------------------------------------------------
+    TMMTreePane& MMTreePane() { return *FMMTreePane; }        // the tree, the text view's content and the host link
+    TResultPagesPane& ResultPages() { return *FResultPages; }  // the result pages right of "Materia medica"
+    TSearchToolBar& SearchControls() { return *FSearchControls; }  // the search box, its buttons and menus
+    TTextToolActions& TextTools() { return *FTextTools; }      // word list window and text maintenance tools
+    TFindBar& FindBar() { return *FFindBar; }                  // find in the displayed text, under MMText
+    // The text view right of the page control.
+    TMMTextView& TextView() { return *MMText; }
+    // Enables or disables the two tool bars (the tree and the search need packages).
+    void SetToolBarsEnabled(bool AEnabled);
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+    // Controls keep their design names, which are also their object names.
     // --- Menus ------------------------------------------------------------------------
     QMenu* FileMenuItem = nullptr;
     QAction* DisplayMMRemediesMenuItem = nullptr;
@@ -169,24 +189,19 @@ public:
     QWidget* SourceHeaderPanel = nullptr;
     QLabel* SourceHeaderLabel = nullptr;
     TMMTextView* MMText = nullptr;
-    TMMTreePane* MMTreePane = nullptr;  // the tree, the text view's content and the host link
-    TFindBar* FindBar = nullptr;        // find in the displayed text, under MMText
-    TResultPagesPane* ResultPages = nullptr;  // the result pages right of "Materia medica"
-    TSearchToolBar* SearchControls = nullptr; // the search box, its buttons and menus
+    TMMTreePane* FMMTreePane = nullptr;
+    TFindBar* FFindBar = nullptr;
+    TResultPagesPane* FResultPages = nullptr;
+    TSearchToolBar* FSearchControls = nullptr;
+    TTextToolActions* FTextTools = nullptr;
 
-    // Word list window and text maintenance tools.
-    TTextToolActions* TextTools = nullptr;
 
-protected:
-    void showEvent(QShowEvent* AEvent) override;
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
-
-private:
     void BuildMenus();
     void BuildToolBars();
     void BuildPanes();
     void ConnectHandlers();
     void PlaceWindow();
+    TSearchToolBarControls SearchToolBarControls() const;
 
     TLexoraEngine& FEngine;
     std::optional<QString> FStartArgument;

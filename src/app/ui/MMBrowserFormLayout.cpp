@@ -290,8 +290,8 @@ void TMMBrowserForm::BuildPanes()
     // Point sizes follow the zoom; the window's pixel-sized font would not.
     MMText->setFont(QFont(font().family(), 9));
     RightLayout->addWidget(MMText);
-    FindBar = new TFindBar(MMText, RightPane);
-    RightLayout->addWidget(FindBar);
+    FFindBar = new TFindBar(MMText, RightPane);
+    RightLayout->addWidget(FFindBar);
 
     MMSplitter->addWidget(MMOfficePager);
     MMSplitter->addWidget(RightPane);

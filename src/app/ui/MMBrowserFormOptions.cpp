@@ -10,14 +10,16 @@
 #include <QAction>
 #include <QApplication>
 
-TMMBrowserFormOptions::TMMBrowserFormOptions(TMMBrowserForm& AForm) : QObject(&AForm), FForm(AForm)
+TMMBrowserFormOptions::TMMBrowserFormOptions(TMMBrowserForm& AForm, QAction* AProgramOptionsMenuItem,
+                                             QAction* AMMOptionsMenuItem, QAction* AGetSynonymnsFromWebMenuItem)
+    : QObject(&AForm), FForm(AForm), FGetSynonymnsFromWebMenuItem(AGetSynonymnsFromWebMenuItem)
 {
     setObjectName(QStringLiteral("MMBrowserFormOptions"));
-    connect(AForm.ProgramOptionsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::ProgramOptionsMenuItemClick);
-    connect(AForm.MMOptionsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::MMOptionsMenuItemClick);
-    connect(AForm.GetSynonymnsFromWebMenuItem, &QAction::triggered, this,
+    connect(AProgramOptionsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::ProgramOptionsMenuItemClick);
+    connect(AMMOptionsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::MMOptionsMenuItemClick);
+    connect(AGetSynonymnsFromWebMenuItem, &QAction::triggered, this,
             &TMMBrowserFormOptions::GetSynonymnsFromWebMenuItemClick);
-    for (QAction* Item : {AForm.ProgramOptionsMenuItem, AForm.MMOptionsMenuItem, AForm.GetSynonymnsFromWebMenuItem})
+    for (QAction* Item : {AProgramOptionsMenuItem, AMMOptionsMenuItem, AGetSynonymnsFromWebMenuItem})
         Item->setEnabled(true);
 }
 
@@ -34,7 +36,7 @@ void TMMBrowserFormOptions::ProgramOptionsMenuItemClick()
         Dialog.GetOptionsItem(Options);
         FForm.TakeWindowStateIntoOptions();
         FForm.ApplyProgramOptions();
-        FForm.MMTreePane->RefreshCurrentView();
+        FForm.MMTreePane().RefreshCurrentView();
     });
 }
 
@@ -49,15 +51,15 @@ void TMMBrowserFormOptions::MMOptionsMenuItemClick()
             return;
         Packages.LoadLibraryList();
         Packages.LoadFragmentTitles();
-        FForm.MMTreePane->SortRemButtonClick();
-        FForm.TextTools->FillWordTree();
+        FForm.MMTreePane().SortRemButtonClick();
+        FForm.TextTools().FillWordTree();
     });
 }
 
 // The item stays disabled while an update runs, so a second one cannot start meanwhile.
 void TMMBrowserFormOptions::GetSynonymnsFromWebMenuItemClick()
 {
-    QAction* Item = FForm.GetSynonymnsFromWebMenuItem;
+    QAction* Item = FGetSynonymnsFromWebMenuItem;
     if (!Item->isEnabled())
         return;
     Item->setEnabled(false);
@@ -77,5 +79,5 @@ void TMMBrowserFormOptions::GetSynonymnsFromWebMenuItemClick()
     });
     Item->setEnabled(true);
     if (Result == TSynonymUpdate::TResult::Updated)
-        FForm.TextTools->FillWordTree();
+        FForm.TextTools().FillWordTree();
 }

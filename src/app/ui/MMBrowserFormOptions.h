@@ -3,12 +3,15 @@
 // options..." and Synonyms > "Download the latest synonyms file...". Created by the main window once its menus exist; connects and enables them.
 #include <QObject>
 
+class QAction;
 class TMMBrowserForm;
 
 class TMMBrowserFormOptions : public QObject {
     Q_OBJECT
 public:
-    explicit TMMBrowserFormOptions(TMMBrowserForm& AForm);
+    // The three menu items of the handlers.
+    TMMBrowserFormOptions(TMMBrowserForm& AForm, QAction* AProgramOptionsMenuItem, QAction* AMMOptionsMenuItem,
+                          QAction* AGetSynonymnsFromWebMenuItem);
 
     void ProgramOptionsMenuItemClick();
     void MMOptionsMenuItemClick();
@@ -16,4 +19,5 @@ public:
 
 private:
     TMMBrowserForm& FForm;
+    QAction* FGetSynonymnsFromWebMenuItem;
 };

@@ -62,7 +62,7 @@ void TMMBrowserForm::ApplyProgramOptions()
         PostMessage(WM_MMRUNMAXIMIZED);
     ApplyFont(MMTree, Options.MMListFontName, Options.MMListFontSize);
     ApplyFont(MMOfficePager->tabBar(), Options.MMTabSheetFontName, Options.MMTabSheetFontSize);
-    ResultPages->ApplyResultTreeFonts();
+    FResultPages->ApplyResultTreeFonts();
 
     if (Options.MMDisplayType == 0)
         SortRemButton->setChecked(true);

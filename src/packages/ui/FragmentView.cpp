@@ -1,6 +1,7 @@
 #include "packages/ui/FragmentView.h"
-#include "app/ui/MMBrowserForm.h"
+#include "app/LexoraEngine.h"
 #include "app/ui/MMTextView.h"
+#include "app/ui/MainWindowPort.h"
 #include "core/Errors.h"
 #include "packages/FragmentDisplay.h"
 #include "packages/ui/MMTreeBehaviour.h"
@@ -67,24 +68,24 @@ QString ViewMarkup(const QString& AHtml)
 
 }  // namespace
 
-TFragmentView::TFragmentView(TMMBrowserForm& AForm, TMMTreePane& APane) : QObject(&AForm), FForm(AForm), FPane(APane)
+TFragmentView::TFragmentView(TMMTreePane& APane) : QObject(&APane.Window().Window()), FPane(APane)
 {
-    connect(FForm.MMText, &QTextBrowser::anchorClicked, this,
-            [this](const QUrl& ATarget) { FForm.RunUserAction([&] { MMTextClickHotText(ATarget); }); });
-    FForm.MMText->installEventFilter(this);
+    connect(FPane.Controls().MMText, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& ATarget) { FPane.Window().RunUserAction([&] { MMTextClickHotText(ATarget); }); });
+    FPane.Controls().MMText->installEventFilter(this);
 }
 
 void TFragmentView::DisplayFragment(int AMMId, int AFragId, int ALibId)
 {
-    TLexoraEngine& Engine = FForm.Engine();
+    TLexoraEngine& Engine = FPane.Window().Engine();
     ShowDocument(BuildFragmentDocument(Engine.Packages(), Engine.Config().GlobalProgramOptionsItem, AMMId, ALibId,
                                        AFragId));
 }
 
 void TFragmentView::ShowDocument(const QString& AHtml)
 {
-    const TMMProgramOptionsItem& Options = FForm.Engine().Config().GlobalProgramOptionsItem;
-    TMMTextView* View = FForm.MMText;
+    const TMMProgramOptionsItem& Options = FPane.Window().Engine().Config().GlobalProgramOptionsItem;
+    TMMTextView* View = FPane.Controls().MMText;
     View->clear();
     QFont Normal = View->font();
     if (!Options.MMNormalFontName.isEmpty())
@@ -104,7 +105,7 @@ void TFragmentView::ShowDocument(const QString& AHtml)
 
 void TFragmentView::ShowRootIndexPage(const TMMTreeNode& ANode)
 {
-    ShowDocument(BuildRootIndexPage(ANode, HeadingStyleText(FForm.Engine().Config().GlobalProgramOptionsItem)));
+    ShowDocument(BuildRootIndexPage(ANode, HeadingStyleText(FPane.Window().Engine().Config().GlobalProgramOptionsItem)));
 }
 
 void TFragmentView::MMTextClickHotText(const QUrl& ATarget)
@@ -119,7 +120,7 @@ void TFragmentView::MMTextClickHotText(const QUrl& ATarget)
         if (!Ok)
             throw EMMError(QStringLiteral("Hyperlink not found"));
         const int MMId = Ids[0], LibId = Ids[1], RemId = Ids[2];
-        if (FForm.MMOfficePager->currentWidget() != FForm.MMPage) {
+        if (FPane.Controls().MMOfficePager->currentWidget() != FPane.Controls().MMPage) {
             if (ResultPageLink)
                 ResultPageLink(MMId, LibId, RemId);
             return;
@@ -140,7 +141,7 @@ void TFragmentView::MMTextClickHotText(const QUrl& ATarget)
 
 void TFragmentView::MMTextBeforeCopyText()
 {
-    const QString Selected = FForm.MMText->textCursor().selection().toPlainText();
+    const QString Selected = FPane.Controls().MMText->textCursor().selection().toPlainText();
     QApplication::clipboard()->setText(Selected.left(MaxCopyLength));
 }
 
@@ -148,7 +149,7 @@ void TFragmentView::MMTextBeforeCopyText()
 // leaves the focused node of the materia medica tree.
 bool TFragmentView::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
-    if (AWatched == FForm.MMText && (AEvent->type() == QEvent::KeyPress || AEvent->type() == QEvent::ShortcutOverride)) {
+    if (AWatched == FPane.Controls().MMText && (AEvent->type() == QEvent::KeyPress || AEvent->type() == QEvent::ShortcutOverride)) {
         auto* Key = static_cast<QKeyEvent*>(AEvent);
         if (Key->matches(QKeySequence::Copy)) {
             if (AEvent->type() == QEvent::KeyPress)
@@ -157,14 +158,14 @@ bool TFragmentView::eventFilter(QObject* AWatched, QEvent* AEvent)
             return true;
         }
         if (AEvent->type() == QEvent::KeyPress && Key->key() == Qt::Key_Escape &&
-            FForm.MMOfficePager->currentWidget() == FForm.MMPage) {
-            LeaveNode(FForm.MMTree);
+            FPane.Controls().MMOfficePager->currentWidget() == FPane.Controls().MMPage) {
+            LeaveNode(FPane.Controls().MMTree);
             return true;
         }
     }
-    if (AWatched == FForm.MMText && AEvent->type() == QEvent::ContextMenu) {
+    if (AWatched == FPane.Controls().MMText && AEvent->type() == QEvent::ContextMenu) {
         const auto* Event = static_cast<QContextMenuEvent*>(AEvent);
-        std::unique_ptr<QMenu> Menu(FForm.MMText->createStandardContextMenu(Event->pos()));
+        std::unique_ptr<QMenu> Menu(FPane.Controls().MMText->createStandardContextMenu(Event->pos()));
         if (QAction* Copy = Menu->findChild<QAction*>(QStringLiteral("edit-copy"))) {
             QObject::disconnect(Copy, &QAction::triggered, nullptr, nullptr);
             connect(Copy, &QAction::triggered, this, &TFragmentView::MMTextBeforeCopyText);

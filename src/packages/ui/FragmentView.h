@@ -6,7 +6,6 @@
 #include <functional>
 
 class QUrl;
-class TMMBrowserForm;
 class TMMTreePane;
 struct TMMTreeNode;
 
@@ -16,7 +15,7 @@ public:
     // Most characters a copy puts on the clipboard.
     static constexpr int MaxCopyLength = 2000;
 
-    TFragmentView(TMMBrowserForm& AForm, TMMTreePane& APane);
+    explicit TFragmentView(TMMTreePane& APane);
 
     // The plain display of fragment (AMMId, ALibId, AFragId); an empty document when the
     // fragment has no text.
@@ -42,6 +41,5 @@ protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
-    TMMBrowserForm& FForm;
     TMMTreePane& FPane;
 };

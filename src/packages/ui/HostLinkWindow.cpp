@@ -1,7 +1,8 @@
 #include "packages/ui/HostLinkWindow.h"
 #include "app/HostLinkReceiver.h"
-#include "app/ui/MMBrowserForm.h"
+#include "app/LexoraEngine.h"
 #include "app/ui/MMTextView.h"
+#include "app/ui/MainWindowPort.h"
 #include "app/ui/WindowMessages.h"
 #include "core/Errors.h"
 #include "packages/MMTree.h"
@@ -11,12 +12,14 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QWidget>
 
-THostLinkWindow::THostLinkWindow(TMMBrowserForm& AForm, TMMTreePane& APane)
-    : QObject(&AForm), FForm(AForm), FPane(APane), FReceiver(new THostLinkReceiver(this))
+THostLinkWindow::THostLinkWindow(TMMTreePane& APane)
+    : QObject(&APane.Window().Window()), FWindow(APane.Window()), FForm(FWindow.Window()), FPane(APane),
+      FReceiver(new THostLinkReceiver(this))
 {
     connect(FReceiver, &THostLinkReceiver::RemedyRequested, this,
-            [this](int ARemId) { FForm.RunUserAction([&] { ShowRemedyFromHost(ARemId); }); });
+            [this](int ARemId) { FWindow.RunUserAction([&] { ShowRemedyFromHost(ARemId); }); });
     connect(FReceiver, &THostLinkReceiver::RestoreRequested, this, [this] {
         if (FForm.isMinimized())
             FForm.showNormal();
@@ -25,8 +28,8 @@ THostLinkWindow::THostLinkWindow(TMMBrowserForm& AForm, TMMTreePane& APane)
         FForm.raise();
         FForm.activateWindow();
     });
-    FForm.SetMessageHandler(WM_MMNOREMEDYINFO, [this](qint64 ARemId) { NoRemedyInfo(static_cast<int>(ARemId)); });
-    FForm.SetMessageHandler(WM_MMSETTOPOFFSET, [this](qint64 AOffset) { SetTopOffset(static_cast<int>(AOffset)); });
+    FWindow.SetMessageHandler(WM_MMNOREMEDYINFO, [this](qint64 ARemId) { NoRemedyInfo(static_cast<int>(ARemId)); });
+    FWindow.SetMessageHandler(WM_MMSETTOPOFFSET, [this](qint64 AOffset) { SetTopOffset(static_cast<int>(AOffset)); });
     FForm.installEventFilter(this);
 }
 
@@ -37,7 +40,7 @@ void THostLinkWindow::Register()
     try {
         FReceiver->Register(QLatin1String(WindowTitle));
     } catch (const EMMError& E) {
-        FForm.UI().ShowError(E.Message());
+        FWindow.Engine().UI().ShowError(E.Message());
     }
 }
 
@@ -48,12 +51,12 @@ void THostLinkWindow::Unregister()
 
 void THostLinkWindow::ShowRemedyFromHost(int ARemId)
 {
-    const TIntList& Ranks = FForm.Engine().Packages().GlobalRemedyLongNameSortList;
+    const TIntList& Ranks = FWindow.Engine().Packages().GlobalRemedyLongNameSortList;
     if (ARemId < 0 || ARemId >= Ranks.Count() || Ranks[ARemId] == 0)
         return;
     TMMTree& Tree = FPane.Tree();
     if (Tree.GlobalMMViewMode == MMViewByTitle) {
-        FForm.SortRemButton->setChecked(true);
+        FPane.Controls().SortRemButton->setChecked(true);
         Tree.GlobalMMViewMode = MMViewByRemedy;
         FPane.FillMMTree(MMViewByRemedy);
     }
@@ -61,20 +64,20 @@ void THostLinkWindow::ShowRemedyFromHost(int ARemId)
     Tree.GlobalMMId = 1;
     Tree.GlobalRemId = ARemId;
     if (FPane.SelectMMTreeNode(1, -1, false, ARemId))
-        FForm.MMOfficePager->setCurrentWidget(FForm.MMPage);
+        FPane.Controls().MMOfficePager->setCurrentWidget(FPane.Controls().MMPage);
     else
-        FForm.PostMessage(WM_MMNOREMEDYINFO, ARemId);
+        FWindow.PostMessage(WM_MMNOREMEDYINFO, ARemId);
 }
 
 void THostLinkWindow::NoRemedyInfo(int ARemId)
 {
-    FForm.UI().ShowInfo(QStringLiteral("No materia medica information on \"%1\" is available.")
+    FWindow.Engine().UI().ShowInfo(QStringLiteral("No materia medica information on \"%1\" is available.")
                             .arg(FPane.Tree().RemedyName(ARemId)));
 }
 
 void THostLinkWindow::SetTopOffset(int AOffset)
 {
-    FForm.MMText->verticalScrollBar()->setValue(AOffset);
+    FPane.Controls().MMText->verticalScrollBar()->setValue(AOffset);
 }
 
 // Windows are enumerated most recently activated first.

@@ -4,8 +4,9 @@
 // WM_MMSETTOPOFFSET.
 #include <QObject>
 
+class QWidget;
 class THostLinkReceiver;
-class TMMBrowserForm;
+class TMainWindowPort;
 class TMMTreePane;
 
 class THostLinkWindow : public QObject {
@@ -14,7 +15,7 @@ public:
     // The title other programs find the main window by.
     static constexpr const char* WindowTitle = "Lexora";
 
-    THostLinkWindow(TMMBrowserForm& AForm, TMMTreePane& APane);
+    explicit THostLinkWindow(TMMTreePane& APane);
     ~THostLinkWindow() override;
 
     // Registers the window; a failure is shown in the error box and leaves the window
@@ -34,7 +35,8 @@ protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
-    TMMBrowserForm& FForm;
+    TMainWindowPort& FWindow;
+    QWidget& FForm;  // the main window
     TMMTreePane& FPane;
     THostLinkReceiver* FReceiver;
 };

@@ -1,5 +1,6 @@
 #include "packages/ui/MMTreePane.h"
-#include "app/ui/MMBrowserForm.h"
+#include "app/LexoraEngine.h"
+#include "app/ui/MainWindowPort.h"
 #include "app/ui/WindowMessages.h"
 #include "packages/MMTree.h"
 #include "packages/ui/FragmentView.h"
@@ -36,51 +37,52 @@ private:
 
 }  // namespace
 
-TMMTreePane::TMMTreePane(TMMBrowserForm& AForm) : QObject(&AForm), FForm(AForm)
+TMMTreePane::TMMTreePane(TMainWindowPort& AWindow, const TMMTreePaneControls& AControls, QObject* AParent)
+    : QObject(AParent), FWindow(AWindow), FControls(AControls)
 {
-    FBehaviour = new TMMTreeBehaviour(FForm.MMTree, &Tree().Model());
-    FFragmentView = new TFragmentView(FForm, *this);
-    FHostLink = new THostLinkWindow(FForm, *this);
+    FBehaviour = new TMMTreeBehaviour(FControls.MMTree, &Tree().Model());
+    FFragmentView = new TFragmentView(*this);
+    FHostLink = new THostLinkWindow(*this);
 
-    connect(FForm.MMTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(FControls.MMTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TMMTreePane::SelectionChanged);
     const auto Action = [this](void (TMMTreePane::*AHandler)()) {
-        return [this, AHandler] { FForm.RunUserAction([&] { (this->*AHandler)(); }); };
+        return [this, AHandler] { FWindow.RunUserAction([&] { (this->*AHandler)(); }); };
     };
-    connect(FForm.SortRemButton, &QAction::triggered, this, Action(&TMMTreePane::SortRemButtonClick));
-    connect(FForm.SortLibButton, &QAction::triggered, this, Action(&TMMTreePane::SortRemButtonClick));
-    connect(FForm.DisplayMMRemediesMenuItem, &QAction::triggered, this,
+    connect(FControls.SortRemButton, &QAction::triggered, this, Action(&TMMTreePane::SortRemButtonClick));
+    connect(FControls.SortLibButton, &QAction::triggered, this, Action(&TMMTreePane::SortRemButtonClick));
+    connect(FControls.DisplayMMRemediesMenuItem, &QAction::triggered, this,
             Action(&TMMTreePane::DisplayMMRemediesMenuItemClick));
-    connect(FForm.DisplayMMAuthorsMenuItem, &QAction::triggered, this,
+    connect(FControls.DisplayMMAuthorsMenuItem, &QAction::triggered, this,
             Action(&TMMTreePane::DisplayMMAuthorsMenuItemClick));
-    connect(FForm.MMOfficePager, &QTabWidget::currentChanged, this, Action(&TMMTreePane::MMOfficePagerChange));
+    connect(FControls.MMOfficePager, &QTabWidget::currentChanged, this, Action(&TMMTreePane::MMOfficePagerChange));
 }
 
 TMMTreePane::~TMMTreePane() = default;
 
 TMMTree& TMMTreePane::Tree()
 {
-    return FForm.Engine().MMTree();
+    return FWindow.Engine().MMTree();
 }
 
 void TMMTreePane::FormCreateSteps()
 {
-    FForm.Engine().OpenInstallation();
+    FWindow.Engine().OpenInstallation();
     SetupMMTree();
     Tree().GlobalMMViewMode = MMViewByRemedy;
     Tree().GlobalRemId = -1;
     Tree().GlobalLibId = -1;
     Tree().GlobalMMId = -1;
-    FForm.SortRemButton->setChecked(true);
+    FControls.SortRemButton->setChecked(true);
 }
 
-void TMMTreePane::FormShowSteps()
+void TMMTreePane::FormShowSteps(const std::optional<QString>& AStartArgument)
 {
     TMMTree& MMTree = Tree();
-    MMTree.GlobalMMViewMode = FForm.Engine().Config().GlobalProgramOptionsItem.MMDisplayType;
+    MMTree.GlobalMMViewMode = FWindow.Engine().Config().GlobalProgramOptionsItem.MMDisplayType;
     FillMMTree(MMTree.GlobalMMViewMode);
 
-    if (const auto& Argument = FForm.StartArgument()) {
+    if (const auto& Argument = AStartArgument) {
         MMTree.GlobalLibId = -1;
         MMTree.GlobalMMId = 1;
         bool Ok = false;
@@ -88,7 +90,7 @@ void TMMTreePane::FormShowSteps()
         if (Ok) {
             MMTree.GlobalRemId = RemId;
             if (!SelectMMTreeNode(-1, -1, false, RemId))
-                FForm.PostMessage(WM_MMNOREMEDYINFO, RemId);
+                FWindow.PostMessage(WM_MMNOREMEDYINFO, RemId);
         }
     } else {
         SelectMMTreeNode(-1, -1, true, -1);
@@ -99,7 +101,7 @@ void TMMTreePane::FormShowSteps()
 void TMMTreePane::FormDestroySteps()
 {
     FHostLink->Unregister();
-    TPackageCatalog& Packages = FForm.Engine().Packages();
+    TPackageCatalog& Packages = FWindow.Engine().Packages();
     Packages.DisconnectPackages();
     Packages.FreeIndexImages();
     Packages.FreeLibraryList();
@@ -114,7 +116,7 @@ void TMMTreePane::SetupMMTree()
 // and the cursor are back, also when filling failed half-way.
 void TMMTreePane::FillMMTree(int AMode)
 {
-    QTreeView* View = FForm.MMTree;
+    QTreeView* View = FControls.MMTree;
     try {
         TBusyTree Busy(View);
         Tree().FillMMTree(AMode);
@@ -131,7 +133,7 @@ bool TMMTreePane::SelectMMTreeNode(int AMMId, int ALibId, bool ASelectFirst, int
     const QModelIndex Index = MMTree.Model().IndexFromNode(MMTree.FindMMTreeNode(AMMId, ALibId, ASelectFirst, ARemId));
     if (!Index.isValid())
         return false;
-    QTreeView* View = FForm.MMTree;
+    QTreeView* View = FControls.MMTree;
     SelectTreeNode(View, Index);
     if (Index.parent().isValid())
         View->expand(Index.parent());
@@ -141,9 +143,9 @@ bool TMMTreePane::SelectMMTreeNode(int AMMId, int ALibId, bool ASelectFirst, int
 
 void TMMTreePane::SelectionChanged()
 {
-    const QModelIndex Current = FForm.MMTree->currentIndex();
-    if (Current.isValid() && FForm.MMTree->selectionModel()->isSelected(Current))
-        FForm.RunUserAction([&] { MMTreeChange(Current); });
+    const QModelIndex Current = FControls.MMTree->currentIndex();
+    if (Current.isValid() && FControls.MMTree->selectionModel()->isSelected(Current))
+        FWindow.RunUserAction([&] { MMTreeChange(Current); });
 }
 
 void TMMTreePane::MMTreeChange(const QModelIndex& AIndex)
@@ -158,13 +160,13 @@ void TMMTreePane::MMTreeChange(const QModelIndex& AIndex)
         FFragmentView->DisplayFragment(Data.MMId, Data.RemId, Data.LibId);
     else if (Node->IsTopLevel())
         FFragmentView->ShowRootIndexPage(*Node);
-    FForm.SourceHeaderLabel->setText(MMTree.BuildSourceCaption(Data.MMId, Data.LibId, Data.RemId));
+    FControls.SourceHeaderLabel->setText(MMTree.BuildSourceCaption(Data.MMId, Data.LibId, Data.RemId));
 }
 
 void TMMTreePane::SortRemButtonClick()
 {
     TMMTree& MMTree = Tree();
-    MMTree.GlobalMMViewMode = FForm.SortRemButton->isChecked() ? MMViewByRemedy : MMViewByTitle;
+    MMTree.GlobalMMViewMode = FControls.SortRemButton->isChecked() ? MMViewByRemedy : MMViewByTitle;
     const int MMId = MMTree.GlobalMMId;
     const int LibId = MMTree.GlobalLibId;
     const int RemId = MMTree.GlobalRemId;
@@ -174,32 +176,32 @@ void TMMTreePane::SortRemButtonClick()
 
 void TMMTreePane::DisplayMMRemediesMenuItemClick()
 {
-    if (FForm.SortRemButton->isChecked())
+    if (FControls.SortRemButton->isChecked())
         return;
-    FForm.SortRemButton->setChecked(true);
+    FControls.SortRemButton->setChecked(true);
     SortRemButtonClick();
 }
 
 void TMMTreePane::DisplayMMAuthorsMenuItemClick()
 {
-    if (FForm.SortLibButton->isChecked())
+    if (FControls.SortLibButton->isChecked())
         return;
-    FForm.SortLibButton->setChecked(true);
+    FControls.SortLibButton->setChecked(true);
     SortRemButtonClick();
 }
 
 void TMMTreePane::MMOfficePagerChange()
 {
-    if (FForm.MMOfficePager->currentWidget() == FForm.MMPage)
-        MMTreeChange(FForm.MMTree->currentIndex());
+    if (FControls.MMOfficePager->currentWidget() == FControls.MMPage)
+        MMTreeChange(FControls.MMTree->currentIndex());
 }
 
 void TMMTreePane::RefreshCurrentView()
 {
-    if (FForm.MMOfficePager->currentWidget() != FForm.MMPage) {
+    if (FControls.MMOfficePager->currentWidget() != FControls.MMPage) {
         if (RefreshResultPage)
             RefreshResultPage();
         return;
     }
-    MMTreeChange(FForm.MMTree->currentIndex());
+    MMTreeChange(FControls.MMTree->currentIndex());
 }

@@ -1,6 +1,7 @@
 // The result pages' files: opening and saving .mms files from the File menu, and the
 // export of the shown hit as an HTML file (Alt+E).
-#include "app/ui/MMBrowserForm.h"
+#include "app/LexoraEngine.h"
+#include "app/ui/MainWindowPort.h"
 #include "results/ResultExport.h"
 #include "results/ResultFile.h"
 #include "results/ui/ResultPageWidget.h"
@@ -29,7 +30,7 @@ void RunThen(TAction&& AAction, TAfter&& AAfter)
 void TResultPagesPane::OpenMMSearchMenuItemClick()
 {
     bool Opened = false;
-    RunThen([&] { Opened = OpenSearchResults(FForm.Engine().SearchParts(), FPages); },
+    RunThen([&] { Opened = OpenSearchResults(FWindow.Engine().SearchParts(), FPages); },
             [&] {
                 SyncPages();
                 if (TResultPageWidget* Newest = PageWidget(FPages.Page(0)); Newest && Opened)
@@ -41,7 +42,7 @@ void TResultPagesPane::SaveMMSearchMenuItemClick()
 {
     if (FPages.Count() == 0)
         return;
-    SaveSearchResults(FForm.Engine().SearchParts(), FPages, nullptr);
+    SaveSearchResults(FWindow.Engine().SearchParts(), FPages, nullptr);
 }
 
 void TResultPagesPane::SaveSingleMMSearchMenuItemClick()
@@ -49,7 +50,7 @@ void TResultPagesPane::SaveSingleMMSearchMenuItemClick()
     TResultPageWidget* Widget = ActivePageWidget();
     if (!Widget)
         return;
-    SaveSearchResults(FForm.Engine().SearchParts(), FPages, &Widget->Record());
+    SaveSearchResults(FWindow.Engine().SearchParts(), FPages, &Widget->Record());
 }
 
 void TResultPagesPane::ExportSearchResultsActionExecute()
@@ -57,7 +58,7 @@ void TResultPagesPane::ExportSearchResultsActionExecute()
     TResultPageWidget* Widget = ActivePageWidget();
     if (!Widget)
         return;
-    const QString Path = ExportSearchResult(FForm.Engine().SearchParts(), &Widget->Record());
+    const QString Path = ExportSearchResult(FWindow.Engine().SearchParts(), &Widget->Record());
     if (!Path.isEmpty())
-        FForm.UI().ShowInfo(QStringLiteral("The search result was saved as \"%1\".").arg(QDir::toNativeSeparators(Path)));
+        FWindow.Engine().UI().ShowInfo(QStringLiteral("The search result was saved as \"%1\".").arg(QDir::toNativeSeparators(Path)));
 }

@@ -1,8 +1,9 @@
 #include "results/ui/ResultPagesPane.h"
 
+#include "app/LexoraEngine.h"
 #include "app/ResultHostExport.h"
-#include "app/ui/MMBrowserForm.h"
 #include "app/ui/MMTextView.h"
+#include "app/ui/MainWindowPort.h"
 #include "app/ui/WindowMessages.h"
 #include "core/Errors.h"
 #include "packages/MMTree.h"
@@ -53,37 +54,39 @@ std::optional<bool> TreeShape(const TAdvMMSRData& APage)
 
 }  // namespace
 
-TResultPagesPane::TResultPagesPane(TMMBrowserForm& AForm) : QObject(&AForm), FForm(AForm)
+TResultPagesPane::TResultPagesPane(TMainWindowPort& AWindow, TMMTreePane& ATreePane, const TResultPagesControls& AControls,
+                                   QObject* AParent)
+    : QObject(AParent), FWindow(AWindow), FTreePane(ATreePane), FControls(AControls)
 {
     setObjectName(QStringLiteral("ResultPagesPane"));
     FPages.OnPageClosing = [this](TAdvMMSRData& APage) { PageClosing(APage); };
 
-    QTabWidget* Pager = FForm.MMOfficePager;
+    QTabWidget* Pager = FTreePane.Controls().MMOfficePager;
     Pager->setTabsClosable(true);
     // "Materia medica" stays: no close button on the first page.
     const auto Side = static_cast<QTabBar::ButtonPosition>(
         Pager->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, Pager->tabBar()));
-    Pager->tabBar()->setTabButton(Pager->indexOf(FForm.MMPage), Side, nullptr);
+    Pager->tabBar()->setTabButton(Pager->indexOf(FTreePane.Controls().MMPage), Side, nullptr);
     connect(Pager, &QTabWidget::tabCloseRequested, this,
-            [this](int AIndex) { FForm.RunUserAction([&] { MMOfficePagerClosePage(AIndex); }); });
-    connect(Pager, &QTabWidget::currentChanged, this, [this] { FForm.RunUserAction([&] { MMOfficePagerChange(); }); });
+            [this](int AIndex) { FWindow.RunUserAction([&] { MMOfficePagerClosePage(AIndex); }); });
+    connect(Pager, &QTabWidget::currentChanged, this, [this] { FWindow.RunUserAction([&] { MMOfficePagerChange(); }); });
 
     const auto Action = [this](void (TResultPagesPane::*AHandler)()) {
-        return [this, AHandler] { FForm.RunUserAction([&] { (this->*AHandler)(); }); };
+        return [this, AHandler] { FWindow.RunUserAction([&] { (this->*AHandler)(); }); };
     };
-    connect(FForm.CloseAllResultsMenuItem, &QAction::triggered, this,
+    connect(FControls.CloseAllResultsMenuItem, &QAction::triggered, this,
             Action(&TResultPagesPane::CloseAllResultsMenuItemClick));
-    connect(FForm.OpenMMSearchMenuItem, &QAction::triggered, this, Action(&TResultPagesPane::OpenMMSearchMenuItemClick));
-    connect(FForm.SaveMMSearchMenuItem, &QAction::triggered, this, Action(&TResultPagesPane::SaveMMSearchMenuItemClick));
-    connect(FForm.SaveSingleMMSearchMenuItem, &QAction::triggered, this,
+    connect(FControls.OpenMMSearchMenuItem, &QAction::triggered, this, Action(&TResultPagesPane::OpenMMSearchMenuItemClick));
+    connect(FControls.SaveMMSearchMenuItem, &QAction::triggered, this, Action(&TResultPagesPane::SaveMMSearchMenuItemClick));
+    connect(FControls.SaveSingleMMSearchMenuItem, &QAction::triggered, this,
             Action(&TResultPagesPane::SaveSingleMMSearchMenuItemClick));
-    connect(FForm.ExportSearchResultsAction, &QAction::triggered, this,
+    connect(FControls.ExportSearchResultsAction, &QAction::triggered, this,
             Action(&TResultPagesPane::ExportSearchResultsActionExecute));
 
-    TFragmentView& View = FForm.MMTreePane->FragmentView();
+    TFragmentView& View = FTreePane.FragmentView();
     View.ResultPageLink = [this](int AMMId, int ALibId, int ARemId) { ResultPageLink(AMMId, ALibId, ARemId); };
     View.HideMatchedUnit = [this](int AUnit) { HideMatchedUnit(AUnit); };
-    FForm.MMTreePane->RefreshResultPage = [this] { RefreshActivePage(); };
+    FTreePane.RefreshResultPage = [this] { RefreshActivePage(); };
     UpdateFileMenuItems();
 }
 
@@ -103,21 +106,21 @@ TResultPageWidget* TResultPagesPane::PageWidget(const TAdvMMSRData* APage) const
 
 TResultPageWidget* TResultPagesPane::ActivePageWidget() const
 {
-    return qobject_cast<TResultPageWidget*>(FForm.MMOfficePager->currentWidget());
+    return qobject_cast<TResultPageWidget*>(FTreePane.Controls().MMOfficePager->currentWidget());
 }
 
 // --- Pages ------------------------------------------------------------------------------
 
 TResultPageWidget* TResultPagesPane::CreatePageWidget(TAdvMMSRData& APage)
 {
-    auto* Widget = new TResultPageWidget(APage, FForm.Engine().Packages(), FForm.MMOfficePager);
+    auto* Widget = new TResultPageWidget(APage, FWindow.Engine().Packages(), FTreePane.Controls().MMOfficePager);
     FWidgets.insert(&APage, Widget);
     Widget->TreeBehaviour = new TMMTreeBehaviour(Widget->SRTree, APage.SRTree.get(), [this, Widget](QKeyEvent* AEvent) {
         bool Used = false;
-        FForm.RunUserAction([&] { Used = ResultTreeKeyDown(*Widget, AEvent); });
+        FWindow.RunUserAction([&] { Used = ResultTreeKeyDown(*Widget, AEvent); });
         return Used;
     });
-    const TMMProgramOptionsItem& Options = FForm.Engine().Config().GlobalProgramOptionsItem;
+    const TMMProgramOptionsItem& Options = FWindow.Engine().Config().GlobalProgramOptionsItem;
     Widget->SetTreeFont(Options.MMListFontName, Options.MMListFontSize);
     ConnectPage(*Widget);
     return Widget;
@@ -129,7 +132,7 @@ void TResultPagesPane::ConnectPage(TResultPageWidget& APage)
     const auto Connect = [this, Page](QAction* AButton, void (TResultPagesPane::*AHandler)(TResultPageWidget&)) {
         if (AButton)
             connect(AButton, &QAction::triggered, Page,
-                    [this, Page, AHandler] { FForm.RunUserAction([&] { (this->*AHandler)(*Page); }); });
+                    [this, Page, AHandler] { FWindow.RunUserAction([&] { (this->*AHandler)(*Page); }); });
     };
     Connect(APage.SwitchViewButton, &TResultPagesPane::SwitchViewButtonClick);
     Connect(APage.SortRemedyButton, &TResultPagesPane::LocalSortRemButtonClick);
@@ -139,13 +142,13 @@ void TResultPagesPane::ConnectPage(TResultPageWidget& APage)
     Connect(APage.DelSRButton, &TResultPagesPane::DelSRButtonClick);
     Connect(APage.ExportButton, &TResultPagesPane::LocalExportButtonClick);
     connect(APage.SRTree->selectionModel(), &QItemSelectionModel::selectionChanged, Page,
-            [this, Page] { FForm.RunUserAction([&] { TreeSelectionChanged(*Page); }); });
+            [this, Page] { FWindow.RunUserAction([&] { TreeSelectionChanged(*Page); }); });
 }
 
 void TResultPagesPane::ShowNewPage(TAdvMMSRData& APage)
 {
     TResultPageWidget* Widget = CreatePageWidget(APage);
-    QTabWidget* Pager = FForm.MMOfficePager;
+    QTabWidget* Pager = FTreePane.Controls().MMOfficePager;
     const QSignalBlocker Blocker(Pager);
     Pager->insertTab(1, Widget, APage.SearchStr);
     Pager->setCurrentIndex(1);
@@ -154,7 +157,7 @@ void TResultPagesPane::ShowNewPage(TAdvMMSRData& APage)
 void TResultPagesPane::AdoptPage(std::unique_ptr<TAdvMMSRData> APage, bool AActivate)
 {
     TAdvMMSRData& Page =
-        FPages.AddPage(std::move(APage), FForm.Engine().Config().GlobalProgramOptionsItem.MaxSRTabSheetCount);
+        FPages.AddPage(std::move(APage), FWindow.Engine().Config().GlobalProgramOptionsItem.MaxSRTabSheetCount);
     SyncPages();
     TResultPageWidget* Widget = PageWidget(&Page);
     Widget->ShowStatus();
@@ -164,7 +167,7 @@ void TResultPagesPane::AdoptPage(std::unique_ptr<TAdvMMSRData> APage, bool AActi
 
 void TResultPagesPane::SyncPages()
 {
-    QTabWidget* Pager = FForm.MMOfficePager;
+    QTabWidget* Pager = FTreePane.Controls().MMOfficePager;
     const std::vector<TAdvMMSRData*> List = FPages.Pages();
     for (size_t I = 0; I < List.size(); ++I) {
         TAdvMMSRData* Record = List[I];
@@ -190,7 +193,7 @@ void TResultPagesPane::PageClosing(TAdvMMSRData& APage)
     TResultPageWidget* Widget = FWidgets.take(&APage).data();
     if (!Widget)
         return;
-    QTabWidget* Pager = FForm.MMOfficePager;
+    QTabWidget* Pager = FTreePane.Controls().MMOfficePager;
     const int Index = Pager->indexOf(Widget);
     if (Index >= 0)
         Pager->removeTab(Index);
@@ -199,7 +202,7 @@ void TResultPagesPane::PageClosing(TAdvMMSRData& APage)
 
 void TResultPagesPane::ShowPage(TResultPageWidget& APage)
 {
-    QTabWidget* Pager = FForm.MMOfficePager;
+    QTabWidget* Pager = FTreePane.Controls().MMOfficePager;
     if (Pager->currentWidget() == &APage) {
         SyncActive();
         ActivateResultPage(APage.Record());
@@ -272,10 +275,10 @@ void TResultPagesPane::OldSRTreeChange(TResultPageWidget& APage, TMMTreeNode* AN
 {
     if (!ANode)
         return;
-    TLexoraEngine& Engine = FForm.Engine();
+    TLexoraEngine& Engine = FWindow.Engine();
     const QString Html = ShowSearchResult(Engine.SearchParts(), APage.Record(), *ANode);
     if (!Html.isEmpty())
-        FForm.MMTreePane->FragmentView().ShowDocument(Html);
+        FTreePane.FragmentView().ShowDocument(Html);
     const TMMTreeNodeData& Data = ANode->Data;
     QString Caption;
     try {
@@ -283,7 +286,7 @@ void TResultPagesPane::OldSRTreeChange(TResultPageWidget& APage, TMMTreeNode* AN
     } catch (const EListError&) {
         Caption = Data.Caption;  // a node read from a file whose library is not loaded
     }
-    FForm.SourceHeaderLabel->setText(Caption);
+    FTreePane.Controls().SourceHeaderLabel->setText(Caption);
 }
 
 bool TResultPagesPane::ResultTreeKeyDown(TResultPageWidget& APage, QKeyEvent* AEvent)
@@ -316,7 +319,7 @@ void TResultPagesPane::Regroup(TResultPageWidget& APage, bool AByRemedy)
     const std::optional<bool> Shape = TreeShape(Record);
     {
         TSelectingGuard Guard(FSelecting);
-        ResortSearchResults(FForm.Engine().Packages(), Record, AByRemedy);
+        ResortSearchResults(FWindow.Engine().Packages(), Record, AByRemedy);
     }
     APage.ShowSortButtons();
     if (!Shape || *Shape == AByRemedy)
@@ -375,7 +378,7 @@ void TResultPagesPane::LocalExportButtonClick(TResultPageWidget& APage)
     const std::optional<bool> Shape = TreeShape(Record);
     {
         TSelectingGuard Guard(FSelecting);
-        ExportRemediesToHost(FForm.Engine().Packages(), FForm.Engine().UI(), Record, FForm.Engine().Config().GlobalProgramOptionsItem.ExportWithGrades);
+        ExportRemediesToHost(FWindow.Engine().Packages(), FWindow.Engine().UI(), Record, FWindow.Engine().Config().GlobalProgramOptionsItem.ExportWithGrades);
     }
     APage.ShowSortButtons();
     APage.SortRemedyButton->setChecked(true);
@@ -395,7 +398,7 @@ void TResultPagesPane::MMOfficePagerChange()
 
 void TResultPagesPane::MMOfficePagerClosePage(int AIndex)
 {
-    auto* Widget = qobject_cast<TResultPageWidget*>(FForm.MMOfficePager->widget(AIndex));
+    auto* Widget = qobject_cast<TResultPageWidget*>(FTreePane.Controls().MMOfficePager->widget(AIndex));
     if (!Widget)
         return;
     FPages.ClosePage(&Widget->Record());
@@ -412,8 +415,8 @@ void TResultPagesPane::CloseAllResultsMenuItemClick()
 
 void TResultPagesPane::UpdateFileMenuItems()
 {
-    FForm.SaveMMSearchMenuItem->setEnabled(FPages.Count() > 0);
-    FForm.SaveSingleMMSearchMenuItem->setEnabled(ActivePageWidget() != nullptr);
+    FControls.SaveMMSearchMenuItem->setEnabled(FPages.Count() > 0);
+    FControls.SaveSingleMMSearchMenuItem->setEnabled(ActivePageWidget() != nullptr);
 }
 
 // --- Text view links -------------------------------------------------------------------------
@@ -429,7 +432,7 @@ void TResultPagesPane::ResultPageLink(int AMMId, int ALibId, int ARemId)
 
 void TResultPagesPane::ApplyResultTreeFonts()
 {
-    const TMMProgramOptionsItem& Options = FForm.Engine().Config().GlobalProgramOptionsItem;
+    const TMMProgramOptionsItem& Options = FWindow.Engine().Config().GlobalProgramOptionsItem;
     for (const QPointer<TResultPageWidget>& Widget : std::as_const(FWidgets))
         if (Widget)
             Widget->SetTreeFont(Options.MMListFontName, Options.MMListFontSize);
@@ -447,9 +450,9 @@ void TResultPagesPane::HideMatchedUnit(int AUnit)
     if (!Widget)
         return;
     TAdvMMSRData& Record = Widget->Record();
-    const int Offset = FForm.MMText->verticalScrollBar()->value();
+    const int Offset = FTreePane.Controls().MMText->verticalScrollBar()->value();
     if (!::HideMatchedUnit(&Record, AUnit))
         return;
     OldSRTreeChange(*Widget, Record.FocusedNode);
-    FForm.PostMessage(WM_MMSETTOPOFFSET, Offset);
+    FWindow.PostMessage(WM_MMSETTOPOFFSET, Offset);
 }

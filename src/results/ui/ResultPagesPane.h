@@ -11,16 +11,29 @@
 #include <QObject>
 #include <memory>
 
+class QAction;
 class QKeyEvent;
-class TMMBrowserForm;
+class TMainWindowPort;
+class TMMTreePane;
 class TResultPageWidget;
 struct TAdvMMSRData;
 struct TMMTreeNode;
 
+// The File and Search menu items the pages serve.
+struct TResultPagesControls {
+    QAction* OpenMMSearchMenuItem = nullptr;
+    QAction* SaveMMSearchMenuItem = nullptr;
+    QAction* SaveSingleMMSearchMenuItem = nullptr;
+    QAction* CloseAllResultsMenuItem = nullptr;
+    QAction* ExportSearchResultsAction = nullptr;  // Alt+E
+};
+
 class TResultPagesPane : public QObject {
     Q_OBJECT
 public:
-    explicit TResultPagesPane(TMMBrowserForm& AForm);
+    // The pages live in the page control of ATreePane and share its text view and header.
+    TResultPagesPane(TMainWindowPort& AWindow, TMMTreePane& ATreePane, const TResultPagesControls& AControls,
+                     QObject* AParent);
     ~TResultPagesPane() override;
 
     TSearchResultPages& Pages() { return FPages; }
@@ -92,7 +105,9 @@ private:
     void TreeSelectionChanged(TResultPageWidget& APage);
     void Regroup(TResultPageWidget& APage, bool AByRemedy);
 
-    TMMBrowserForm& FForm;
+    TMainWindowPort& FWindow;
+    TMMTreePane& FTreePane;
+    const TResultPagesControls FControls;
     TSearchResultPages FPages;
     QHash<const TAdvMMSRData*, QPointer<TResultPageWidget>> FWidgets;
     bool FSelecting = false;  // the program moves the selection; the tree's change handler waits

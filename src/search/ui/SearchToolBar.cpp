@@ -1,6 +1,7 @@
 #include "search/ui/SearchToolBar.h"
 
-#include "app/ui/MMBrowserForm.h"
+#include "app/LexoraEngine.h"
+#include "app/ui/MainWindowPort.h"
 #include "app/ui/WaitCursor.h"
 #include "results/ResultPageActions.h"
 #include "results/ui/ResultPagesPane.h"
@@ -13,82 +14,84 @@
 #include <QMenu>
 #include <utility>
 
-TSearchToolBar::TSearchToolBar(TMMBrowserForm& AForm, TResultPagesPane& APages)
-    : QObject(&AForm), FForm(AForm), FPages(APages), FBalloon(new TSearchBalloon(&AForm))
+TSearchToolBar::TSearchToolBar(TMainWindowPort& AWindow, const TSearchToolBarControls& AControls,
+                               TResultPagesPane& APages, TTextToolActions& ATextTools)
+    : QObject(&AWindow.Window()), FWindow(AWindow), FControls(AControls), FPages(APages), FTextTools(ATextTools),
+      FBalloon(new TSearchBalloon(&AWindow.Window()))
 {
     setObjectName(QStringLiteral("SearchToolBar"));
     const auto Action = [this](void (TSearchToolBar::*AHandler)()) {
-        return [this, AHandler] { FForm.RunUserAction([&] { (this->*AHandler)(); }); };
+        return [this, AHandler] { FWindow.RunUserAction([&] { (this->*AHandler)(); }); };
     };
-    connect(FForm.SearchMMButton, &QAction::triggered, this, Action(&TSearchToolBar::RunSearch));
+    connect(FControls.SearchMMButton, &QAction::triggered, this, Action(&TSearchToolBar::RunSearch));
     // Enter (key code 13) in the box: the box hands its keys to its line edit.
-    connect(FForm.MMSearchEdit->lineEdit(), &QLineEdit::returnPressed, this, Action(&TSearchToolBar::RunSearch));
-    connect(FForm.SearchSettingsMenuItem, &QMenu::aboutToShow, this,
+    connect(FControls.MMSearchEdit->lineEdit(), &QLineEdit::returnPressed, this, Action(&TSearchToolBar::RunSearch));
+    connect(FControls.SearchSettingsMenuItem, &QMenu::aboutToShow, this,
             Action(&TSearchToolBar::SearchSettingsMenuItemClick));
-    connect(FForm.SynonymsMenuItem, &QMenu::aboutToShow, this, Action(&TSearchToolBar::SynonymsMenuItemClick));
-    connect(FForm.DCButton, &QAction::triggered, this, Action(&TSearchToolBar::DCButtonClick));
-    connect(FForm.ReloadSynonymsMenuItem, &QAction::triggered, this, Action(&TSearchToolBar::ReloadSynonymsMenuItemClick));
-    connect(FForm.ClearSearchHistory, &QAction::triggered, this, Action(&TSearchToolBar::ClearSearchHistoryClick));
+    connect(FControls.SynonymsMenuItem, &QMenu::aboutToShow, this, Action(&TSearchToolBar::SynonymsMenuItemClick));
+    connect(FControls.DCButton, &QAction::triggered, this, Action(&TSearchToolBar::DCButtonClick));
+    connect(FControls.ReloadSynonymsMenuItem, &QAction::triggered, this, Action(&TSearchToolBar::ReloadSynonymsMenuItemClick));
+    connect(FControls.ClearSearchHistory, &QAction::triggered, this, Action(&TSearchToolBar::ClearSearchHistoryClick));
 
     const std::pair<QAction*, QAction*> Mirrors[] = {
-        {FForm.UseDiacriticsMenuItem, FForm.DCButton},
-        {FForm.FirstUpperCaseMenuItem, FForm.FirstUpperCaseButton},
-        {FForm.AllUpperCaseMenuItem, FForm.AllUpperCaseButton},
-        {FForm.SearchSentencesMenuItem, FForm.MatchSentencesButton},
-        {FForm.SearchParaMenuItem, FForm.SearchParaButton},
-        {FForm.SearchRemedyMenuItem, FForm.SearchRemedyButton},
-        {FForm.ShowHeaderMenuItem, FForm.DispHeadingButton},
-        {FForm.SortByRemedyMenuItem, FForm.SortSRByRemediesButton},
-        {FForm.SorByAuthorMenuItem, FForm.SortSRByAuthorssButton},
-        {FForm.SortAlphaMenuItem, FForm.SortSRAlphaButton},
-        {FForm.SortCountMenuItem, FForm.SortSRByCountButton},
+        {FControls.UseDiacriticsMenuItem, FControls.DCButton},
+        {FControls.FirstUpperCaseMenuItem, FControls.FirstUpperCaseButton},
+        {FControls.AllUpperCaseMenuItem, FControls.AllUpperCaseButton},
+        {FControls.SearchSentencesMenuItem, FControls.MatchSentencesButton},
+        {FControls.SearchParaMenuItem, FControls.SearchParaButton},
+        {FControls.SearchRemedyMenuItem, FControls.SearchRemedyButton},
+        {FControls.ShowHeaderMenuItem, FControls.DispHeadingButton},
+        {FControls.SortByRemedyMenuItem, FControls.SortSRByRemediesButton},
+        {FControls.SorByAuthorMenuItem, FControls.SortSRByAuthorssButton},
+        {FControls.SortAlphaMenuItem, FControls.SortSRAlphaButton},
+        {FControls.SortCountMenuItem, FControls.SortSRByCountButton},
     };
     for (const auto& [Item, Button] : Mirrors)
         connect(Item, &QAction::triggered, this, [this, Button] { MirrorMenuItemClick(Button); });
     // Level1SynonymMenuItemClick ... Level6SynonymMenuItemClick.
-    for (size_t I = 0; I < FForm.LevelSynonymMenuItems.size(); ++I) {
-        QAction* Button = FForm.UseSynonymsButtons[I];
-        connect(FForm.LevelSynonymMenuItems[I], &QAction::triggered, this, [this, Button] { MirrorMenuItemClick(Button); });
+    for (size_t I = 0; I < FControls.LevelSynonymMenuItems.size(); ++I) {
+        QAction* Button = FControls.UseSynonymsButtons[I];
+        connect(FControls.LevelSynonymMenuItems[I], &QAction::triggered, this, [this, Button] { MirrorMenuItemClick(Button); });
     }
 
-    FocusSearchBoxAction = new QAction(&FForm);
+    FocusSearchBoxAction = new QAction(&FWindow.Window());
     FocusSearchBoxAction->setObjectName(QStringLiteral("FocusSearchBoxAction"));
     FocusSearchBoxAction->setShortcut(QKeySequence(QLatin1String(SearchBoxShortcut)));
-    FForm.addAction(FocusSearchBoxAction);
+    FWindow.Window().addAction(FocusSearchBoxAction);
     connect(FocusSearchBoxAction, &QAction::triggered, this, &TSearchToolBar::FocusSearchBox);
 }
 
 TSearchSettings TSearchToolBar::Settings() const
 {
     TSearchSettings Settings;
-    Settings.CaseMode = FForm.FirstUpperCaseButton->isChecked() ? CaseModeFirstUpper
-                        : FForm.AllUpperCaseButton->isChecked() ? CaseModeAllUpper
+    Settings.CaseMode = FControls.FirstUpperCaseButton->isChecked() ? CaseModeFirstUpper
+                        : FControls.AllUpperCaseButton->isChecked() ? CaseModeAllUpper
                                                                 : CaseModeNone;
-    Settings.SearchMatchType = FForm.MatchSentencesButton->isChecked() ? SearchInSentences
-                               : FForm.SearchParaButton->isChecked()   ? SearchInParagraphs
+    Settings.SearchMatchType = FControls.MatchSentencesButton->isChecked() ? SearchInSentences
+                               : FControls.SearchParaButton->isChecked()   ? SearchInParagraphs
                                                                        : SearchInWholeText;
     Settings.SynonymTriggerLevels = 0;
-    for (size_t I = 0; I < FForm.UseSynonymsButtons.size(); ++I)
-        if (FForm.UseSynonymsButtons[I]->isChecked())
+    for (size_t I = 0; I < FControls.UseSynonymsButtons.size(); ++I)
+        if (FControls.UseSynonymsButtons[I]->isChecked())
             Settings.SynonymTriggerLevels |= static_cast<uint8_t>(1u << I);
-    Settings.NODC = !FForm.DCButton->isChecked();
-    Settings.DisplayHeadings = FForm.DispHeadingButton->isChecked();
-    Settings.SortByRemedy = FForm.SortSRByRemediesButton->isChecked();
-    Settings.SortByRecordCount = FForm.SortSRByCountButton->isChecked();
+    Settings.NODC = !FControls.DCButton->isChecked();
+    Settings.DisplayHeadings = FControls.DispHeadingButton->isChecked();
+    Settings.SortByRemedy = FControls.SortSRByRemediesButton->isChecked();
+    Settings.SortByRecordCount = FControls.SortSRByCountButton->isChecked();
     return Settings;
 }
 
 QStringList TSearchToolBar::History() const
 {
     QStringList Items;
-    for (int I = 0; I < FForm.MMSearchEdit->count(); ++I)
-        Items << FForm.MMSearchEdit->itemText(I);
+    for (int I = 0; I < FControls.MMSearchEdit->count(); ++I)
+        Items << FControls.MMSearchEdit->itemText(I);
     return Items;
 }
 
 void TSearchToolBar::SetHistory(const QStringList& AHistory)
 {
-    QComboBox* Box = FForm.MMSearchEdit;
+    QComboBox* Box = FControls.MMSearchEdit;
     const QString Text = Box->currentText();
     if (History() != AHistory) {
         Box->clear();
@@ -103,10 +106,10 @@ void TSearchToolBar::RunSearch()
     if (FSearching)
         return;
     FSearching = true;
-    QComboBox* Box = FForm.MMSearchEdit;
+    QComboBox* Box = FControls.MMSearchEdit;
     QString BoxText = Box->currentText();
     QStringList Items = History();
-    TSearchCommand Command(FForm.Engine().SearchParts());
+    TSearchCommand Command(FWindow.Engine().SearchParts());
     Command.OnPageCreated = [&](TAdvMMSRData& APage) {
         Box->setEditText(BoxText);
         FPages.ShowNewPage(APage);
@@ -128,23 +131,23 @@ void TSearchToolBar::RunSearch()
 
 void TSearchToolBar::SearchSettingsMenuItemClick()
 {
-    FForm.UseDiacriticsMenuItem->setChecked(FForm.DCButton->isChecked());
-    FForm.FirstUpperCaseMenuItem->setChecked(FForm.FirstUpperCaseButton->isChecked());
-    FForm.AllUpperCaseMenuItem->setChecked(FForm.AllUpperCaseButton->isChecked());
-    FForm.SearchSentencesMenuItem->setChecked(FForm.MatchSentencesButton->isChecked());
-    FForm.SearchParaMenuItem->setChecked(FForm.SearchParaButton->isChecked());
-    FForm.SearchRemedyMenuItem->setChecked(FForm.SearchRemedyButton->isChecked());
-    FForm.ShowHeaderMenuItem->setChecked(FForm.DispHeadingButton->isChecked());
-    FForm.SortByRemedyMenuItem->setChecked(FForm.SortSRByRemediesButton->isChecked());
-    FForm.SorByAuthorMenuItem->setChecked(FForm.SortSRByAuthorssButton->isChecked());
-    FForm.SortAlphaMenuItem->setChecked(FForm.SortSRAlphaButton->isChecked());
-    FForm.SortCountMenuItem->setChecked(FForm.SortSRByCountButton->isChecked());
+    FControls.UseDiacriticsMenuItem->setChecked(FControls.DCButton->isChecked());
+    FControls.FirstUpperCaseMenuItem->setChecked(FControls.FirstUpperCaseButton->isChecked());
+    FControls.AllUpperCaseMenuItem->setChecked(FControls.AllUpperCaseButton->isChecked());
+    FControls.SearchSentencesMenuItem->setChecked(FControls.MatchSentencesButton->isChecked());
+    FControls.SearchParaMenuItem->setChecked(FControls.SearchParaButton->isChecked());
+    FControls.SearchRemedyMenuItem->setChecked(FControls.SearchRemedyButton->isChecked());
+    FControls.ShowHeaderMenuItem->setChecked(FControls.DispHeadingButton->isChecked());
+    FControls.SortByRemedyMenuItem->setChecked(FControls.SortSRByRemediesButton->isChecked());
+    FControls.SorByAuthorMenuItem->setChecked(FControls.SortSRByAuthorssButton->isChecked());
+    FControls.SortAlphaMenuItem->setChecked(FControls.SortSRAlphaButton->isChecked());
+    FControls.SortCountMenuItem->setChecked(FControls.SortSRByCountButton->isChecked());
 }
 
 void TSearchToolBar::SynonymsMenuItemClick()
 {
-    for (size_t I = 0; I < FForm.LevelSynonymMenuItems.size(); ++I)
-        FForm.LevelSynonymMenuItems[I]->setChecked(FForm.UseSynonymsButtons[I]->isChecked());
+    for (size_t I = 0; I < FControls.LevelSynonymMenuItems.size(); ++I)
+        FControls.LevelSynonymMenuItems[I]->setChecked(FControls.UseSynonymsButtons[I]->isChecked());
 }
 
 // A click on the button: its group keeps exactly one (or at most one) button down, and the
@@ -156,31 +159,31 @@ void TSearchToolBar::MirrorMenuItemClick(QAction* AButton)
 
 void TSearchToolBar::DCButtonClick()
 {
-    FForm.Engine().WordIndex().UseWordList(!FForm.DCButton->isChecked());
+    FWindow.Engine().WordIndex().UseWordList(!FControls.DCButton->isChecked());
 }
 
 void TSearchToolBar::ReloadSynonymsMenuItemClick()
 {
     {
         TWaitCursor Hourglass;
-        FForm.Engine().Synonyms().ReloadSynonyms();
+        FWindow.Engine().Synonyms().ReloadSynonyms();
     }
-    FForm.TextTools->FillWordTree();
+    FTextTools.FillWordTree();
 }
 
 void TSearchToolBar::ClearSearchHistoryClick()
 {
     QStringList Items = History();
-    QString Text = FForm.MMSearchEdit->currentText();
+    QString Text = FControls.MMSearchEdit->currentText();
     ::ClearSearchHistory(Items, Text);
-    FForm.MMSearchEdit->clear();
-    FForm.MMSearchEdit->addItems(Items);
-    FForm.MMSearchEdit->setEditText(Text);
+    FControls.MMSearchEdit->clear();
+    FControls.MMSearchEdit->addItems(Items);
+    FControls.MMSearchEdit->setEditText(Text);
 }
 
 void TSearchToolBar::FocusSearchBox()
 {
-    QComboBox* Box = FForm.MMSearchEdit;
+    QComboBox* Box = FControls.MMSearchEdit;
     Box->setFocus(Qt::ShortcutFocusReason);
     Box->lineEdit()->selectAll();
 }

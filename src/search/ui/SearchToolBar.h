@@ -7,18 +7,60 @@
 
 #include <QObject>
 #include <QStringList>
+#include <array>
 
 class QAction;
-class TMMBrowserForm;
+class QComboBox;
+class QMenu;
+class TMainWindowPort;
 class TResultPagesPane;
 class TSearchBalloon;
+class TTextToolActions;
+
+// The main window's controls of the search: the box, its buttons and the menus that mirror
+// them.
+struct TSearchToolBarControls {
+    QComboBox* MMSearchEdit = nullptr;
+    QAction* SearchMMButton = nullptr;
+    QAction* AllUpperCaseButton = nullptr;
+    QAction* FirstUpperCaseButton = nullptr;
+    QAction* MatchSentencesButton = nullptr;
+    QAction* SearchParaButton = nullptr;
+    QAction* SearchRemedyButton = nullptr;
+    std::array<QAction*, 6> UseSynonymsButtons{};
+    QAction* DispHeadingButton = nullptr;
+    QAction* DCButton = nullptr;
+    QAction* SortSRByRemediesButton = nullptr;
+    QAction* SortSRByAuthorssButton = nullptr;
+    QAction* SortSRAlphaButton = nullptr;
+    QAction* SortSRByCountButton = nullptr;
+
+    QMenu* SearchSettingsMenuItem = nullptr;
+    QAction* UseDiacriticsMenuItem = nullptr;
+    QAction* FirstUpperCaseMenuItem = nullptr;
+    QAction* AllUpperCaseMenuItem = nullptr;
+    QAction* SearchSentencesMenuItem = nullptr;
+    QAction* SearchParaMenuItem = nullptr;
+    QAction* SearchRemedyMenuItem = nullptr;
+    QAction* ShowHeaderMenuItem = nullptr;
+    QAction* SortByRemedyMenuItem = nullptr;
+    QAction* SorByAuthorMenuItem = nullptr;
+    QAction* SortAlphaMenuItem = nullptr;
+    QAction* SortCountMenuItem = nullptr;
+    QAction* ClearSearchHistory = nullptr;
+    QMenu* SynonymsMenuItem = nullptr;
+    std::array<QAction*, 6> LevelSynonymMenuItems{};
+    QAction* ReloadSynonymsMenuItem = nullptr;
+};
 
 class TSearchToolBar : public QObject {
     Q_OBJECT
 public:
     static constexpr const char* SearchBoxShortcut = "Ctrl+K";
 
-    TSearchToolBar(TMMBrowserForm& AForm, TResultPagesPane& APages);
+    // ATextTools: its word list window is rebuilt when the synonyms are reloaded.
+    TSearchToolBar(TMainWindowPort& AWindow, const TSearchToolBarControls& AControls, TResultPagesPane& APages,
+                   TTextToolActions& ATextTools);
 
     // The search settings the buttons give now.
     TSearchSettings Settings() const;
@@ -44,8 +86,10 @@ private:
     QStringList History() const;
     void SetHistory(const QStringList& AHistory);
 
-    TMMBrowserForm& FForm;
+    TMainWindowPort& FWindow;
+    const TSearchToolBarControls FControls;
     TResultPagesPane& FPages;
+    TTextToolActions& FTextTools;
     TSearchBalloon* FBalloon;
     bool FSearching = false;
 };

@@ -1,6 +1,7 @@
 #include "text/ui/TextToolActions.h"
 
-#include "app/ui/MMBrowserForm.h"
+#include "app/LexoraEngine.h"
+#include "app/ui/MainWindowPort.h"
 #include "app/ui/WaitCursor.h"
 #include "packages/MaintenanceTools.h"
 #include "synonyms/WordListTerms.h"
@@ -25,10 +26,11 @@ QAction* ToolAction(QMenu* AMenu, const char* AName, const QString& ACaption, co
 
 }  // namespace
 
-TTextToolActions::TTextToolActions(TMMBrowserForm& AForm) : QObject(&AForm), FForm(AForm)
+TTextToolActions::TTextToolActions(TMainWindowPort& AWindow, const TTextToolControls& AControls)
+    : QObject(&AWindow.Window()), FWindow(AWindow), FControls(AControls)
 {
     setObjectName(QStringLiteral("TextToolActions"));
-    NastrojeMenuItem = new QMenu(QStringLiteral("&N\u00e1stroje"), &AForm);
+    NastrojeMenuItem = new QMenu(QStringLiteral("&N\u00e1stroje"), &FWindow.Window());
     NastrojeMenuItem->setObjectName(QStringLiteral("NastrojeMenuItem"));
     ImportremediesfromHTML1 = ToolAction(NastrojeMenuItem, "ImportremediesfromHTML1", QStringLiteral("Import remedies from HTML"));
     ReprocessMMtexts1 = ToolAction(NastrojeMenuItem, "ReprocessMMtexts1", QStringLiteral("Reprocess MM texts"),
@@ -36,12 +38,12 @@ TTextToolActions::TTextToolActions(TMMBrowserForm& AForm) : QObject(&AForm), FFo
     WriteMisspellingsAction = ToolAction(NastrojeMenuItem, "WriteMisspellingsAction", QStringLiteral("Write suspected misspellings"),
                                          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W));
     // The menu is never shown; its shortcuts work through the main window.
-    AForm.addAction(ReprocessMMtexts1);
-    AForm.addAction(WriteMisspellingsAction);
+    FWindow.Window().addAction(ReprocessMMtexts1);
+    FWindow.Window().addAction(WriteMisspellingsAction);
 
-    connect(AForm.WListButton, &QAction::triggered, this, &TTextToolActions::ShowWordList);
-    connect(AForm.ShowWordListMenuItem, &QAction::triggered, this, &TTextToolActions::ShowWordList);
-    connect(AForm.ImportMMAction, &QAction::triggered, this, &TTextToolActions::ImportMMActionExecute);
+    connect(FControls.WListButton, &QAction::triggered, this, &TTextToolActions::ShowWordList);
+    connect(FControls.ShowWordListMenuItem, &QAction::triggered, this, &TTextToolActions::ShowWordList);
+    connect(FControls.ImportMMAction, &QAction::triggered, this, &TTextToolActions::ImportMMActionExecute);
     connect(ImportremediesfromHTML1, &QAction::triggered, this, &TTextToolActions::ImportMMActionExecute);
     connect(ReprocessMMtexts1, &QAction::triggered, this, &TTextToolActions::ReprocessMMtexts1Click);
     connect(WriteMisspellingsAction, &QAction::triggered, this, &TTextToolActions::WriteMisspellingsClick);
@@ -49,13 +51,13 @@ TTextToolActions::TTextToolActions(TMMBrowserForm& AForm) : QObject(&AForm), FFo
 
 void TTextToolActions::ShowWordList()
 {
-    FForm.RunUserAction([this] {
-        FForm.Engine().LoadWordListSources();
+    FWindow.RunUserAction([this] {
+        FWindow.Engine().LoadWordListSources();
         if (!FWordListForm) {
-            FWordListForm = new TWordListForm(FForm.Engine(), FForm.MMSearchEdit, &FForm);
+            FWordListForm = new TWordListForm(FWindow.Engine(), FControls.MMSearchEdit, &FWindow.Window());
             FWordListForm->FillWordTree();
             QRect Frame = FWordListForm->frameGeometry();
-            Frame.moveCenter(FForm.frameGeometry().center());
+            Frame.moveCenter(FWindow.Window().frameGeometry().center());
             FWordListForm->move(Frame.topLeft());
         }
         FWordListForm->show();
@@ -67,38 +69,38 @@ void TTextToolActions::ShowWordList()
 void TTextToolActions::FillWordTree()
 {
     if (FWordListForm)
-        FForm.RunUserAction([this] { FWordListForm->FillWordTree(); });
+        FWindow.RunUserAction([this] { FWordListForm->FillWordTree(); });
 }
 
 void TTextToolActions::ImportMMActionExecute()
 {
-    if (!FForm.UI().AskYesNo(QStringLiteral("Start remedies import?")))
+    if (!FWindow.Engine().UI().AskYesNo(QStringLiteral("Start remedies import?")))
         return;
-    FForm.RunUserAction([this] {
+    FWindow.RunUserAction([this] {
         TWaitCursor Hourglass;
-        ImportRemediesFromHTML(FForm.Engine().Packages(), FForm.Engine().TextLists(), FForm.Engine().AppPath());
+        ImportRemediesFromHTML(FWindow.Engine().Packages(), FWindow.Engine().TextLists(), FWindow.Engine().AppPath());
     });
 }
 
 void TTextToolActions::ReprocessMMtexts1Click()
 {
-    if (!FForm.UI().AskYesNo(QStringLiteral("Process MM texts?")))
+    if (!FWindow.Engine().UI().AskYesNo(QStringLiteral("Process MM texts?")))
         return;
     bool Ok = false;
-    const int LibId = QInputDialog::getInt(&FForm, QStringLiteral("Reprocess MM texts"), QStringLiteral("Library (LibId):"),
+    const int LibId = QInputDialog::getInt(&FWindow.Window(), QStringLiteral("Reprocess MM texts"), QStringLiteral("Library (LibId):"),
                                            DefaultReprocessLibId, 0, std::numeric_limits<int>::max(), 1, &Ok);
     if (!Ok)
         return;
-    FForm.RunUserAction([this, LibId] {
+    FWindow.RunUserAction([this, LibId] {
         TWaitCursor Hourglass;
-        ReprocessMMTexts(FForm.Engine().Packages(), FForm.Engine().TextLists(), LibId);
+        ReprocessMMTexts(FWindow.Engine().Packages(), FWindow.Engine().TextLists(), LibId);
     });
 }
 
 void TTextToolActions::WriteMisspellingsClick()
 {
-    FForm.RunUserAction([this] {
+    FWindow.RunUserAction([this] {
         TWaitCursor Hourglass;
-        WriteSuspectedMisspellings(FForm.Engine().WordIndex(), FForm.Engine().UI(), FForm.Engine().AppPath());
+        WriteSuspectedMisspellings(FWindow.Engine().WordIndex(), FWindow.Engine().UI(), FWindow.Engine().AppPath());
     });
 }

@@ -7,14 +7,23 @@
 #include <QObject>
 
 class QAction;
+class QComboBox;
 class QMenu;
-class TMMBrowserForm;
+class TMainWindowPort;
 class TWordListForm;
+
+// The main window's controls the tools work with.
+struct TTextToolControls {
+    QComboBox* MMSearchEdit = nullptr;  // where the word list window puts a chosen term
+    QAction* WListButton = nullptr;
+    QAction* ShowWordListMenuItem = nullptr;
+    QAction* ImportMMAction = nullptr;
+};
 
 class TTextToolActions : public QObject {
     Q_OBJECT
 public:
-    explicit TTextToolActions(TMMBrowserForm& AForm);
+    TTextToolActions(TMainWindowPort& AWindow, const TTextToolControls& AControls);
 
     // Loads the word list and the synonyms when needed, creates the window on first use
     // (centred on the main window) and shows it.
@@ -37,6 +46,7 @@ public:
     QAction* WriteMisspellingsAction = nullptr;
 
 private:
-    TMMBrowserForm& FForm;
+    TMainWindowPort& FWindow;
+    const TTextToolControls FControls;
     TWordListForm* FWordListForm = nullptr;
 };
