@@ -147,6 +147,7 @@ private:
     void ScanCapture();
 
     void StartTag(int AIndex);
+    bool IsMarkerAt(int AIndex) const;
     void TagChar(char16_t AChar);
     void EndTag();
     void SentenceEnd();
@@ -408,12 +409,30 @@ void TFragmentScanner::ScanCapture()
 
 void TFragmentScanner::StartTag(int AIndex)
 {
+    // A marker that cuts into an unclosed tag stays: without it, that tag would run on over
+    // the text after the marker, and a later scan would no longer read that text.
+    if (!FCapture && !FInTag && IsMarkerAt(AIndex))
+        FInOldMarker = true;
     FInTag = true;
     FNameOpen = true;
     FTagNameLength = 0;
     FTagDigits.clear();
-    if (!FCapture && FLoopEnd - AIndex > 3 && QStringView(FText).sliced(AIndex).startsWith(u"<!--^"))
-        FInOldMarker = true;
+}
+
+// Only a marker as this scan writes it ("<!--^", a kind letter, digits, "-->") is removed in
+// marker mode. Anything else that starts like one stays as written: removing it up to the
+// next ">" would also remove whatever tag or text comes before that ">".
+bool TFragmentScanner::IsMarkerAt(int AIndex) const
+{
+    if (!QStringView(FText).sliced(AIndex).startsWith(u"<!--^"))
+        return false;
+    int I = AIndex + 5;
+    if (I >= FLoopEnd || (FData[I] != u'h' && FData[I] != u'p' && FData[I] != u's'))
+        return false;
+    const int DigitsStart = ++I;
+    while (I < FLoopEnd && FData[I] >= u'0' && FData[I] <= u'9')
+        ++I;
+    return I > DigitsStart && I + 2 < FLoopEnd && FData[I] == u'-' && FData[I + 1] == u'-' && FData[I + 2] == u'>';
 }
 
 void TFragmentScanner::TagChar(char16_t AChar)
