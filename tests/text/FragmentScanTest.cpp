@@ -104,8 +104,8 @@ const struct {
     {"<body><p>x<!-- note -->y</p></body>", "<body><p><!--^p1--><!--^s1-->x<!-- note -->y</p></body>"},
     // Something that only starts like a marker is no marker: it stays, and so does the tag
     // that follows it before any ">".
-    {"<body><!--^h1-x<h1>Head</h1><!--^s-x-->Text</body>",
-     "<body><!--^h1-x<h1><!--^h1--><!--^p1--><!--^s1-->Head</h1><!--^s-x-->Text</body>"},
+    {"<body><!--^h1 x--><h1>Head</h1><!--^s-x-->Text</body>",
+     "<body><!--^h1 x--><h1><!--^h1--><!--^p1--><!--^s1-->Head</h1><!--^s-x-->Text</body>"},
     {"<body><p><!--^s1 -->x</p></body>", "<body><p><!--^s1 --><!--^p1--><!--^s1-->x</p></body>"},
 };
 
@@ -141,6 +141,10 @@ TEST_F(FragmentScan, BrokenMarkersAreErrorsNamingTheFragment)
         {"<body><p>x</p></body><!--^h", "Unexpected error evaluating parsing data"},
         {"<body><p><!--^s-->x</p></body>", "Marker \"<!--^s-->\" has no valid number"},
         {"<body><p><!--^p99999999999-->x</p></body>", "has no valid number"},
+        // Closed only by a later marker's "-->" (the first ">" ends no "-->"): marker mode would
+        // move that marker and then refuse its own text.
+        {"<body><!--^h1-x<h1>Head</h1><!--^s1-->Text</body>", "Unexpected error evaluating parsing data"},
+        {"<body><p><!--^s1>x</p><!--^s2-->y</body>", "Unexpected error evaluating parsing data"},
     };
     for (const auto& Case : Cases)
         for (const bool Capture : {false, true}) {
