@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -38,6 +39,9 @@ void PrintHelp(QTextStream& AOut)
 
 int main(int argc, char* argv[])
 {
+    // A file-size limit then makes a write fail with "File too large", reported like a full
+    // disk, instead of killing the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication App(argc, argv);
     App.setApplicationName(QStringLiteral("lexora-cli"));
     App.setApplicationVersion(QStringLiteral(LEXORA_VERSION));

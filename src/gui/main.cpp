@@ -15,6 +15,7 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QMessageBox>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -32,6 +33,9 @@ QIcon ApplicationIcon()
 
 int main(int argc, char* argv[])
 {
+    // A file-size limit then makes a write fail with "File too large", reported like a full
+    // disk, instead of killing the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication App(argc, argv);
     App.setApplicationName(QLatin1String(ApplicationTitle));
     App.setApplicationVersion(QStringLiteral(LEXORA_VERSION));

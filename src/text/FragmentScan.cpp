@@ -143,10 +143,15 @@ private:
     qsizetype FindBodyEndAndHighestNumbers();
     // The kind-by-kind search, which raises the error of a faulty marker.
     void FindHighestNumbersByKind();
+    // The index of the "-->" that closes the marker comment whose number starts at
+    // ANumberStart, -1 when its first ">" is not that of a "-->".
+    qsizetype MarkerCommentEnd(qsizetype ANumberStart) const;
     void ScanMarkers();
     void ScanCapture();
 
     void StartTag(int AIndex);
+    // The length of the marker at AIndex, 0 when there is none.
+    int MarkerLengthAt(int AIndex) const;
     void TagChar(char16_t AChar);
     void EndTag();
     void SentenceEnd();
@@ -241,14 +246,12 @@ qsizetype TFragmentScanner::FindBodyEndAndHighestNumbers()
         if (Kind == KindCount)
             continue;
         const qsizetype NumberStart = At + 6;
-        qsizetype End = NumberStart;
+        const qsizetype End = MarkerCommentEnd(NumberStart);
+        if (End < 0)
+            FindHighestNumbersByKind();  // not closed by "-->": fails there
         bool Decimal = true;
-        while (End + 2 < Size && !(FData[End] == u'-' && FData[End + 1] == u'-' && FData[End + 2] == u'>')) {
-            Decimal = Decimal && FData[End] >= u'0' && FData[End] <= u'9';
-            ++End;
-        }
-        if (End + 2 >= Size)
-            FindHighestNumbersByKind();  // no "-->": fails there
+        for (qsizetype I = NumberStart; I < End; ++I)
+            Decimal = Decimal && FData[I] >= u'0' && FData[I] <= u'9';
         int32_t Value = 0;
         if (!Decimal)
             continue;
@@ -260,6 +263,18 @@ qsizetype TFragmentScanner::FindBodyEndAndHighestNumbers()
     return BodyEnd;
 }
 
+// A comment that starts like a marker must end with "-->" at its first ">", as the scan reads
+// it as a tag up to there. Otherwise it is refused rather than closed by a later "-->": that
+// one may belong to a marker that marker mode moves, and the text it writes would then be
+// refused the next time.
+qsizetype TFragmentScanner::MarkerCommentEnd(qsizetype ANumberStart) const
+{
+    const qsizetype Close = QStringView(FText).indexOf(u'>', ANumberStart);
+    if (Close < ANumberStart + 2 || FData[Close - 1] != u'-' || FData[Close - 2] != u'-')
+        return -1;
+    return Close - 2;
+}
+
 void TFragmentScanner::FindHighestNumbersByKind()
 {
     static const QString Opening = QStringLiteral("<!--^");
@@ -268,7 +283,7 @@ void TFragmentScanner::FindHighestNumbersByKind()
         const QString Prefix = Opening + QChar(KindLetters[Kind]);
         for (qsizetype At = FText.indexOf(Prefix, FBodyStart); At >= 0; At = FText.indexOf(Prefix, At + 1)) {
             const qsizetype NumberStart = At + Prefix.size();
-            const qsizetype End = FText.indexOf(Closing, NumberStart);
+            const qsizetype End = MarkerCommentEnd(NumberStart);
             if (End < 0)
                 throw EMMError(QStringLiteral("Unexpected error evaluating parsing data") + Where());
             bool Decimal = true;
@@ -408,12 +423,32 @@ void TFragmentScanner::ScanCapture()
 
 void TFragmentScanner::StartTag(int AIndex)
 {
+    // A marker that cuts into an unclosed tag stays: without it, that tag would run on over
+    // the text after the marker, and a later scan would no longer read that text.
+    if (!FCapture && !FInTag && MarkerLengthAt(AIndex) > 0)
+        FInOldMarker = true;
     FInTag = true;
     FNameOpen = true;
     FTagNameLength = 0;
     FTagDigits.clear();
-    if (!FCapture && FLoopEnd - AIndex > 3 && QStringView(FText).sliced(AIndex).startsWith(u"<!--^"))
-        FInOldMarker = true;
+}
+
+// Only a marker as this scan writes it ("<!--^", a kind letter, digits, "-->") is removed in
+// marker mode. Anything else that starts like one stays as written: removing it up to the
+// next ">" would also remove whatever tag or text comes before that ">".
+int TFragmentScanner::MarkerLengthAt(int AIndex) const
+{
+    if (!QStringView(FText).sliced(AIndex).startsWith(u"<!--^"))
+        return 0;
+    int I = AIndex + 5;
+    if (I >= FLoopEnd || (FData[I] != u'h' && FData[I] != u'p' && FData[I] != u's'))
+        return 0;
+    const int DigitsStart = ++I;
+    while (I < FLoopEnd && FData[I] >= u'0' && FData[I] <= u'9')
+        ++I;
+    if (I == DigitsStart || I + 2 >= FLoopEnd || FData[I] != u'-' || FData[I + 1] != u'-' || FData[I + 2] != u'>')
+        return 0;
+    return I + 3 - AIndex;
 }
 
 void TFragmentScanner::TagChar(char16_t AChar)

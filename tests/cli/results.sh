@@ -52,6 +52,19 @@ status=0; ( trap '' XFSZ; ulimit -f 1; cli results save "$WORK/keep.mms" Fear Th
   fail "results save on a full disk: exit $status, $(cat "$WORK/err")"
 cmp -s "$WORK/title.mms" "$WORK/keep.mms" || fail "results save on a full disk changed the old file"
 [ "$(ls "$WORK" | grep -c '^keep\.mms')" = 1 ] || fail "temporary files left: $(ls "$WORK")"
+# The same limit with SIGXFSZ at its default, as a shell without the trap leaves it: the program
+# ignores the signal itself, so the write fails with the reason instead of the process being
+# killed (exit 153), and the old file keeps its bytes.
+status=0
+bash -c 'ulimit -f 1
+         ignored=$(awk "/^SigIgn:/ { print \$2 }" /proc/self/status)
+         (( (0x$ignored >> 24) & 1 )) && { echo "SIGXFSZ is ignored before the program starts" >&2; exit 99; }
+         exec "$0" --home "$1" results save "$2" Fear Thirst' "$CLI" "$HOME_DIR" "$WORK/keep.mms" 2>"$WORK/err" ||
+  status=$?
+[ "$status" -eq 1 ] && grep -qF "error: Cannot write file \"$WORK/keep.mms\": File too large" "$WORK/err" ||
+  fail "results save under a file-size limit without the trap: exit $status, $(cat "$WORK/err")"
+cmp -s "$WORK/title.mms" "$WORK/keep.mms" || fail "results save under a file-size limit changed the old file"
+[ "$(ls "$WORK" | grep -c '^keep\.mms')" = 1 ] || fail "temporary files left: $(ls "$WORK")"
 
 # --- match-view: highlighted words in partial and full view, hidden units. -----------------
 hit="$(grep -m1 -P '^  ' "$WORK/fear")"

@@ -102,6 +102,11 @@ const struct {
     {"</body><body><p>x</body>", "</body><body><p><!--^p1--><!--^s1-->x</body>"},
     {"<body><p>a > b</p></body>", "<body><p><!--^p1--><!--^s1-->a > b</p></body>"},
     {"<body><p>x<!-- note -->y</p></body>", "<body><p><!--^p1--><!--^s1-->x<!-- note -->y</p></body>"},
+    // Something that only starts like a marker is no marker: it stays, and so does the tag
+    // that follows it before any ">".
+    {"<body><!--^h1 x--><h1>Head</h1><!--^s-x-->Text</body>",
+     "<body><!--^h1 x--><h1><!--^h1--><!--^p1--><!--^s1-->Head</h1><!--^s-x-->Text</body>"},
+    {"<body><p><!--^s1 -->x</p></body>", "<body><p><!--^s1 --><!--^p1--><!--^s1-->x</p></body>"},
 };
 
 }  // namespace
@@ -136,6 +141,10 @@ TEST_F(FragmentScan, BrokenMarkersAreErrorsNamingTheFragment)
         {"<body><p>x</p></body><!--^h", "Unexpected error evaluating parsing data"},
         {"<body><p><!--^s-->x</p></body>", "Marker \"<!--^s-->\" has no valid number"},
         {"<body><p><!--^p99999999999-->x</p></body>", "has no valid number"},
+        // Closed only by a later marker's "-->" (the first ">" ends no "-->"): marker mode would
+        // move that marker and then refuse its own text.
+        {"<body><!--^h1-x<h1>Head</h1><!--^s1-->Text</body>", "Unexpected error evaluating parsing data"},
+        {"<body><p><!--^s1>x</p><!--^s2-->y</body>", "Unexpected error evaluating parsing data"},
     };
     for (const auto& Case : Cases)
         for (const bool Capture : {false, true}) {
@@ -273,6 +282,21 @@ TEST_F(FragmentScan, CaptureUnitsMatchTheMarkers)
             EXPECT_EQ(ParagraphUnits, ParagraphMarkers) << Case.Text;
         }
     }
+}
+
+TEST_F(FragmentScan, MarkerAfterAnUnclosedTagStays)
+{
+    // "</p~" is never closed: the marker's "<" ends it. Without the marker that tag would run
+    // on over "b", and capture mode would no longer read "b" from the stored text (here the
+    // word "ab": only the tags p, br and h end a word).
+    const QString Text = QStringLiteral("<body><p>a</p~<!--^p1-->b</body>");
+    const QString Once = Marked(Text);
+    EXPECT_EQ(Once, QStringLiteral("<body><p><!--^p2--><!--^s1-->a</p~<!--^p1-->b</body>"));
+    EXPECT_EQ(Marked(Once), Once);
+    const auto FromText = Captured(Text);
+    EXPECT_EQ(Captured(Once), FromText);
+    ASSERT_EQ(FromText.first.size(), 1u);
+    EXPECT_EQ(FromText.first[0].Pairs, (TPairs{{ID("ab"), 1}}));
 }
 
 TEST_F(FragmentScan, LargeTextsInBothModes)

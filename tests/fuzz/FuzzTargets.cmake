@@ -1,0 +1,20 @@
+# The fuzz targets: one program per input format, each <Name>Fuzz.cpp with its seed corpus
+# in tests/fuzz/<name>/ (scripts/fuzz runs them, .ci/run replays the corpora).
+set(LEXORA_FUZZ_TARGETS query_parser synonym_file fragment_scan sentence_ends index_image word_list
+                        result_file host_link)
+foreach(name ${LEXORA_FUZZ_TARGETS})
+  string(REPLACE "_" ";" words ${name})
+  set(source "")
+  foreach(word ${words})
+    string(SUBSTRING ${word} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${word} 1 -1 rest)
+    string(APPEND source ${first}${rest})
+  endforeach()
+  add_executable(fuzz_${name} ${CMAKE_CURRENT_LIST_DIR}/${source}Fuzz.cpp)
+  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(fuzz_${name} PRIVATE lexora_testsupport)
+  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  lexora_warnings(fuzz_${name})
+endforeach()
