@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
     TSearchResultPages Pages;
     int Count = 0;
     try {
-        Count = LoadSearchResults(Engine, Pages, Path);
+        Count = LoadSearchResults(Engine.SearchParts(), Pages, Path);
     } catch (const EFileError&) {
         return 0;  // the error naming the file
     }
@@ -41,13 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
 
     const QString Saved = Fuzz::ScratchFile(QStringLiteral("saved.mms"));
     try {
-        WriteSearchResults(Engine, Pages.Pages(), Saved);
+        WriteSearchResults(Engine.SearchParts(), Pages.Pages(), Saved);
     } catch (const EMMError& E) {
         Fuzz::Fail("loaded pages cannot be saved", E.Message());
     }
     TSearchResultPages Again;
     try {
-        if (LoadSearchResults(Engine, Again, Saved) != Pages.Count())
+        if (LoadSearchResults(Engine.SearchParts(), Again, Saved) != Pages.Count())
             Fuzz::Fail("a saved result file loads into another number of pages");
     } catch (const EFileError& E) {
         Fuzz::Fail("a saved result file does not load", E.Message());
