@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace Fuzz {
 
@@ -56,6 +57,18 @@ inline QByteArray Bytes(const uint8_t* AData, size_t ASize)
 {
     std::fprintf(stderr, "fuzz: %s\n%s\n", AWhat, qPrintable(ADetail));
     std::abort();
+}
+
+// A fragment text from an input: its first byte chooses whether the rest (UTF-8) is wrapped
+// in <html><body>...</body></html> (bit 0 set), the rest is the text. Empty input: none.
+inline std::optional<QString> FragmentText(const uint8_t* AData, size_t ASize)
+{
+    if (ASize < 1)
+        return std::nullopt;
+    QString Text = QString::fromUtf8(reinterpret_cast<const char*>(AData + 1), static_cast<qsizetype>(ASize - 1));
+    if (AData[0] & 1)
+        Text = QStringLiteral("<html><body>") + Text + QStringLiteral("</body></html>");
+    return Text;
 }
 
 }  // namespace Fuzz

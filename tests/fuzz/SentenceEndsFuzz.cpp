@@ -27,11 +27,10 @@ extern "C" int LLVMFuzzerInitialize(int* AArgc, char*** AArgv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
 {
-    if (ASize < 1)
+    const std::optional<QString> Input = Fuzz::FragmentText(AData, ASize);
+    if (!Input)
         return 0;
-    QString Text = QString::fromUtf8(reinterpret_cast<const char*>(AData + 1), static_cast<qsizetype>(ASize - 1));
-    if (AData[0] & 1)
-        Text = QStringLiteral("<html><body>") + Text + QStringLiteral("</body></html>");
+    const QString& Text = *Input;
 
     const QString Marked = MarkSentenceEnds(*Lists, Text);
     if (WithoutMarks(Marked) != WithoutMarks(Text))
