@@ -2,11 +2,36 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <new>
 
 bool MMTreeIncrementalSearch(const QString& ACaption, const QString& AText)
 {
     const QLocale Locale;
     return Locale.toLower(ACaption).startsWith(Locale.toLower(AText));
+}
+
+void TMMTreeNodeDelete::operator()(TMMTreeNode* ANode) const
+{
+    ANode->~TMMTreeNode();
+}
+
+TMMTreeNode* TMMTreeModel::TNodeStore::New()
+{
+    if (FBlocks.empty() || FUsed == FBlockSize) {
+        // Blocks grow with the tree: 64 nodes first, at most 4096 per block.
+        FBlockSize = std::min<size_t>(4096, FBlocks.empty() ? 64 : FBlockSize * 2);
+        FBlocks.emplace_back(::operator new(FBlockSize * sizeof(TMMTreeNode)));
+        FUsed = 0;
+    }
+    void* Place = static_cast<TMMTreeNode*>(FBlocks.back().get()) + FUsed++;
+    return new (Place) TMMTreeNode();
+}
+
+void TMMTreeModel::TNodeStore::Release()
+{
+    FBlocks.clear();
+    FUsed = 0;
+    FBlockSize = 0;
 }
 
 TMMTreeModel::TMMTreeModel(QObject* AParent) : QAbstractItemModel(AParent) {}
@@ -34,21 +59,25 @@ TMMTreeNode* TMMTreeModel::TopLevelNode(int ARow) const
 
 void TMMTreeModel::Clear()
 {
-    if (FRoot.Children.empty())
+    if (FRoot.Children.empty()) {
+        FStore.Release();
         return;
+    }
     if (Updating()) {
         FRoot.Children.clear();
+        FStore.Release();
         return;
     }
     beginResetModel();
     FRoot.Children.clear();
+    FStore.Release();
     endResetModel();
 }
 
 TMMTreeNode* TMMTreeModel::AddChild(TMMTreeNode* AParent, TMMTreeNodeData AData)
 {
     TMMTreeNode* Parent = AParent ? AParent : &FRoot;
-    auto Node = std::make_unique<TMMTreeNode>();
+    TMMTreeNodePtr Node(FStore.New());
     Node->Data = std::move(AData);
     Node->Parent = Parent;
     Node->Row = Parent->ChildCount();
@@ -81,7 +110,7 @@ void TMMTreeModel::DeleteNode(TMMTreeNode* ANode)
 void TMMTreeModel::SortNodes(TMMTreeNode& AParent, const TCompareFunction& ACompare, bool ARecursive)
 {
     std::stable_sort(AParent.Children.begin(), AParent.Children.end(),
-                     [&](const std::unique_ptr<TMMTreeNode>& A, const std::unique_ptr<TMMTreeNode>& B) {
+                     [&](const TMMTreeNodePtr& A, const TMMTreeNodePtr& B) {
                          return ACompare(*A, *B) < 0;
                      });
     for (int i = 0; i < AParent.ChildCount(); ++i) {
@@ -92,24 +121,55 @@ void TMMTreeModel::SortNodes(TMMTreeNode& AParent, const TCompareFunction& AComp
     }
 }
 
+void TMMTreeModel::SortNodesByKey(TMMTreeNode& AParent, const TSortKeyFunction& AKey)
+{
+    // (key, old row) pairs: sorting them is stable by construction and moves no nodes.
+    std::vector<std::pair<int64_t, uint32_t>> Keys;
+    Keys.reserve(AParent.Children.size());
+    bool Ordered = true;
+    for (size_t I = 0; I < AParent.Children.size(); ++I) {
+        Keys.emplace_back(AKey(*AParent.Children[I]), static_cast<uint32_t>(I));
+        Ordered = Ordered && (I == 0 || Keys[I - 1].first <= Keys[I].first);
+    }
+    if (!Ordered) {
+        std::sort(Keys.begin(), Keys.end());
+        std::vector<TMMTreeNodePtr> Sorted;
+        Sorted.reserve(Keys.size());
+        for (const auto& Key : Keys)
+            Sorted.push_back(std::move(AParent.Children[Key.second]));
+        AParent.Children = std::move(Sorted);
+    }
+    for (int I = 0; I < AParent.ChildCount(); ++I) {
+        TMMTreeNode& Child = *AParent.Children[static_cast<size_t>(I)];
+        Child.Row = I;
+        if (!Child.Children.empty())
+            SortNodesByKey(Child, AKey);
+    }
+}
+
 // Outside an update the views keep their selection and expansion: the persistent indexes
 // follow their nodes to the new rows.
-void TMMTreeModel::SortSignalled(TMMTreeNode* AParent, const TCompareFunction& ACompare, bool ARecursive)
+void TMMTreeModel::SignalLayout(const std::function<void()>& ASort)
 {
-    TMMTreeNode& Parent = AParent ? *AParent : FRoot;
     if (Updating()) {
-        SortNodes(Parent, ACompare, ARecursive);
+        ASort();
         return;
     }
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList Before = persistentIndexList();
-    SortNodes(Parent, ACompare, ARecursive);
+    ASort();
     QModelIndexList After;
     After.reserve(Before.size());
     for (const QModelIndex& Index : Before)
         After << IndexFromNode(NodeFromIndex(Index));
     changePersistentIndexList(Before, After);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TMMTreeModel::SortSignalled(TMMTreeNode* AParent, const TCompareFunction& ACompare, bool ARecursive)
+{
+    TMMTreeNode& Parent = AParent ? *AParent : FRoot;
+    SignalLayout([&] { SortNodes(Parent, ACompare, ARecursive); });
 }
 
 void TMMTreeModel::SortChildren(TMMTreeNode* AParent, const TCompareFunction& ACompare)
@@ -120,6 +180,11 @@ void TMMTreeModel::SortChildren(TMMTreeNode* AParent, const TCompareFunction& AC
 void TMMTreeModel::SortTree(const TCompareFunction& ACompare)
 {
     SortSignalled(nullptr, ACompare, true);
+}
+
+void TMMTreeModel::SortTreeByKey(const TSortKeyFunction& AKey)
+{
+    SignalLayout([&] { SortNodesByKey(FRoot, AKey); });
 }
 
 TMMTreeNode* TMMTreeModel::NodeFromIndex(const QModelIndex& AIndex) const

@@ -30,11 +30,19 @@ struct TMMTreeNodeData {
     std::unique_ptr<TIntList> Owned;  // freed with the node; result trees keep matched units here
 };
 
+struct TMMTreeNode;
+// Nodes live in their model's node store: dropping one runs its destructor, and the store
+// gives the memory back when the model is cleared or destroyed.
+struct TMMTreeNodeDelete {
+    void operator()(TMMTreeNode* ANode) const;
+};
+using TMMTreeNodePtr = std::unique_ptr<TMMTreeNode, TMMTreeNodeDelete>;
+
 struct TMMTreeNode {
     TMMTreeNodeData Data;
     TMMTreeNode* Parent = nullptr;
     int Row = 0;  // position among the parent's children
-    std::vector<std::unique_ptr<TMMTreeNode>> Children;
+    std::vector<TMMTreeNodePtr> Children;
 
     int ChildCount() const { return static_cast<int>(Children.size()); }
     TMMTreeNode* FirstChild() const { return Children.empty() ? nullptr : Children.front().get(); }
@@ -82,6 +90,10 @@ public:
     void SortChildren(TMMTreeNode* AParent, const TCompareFunction& ACompare);
     // Sorts every level.
     void SortTree(const TCompareFunction& ACompare);
+    // Sorts every level stably by a key computed once per node (ascending); a level already
+    // in order is left as it is. Same order as SortTree with a compare of the keys.
+    using TSortKeyFunction = std::function<int64_t(const TMMTreeNode& ANode)>;
+    void SortTreeByKey(const TSortKeyFunction& AKey);
 
     // The node of AIndex (nullptr for an invalid index) and the index of ANode.
     TMMTreeNode* NodeFromIndex(const QModelIndex& AIndex) const;
@@ -102,7 +114,25 @@ private:
     bool Updating() const { return FUpdateDepth > 0; }
     void SortNodes(TMMTreeNode& AParent, const TCompareFunction& ACompare, bool ARecursive);
     void SortSignalled(TMMTreeNode* AParent, const TCompareFunction& ACompare, bool ARecursive);
+    static void SortNodesByKey(TMMTreeNode& AParent, const TSortKeyFunction& AKey);
+    // Runs ASort on the tree, keeping persistent indexes on their nodes outside an update.
+    void SignalLayout(const std::function<void()>& ASort);
 
+    // Node memory in blocks, so that large result trees are built and dropped without a heap
+    // call per node. Declared before the root, whose children are destroyed first.
+    class TNodeStore {
+    public:
+        TMMTreeNode* New();
+        void Release();  // all nodes must be destroyed
+    private:
+        struct TFree {
+            void operator()(void* ABlock) const { ::operator delete(ABlock); }
+        };
+        std::vector<std::unique_ptr<void, TFree>> FBlocks;
+        size_t FUsed = 0;  // nodes handed out from the last block
+        size_t FBlockSize = 0;
+    };
+    TNodeStore FStore;
     TMMTreeNode FRoot;
     int FUpdateDepth = 0;
     TImageFunction FImageFunction;

@@ -48,22 +48,29 @@ int32_t TSearchResultTree::RemedyRank(int ARemId) const
 
 // Hits come only from enabled, listed libraries; a library missing from the lists (a page
 // built for another package set) keeps an empty caption and position 0 instead of failing.
+const TSearchResultTree::TLibraryEntry& TSearchResultTree::Library(int AMMId, int ALibId) const
+{
+    if (FLastLibrary.MMId == AMMId && FLastLibrary.LibId == ALibId)
+        return FLastLibrary;
+    FLastLibrary = TLibraryEntry{AMMId, ALibId, QString(), 0};
+    try {
+        FLastLibrary.Caption = FCatalog.GetLibraryCaption(AMMId, ALibId);
+        FLastLibrary.Position = FCatalog.GetLibrarySortIndex(AMMId, ALibId);
+    } catch (const EListError&) {
+        FLastLibrary.Caption.clear();
+        FLastLibrary.Position = 0;
+    }
+    return FLastLibrary;
+}
+
 QString TSearchResultTree::LibraryCaption(int AMMId, int ALibId) const
 {
-    try {
-        return FCatalog.GetLibraryCaption(AMMId, ALibId);
-    } catch (const EListError&) {
-        return QString();
-    }
+    return Library(AMMId, ALibId).Caption;
 }
 
 int32_t TSearchResultTree::LibraryPosition(int AMMId, int ALibId) const
 {
-    try {
-        return FCatalog.GetLibrarySortIndex(AMMId, ALibId);
-    } catch (const EListError&) {
-        return 0;
-    }
+    return Library(AMMId, ALibId).Position;
 }
 
 int32_t TSearchResultTree::FragmentOrder(int AMMId, int AFragId) const
@@ -83,45 +90,60 @@ int32_t TSearchResultTree::NonRemedyKey(int AMMId, int AFragId, int ALibId) cons
     return ClampToInt32((int64_t(LibraryPosition(AMMId, ALibId)) - 100000) * 4096 + FragmentOrder(AMMId, AFragId));
 }
 
+TMMTreeNode* TSearchResultTree::FindOrAddGroup(TResultGroupList& AGroups, int32_t AKey, bool AByRemedy, bool ARemedy,
+                                               int AMMId, int AFragId, int ALibId)
+{
+    if (!AGroups.Sorted())
+        AGroups.SetSorted(true);
+    int Index = 0;
+    if (AGroups.Find(AKey, Index))
+        return AGroups.Objects(Index);
+    TMMTreeNodeData GroupData;
+    if (AByRemedy) {
+        GroupData.MMId = 0;
+        GroupData.LibId = -1;
+        if (ARemedy) {
+            GroupData.RemId = AFragId;
+            GroupData.Caption = RemedyName(AFragId);
+            GroupData.IsRemedy = true;
+            GroupData.FragOrder = RemedyRank(AFragId);
+        } else {
+            GroupData.RemId = -1;
+            GroupData.Caption = QString::fromLatin1(NonRemedyCaption);
+            GroupData.HasTitle = true;
+            GroupData.FragOrder = 0;
+        }
+    } else {
+        GroupData.MMId = AMMId;
+        GroupData.LibId = ALibId;
+        GroupData.RemId = -1;
+        GroupData.Caption = LibraryCaption(AMMId, ALibId);
+        GroupData.FragOrder = LibraryPosition(AMMId, ALibId);
+    }
+    TMMTreeNode* Group = FTree.AddChild(nullptr, std::move(GroupData));
+    AGroups.Insert(Index, AKey, Group);
+    return Group;
+}
+
 void TSearchResultTree::AddSearchResult(TMMSearchData& AData, int AMMId, int AFragId, int ALibId)
 {
     const bool ByRemedy = AData.SortByRemedy;
     const bool Remedy = IsRemedyFragment(AFragId);
     const int32_t Key = GroupKey(ByRemedy, AMMId, AFragId, ALibId);
 
-    TResultGroupList& Groups = AData.ResultTreeLevel1NodeList;
-    if (!Groups.Sorted())
-        Groups.SetSorted(true);
-    int Index = 0;
-    TMMTreeNode* Group = nullptr;
-    if (Groups.Find(Key, Index)) {
-        Group = Groups.Objects(Index);
-    } else {
-        TMMTreeNodeData GroupData;
-        if (ByRemedy) {
-            GroupData.MMId = 0;
-            GroupData.LibId = -1;
-            if (Remedy) {
-                GroupData.RemId = AFragId;
-                GroupData.Caption = RemedyName(AFragId);
-                GroupData.IsRemedy = true;
-                GroupData.FragOrder = RemedyRank(AFragId);
-            } else {
-                GroupData.RemId = -1;
-                GroupData.Caption = QString::fromLatin1(NonRemedyCaption);
-                GroupData.HasTitle = true;
-                GroupData.FragOrder = 0;
-            }
-        } else {
-            GroupData.MMId = AMMId;
-            GroupData.LibId = ALibId;
-            GroupData.RemId = -1;
-            GroupData.Caption = LibraryCaption(AMMId, ALibId);
-            GroupData.FragOrder = LibraryPosition(AMMId, ALibId);
-        }
-        Group = FTree.AddChild(nullptr, std::move(GroupData));
-        Groups.Insert(Index, Key, Group);
+    TMMTreeNode* Group = FLastGroup && FLastKey == Key ? FLastGroup : nullptr;
+    const bool ByRemedyId = ByRemedy && Remedy;
+    if (!Group && ByRemedyId && static_cast<size_t>(AFragId) < FRemedyGroups.size())
+        Group = FRemedyGroups[static_cast<size_t>(AFragId)];
+    if (!Group)
+        Group = FindOrAddGroup(AData.ResultTreeLevel1NodeList, Key, ByRemedy, Remedy, AMMId, AFragId, ALibId);
+    if (ByRemedyId) {
+        if (FRemedyGroups.empty())
+            FRemedyGroups.resize(static_cast<size_t>(FCatalog.GlobalRemedyLongNameList.size()), nullptr);
+        FRemedyGroups[static_cast<size_t>(AFragId)] = Group;
     }
+    FLastKey = Key;
+    FLastGroup = Group;
 
     TMMTreeNodeData Hit;
     Hit.MMId = AMMId;
@@ -155,9 +177,18 @@ int OldSRTreeCompareNodes(bool ASortByRecordCount, const TMMTreeNode& A, const T
     return O1 < O2 ? -1 : (O1 > O2 ? 1 : 0);
 }
 
+int64_t SearchResultSortKey(bool ASortByRecordCount, const TMMTreeNode& ANode)
+{
+    const int64_t Order = ANode.Data.FragOrder;
+    if (!ASortByRecordCount || !ANode.IsTopLevel())
+        return Order;
+    // Siblings are all top-level or none: more children first, then FragOrder.
+    const int64_t Fewer = int64_t(std::numeric_limits<int32_t>::max()) - ANode.ChildCount();
+    return Fewer * (int64_t(1) << 32) + (Order - std::numeric_limits<int32_t>::min());
+}
+
 void TSearchResultTree::SortSearchResults(TMMTreeModel& ATree, bool ASortByRecordCount)
 {
-    ATree.SortTree([ASortByRecordCount](const TMMTreeNode& A, const TMMTreeNode& B) {
-        return OldSRTreeCompareNodes(ASortByRecordCount, A, B);
-    });
+    ATree.SortTreeByKey(
+        [ASortByRecordCount](const TMMTreeNode& ANode) { return SearchResultSortKey(ASortByRecordCount, ANode); });
 }

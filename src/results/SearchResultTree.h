@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class TPackageCatalog;
 
@@ -43,12 +44,32 @@ private:
     // The stored FragOrder of a non-remedy fragment, 0 when none is stored.
     int32_t FragmentOrder(int AMMId, int AFragId) const;
     int32_t NonRemedyKey(int AMMId, int AFragId, int ALibId) const;
+    // The group of AKey in AGroups, made (and listed) when missing.
+    TMMTreeNode* FindOrAddGroup(TResultGroupList& AGroups, int32_t AKey, bool AByRemedy, bool ARemedy, int AMMId,
+                                int AFragId, int ALibId);
+
+    // The library of the last hit (hits come library by library), looked up once.
+    struct TLibraryEntry {
+        int MMId = -1;
+        int LibId = -1;
+        QString Caption;
+        int32_t Position = 0;
+    };
+    const TLibraryEntry& Library(int AMMId, int ALibId) const;
 
     const TPackageCatalog& FCatalog;
     TMMTreeModel& FTree;
+    mutable TLibraryEntry FLastLibrary;
+    // Groups this builder has found or made, by remedy id (by-remedy shape) and the last one
+    // (hits come library by library); ResultTreeLevel1NodeList stays the list of record.
+    std::vector<TMMTreeNode*> FRemedyGroups;
+    int32_t FLastKey = 0;
+    TMMTreeNode* FLastGroup = nullptr;
 };
 
 // Result tree order: with ASortByRecordCount two top-level nodes are ordered by number of
 // children, more first; otherwise (and on equal counts) by FragOrder, smaller first.
 // < 0: A before B; 0: equal; > 0: A after B.
 int OldSRTreeCompareNodes(bool ASortByRecordCount, const TMMTreeNode& A, const TMMTreeNode& B);
+// A key per node whose ascending order among siblings is the order above.
+int64_t SearchResultSortKey(bool ASortByRecordCount, const TMMTreeNode& ANode);

@@ -311,6 +311,32 @@ bool TIndexPostings::RecordIds(uint32_t ARecordOffset, int32_t& ALibId, int32_t&
     return true;
 }
 
+void TIndexPostings::RecordIdsOf(const std::vector<uint32_t>& ARecordOffsets,
+                                 std::vector<std::pair<int32_t, int32_t>>& AIds) const
+{
+    AIds.clear();
+    AIds.reserve(ARecordOffsets.size());
+    const size_t Count = FRecordStarts.size();
+    size_t From = 0;
+    for (const uint32_t Offset : ARecordOffsets) {
+        // Galloping from the last position: hits are usually close together.
+        size_t Step = 1;
+        size_t To = From;
+        while (To < Count && FRecordStarts[To] < Offset) {
+            From = To + 1;
+            To += Step;
+            Step *= 2;
+        }
+        To = std::min(To, Count);
+        From = static_cast<size_t>(std::lower_bound(FRecordStarts.begin() + From, FRecordStarts.begin() + To, Offset) -
+                                   FRecordStarts.begin());
+        if (From == Count)
+            break;
+        if (FRecordStarts[From] == Offset)
+            AIds.emplace_back(static_cast<int32_t>(FRecordIds[2 * From]), static_cast<int32_t>(FRecordIds[2 * From + 1]));
+    }
+}
+
 int64_t TIndexPostings::FindRecord(const TIndexImage& AImage, int32_t ALibId, int32_t AFragId) const
 {
     // Binary search for the first triple with this key (ordered by LibId, FragId, offset).

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 class TIndexPostings {
@@ -38,6 +39,9 @@ public:
     // LibId and FragId of the record at ARecordOffset, read from the table (the image is not
     // touched); false when no record starts there.
     bool RecordIds(uint32_t ARecordOffset, int32_t& ALibId, int32_t& AFragId) const;
+    // The same for ascending record offsets in one forward walk: (LibId, FragId) of each
+    // offset that starts a record, in order; the others are skipped.
+    void RecordIdsOf(const std::vector<uint32_t>& ARecordOffsets, std::vector<std::pair<int32_t, int32_t>>& AIds) const;
     // The offset of the first record of fragment (ALibId, AFragId), or -1.
     int64_t FindRecord(const TIndexImage& AImage, int32_t ALibId, int32_t AFragId) const;
     // Whether the table came from a saved file.

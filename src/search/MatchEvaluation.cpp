@@ -607,6 +607,7 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
     TPlainQuery Plain(AData);
     std::vector<uint32_t> Candidates;
     std::vector<std::pair<int32_t, int32_t>> Hits;  // FragId, LibId of the package's hits
+    std::vector<std::pair<int32_t, int32_t>> RecordIds;  // LibId, FragId of candidate records
     int Count = 0;
     for (int P = 0; P < AIndex.CompiledMMPackIDList->Count(); ++P) {
         const int MMId = AIndex.CompiledMMPackIDList->Items(P);
@@ -650,10 +651,9 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
             // The matching records straight from the postings.
             Plain.Matches(*Postings, WholeText, Candidates);
             // Their ids come from the postings' table too: the image is not read at all.
-            int32_t LibId = 0;
-            int32_t FragId = 0;
-            for (const uint32_t Offset : Candidates)
-                if (Postings->RecordIds(Offset, LibId, FragId) && Libraries.Enabled(LibId))
+            Postings->RecordIdsOf(Candidates, RecordIds);
+            for (const auto& [LibId, FragId] : RecordIds)
+                if (Libraries.Enabled(LibId))
                     Hits.emplace_back(FragId, LibId);
         } else if (Postings && WholeText) {
             // Only the records that can match, in image order: the same hits in the same order.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -212,6 +213,53 @@ TEST(OldSRTreeCompareNodesTest, CountsOnlyRankTopLevelNodes)
     TMMTreeNode* Sibling = Twelve->Children[1].get();
     Sibling->Data.FragOrder = 1;
     EXPECT_GT(OldSRTreeCompareNodes(true, *Inner, *Sibling), 0);
+}
+
+// The key sort gives the order of the compare, ties in insertion order, at the limits of
+// FragOrder and with equal child counts.
+TEST(OldSRTreeCompareNodesTest, KeySortKeepsTheCompareOrder)
+{
+    const int32_t Orders[] = {std::numeric_limits<int32_t>::min(), -5, 0, 0, 7, std::numeric_limits<int32_t>::max()};
+    auto Build = [&](TMMTreeModel& ATree) {
+        uint32_t Seed = 12345;
+        auto Next = [&Seed](uint32_t AMod) {
+            Seed = Seed * 1103515245u + 12345u;
+            return (Seed >> 16) % AMod;
+        };
+        for (int G = 0; G < 40; ++G) {
+            TMMTreeNodeData Data;
+            Data.FragOrder = Orders[Next(6)];
+            Data.Caption = QString::number(G);
+            TMMTreeNode* Group = ATree.AddChild(nullptr, std::move(Data));
+            const int Children = static_cast<int>(Next(4));
+            for (int C = 0; C < Children; ++C) {
+                TMMTreeNodeData Hit;
+                Hit.FragOrder = Orders[Next(6)];
+                Hit.Caption = QString::number(G) + QLatin1Char('.') + QString::number(C);
+                ATree.AddChild(Group, std::move(Hit));
+            }
+        }
+    };
+    auto Flat = [](const TMMTreeModel& ATree) {
+        QStringList Result;
+        for (const auto& Group : ATree.Root()->Children) {
+            Result << Group->Data.Caption;
+            for (const auto& Hit : Group->Children)
+                Result << Hit->Data.Caption;
+        }
+        return Result;
+    };
+    for (const bool ByCount : {false, true}) {
+        TMMTreeModel ByCompare, ByKey;
+        Build(ByCompare);
+        Build(ByKey);
+        ByCompare.SortTree(
+            [ByCount](const TMMTreeNode& A, const TMMTreeNode& B) { return OldSRTreeCompareNodes(ByCount, A, B); });
+        TSearchResultTree::SortSearchResults(ByKey, ByCount);
+        EXPECT_EQ(Flat(ByKey), Flat(ByCompare)) << "by count " << ByCount;
+        for (int Row = 0; Row < ByKey.TopLevelCount(); ++Row)
+            EXPECT_EQ(ByKey.TopLevelNode(Row)->Row, Row);
+    }
 }
 
 }  // namespace

@@ -63,6 +63,12 @@ TEST(IndexPostingsTest, EachRecordOnceInImageOrder)
     ASSERT_TRUE(Postings->RecordIds(22, LibId, FragId));
     EXPECT_EQ(std::pair(LibId, FragId), std::pair(2, 12));
     EXPECT_FALSE(Postings->RecordIds(18, LibId, FragId));  // a unit, not a record
+    // In one walk: units and offsets past the end are skipped.
+    std::vector<std::pair<int32_t, int32_t>> Ids;
+    Postings->RecordIdsOf({0, 9, 15, 18, 22, 40}, Ids);
+    EXPECT_EQ(Ids, (std::vector<std::pair<int32_t, int32_t>>{{1, 10}, {1, 11}, {2, 12}}));
+    Postings->RecordIdsOf({22}, Ids);
+    EXPECT_EQ(Ids, (std::vector<std::pair<int32_t, int32_t>>{{2, 12}}));
 }
 
 // A fragment stored twice: its unit list is that of the first record, as a walk finds it.
