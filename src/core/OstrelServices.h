@@ -37,6 +37,9 @@ public:
     static bool IsHexadecimalNumber(const QString& AText);
     static bool SQLiteIncorrectPassword(const QString& AMessage);
     static int DamerauLevenshteinDistance(const QString& AS1, const QString& AS2);
+    // The same distance when it is at most ALimit, else ALimit + 1 (found without computing
+    // it in full: the length difference and the rows already computed bound it).
+    static int DamerauLevenshteinDistanceAtMost(const QString& AS1, const QString& AS2, int ALimit);
     static QByteArray EncodeString(const QByteArray& ASourceUtf8, const QByteArray& APassword);
     static QByteArray DecodeString(const QByteArray& AText, const QByteArray& APassword);
     static bool SQLiteTableExists(TSQLiteDatabase& ADatabase, const QString& ATableName);

@@ -300,6 +300,42 @@ uint32_t TIndexPostings::RecordOf(uint32_t AUnitOffset) const
     return It == FRecordStarts.begin() ? 0 : *(It - 1);
 }
 
+uint32_t TIndexPostings::TRecordWalk::RecordOf(uint32_t AUnitOffset)
+{
+    const size_t Count = FStarts.size();
+    FFound = false;
+    if (Count == 0)
+        return 0;
+    if (FStarts[FAt] > AUnitOffset)
+        FAt = 0;
+    // The first record starting after the unit, searched in growing steps from FAt.
+    size_t From = FAt;
+    size_t To = FAt;
+    size_t Step = 1;
+    while (To < Count && FStarts[To] <= AUnitOffset) {
+        From = To + 1;
+        To += Step;
+        Step *= 2;
+    }
+    To = std::min(To, Count);
+    const size_t After = static_cast<size_t>(
+        std::upper_bound(FStarts.begin() + From, FStarts.begin() + To, AUnitOffset) - FStarts.begin());
+    FFound = After > 0;
+    if (!FFound)
+        return 0;
+    FAt = After - 1;
+    return FStarts[FAt];
+}
+
+bool TIndexPostings::TRecordWalk::RecordIds(int32_t& ALibId, int32_t& AFragId) const
+{
+    if (!FFound || 2 * FAt + 1 >= FIds.size())
+        return false;
+    ALibId = static_cast<int32_t>(FIds[2 * FAt]);
+    AFragId = static_cast<int32_t>(FIds[2 * FAt + 1]);
+    return true;
+}
+
 bool TIndexPostings::RecordIds(uint32_t ARecordOffset, int32_t& ALibId, int32_t& AFragId) const
 {
     const auto It = std::lower_bound(FRecordStarts.begin(), FRecordStarts.end(), ARecordOffset);

@@ -36,6 +36,25 @@ public:
     void UnitsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const;
     // The offset of the record that holds the unit at AUnitOffset.
     uint32_t RecordOf(uint32_t AUnitOffset) const;
+    // RecordOf for unit offsets that mostly ascend: each look-up gallops forward from the
+    // last record found (and starts over when an offset goes back).
+    class TRecordWalk {
+    public:
+        explicit TRecordWalk(const TIndexPostings& APostings)
+            : FStarts(APostings.FRecordStarts), FIds(APostings.FRecordIds)
+        {
+        }
+        uint32_t RecordOf(uint32_t AUnitOffset);
+        // LibId and FragId of the record the last RecordOf found, from the table (the image
+        // is not touched); false when the unit lies before the first record.
+        bool RecordIds(int32_t& ALibId, int32_t& AFragId) const;
+
+    private:
+        std::span<const uint32_t> FStarts;
+        std::span<const uint32_t> FIds;
+        size_t FAt = 0;  // index of the last record found
+        bool FFound = false;
+    };
     // LibId and FragId of the record at ARecordOffset, read from the table (the image is not
     // touched); false when no record starts there.
     bool RecordIds(uint32_t ARecordOffset, int32_t& ALibId, int32_t& AFragId) const;

@@ -534,8 +534,9 @@ public:
             if (!ByRecords) {
                 // Units to their records, once each.
                 FMerged.clear();
+                TIndexPostings::TRecordWalk Walk(APostings);
                 for (const uint32_t Unit : FBatch) {
-                    const uint32_t Record = APostings.RecordOf(Unit);
+                    const uint32_t Record = Walk.RecordOf(Unit);
                     if (FMerged.empty() || FMerged.back() != Record)
                         FMerged.push_back(Record);
                 }
@@ -574,6 +575,18 @@ const TIndexImageRef* ImageRef(const TSearchIndex& AIndex, int AMMId, int32_t AS
         return nullptr;
     const TIndexImageRef& Ref = (*Images)[static_cast<size_t>(AMMId) - 1];
     return Ref ? &Ref : nullptr;
+}
+
+// Candidate units (or records) lie far apart in the image: each one's first lines are asked
+// for this many candidates ahead, so that the memory reads overlap instead of queueing.
+constexpr size_t PrefetchDistance = 12;
+
+void PrefetchUnit(const TIndexImage& AImage, uint32_t AOffset)
+{
+    if (qsizetype(AOffset) + 16 < AImage.IntCount()) {
+        __builtin_prefetch(AImage.Data() + AOffset);
+        __builtin_prefetch(AImage.Data() + AOffset + 16);
+    }
 }
 
 // The record that follows ARecord (the end when ARecord is the last), or null when the
@@ -658,24 +671,33 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
         } else if (Postings && WholeText) {
             // Only the records that can match, in image order: the same hits in the same order.
             Filter.Candidates(AData, *Postings, false, Candidates);
-            for (const uint32_t Offset : Candidates)
-                if (RecordAt(Img, Offset))
-                    Evaluate(Data + Offset);
+            for (size_t C = 0; C < Candidates.size(); ++C) {
+                if (C + PrefetchDistance < Candidates.size())
+                    PrefetchUnit(Img, Candidates[C + PrefetchDistance]);
+                if (RecordAt(Img, Candidates[C]))
+                    Evaluate(Data + Candidates[C]);
+            }
         } else if (Postings) {
             // Units are evaluated one by one: only the units that can match, in image order,
             // each fragment counted at its first matching unit.
             Filter.Candidates(AData, *Postings, true, Candidates);
             uint32_t Matched = UINT32_MAX;
-            for (const uint32_t Offset : Candidates) {
-                const uint32_t RecordOffset = Postings->RecordOf(Offset);
-                if (RecordOffset == Matched)
+            TIndexPostings::TRecordWalk Walk(*Postings);
+            // The record's ids come from the postings' table: only the unit is read.
+            int32_t LibId = 0;
+            int32_t FragId = 0;
+            for (size_t C = 0; C < Candidates.size(); ++C) {
+                const uint32_t Offset = Candidates[C];
+                if (C + PrefetchDistance < Candidates.size())
+                    PrefetchUnit(Img, Candidates[C + PrefetchDistance]);
+                const uint32_t RecordOffset = Walk.RecordOf(Offset);
+                if (RecordOffset == Matched || !Walk.RecordIds(LibId, FragId))
                     continue;
-                const int32_t* Record = RecordAt(Img, RecordOffset);
                 const int32_t* Unit = UnitAt(Img, Offset);
-                if (!Record || !Unit)
+                if (!Unit)
                     continue;
-                if (Libraries.Enabled(Record[0]) && Evaluator.UnitMatches(Unit)) {
-                    Hits.emplace_back(Record[1], Record[0]);
+                if (Libraries.Enabled(LibId) && Evaluator.UnitMatches(Unit)) {
+                    Hits.emplace_back(FragId, LibId);
                     Matched = RecordOffset;
                 }
             }

@@ -19,7 +19,8 @@ QString FindSuggestedWord(const TSortStringList& AWordList, const TIntList* ACou
     int32_t BestCount = 0;
     for (int I = 0; I < AWordList.Count(); ++I) {
         const QString& Entry = AWordList.Strings(I);
-        const int Distance = TOstrelServices::DamerauLevenshteinDistance(Word, Entry);
+        // Only distances up to the best so far can change the choice.
+        const int Distance = TOstrelServices::DamerauLevenshteinDistanceAtMost(Word, Entry, BestDistance);
         if (Distance < BestDistance) {
             if (!Entry.isEmpty() && Entry[0] == Word[0]) {
                 BestDistance = Distance;

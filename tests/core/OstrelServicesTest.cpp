@@ -198,6 +198,22 @@ TEST(OstrelServicesTest, DamerauLevenshteinDistanceIsOptimalStringAlignment)
             << C.S1.toStdString() << " / " << C.S2.toStdString();
 }
 
+// The bounded form agrees with the full distance wherever that is within the limit, and says
+// "over" (limit + 1) everywhere else.
+TEST(OstrelServicesTest, BoundedDistanceAgreesWithTheFullOne)
+{
+    const QStringList Words = {"",          "a",        "ab",        "ba",       "abc",     "ca",
+                               "headache",  "headahce", "haedache",  "heartache", "kitten", "sitting",
+                               "ssitting",  "xy",       "yxz",       "abcdefgh", "badcfehg", "hgfedcba"};
+    for (const QString& A : Words)
+        for (const QString& B : Words) {
+            const int Full = TOstrelServices::DamerauLevenshteinDistance(A, B);
+            for (int Limit = 0; Limit <= 9; ++Limit)
+                EXPECT_EQ(TOstrelServices::DamerauLevenshteinDistanceAtMost(A, B, Limit), std::min(Full, Limit + 1))
+                    << A.toStdString() << " / " << B.toStdString() << " limit " << Limit;
+        }
+}
+
 // Blowfish CFB8 written out byte by byte over single-block ECB encryptions.
 QByteArray ReferenceEncode(const QByteArray& APlain, const QByteArray& APassword)
 {

@@ -51,6 +51,10 @@ TEST(IndexPostingsTest, EachRecordOnceInImageOrder)
     EXPECT_EQ(Postings->RecordOf(9), 0u);
     EXPECT_EQ(Postings->RecordOf(18), 15u);
     EXPECT_EQ(Postings->RecordOf(29), 22u);
+    // Walking forward gives the same records, also when an offset goes back.
+    TIndexPostings::TRecordWalk Walk(*Postings);
+    for (const uint32_t Unit : {3u, 9u, 18u, 25u, 29u, 9u, 29u, 3u, 18u})
+        EXPECT_EQ(Walk.RecordOf(Unit), Postings->RecordOf(Unit)) << Unit;
 
     // Fragments to records and back, without walking the image.
     EXPECT_EQ(Postings->FindRecord(*Image, 1, 10), 0);
