@@ -15,7 +15,7 @@ void TMMTreeNodeDelete::operator()(TMMTreeNode* ANode) const
     ANode->~TMMTreeNode();
 }
 
-TMMTreeNode* TMMTreeModel::TNodeStore::New()
+TMMTreeNode* TMMTreeModel::TNodeStore::New(TMMTreeNodeData&& AData, TMMTreeNode* AParent, int ARow)
 {
     if (FBlocks.empty() || FUsed == FBlockSize) {
         // Blocks grow with the tree: 64 nodes first, at most 4096 per block.
@@ -24,7 +24,7 @@ TMMTreeNode* TMMTreeModel::TNodeStore::New()
         FUsed = 0;
     }
     void* Place = static_cast<TMMTreeNode*>(FBlocks.back().get()) + FUsed++;
-    return new (Place) TMMTreeNode();
+    return new (Place) TMMTreeNode{std::move(AData), AParent, ARow, {}};
 }
 
 void TMMTreeModel::TNodeStore::Release()
@@ -74,13 +74,10 @@ void TMMTreeModel::Clear()
     endResetModel();
 }
 
-TMMTreeNode* TMMTreeModel::AddChild(TMMTreeNode* AParent, TMMTreeNodeData AData)
+TMMTreeNode* TMMTreeModel::AddChild(TMMTreeNode* AParent, TMMTreeNodeData&& AData)
 {
     TMMTreeNode* Parent = AParent ? AParent : &FRoot;
-    TMMTreeNodePtr Node(FStore.New());
-    Node->Data = std::move(AData);
-    Node->Parent = Parent;
-    Node->Row = Parent->ChildCount();
+    TMMTreeNodePtr Node(FStore.New(std::move(AData), Parent, Parent->ChildCount()));
     TMMTreeNode* Added = Node.get();
     if (Updating()) {
         Parent->Children.push_back(std::move(Node));
@@ -121,11 +118,11 @@ void TMMTreeModel::SortNodes(TMMTreeNode& AParent, const TCompareFunction& AComp
     }
 }
 
-void TMMTreeModel::SortNodesByKey(TMMTreeNode& AParent, const TSortKeyFunction& AKey)
+void TMMTreeModel::SortNodesByKey(TMMTreeNode& AParent, const TSortKeyFunction& AKey, TKeySortScratch& AScratch)
 {
     // (key, old row) pairs: sorting them is stable by construction and moves no nodes.
-    std::vector<std::pair<int64_t, uint32_t>> Keys;
-    Keys.reserve(AParent.Children.size());
+    std::vector<std::pair<int64_t, uint32_t>>& Keys = AScratch.Keys;
+    Keys.clear();
     bool Ordered = true;
     for (size_t I = 0; I < AParent.Children.size(); ++I) {
         Keys.emplace_back(AKey(*AParent.Children[I]), static_cast<uint32_t>(I));
@@ -133,17 +130,18 @@ void TMMTreeModel::SortNodesByKey(TMMTreeNode& AParent, const TSortKeyFunction& 
     }
     if (!Ordered) {
         std::sort(Keys.begin(), Keys.end());
-        std::vector<TMMTreeNodePtr> Sorted;
-        Sorted.reserve(Keys.size());
+        std::vector<TMMTreeNodePtr>& Sorted = AScratch.Sorted;
+        Sorted.clear();
         for (const auto& Key : Keys)
             Sorted.push_back(std::move(AParent.Children[Key.second]));
-        AParent.Children = std::move(Sorted);
+        // The old storage (all empty now) becomes the next level's buffer.
+        AParent.Children.swap(Sorted);
     }
     for (int I = 0; I < AParent.ChildCount(); ++I) {
         TMMTreeNode& Child = *AParent.Children[static_cast<size_t>(I)];
         Child.Row = I;
         if (!Child.Children.empty())
-            SortNodesByKey(Child, AKey);
+            SortNodesByKey(Child, AKey, AScratch);
     }
 }
 
@@ -184,7 +182,10 @@ void TMMTreeModel::SortTree(const TCompareFunction& ACompare)
 
 void TMMTreeModel::SortTreeByKey(const TSortKeyFunction& AKey)
 {
-    SignalLayout([&] { SortNodesByKey(FRoot, AKey); });
+    SignalLayout([&] {
+        TKeySortScratch Scratch;
+        SortNodesByKey(FRoot, AKey, Scratch);
+    });
 }
 
 TMMTreeNode* TMMTreeModel::NodeFromIndex(const QModelIndex& AIndex) const

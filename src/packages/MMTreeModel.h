@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The record of one tree node.
@@ -83,7 +84,7 @@ public:
 
     void Clear();
     // Appends a child of AParent (nullptr: a top-level node) and returns it.
-    TMMTreeNode* AddChild(TMMTreeNode* AParent, TMMTreeNodeData AData);
+    TMMTreeNode* AddChild(TMMTreeNode* AParent, TMMTreeNodeData&& AData);
     // Deletes ANode with its children.
     void DeleteNode(TMMTreeNode* ANode);
     // Stable ascending sort of AParent's children (nullptr: the top level) by ACompare.
@@ -114,7 +115,12 @@ private:
     bool Updating() const { return FUpdateDepth > 0; }
     void SortNodes(TMMTreeNode& AParent, const TCompareFunction& ACompare, bool ARecursive);
     void SortSignalled(TMMTreeNode* AParent, const TCompareFunction& ACompare, bool ARecursive);
-    static void SortNodesByKey(TMMTreeNode& AParent, const TSortKeyFunction& AKey);
+    // Buffers reused for every level of one key sort.
+    struct TKeySortScratch {
+        std::vector<std::pair<int64_t, uint32_t>> Keys;
+        std::vector<TMMTreeNodePtr> Sorted;
+    };
+    static void SortNodesByKey(TMMTreeNode& AParent, const TSortKeyFunction& AKey, TKeySortScratch& AScratch);
     // Runs ASort on the tree, keeping persistent indexes on their nodes outside an update.
     void SignalLayout(const std::function<void()>& ASort);
 
@@ -122,7 +128,7 @@ private:
     // call per node. Declared before the root, whose children are destroyed first.
     class TNodeStore {
     public:
-        TMMTreeNode* New();
+        TMMTreeNode* New(TMMTreeNodeData&& AData, TMMTreeNode* AParent, int ARow);
         void Release();  // all nodes must be destroyed
     private:
         struct TFree {

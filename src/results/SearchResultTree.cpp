@@ -17,13 +17,8 @@ int32_t ClampToInt32(int64_t AValue)
 }  // namespace
 
 TSearchResultTree::TSearchResultTree(const TPackageCatalog& ACatalog, TMMTreeModel& ATree)
-    : FCatalog(ACatalog), FTree(ATree)
+    : FCatalog(ACatalog), FTree(ATree), FRemedyCount(ACatalog.GlobalRemedyLongNameList.size())
 {
-}
-
-bool TSearchResultTree::IsRemedyFragment(int AFragId) const
-{
-    return AFragId >= 0 && AFragId < FCatalog.GlobalRemedyLongNameList.size();
 }
 
 int32_t TSearchResultTree::GroupKey(bool ASortByRemedy, int AMMId, int AFragId, int ALibId) const
@@ -151,8 +146,9 @@ void TSearchResultTree::AddSearchResult(TMMSearchData& AData, int AMMId, int AFr
     Hit.LibId = ALibId;
     if (Remedy) {
         if (ByRemedy) {
-            Hit.Caption = LibraryCaption(AMMId, ALibId);
-            Hit.FragOrder = LibraryPosition(AMMId, ALibId);
+            const TLibraryEntry& Entry = Library(AMMId, ALibId);
+            Hit.Caption = Entry.Caption;
+            Hit.FragOrder = Entry.Position;
         } else {
             Hit.Caption = RemedyName(AFragId);
             Hit.IsRemedy = true;

@@ -31,7 +31,7 @@ public:
 
     // Group key of a hit for the shape.
     int32_t GroupKey(bool ASortByRemedy, int AMMId, int AFragId, int ALibId) const;
-    bool IsRemedyFragment(int AFragId) const;
+    bool IsRemedyFragment(int AFragId) const { return AFragId >= 0 && AFragId < FRemedyCount; }
 
     // Sorts every level of the tree by OldSRTreeCompareNodes.
     static void SortSearchResults(TMMTreeModel& ATree, bool ASortByRecordCount);
@@ -59,6 +59,7 @@ private:
 
     const TPackageCatalog& FCatalog;
     TMMTreeModel& FTree;
+    const qsizetype FRemedyCount;  // fragments with a lower id are remedy texts
     mutable TLibraryEntry FLastLibrary;
     // Groups this builder has found or made, by remedy id (by-remedy shape) and the last one
     // (hits come library by library); ResultTreeLevel1NodeList stays the list of record.

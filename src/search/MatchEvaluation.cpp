@@ -577,18 +577,6 @@ const TIndexImageRef* ImageRef(const TSearchIndex& AIndex, int AMMId, int32_t AS
     return Ref ? &Ref : nullptr;
 }
 
-// Candidate units (or records) lie far apart in the image: each one's first lines are asked
-// for this many candidates ahead, so that the memory reads overlap instead of queueing.
-constexpr size_t PrefetchDistance = 12;
-
-void PrefetchUnit(const TIndexImage& AImage, uint32_t AOffset)
-{
-    if (qsizetype(AOffset) + 16 < AImage.IntCount()) {
-        __builtin_prefetch(AImage.Data() + AOffset);
-        __builtin_prefetch(AImage.Data() + AOffset + 16);
-    }
-}
-
 // The record that follows ARecord (the end when ARecord is the last), or null when the
 // record does not fit in the image: a mapped image whose file was cut reads zeros.
 const int32_t* RecordEndOf(const int32_t* ARecord, const int32_t* AImageEnd)
@@ -671,12 +659,9 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
         } else if (Postings && WholeText) {
             // Only the records that can match, in image order: the same hits in the same order.
             Filter.Candidates(AData, *Postings, false, Candidates);
-            for (size_t C = 0; C < Candidates.size(); ++C) {
-                if (C + PrefetchDistance < Candidates.size())
-                    PrefetchUnit(Img, Candidates[C + PrefetchDistance]);
-                if (RecordAt(Img, Candidates[C]))
-                    Evaluate(Data + Candidates[C]);
-            }
+            for (const uint32_t Offset : Candidates)
+                if (RecordAt(Img, Offset))
+                    Evaluate(Data + Offset);
         } else if (Postings) {
             // Units are evaluated one by one: only the units that can match, in image order,
             // each fragment counted at its first matching unit.
@@ -686,10 +671,7 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
             // The record's ids come from the postings' table: only the unit is read.
             int32_t LibId = 0;
             int32_t FragId = 0;
-            for (size_t C = 0; C < Candidates.size(); ++C) {
-                const uint32_t Offset = Candidates[C];
-                if (C + PrefetchDistance < Candidates.size())
-                    PrefetchUnit(Img, Candidates[C + PrefetchDistance]);
+            for (const uint32_t Offset : Candidates) {
                 const uint32_t RecordOffset = Walk.RecordOf(Offset);
                 if (RecordOffset == Matched || !Walk.RecordIds(LibId, FragId))
                     continue;
