@@ -184,14 +184,16 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
                     Page.SearchStr = ABoxText + GetSynonymLevelSuffix(ASettings.SynonymTriggerLevels);
             }
 
+            TSearchResultTree Tree(FParts.Packages, *Page.SRTree);
             if (Parsed) {
-                TSearchResultTree Tree(FParts.Packages, *Page.SRTree);
+                Tree.CollectHits();
                 Run.Count = EvaluateSearch(Data, TSearchIndex::FromCatalog(FParts.Packages), Tree);
+                Tree.AddCollectedHits(Data);
                 DropCutImages();
             }
             if (Run.Count > 0)
                 AddToSearchHistory(AHistory, ABoxText, ABoxText, Options.MaxSRHistoryCount);
-            TSearchResultTree::SortSearchResults(*Page.SRTree, Data.SortByRecordCount);
+            Tree.SortAddedHits(Data.SortByRecordCount);
             Run.ElapsedMs = Timer.elapsed();
             Run.Completed = true;
         }

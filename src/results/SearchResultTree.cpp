@@ -120,32 +120,34 @@ TMMTreeNode* TSearchResultTree::FindOrAddGroup(TResultGroupList& AGroups, int32_
     return Group;
 }
 
-void TSearchResultTree::AddSearchResult(TMMSearchData& AData, int AMMId, int AFragId, int ALibId)
+TMMTreeNode* TSearchResultTree::GroupOf(TMMSearchData& AData, bool AByRemedy, bool ARemedy, int AMMId, int AFragId,
+                                        int ALibId)
 {
-    const bool ByRemedy = AData.SortByRemedy;
-    const bool Remedy = IsRemedyFragment(AFragId);
-    const int32_t Key = GroupKey(ByRemedy, AMMId, AFragId, ALibId);
-
+    const int32_t Key = GroupKey(AByRemedy, AMMId, AFragId, ALibId);
     TMMTreeNode* Group = FLastGroup && FLastKey == Key ? FLastGroup : nullptr;
-    const bool ByRemedyId = ByRemedy && Remedy;
+    const bool ByRemedyId = AByRemedy && ARemedy;
     if (!Group && ByRemedyId && static_cast<size_t>(AFragId) < FRemedyGroups.size())
         Group = FRemedyGroups[static_cast<size_t>(AFragId)];
     if (!Group)
-        Group = FindOrAddGroup(AData.ResultTreeLevel1NodeList, Key, ByRemedy, Remedy, AMMId, AFragId, ALibId);
+        Group = FindOrAddGroup(AData.ResultTreeLevel1NodeList, Key, AByRemedy, ARemedy, AMMId, AFragId, ALibId);
     if (ByRemedyId) {
         if (FRemedyGroups.empty())
-            FRemedyGroups.resize(static_cast<size_t>(FCatalog.GlobalRemedyLongNameList.size()), nullptr);
+            FRemedyGroups.resize(static_cast<size_t>(FRemedyCount), nullptr);
         FRemedyGroups[static_cast<size_t>(AFragId)] = Group;
     }
     FLastKey = Key;
     FLastGroup = Group;
+    return Group;
+}
 
+TMMTreeNodeData TSearchResultTree::HitData(bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId) const
+{
     TMMTreeNodeData Hit;
     Hit.MMId = AMMId;
     Hit.RemId = AFragId;
     Hit.LibId = ALibId;
-    if (Remedy) {
-        if (ByRemedy) {
+    if (ARemedy) {
+        if (AByRemedy) {
             const TLibraryEntry& Entry = Library(AMMId, ALibId);
             Hit.Caption = Entry.Caption;
             Hit.FragOrder = Entry.Position;
@@ -155,13 +157,97 @@ void TSearchResultTree::AddSearchResult(TMMSearchData& AData, int AMMId, int AFr
             Hit.FragOrder = RemedyRank(AFragId);
         }
     } else {
-        Hit.Caption = ByRemedy ? LibraryCaption(AMMId, ALibId) + QStringLiteral(" - ") +
-                                     FCatalog.GetFragmentTitle(AMMId, AFragId)
-                               : FCatalog.GetFragmentTitle(AMMId, AFragId);
+        Hit.Caption = AByRemedy ? LibraryCaption(AMMId, ALibId) + QStringLiteral(" - ") +
+                                      FCatalog.GetFragmentTitle(AMMId, AFragId)
+                                : FCatalog.GetFragmentTitle(AMMId, AFragId);
         Hit.FragOrder = NonRemedyKey(AMMId, AFragId, ALibId);
         Hit.HasTitle = true;
     }
-    FTree.AddChild(Group, std::move(Hit));
+    return Hit;
+}
+
+void TSearchResultTree::AddSearchResult(TMMSearchData& AData, int AMMId, int AFragId, int ALibId)
+{
+    if (FCollecting) {
+        FCollected.push_back({AMMId, AFragId, ALibId});
+        return;
+    }
+    const bool ByRemedy = AData.SortByRemedy;
+    const bool Remedy = IsRemedyFragment(AFragId);
+    TMMTreeNode* Group = GroupOf(AData, ByRemedy, Remedy, AMMId, AFragId, ALibId);
+    FTree.AddChild(Group, HitData(ByRemedy, Remedy, AMMId, AFragId, ALibId));
+}
+
+void TSearchResultTree::AddCollectedHits(TMMSearchData& AData)
+{
+    FCollecting = false;
+    const bool ByRemedy = AData.SortByRemedy;
+    const size_t Count = FCollected.size();
+    // Groups first, in hit order: they are made in the order a hit-by-hit build makes them.
+    std::vector<TMMTreeNode*> Groups(Count);
+    for (size_t I = 0; I < Count; ++I) {
+        const THit& Hit = FCollected[I];
+        Groups[I] = GroupOf(AData, ByRemedy, IsRemedyFragment(Hit.FragId), Hit.MMId, Hit.FragId, Hit.LibId);
+    }
+    // By remedy a remedy's hits are ordered by library position: the hits are added bucketed
+    // by that position (stable, so equal keys keep hit order); by title they keep hit order.
+    std::vector<uint32_t> Order(Count);
+    for (size_t I = 0; I < Count; ++I)
+        Order[I] = static_cast<uint32_t>(I);
+    constexpr int32_t MaxBuckets = 1 << 16;
+    if (ByRemedy && Count > 1) {
+        std::vector<int32_t> Positions(Count);
+        bool InRange = true;
+        int32_t Highest = 0;
+        for (size_t I = 0; I < Count && InRange; ++I) {
+            Positions[I] = LibraryPosition(FCollected[I].MMId, FCollected[I].LibId);
+            InRange = Positions[I] >= 0 && Positions[I] < MaxBuckets;
+            Highest = std::max(Highest, Positions[I]);
+        }
+        if (InRange) {
+            std::vector<uint32_t> Starts(static_cast<size_t>(Highest) + 2, 0);
+            for (const int32_t Position : Positions)
+                ++Starts[static_cast<size_t>(Position) + 1];
+            for (size_t B = 1; B < Starts.size(); ++B)
+                Starts[B] += Starts[B - 1];
+            for (size_t I = 0; I < Count; ++I)
+                Order[Starts[static_cast<size_t>(Positions[I])]++] = static_cast<uint32_t>(I);
+        }
+    }
+    // Hits in that order; a group whose keys do not ascend is noted for sorting.
+    std::vector<TMMTreeNode*> Unordered;
+    for (const uint32_t I : Order) {
+        const THit& Hit = FCollected[I];
+        TMMTreeNode* Group = Groups[I];
+        TMMTreeNodeData Data = HitData(ByRemedy, IsRemedyFragment(Hit.FragId), Hit.MMId, Hit.FragId, Hit.LibId);
+        if (!Group->Children.empty() && Group->Children.back()->Data.FragOrder > Data.FragOrder &&
+            (Unordered.empty() || Unordered.back() != Group))
+            Unordered.push_back(Group);
+        FTree.AddChild(Group, std::move(Data));
+    }
+    std::sort(Unordered.begin(), Unordered.end());
+    Unordered.erase(std::unique(Unordered.begin(), Unordered.end()), Unordered.end());
+    FUnorderedGroups = std::move(Unordered);
+    FOrderKnown = true;
+    FCollected.clear();
+    FCollected.shrink_to_fit();
+}
+
+void TSearchResultTree::SortAddedHits(bool ASortByRecordCount)
+{
+    if (!FOrderKnown) {
+        SortSearchResults(FTree, ASortByRecordCount);
+        return;
+    }
+    // Hits have no children: the levels left are the groups noted and the top level.
+    const auto Compare = [ASortByRecordCount](const TMMTreeNode& A, const TMMTreeNode& B) {
+        const int64_t KeyA = SearchResultSortKey(ASortByRecordCount, A);
+        const int64_t KeyB = SearchResultSortKey(ASortByRecordCount, B);
+        return KeyA < KeyB ? -1 : (KeyA > KeyB ? 1 : 0);
+    };
+    for (TMMTreeNode* Group : FUnorderedGroups)
+        FTree.SortChildren(Group, Compare);
+    FTree.SortChildren(nullptr, Compare);
 }
 
 int OldSRTreeCompareNodes(bool ASortByRecordCount, const TMMTreeNode& A, const TMMTreeNode& B)

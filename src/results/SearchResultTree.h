@@ -26,8 +26,17 @@ public:
 
     TSearchResultTree(const TPackageCatalog& ACatalog, TMMTreeModel& ATree);
 
-    // Adds one hit in the shape that AData.SortByRemedy selects.
+    // Adds one hit in the shape that AData.SortByRemedy selects (after CollectHits: keeps it
+    // for AddCollectedHits).
     void AddSearchResult(TMMSearchData& AData, int AMMId, int AFragId, int ALibId) override;
+
+    // A whole search's hits at once: AddSearchResult only collects them, and AddCollectedHits
+    // makes the groups in hit order, then adds the hits in library order (by-remedy shape),
+    // so that most groups need no sorting; SortAddedHits then gives the order of
+    // SortSearchResults, sorting only the top level and the groups whose hits came unordered.
+    void CollectHits() { FCollecting = true; }
+    void AddCollectedHits(TMMSearchData& AData);
+    void SortAddedHits(bool ASortByRecordCount);
 
     // Group key of a hit for the shape.
     int32_t GroupKey(bool ASortByRemedy, int AMMId, int AFragId, int ALibId) const;
@@ -61,6 +70,19 @@ private:
     TMMTreeModel& FTree;
     const qsizetype FRemedyCount;  // fragments with a lower id are remedy texts
     mutable TLibraryEntry FLastLibrary;
+    // The hit's node data in the shape (ARemedy: the fragment is a remedy text).
+    TMMTreeNodeData HitData(bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId) const;
+    TMMTreeNode* GroupOf(TMMSearchData& AData, bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId);
+
+    struct THit {
+        int32_t MMId, FragId, LibId;
+    };
+    bool FCollecting = false;
+    std::vector<THit> FCollected;
+    // After AddCollectedHits: whether only some groups can be out of order, and which.
+    bool FOrderKnown = false;
+    std::vector<TMMTreeNode*> FUnorderedGroups;
+
     // Groups this builder has found or made, by remedy id (by-remedy shape) and the last one
     // (hits come library by library); ResultTreeLevel1NodeList stays the list of record.
     std::vector<TMMTreeNode*> FRemedyGroups;

@@ -11,6 +11,7 @@
 
 #include <limits>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -69,6 +70,45 @@ protected:
 };
 
 constexpr int32_t Lib1Key = 1 + 1 * (1 << 20);
+
+// Collecting a search's hits and adding them at once gives the tree that adding them one by
+// one and sorting gives: same nodes, same order, same rows, in both shapes and orders.
+TEST_F(SearchResultTreeTest, CollectedHitsGiveTheSortedTreeOfSingleHits)
+{
+    auto Flat = [](const TMMTreeModel& ATree) {
+        QStringList Result;
+        for (const auto& Group : ATree.Root()->Children) {
+            const TMMTreeNodeData& G = Group->Data;
+            Result << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(G.Caption).arg(G.MMId).arg(G.LibId).arg(G.RemId).arg(G.FragOrder).arg(Group->Row);
+            for (const auto& Hit : Group->Children) {
+                const TMMTreeNodeData& H = Hit->Data;
+                Result << QStringLiteral("  %1|%2|%3|%4|%5|%6|%7%8")
+                              .arg(H.Caption).arg(H.MMId).arg(H.LibId).arg(H.RemId).arg(H.FragOrder).arg(Hit->Row)
+                              .arg(H.IsRemedy).arg(H.HasTitle);
+            }
+        }
+        return Result;
+    };
+    for (const bool ByRemedy : {true, false})
+        for (const bool ByCount : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "by remedy " << ByRemedy << ", by count " << ByCount);
+            auto Single = Page(ByRemedy, ByCount);
+            TSearchResultTree::SortSearchResults(*Single->SRTree, ByCount);
+
+            auto Collected = CreateSearchResultPage(QStringLiteral("Fear"), ByRemedy, false, ByCount);
+            TSearchResultTree Tree(*Catalog, *Collected->SRTree);
+            TMMSearchData& Data = *Collected->LocalMMSearchData;
+            Tree.CollectHits();
+            for (const auto& [MMId, FragId, LibId] :
+                 {std::tuple(1, 2, 1), {1, 1, 1}, {1, 500, 1}, {1, 501, 1}, {1, 1, 2}, {2, 3, 1}, {2, 1, 1}})
+                Tree.AddSearchResult(Data, MMId, FragId, LibId);
+            EXPECT_EQ(Collected->SRTree->TopLevelCount(), 0);  // nothing added while collecting
+            Tree.AddCollectedHits(Data);
+            Tree.SortAddedHits(ByCount);
+            EXPECT_EQ(Flat(*Collected->SRTree), Flat(*Single->SRTree));
+            EXPECT_EQ(Data.ResultTreeLevel1NodeList.Count(), Single->LocalMMSearchData->ResultTreeLevel1NodeList.Count());
+        }
+}
 
 TEST_F(SearchResultTreeTest, ByRemedyGroupsRemediesAndNonRemedyTexts)
 {
