@@ -189,22 +189,24 @@ void TSearchResultTree::AddCollectedHits(TMMSearchData& AData)
         const THit& Hit = FCollected[I];
         Groups[I] = GroupOf(AData, ByRemedy, IsRemedyFragment(Hit.FragId), Hit.MMId, Hit.FragId, Hit.LibId);
     }
-    // By remedy a remedy's hits are ordered by library position: the hits are added bucketed
-    // by that position (stable, so equal keys keep hit order); by title they keep hit order.
+    // By remedy a remedy's hits are ordered by library position, their FragOrder: the hits
+    // are added bucketed by that position (stable, so equal keys keep hit order), and only
+    // the group of non-remedy texts (ordered by title key) can come out of order. By title
+    // the hits keep hit order and every group is sorted.
     std::vector<uint32_t> Order(Count);
     for (size_t I = 0; I < Count; ++I)
         Order[I] = static_cast<uint32_t>(I);
     constexpr int32_t MaxBuckets = 1 << 16;
+    bool Bucketed = ByRemedy;
     if (ByRemedy && Count > 1) {
         std::vector<int32_t> Positions(Count);
-        bool InRange = true;
         int32_t Highest = 0;
-        for (size_t I = 0; I < Count && InRange; ++I) {
+        for (size_t I = 0; I < Count && Bucketed; ++I) {
             Positions[I] = LibraryPosition(FCollected[I].MMId, FCollected[I].LibId);
-            InRange = Positions[I] >= 0 && Positions[I] < MaxBuckets;
+            Bucketed = Positions[I] >= 0 && Positions[I] < MaxBuckets;
             Highest = std::max(Highest, Positions[I]);
         }
-        if (InRange) {
+        if (Bucketed) {
             std::vector<uint32_t> Starts(static_cast<size_t>(Highest) + 2, 0);
             for (const int32_t Position : Positions)
                 ++Starts[static_cast<size_t>(Position) + 1];
@@ -214,21 +216,15 @@ void TSearchResultTree::AddCollectedHits(TMMSearchData& AData)
                 Order[Starts[static_cast<size_t>(Positions[I])]++] = static_cast<uint32_t>(I);
         }
     }
-    // Hits in that order; a group whose keys do not ascend is noted for sorting.
-    std::vector<TMMTreeNode*> Unordered;
+    FUnorderedGroups.clear();
     for (const uint32_t I : Order) {
         const THit& Hit = FCollected[I];
-        TMMTreeNode* Group = Groups[I];
-        TMMTreeNodeData Data = HitData(ByRemedy, IsRemedyFragment(Hit.FragId), Hit.MMId, Hit.FragId, Hit.LibId);
-        if (!Group->Children.empty() && Group->Children.back()->Data.FragOrder > Data.FragOrder &&
-            (Unordered.empty() || Unordered.back() != Group))
-            Unordered.push_back(Group);
-        FTree.AddChild(Group, std::move(Data));
+        const bool Remedy = IsRemedyFragment(Hit.FragId);
+        if (Bucketed && !Remedy && FUnorderedGroups.empty())
+            FUnorderedGroups.push_back(Groups[I]);
+        FTree.AddChild(Groups[I], HitData(ByRemedy, Remedy, Hit.MMId, Hit.FragId, Hit.LibId));
     }
-    std::sort(Unordered.begin(), Unordered.end());
-    Unordered.erase(std::unique(Unordered.begin(), Unordered.end()), Unordered.end());
-    FUnorderedGroups = std::move(Unordered);
-    FOrderKnown = true;
+    FOrderKnown = Bucketed;
     FCollected.clear();
     FCollected.shrink_to_fit();
 }
