@@ -118,7 +118,8 @@ void TMMTreeModel::SortNodes(TMMTreeNode& AParent, const TCompareFunction& AComp
     }
 }
 
-void TMMTreeModel::SortNodesByKey(TMMTreeNode& AParent, const TSortKeyFunction& AKey, TKeySortScratch& AScratch)
+void TMMTreeModel::SortNodesByKey(TMMTreeNode& AParent, const TSortKeyFunction& AKey, TKeySortScratch& AScratch,
+                                  bool ARecursive)
 {
     // (key, old row) pairs: sorting them is stable by construction and moves no nodes.
     std::vector<std::pair<int64_t, uint32_t>>& Keys = AScratch.Keys;
@@ -140,8 +141,8 @@ void TMMTreeModel::SortNodesByKey(TMMTreeNode& AParent, const TSortKeyFunction& 
     for (int I = 0; I < AParent.ChildCount(); ++I) {
         TMMTreeNode& Child = *AParent.Children[static_cast<size_t>(I)];
         Child.Row = I;
-        if (!Child.Children.empty())
-            SortNodesByKey(Child, AKey, AScratch);
+        if (ARecursive && !Child.Children.empty())
+            SortNodesByKey(Child, AKey, AScratch, true);
     }
 }
 
@@ -184,7 +185,15 @@ void TMMTreeModel::SortTreeByKey(const TSortKeyFunction& AKey)
 {
     SignalLayout([&] {
         TKeySortScratch Scratch;
-        SortNodesByKey(FRoot, AKey, Scratch);
+        SortNodesByKey(FRoot, AKey, Scratch, true);
+    });
+}
+
+void TMMTreeModel::SortChildrenByKey(TMMTreeNode* AParent, const TSortKeyFunction& AKey)
+{
+    SignalLayout([&] {
+        TKeySortScratch Scratch;
+        SortNodesByKey(AParent ? *AParent : FRoot, AKey, Scratch, false);
     });
 }
 

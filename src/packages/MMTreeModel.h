@@ -95,6 +95,8 @@ public:
     // in order is left as it is. Same order as SortTree with a compare of the keys.
     using TSortKeyFunction = std::function<int64_t(const TMMTreeNode& ANode)>;
     void SortTreeByKey(const TSortKeyFunction& AKey);
+    // The same for AParent's children only (nullptr: the top level).
+    void SortChildrenByKey(TMMTreeNode* AParent, const TSortKeyFunction& AKey);
 
     // The node of AIndex (nullptr for an invalid index) and the index of ANode.
     TMMTreeNode* NodeFromIndex(const QModelIndex& AIndex) const;
@@ -120,7 +122,8 @@ private:
         std::vector<std::pair<int64_t, uint32_t>> Keys;
         std::vector<TMMTreeNodePtr> Sorted;
     };
-    static void SortNodesByKey(TMMTreeNode& AParent, const TSortKeyFunction& AKey, TKeySortScratch& AScratch);
+    static void SortNodesByKey(TMMTreeNode& AParent, const TSortKeyFunction& AKey, TKeySortScratch& AScratch,
+                               bool ARecursive);
     // Runs ASort on the tree, keeping persistent indexes on their nodes outside an update.
     void SignalLayout(const std::function<void()>& ASort);
 

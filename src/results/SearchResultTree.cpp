@@ -93,6 +93,13 @@ TMMTreeNode* TSearchResultTree::FindOrAddGroup(TResultGroupList& AGroups, int32_
     int Index = 0;
     if (AGroups.Find(AKey, Index))
         return AGroups.Objects(Index);
+    TMMTreeNode* Group = MakeGroup(AByRemedy, ARemedy, AMMId, AFragId, ALibId);
+    AGroups.Insert(Index, AKey, Group);
+    return Group;
+}
+
+TMMTreeNode* TSearchResultTree::MakeGroup(bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId)
+{
     TMMTreeNodeData GroupData;
     if (AByRemedy) {
         GroupData.MMId = 0;
@@ -115,9 +122,7 @@ TMMTreeNode* TSearchResultTree::FindOrAddGroup(TResultGroupList& AGroups, int32_
         GroupData.Caption = LibraryCaption(AMMId, ALibId);
         GroupData.FragOrder = LibraryPosition(AMMId, ALibId);
     }
-    TMMTreeNode* Group = FTree.AddChild(nullptr, std::move(GroupData));
-    AGroups.Insert(Index, AKey, Group);
-    return Group;
+    return FTree.AddChild(nullptr, std::move(GroupData));
 }
 
 TMMTreeNode* TSearchResultTree::GroupOf(TMMSearchData& AData, bool AByRemedy, bool ARemedy, int AMMId, int AFragId,
@@ -128,6 +133,23 @@ TMMTreeNode* TSearchResultTree::GroupOf(TMMSearchData& AData, bool AByRemedy, bo
     const bool ByRemedyId = AByRemedy && ARemedy;
     if (!Group && ByRemedyId && static_cast<size_t>(AFragId) < FRemedyGroups.size())
         Group = FRemedyGroups[static_cast<size_t>(AFragId)];
+    if (!Group && FListAtEnd) {
+        // Groups made by this build are listed once it ends (inserting each into the sorted
+        // list as it comes would move the list for every group).
+        if (const auto It = FNewGroups.find(Key); It != FNewGroups.end()) {
+            Group = It->second;
+        } else {
+            int Index = 0;
+            TResultGroupList& Groups = AData.ResultTreeLevel1NodeList;
+            if (!Groups.Sorted())
+                Groups.SetSorted(true);
+            Group = Groups.Find(Key, Index) ? Groups.Objects(Index) : nullptr;
+            if (!Group) {
+                Group = MakeGroup(AByRemedy, ARemedy, AMMId, AFragId, ALibId);
+                FNewGroups.emplace(Key, Group);
+            }
+        }
+    }
     if (!Group)
         Group = FindOrAddGroup(AData.ResultTreeLevel1NodeList, Key, AByRemedy, ARemedy, AMMId, AFragId, ALibId);
     if (ByRemedyId) {
@@ -185,10 +207,13 @@ void TSearchResultTree::AddCollectedHits(TMMSearchData& AData)
     const size_t Count = FCollected.size();
     // Groups first, in hit order: they are made in the order a hit-by-hit build makes them.
     std::vector<TMMTreeNode*> Groups(Count);
+    FListAtEnd = true;
     for (size_t I = 0; I < Count; ++I) {
         const THit& Hit = FCollected[I];
         Groups[I] = GroupOf(AData, ByRemedy, IsRemedyFragment(Hit.FragId), Hit.MMId, Hit.FragId, Hit.LibId);
     }
+    FListAtEnd = false;
+    ListNewGroups(AData.ResultTreeLevel1NodeList);
     // By remedy a remedy's hits are ordered by library position, their FragOrder: the hits
     // are added bucketed by that position (stable, so equal keys keep hit order), and only
     // the group of non-remedy texts (ordered by title key) can come out of order. By title
@@ -229,6 +254,26 @@ void TSearchResultTree::AddCollectedHits(TMMSearchData& AData)
     FCollected.shrink_to_fit();
 }
 
+void TSearchResultTree::ListNewGroups(TResultGroupList& AGroups)
+{
+    std::vector<std::pair<int32_t, TMMTreeNode*>> Made(FNewGroups.begin(), FNewGroups.end());
+    FNewGroups.clear();
+    std::sort(Made.begin(), Made.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    if (AGroups.Count() == 0) {
+        // In key order onto an empty list: appended, and the list is sorted as it stands.
+        AGroups.SetSorted(false);
+        for (const auto& [Key, Group] : Made)
+            AGroups.AddObject(Key, Group);
+        AGroups.SetSorted(true);
+        return;
+    }
+    for (const auto& [Key, Group] : Made) {
+        int Index = 0;
+        if (!AGroups.Find(Key, Index))
+            AGroups.Insert(Index, Key, Group);
+    }
+}
+
 void TSearchResultTree::SortAddedHits(bool ASortByRecordCount)
 {
     if (!FOrderKnown) {
@@ -236,14 +281,12 @@ void TSearchResultTree::SortAddedHits(bool ASortByRecordCount)
         return;
     }
     // Hits have no children: the levels left are the groups noted and the top level.
-    const auto Compare = [ASortByRecordCount](const TMMTreeNode& A, const TMMTreeNode& B) {
-        const int64_t KeyA = SearchResultSortKey(ASortByRecordCount, A);
-        const int64_t KeyB = SearchResultSortKey(ASortByRecordCount, B);
-        return KeyA < KeyB ? -1 : (KeyA > KeyB ? 1 : 0);
+    const auto Key = [ASortByRecordCount](const TMMTreeNode& ANode) {
+        return SearchResultSortKey(ASortByRecordCount, ANode);
     };
     for (TMMTreeNode* Group : FUnorderedGroups)
-        FTree.SortChildren(Group, Compare);
-    FTree.SortChildren(nullptr, Compare);
+        FTree.SortChildrenByKey(Group, Key);
+    FTree.SortChildrenByKey(nullptr, Key);
 }
 
 int OldSRTreeCompareNodes(bool ASortByRecordCount, const TMMTreeNode& A, const TMMTreeNode& B)

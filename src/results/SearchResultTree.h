@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class TPackageCatalog;
@@ -73,11 +74,17 @@ private:
     // The hit's node data in the shape (ARemedy: the fragment is a remedy text).
     TMMTreeNodeData HitData(bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId) const;
     TMMTreeNode* GroupOf(TMMSearchData& AData, bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId);
+    // A new group node (not listed).
+    TMMTreeNode* MakeGroup(bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId);
+    // Lists the groups made while FListAtEnd was set.
+    void ListNewGroups(TResultGroupList& AGroups);
 
     struct THit {
         int32_t MMId, FragId, LibId;
     };
     bool FCollecting = false;
+    bool FListAtEnd = false;
+    std::unordered_map<int32_t, TMMTreeNode*> FNewGroups;
     std::vector<THit> FCollected;
     // After AddCollectedHits: whether only some groups can be out of order, and which.
     bool FOrderKnown = false;
