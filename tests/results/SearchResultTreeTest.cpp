@@ -106,7 +106,15 @@ TEST_F(SearchResultTreeTest, CollectedHitsGiveTheSortedTreeOfSingleHits)
             Tree.AddCollectedHits(Data);
             Tree.SortAddedHits(ByCount);
             EXPECT_EQ(Flat(*Collected->SRTree), Flat(*Single->SRTree));
-            EXPECT_EQ(Data.ResultTreeLevel1NodeList.Count(), Single->LocalMMSearchData->ResultTreeLevel1NodeList.Count());
+            // The group list (by key, for later look-ups) names the same groups.
+            auto Listed = [](const TResultGroupList& AList) {
+                QStringList Result;
+                for (int I = 0; I < AList.Count(); ++I)
+                    Result << QString::number(AList.Values(I)) + QLatin1Char(' ') + AList.Objects(I)->Data.Caption;
+                return Result;
+            };
+            EXPECT_EQ(Listed(Data.ResultTreeLevel1NodeList), Listed(Single->LocalMMSearchData->ResultTreeLevel1NodeList));
+            EXPECT_TRUE(Data.ResultTreeLevel1NodeList.Sorted());
         }
 }
 
