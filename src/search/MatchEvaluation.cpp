@@ -33,6 +33,12 @@ public:
 
 private:
     bool MergeUnit(const int32_t* APairs, int32_t ACount);
+    // A chain "a /n b /m c ..." of plain terms in one batch (no negation, phrase or link) is
+    // decided from the terms' positions alone: it holds when every term is in an adjacent
+    // pair whose positions meet the distance, which is what the general walk concludes for
+    // such a query, without its per-unit node bookkeeping.
+    bool DetectNearChain() const;
+    bool NearChainUnitMatches(const int32_t* AUnit);
     void Touch(TMatchNode* ANode)
     {
         if (!ANode->Touched) {
@@ -54,7 +60,44 @@ private:
     TMatchNodeList FPositionNodes;          // nodes that own a position list
     bool FPositionsDirty = false;
     bool FWholeText;
+    bool FNearChain = false;
+    std::vector<int> FLeafTerm;                  // per WIDList index: its chain term, -1 none
+    std::vector<TPositionList> FTermPositions;   // per chain term: positions in the unit
+    std::vector<char> FCovered;                  // per chain term: in a pair that holds
 };
+
+// Walks two ascending position lists as the NEAR check does, calling AOnNear(left, right) for
+// each pair within ALeft's distance and direction; true as soon as AOnNear returns true, else
+// whether any pair was near.
+template <class TOnNear>
+bool WalkNearPairs(const TPositionList& ALeft, const TPositionList& ARight, const TMatchNodeData& ALeftData,
+                   TOnNear&& AOnNear)
+{
+    const int64_t Distance = ALeftData.NearValue;
+    bool Found = false;
+    size_t I = 0;
+    size_t J = 0;
+    while (I < ALeft.size() && J < ARight.size()) {
+        const int64_t D = int64_t(ALeft[I]) - ARight[J];
+        bool Near;
+        if (ALeftData.NearForward)
+            Near = D <= 0 && -D <= Distance;
+        else if (ALeftData.NearBackward)
+            Near = D >= 0 && D <= Distance;
+        else
+            Near = std::llabs(D) <= Distance;
+        if (Near) {
+            if (AOnNear(ALeft[I], ARight[J]))
+                return true;
+            Found = true;
+        }
+        if (D < 0)
+            ++I;
+        else
+            ++J;
+    }
+    return Found;
+}
 
 TMatchEvaluator::TMatchEvaluator(TMMSearchData& AData)
     : FData(AData),
@@ -84,6 +127,72 @@ TMatchEvaluator::TMatchEvaluator(TMMSearchData& AData)
             FPositionNodes.push_back(Node);
         }
     }
+    FNearChain = DetectNearChain();
+    if (FNearChain) {
+        const TMatchNodeList& Terms = AData.NearValuesNodesList;
+        FLeafTerm.assign(static_cast<size_t>(FWIDCount), -1);
+        for (int K = 0; K < FWIDCount; ++K)
+            FLeafTerm[K] = static_cast<int>(std::find(Terms.begin(), Terms.end(), FLeafParents[K]) - Terms.begin());
+        FTermPositions.resize(Terms.size());
+        FCovered.resize(Terms.size());
+    }
+}
+
+bool TMatchEvaluator::DetectNearChain() const
+{
+    if (FWholeText || !FData.UsesNearFunction || !FData.EvalNode || FData.EvalNode->Children.size() != 1 ||
+        !FData.NegativeMatchNodeList.empty() || FWIDCount == 0)
+        return false;
+    const TMatchNode* Batch = FData.EvalNode->Children.front();
+    const TMatchNodeList& Terms = FData.NearValuesNodesList;
+    if (Terms.size() < 2 || Batch->Children != Terms || Batch->Data.Required != static_cast<int32_t>(Terms.size()) ||
+        Batch->Data.Negated || Batch->Data.HasPhrase || Batch->Data.CollectPositions ||
+        (Batch->Data.LinkedNodes && !Batch->Data.LinkedNodes->empty()))
+        return false;
+    for (size_t K = 0; K < Terms.size(); ++K) {
+        const TMatchNodeData& Term = Terms[K]->Data;
+        if (!Term.CollectPositions || !Term.Positions || Term.Negated || Term.HasPhrase || Term.LinkPositions ||
+            (Term.LinkedNodes && !Term.LinkedNodes->empty()) || Term.Required != 1 || Term.WordID >= 0 ||
+            Terms[K]->Children.empty() || (K + 1 < Terms.size() && Term.NearValue == -1))
+            return false;
+        for (const TMatchNode* Leaf : Terms[K]->Children)
+            if (Leaf->Data.WordID < 0 || !Leaf->Children.empty() || Leaf->Data.Negated || Leaf->Data.CollectPositions ||
+                (Leaf->Data.LinkedNodes && !Leaf->Data.LinkedNodes->empty()))
+                return false;
+    }
+    // Nothing else takes part: every evaluated node is the batch, a term or a term's word,
+    // and every word of the list belongs to a term.
+    for (const TMatchNode* Node : FData.EvalNodesList)
+        if (Node != Batch && std::find(Terms.begin(), Terms.end(), Node) == Terms.end() &&
+            (!Node->Parent || std::find(Terms.begin(), Terms.end(), Node->Parent) == Terms.end()))
+            return false;
+    for (int K = 0; K < FWIDCount; ++K)
+        if (std::find(Terms.begin(), Terms.end(), FLeafParents[K]) == Terms.end())
+            return false;
+    return true;
+}
+
+bool TMatchEvaluator::NearChainUnitMatches(const int32_t* AUnit)
+{
+    for (TPositionList& Positions : FTermPositions)
+        Positions.clear();
+    if (AUnit[1] <= 0)
+        return false;
+    MergeUnit(AUnit + 2, AUnit[1]);
+    std::fill(FCovered.begin(), FCovered.end(), 0);
+    for (size_t K = 0; K + 1 < FTermPositions.size(); ++K) {
+        TPositionList& Left = FTermPositions[K];
+        TPositionList& Right = FTermPositions[K + 1];
+        if (Left.empty() || Right.empty())
+            continue;
+        if (!std::is_sorted(Left.begin(), Left.end()))
+            std::sort(Left.begin(), Left.end());
+        if (!std::is_sorted(Right.begin(), Right.end()))
+            std::sort(Right.begin(), Right.end());
+        if (WalkNearPairs(Left, Right, FData.NearValuesNodesList[K]->Data, [](int32_t, int32_t) { return true; }))
+            FCovered[K] = FCovered[K + 1] = 1;
+    }
+    return std::all_of(FCovered.begin(), FCovered.end(), [](char ACovered) { return ACovered != 0; });
 }
 
 void TMatchEvaluator::ResetEvaluationNodes()
@@ -102,6 +211,8 @@ void TMatchEvaluator::ResetEvaluationNodes()
 
 bool TMatchEvaluator::UnitMatches(const int32_t* AUnit)
 {
+    if (FNearChain)
+        return NearChainUnitMatches(AUnit);
     if (!FWholeText)
         ResetEvaluationNodes();
     if (AUnit[1] > 0 && FWIDCount > 0 && MergeUnit(AUnit + 2, AUnit[1]))
@@ -169,6 +280,11 @@ bool TMatchEvaluator::RecordWordHit(int AIndex, int32_t APosition)
 {
     const int First = FFirstOfRun[AIndex];
     const int Next = FNextDistinct[AIndex];
+    if (FNearChain) {
+        for (int K = First; K < Next; ++K)
+            FTermPositions[static_cast<size_t>(FLeafTerm[K])].push_back(APosition + FData.MovingNearValue);
+        return false;
+    }
     for (int K = First; K < Next; ++K) {
         TMatchNode* Parent = FLeafParents[K];
         if (!Parent)
@@ -263,34 +379,15 @@ bool TMatchEvaluator::PositionsWithinDistance(TMatchNode* ALeft, TMatchNode* ARi
     TPositionList& Right = *ARight->Data.Positions;
     std::sort(Left.begin(), Left.end());
     std::sort(Right.begin(), Right.end());
-    const int64_t Distance = ALeft->Data.NearValue;
     TPositionList* Link = ALeft->Data.LinkPositions;
-    bool Found = false;
-    size_t I = 0;
-    size_t J = 0;
-    while (I < Left.size() && J < Right.size()) {
-        const int64_t D = int64_t(Left[I]) - Right[J];
-        bool Near;
-        if (ALeft->Data.NearForward)
-            Near = D <= 0 && -D <= Distance;
-        else if (ALeft->Data.NearBackward)
-            Near = D >= 0 && D <= Distance;
-        else
-            Near = std::llabs(D) <= Distance;
-        if (Near) {
-            if (!Link)
-                return true;
-            Link->push_back(Left[I]);
-            Link->push_back(Right[J]);
-            FPositionsDirty = true;
-            Found = true;
-        }
-        if (D < 0)
-            ++I;
-        else
-            ++J;
-    }
-    return Found;
+    return WalkNearPairs(Left, Right, ALeft->Data, [&](int32_t ALeftPosition, int32_t ARightPosition) {
+        if (!Link)
+            return true;
+        Link->push_back(ALeftPosition);
+        Link->push_back(ARightPosition);
+        FPositionsDirty = true;
+        return false;
+    });
 }
 
 bool TMatchEvaluator::AcceptNearPair(TMatchNode* ALeft, TMatchNode* ARight)
