@@ -94,7 +94,10 @@ TMMTreeNode* TSearchResultTree::FindOrAddGroup(TResultGroupList& AGroups, int32_
     if (AGroups.Find(AKey, Index))
         return AGroups.Objects(Index);
     TMMTreeNode* Group = MakeGroup(AByRemedy, ARemedy, AMMId, AFragId, ALibId);
-    AGroups.Insert(Index, AKey, Group);
+    if (FListAtEnd)
+        FNewGroups.emplace(AKey, Group);  // listed by ListNewGroups
+    else
+        AGroups.Insert(Index, AKey, Group);
     return Group;
 }
 
@@ -136,19 +139,8 @@ TMMTreeNode* TSearchResultTree::GroupOf(TMMSearchData& AData, bool AByRemedy, bo
     if (!Group && FListAtEnd) {
         // Groups made by this build are listed once it ends (inserting each into the sorted
         // list as it comes would move the list for every group).
-        if (const auto It = FNewGroups.find(Key); It != FNewGroups.end()) {
+        if (const auto It = FNewGroups.find(Key); It != FNewGroups.end())
             Group = It->second;
-        } else {
-            int Index = 0;
-            TResultGroupList& Groups = AData.ResultTreeLevel1NodeList;
-            if (!Groups.Sorted())
-                Groups.SetSorted(true);
-            Group = Groups.Find(Key, Index) ? Groups.Objects(Index) : nullptr;
-            if (!Group) {
-                Group = MakeGroup(AByRemedy, ARemedy, AMMId, AFragId, ALibId);
-                FNewGroups.emplace(Key, Group);
-            }
-        }
     }
     if (!Group)
         Group = FindOrAddGroup(AData.ResultTreeLevel1NodeList, Key, AByRemedy, ARemedy, AMMId, AFragId, ALibId);

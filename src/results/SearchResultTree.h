@@ -54,7 +54,7 @@ private:
     // The stored FragOrder of a non-remedy fragment, 0 when none is stored.
     int32_t FragmentOrder(int AMMId, int AFragId) const;
     int32_t NonRemedyKey(int AMMId, int AFragId, int ALibId) const;
-    // The group of AKey in AGroups, made (and listed) when missing.
+    // The group of AKey in AGroups, made when missing (listed now, or at the end of a collected build).
     TMMTreeNode* FindOrAddGroup(TResultGroupList& AGroups, int32_t AKey, bool AByRemedy, bool ARemedy, int AMMId,
                                 int AFragId, int ALibId);
 
