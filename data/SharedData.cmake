@@ -1,6 +1,7 @@
 # Fills OUT with the read-only data a new application folder is seeded from: the help pages,
-# pic/, mmsynonyms.cfg and abbrlist.txt, as the demo generator writes them.
-# cmake -DDEMO=<lexora-demo> -DOUT=<folder> -P SharedData.cmake
+# pic/ and mmsynonyms.cfg as the demo generator writes them, and the abbreviation list and the
+# key file with the word-list password from SRC (this folder).
+# cmake -DDEMO=<lexora-demo> -DSRC=<data folder> -DOUT=<folder> -P SharedData.cmake
 set(WORK ${OUT}.work)
 file(REMOVE_RECURSE ${WORK} ${OUT})
 execute_process(COMMAND ${DEMO} ${WORK} --size small RESULT_VARIABLE RC OUTPUT_QUIET)
@@ -9,5 +10,5 @@ if(NOT RC EQUAL 0)
   message(FATAL_ERROR "lexora-demo failed (${RC})")
 endif()
 file(MAKE_DIRECTORY ${OUT})
-file(COPY ${WORK}/Help ${WORK}/pic ${WORK}/mmsynonyms.cfg ${WORK}/abbrlist.txt DESTINATION ${OUT})
+file(COPY ${WORK}/Help ${WORK}/pic ${WORK}/mmsynonyms.cfg ${SRC}/abbrlist.txt ${SRC}/mmkeys.cfg DESTINATION ${OUT})
 file(REMOVE_RECURSE ${WORK})

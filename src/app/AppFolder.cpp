@@ -2,7 +2,10 @@
 
 #include "core/ConfigStore.h"
 #include "core/Errors.h"
+#include "core/FileWriter.h"
+#include "core/KeyStore.h"
 #include "core/SQLiteDatabase.h"
+#include "packages/PackageSchema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,6 +55,14 @@ void SeedFolder(const QString& ASource, const QString& ATarget)
         const QString To = ATarget + QLatin1Char('/') + Source.relativeFilePath(From);
         if (QFileInfo::exists(To))
             continue;
+        if (QFileInfo(To).fileName() == QLatin1String(TKeyStore::FileName)) {
+            // The keys belong to the user alone from the first byte on.
+            QFile Shipped(From);
+            if (!Shipped.open(QIODevice::ReadOnly))
+                throw EFileError(QStringLiteral("Cannot read \"%1\": %2").arg(From, Shipped.errorString()));
+            TFileWriter::WriteFile(To, Shipped.readAll(), TFileWriter::TAccess::Private);
+            continue;
+        }
         if (!QDir().mkpath(QFileInfo(To).path()))
             throw EFileError(QStringLiteral("Cannot create the folder \"%1\".").arg(QFileInfo(To).path()));
         const QString Temp = To + QStringLiteral(".tmp");
@@ -131,9 +142,30 @@ TAppFolder OpenApplicationFolder(const QString& AHomeOption)
     const QString Shared = SharedDataFolder();
     if (!Shared.isEmpty())
         SeedFolder(Shared, Folder);
+    // A package needs the remedy table beside it, even an empty one.
+    if (!QFileInfo::exists(Folder + QStringLiteral("/base.db3")))
+        CreateBaseDatabase(Folder + QStringLiteral("/base.db3"));
     if (!HoldsConfig(Folder))
         CreateConfigDatabase(Folder + QLatin1Char('/') + QLatin1String(TConfigStore::FileName), DefaultProgramOptions());
     return {Folder, TAppFolderKind::PerUser};
+}
+
+void CreateBaseDatabase(const QString& AFileName)
+{
+    const QString Temp = AFileName + QStringLiteral(".tmp");
+    QFile::remove(Temp);
+    try {
+        TSQLiteDatabase Database;
+        Database.Open(Temp, QByteArray(), true);
+        CreateBaseTables(Database);
+    } catch (const EMMError& E) {
+        QFile::remove(Temp);
+        throw EFileError(QStringLiteral("Cannot create \"%1\": %2").arg(AFileName, E.Message()));
+    }
+    if (!QFile::rename(Temp, AFileName)) {
+        QFile::remove(Temp);
+        throw EFileError(QStringLiteral("Cannot create \"%1\".").arg(AFileName));
+    }
 }
 
 bool InstallationHasPackages(TConfigStore& AConfig)

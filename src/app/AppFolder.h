@@ -4,8 +4,10 @@
 //   1. the folder named by --home (AHomeOption), else by the environment variable LEXORA_HOME;
 //   2. else the program's own folder when it holds config.db3 (a portable folder);
 //   3. else the per-user folder $XDG_DATA_HOME/lexora (~/.local/share/lexora). It is created
-//      on first use, the files it lacks are copied from the shipped data (share/lexora), and
-//      a missing config.db3 is created with the default options and no packages.
+//      on first use, the files it lacks are copied from the shipped data (share/lexora; the
+//      key file with the word-list password is written with mode 0600), a missing base.db3
+//      is created with an empty remedy table, and a missing config.db3 with the default
+//      options and no packages.
 // Only the per-user folder is ever created or filled; an installed program never writes
 // next to itself.
 #include "core/ConfigSchema.h"
@@ -44,6 +46,9 @@ TMMProgramOptionsItem DefaultProgramOptions();
 // so it exists only complete.
 void CreateConfigDatabase(const QString& AFileName, const TMMProgramOptionsItem& AOptions,
                           const QList<TMMPackRow>& APackages = {});
+
+// Creates AFileName as a base database with an empty Remedies table (temporary name, renamed).
+void CreateBaseDatabase(const QString& AFileName);
 
 class TConfigStore;
 // True when the open configuration database lists at least one package.

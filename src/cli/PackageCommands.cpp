@@ -8,12 +8,36 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-LEXORA_CLI_COMMAND(Packages, "packages", "packages [--json] | packages add FILE | packages delete MMID",
+LEXORA_CLI_COMMAND(Packages, "packages",
+                   "packages [--json] | packages add [--passphrase-stdin] FILE | packages delete MMID | "
+                   "packages build [--json] OUT.db3 --title TITLE [--author A] [--year Y] [--install] [--passphrase-stdin] "
+                   "[--force] [--skip-bad] [--add-remedies] SOURCE...",
                    "one line per MMPacks row: MMID, name, full path, indexed yes/no, present/missing; "
-                   "adds or deletes a package as the materia medica options do",
-                   CliJsonOption())
+                   "adds or deletes a package as the materia medica options do; builds a package from your own "
+                   "HTML (.html, .htm), Markdown (.md) and UTF-8 text (.txt) files, one text per file, folders read "
+                   "recursively in name order; a text whose title or file name names a remedy of base.db3 (name or "
+                   "abbreviation, ignoring case, diacritics and a trailing \".\") becomes that remedy's text, the others "
+                   "chapters",
+                   CliJsonOption(),
+                   CliFlag("passphrase-stdin", "add, build: the package's passphrase is the first line of standard input "
+                                               "(build: else a random one is made and kept in mmkeys.cfg)"),
+                   CliValueOption("title", "TITLE", "build: the book's title (also the package's name)"),
+                   CliValueOption("author", "A", "build: the book's author"),
+                   CliValueOption("year", "Y", "build: the book's year"),
+                   CliFlag("install", "build: add the package to this installation and index it"),
+                   CliFlag("force", "build: replace OUT.db3 when it exists"),
+                   CliFlag("skip-bad", "build: list and skip the bad files of a folder instead of stopping"),
+                   CliFlag("add-remedies", "build: texts that name no remedy become new remedies of base.db3"))
 {
-    if (!Context.Args.isEmpty() && (Context.Args.first() == QLatin1String("add") || Context.Args.first() == QLatin1String("delete")))
+    const QString Action = Context.Args.value(0);
+    if (Action == QLatin1String("build"))
+        return RunPackagesBuild(Context);
+    for (const char* Option : {"title", "author", "year", "install", "force", "skip-bad", "add-remedies"})
+        if (Context.Flag(QLatin1String(Option)))
+            throw ECliUsage(QStringLiteral("--%1 belongs to packages build").arg(QLatin1String(Option)));
+    if (Context.Flag(QStringLiteral("passphrase-stdin")) && Action != QLatin1String("add"))
+        throw ECliUsage(QStringLiteral("--passphrase-stdin belongs to packages add and packages build"));
+    if (Action == QLatin1String("add") || Action == QLatin1String("delete"))
         return RunPackagesMaintenance(Context);
     Context.ExpectArguments(0, 0);
     const TOstrelServices Services(Context.AppPath);

@@ -3,10 +3,24 @@
 #include "cli/CommandRegistry.h"
 #include "cli/OptionsCommands.h"
 
+#include "app/PackageInstallation.h"
 #include "packages/PackageMaintenance.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+QByteArray ReadPassphrase()
+{
+    QByteArray Passphrase = TCliContext::ReadStdin();
+    const qsizetype LineEnd = Passphrase.indexOf('\n');
+    if (LineEnd >= 0)
+        Passphrase.truncate(LineEnd);
+    if (Passphrase.endsWith('\r'))
+        Passphrase.chop(1);
+    if (Passphrase.isEmpty())
+        throw EMMError(QStringLiteral("--passphrase-stdin: standard input holds no passphrase."));
+    return Passphrase;
+}
 
 int RunPackagesMaintenance(TCliContext& Context)
 {
@@ -19,7 +33,13 @@ int RunPackagesMaintenance(TCliContext& Context)
     if (Action == QLatin1String("add")) {
         // The full path, as the open dialog gives it.
         const QString FileName = QDir::cleanPath(QFileInfo(Context.Args.at(1)).absoluteFilePath());
-        const int MMId = Maintenance.AddMMPackage(FileName);
+        const QByteArray Passphrase =
+            Context.Flag(QStringLiteral("passphrase-stdin")) ? ReadPassphrase() : QByteArray();
+        const int MMId = AddPackageWithKey(Engine, FileName, Passphrase);
+        if (MMId == 0)
+            throw EMMError(QStringLiteral("No key is known for MM package \"%1\"; give its passphrase on standard input "
+                                          "with --passphrase-stdin.")
+                               .arg(FileName));
         Engine.Packages().ReconnectDatabases();  // asks whether to index the new package
         for (const TPackageRow& Row : Maintenance.ReadPackageRows())
             if (Row.MMId == MMId)

@@ -10,14 +10,19 @@
 namespace {
 
 // Abbreviations as the program loads them at start: abbrlist.txt or the built-ins, plus the
-// remedy abbreviations of the installation when there is one.
+// remedy abbreviations of the installation when it has packages.
 void LoadAbbreviations(TCliContext& AContext)
 {
     TLexoraEngine& Engine = AContext.Engine();
-    if (QFile::exists(AContext.AppPath + QStringLiteral("/config.db3")))
-        Engine.OpenInstallation();
-    else
-        Engine.TextLists().LoadAbbreviationLists(AContext.AppPath, {});
+    if (QFile::exists(AContext.AppPath + QStringLiteral("/config.db3"))) {
+        try {
+            Engine.OpenInstallation();
+            return;
+        } catch (const ENoPackagesInstalled&) {
+            // A new installation: abbrlist.txt alone.
+        }
+    }
+    Engine.TextLists().LoadAbbreviationLists(AContext.AppPath, {});
 }
 
 }  // namespace

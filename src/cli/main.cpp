@@ -105,6 +105,10 @@ int main(int argc, char* argv[])
     } catch (const ECliUsage& E) {
         Out.flush();
         return UsageError(E.Message(), CommandUsage);
+    } catch (const ENoPackagesInstalled&) {
+        Out.flush();
+        UI.ShowError(QStringLiteral("No materia medica package is installed yet. Add one with `lexora-cli packages add FILE` or "
+                                    "`lexora-cli packages build`, or create the demo with `lexora-demo`."));
     } catch (const EMMError& E) {
         Out.flush();
         UI.ShowError(E.Message());

@@ -42,3 +42,10 @@ class EFileError : public EMMError {
 public:
     using EMMError::EMMError;
 };
+
+// The installation lists no package at all (an empty MMPacks table): a normal state of a new
+// installation, which the fronts explain in their own words.
+class ENoPackagesInstalled : public EMMError {
+public:
+    using EMMError::EMMError;
+};

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <sys/stat.h>
 
@@ -14,6 +15,7 @@ void TKeyStore::Load(const QString& AAppPath)
     FValues.clear();
     FLoaded = false;
     FWarning.clear();
+    FAppPath = AAppPath;
     FFilePath = AAppPath + QLatin1Char('/') + QLatin1String(FileName);
     QFile File(FFilePath);
     if (!File.open(QIODevice::ReadOnly))
@@ -67,4 +69,58 @@ void TKeyStore::Write(const QString& AAppPath, const QList<QPair<QString, QByteA
     for (const auto& Entry : AEntries)
         Text += Entry.first.toUtf8() + '=' + Entry.second + '\n';
     TFileWriter::WriteFile(Path, Text, TFileWriter::TAccess::Private);
+}
+
+bool TKeyStore::HasPackageKey(const QString& APackagePath) const
+{
+    return FValues.contains(QStringLiteral("package.") + QFileInfo(APackagePath).fileName()) ||
+           FValues.contains(QStringLiteral("package.*"));
+}
+
+void TKeyStore::StorePackageKey(const QString& APackagePath, const QByteArray& AKey)
+{
+    const QString Problem = KeyProblem(AKey);
+    if (!Problem.isEmpty())
+        throw EFileError(Problem);
+    const QByteArray Name = "package." + QFileInfo(APackagePath).fileName().toUtf8();
+    QByteArray Text;
+    QFile File(FFilePath);
+    if (File.open(QIODevice::ReadOnly)) {
+        while (!File.atEnd()) {
+            QByteArray Line = File.readLine();
+            const QByteArray Trimmed = Line.trimmed();
+            const int Eq = Trimmed.indexOf('=');
+            if (!Trimmed.startsWith('#') && Eq > 0 && Trimmed.left(Eq).trimmed() == Name)
+                continue;  // replaced below
+            if (!Line.endsWith('\n'))
+                Line += '\n';
+            Text += Line;
+        }
+        File.close();
+    } else {
+        Text = "# Lexora keys: package keys and the word-list password. Keep this file private.\n";
+    }
+    Text += Name + '=' + AKey + '\n';
+    TFileWriter::WriteFile(FFilePath, Text, TFileWriter::TAccess::Private);
+    Load(FAppPath);
+}
+
+QString TKeyStore::KeyProblem(const QByteArray& AKey)
+{
+    if (AKey.isEmpty())
+        return QStringLiteral("The passphrase is empty.");
+    if (AKey.contains('\n') || AKey.contains('\r') || AKey.contains('\0'))
+        return QStringLiteral("The passphrase holds a line break or a NUL character.");
+    if (AKey.trimmed() != AKey)
+        return QStringLiteral("The passphrase begins or ends with a blank.");
+    return QString();
+}
+
+QByteArray TKeyStore::GeneratePassphrase()
+{
+    static const char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray Key;
+    for (int I = 0; I < 32; ++I)
+        Key.append(Alphabet[QRandomGenerator::system()->bounded(int(sizeof(Alphabet) - 1))]);
+    return Key;
 }

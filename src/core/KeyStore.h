@@ -29,11 +29,26 @@ public:
     // raises EFileError naming the file when neither is configured.
     QByteArray PackageKey(const QString& APackagePath) const;
 
+    // True when a key for the package file is configured (its own or the default key).
+    bool HasPackageKey(const QString& APackagePath) const;
+    // Sets the key of one package file ("package.<file name>=") in the folder's key file,
+    // keeping every other line, written through the checked writer with mode 0600; then
+    // reads the file again. Raises EFileError with the system's reason when it cannot be
+    // written (the old file then stays as it was).
+    void StorePackageKey(const QString& APackagePath, const QByteArray& AKey);
+
+    // Whether AKey can stand in the key file as it is: not empty, no line break or NUL, no
+    // blank at either end. Returns the reason it cannot, empty when it can.
+    static QString KeyProblem(const QByteArray& AKey);
+    // A new random passphrase of 32 letters and digits from the system's secure generator.
+    static QByteArray GeneratePassphrase();
+
     // Writes a key file with mode 0600 (used by the installation generator and tests).
     static void Write(const QString& AAppPath, const QList<QPair<QString, QByteArray>>& AEntries);
 
 private:
     QByteArray Value(const QString& AName, const QString& AWhat) const;
+    QString FAppPath;
     QHash<QString, QByteArray> FValues;
     QString FFilePath;
     QString FWarning;

@@ -1,6 +1,7 @@
 #pragma once
 // The one port through which the engine talks to a person. The window implements it with
 // Qt dialogs, the command line with stderr and flags, tests with a scripted double.
+#include <QByteArray>
 #include <QString>
 
 class TUserInterface {
@@ -27,6 +28,10 @@ public:
     // File choice; an empty result means the person cancelled.
     virtual QString ChooseOpenFile(const QString& ACaption, const QString& AFilter) = 0;
     virtual QString ChooseSaveFile(const QString& ACaption, const QString& AFilter) = 0;
+
+    // Asks for a passphrase in a field that hides what is typed; false when the person
+    // cancelled or nobody can be asked.
+    virtual bool AskPassphrase(const QString& AMessage, QByteArray& APassphrase) { return false; }
 
     // Lets pending window events run (how Cancel reaches a long operation).
     virtual void ProcessEvents() = 0;

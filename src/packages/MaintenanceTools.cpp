@@ -48,15 +48,7 @@ QString JoinLines(const QStringList& ALines)
 // returns the bytes written.
 QByteArray RewriteImportFile(TTextLists& ALists, const QString& APath, const TImportFileName& AName)
 {
-    QByteArray Bytes = TOstrelServices::LoadUTF8StrFromFile(APath);
-    const bool HasBom = Bytes.startsWith(Utf8Bom);
-    if (HasBom)
-        Bytes.remove(0, Utf8Bom.size());
-    QString Text = MarkSentenceEnds(ALists, JoinLines(TextLines(QString::fromUtf8(Bytes))));
-    ProcessFragmentText(ALists, AName.LibId, AName.FragId, nullptr, Text);
-    QByteArray Result = JoinLines(TextLines(Text)).toUtf8();
-    if (HasBom)
-        Result.prepend(Utf8Bom);
+    const QByteArray Result = MarkImportedText(ALists, TOstrelServices::LoadUTF8StrFromFile(APath), AName.LibId, AName.FragId);
     TOstrelServices::SaveUTF8StrToFile(APath, Result);
     return Result;
 }
@@ -85,6 +77,19 @@ void StoreImportedFragment(TSQLiteDatabase& ADatabase, const TImportFileName& AN
 }
 
 }  // namespace
+
+QByteArray MarkImportedText(TTextLists& ALists, QByteArray ABytes, int32_t ALibId, int32_t AFragId)
+{
+    const bool HasBom = ABytes.startsWith(Utf8Bom);
+    if (HasBom)
+        ABytes.remove(0, Utf8Bom.size());
+    QString Text = MarkSentenceEnds(ALists, JoinLines(TextLines(QString::fromUtf8(ABytes))));
+    ProcessFragmentText(ALists, ALibId, AFragId, nullptr, Text);
+    QByteArray Result = JoinLines(TextLines(Text)).toUtf8();
+    if (HasBom)
+        Result.prepend(Utf8Bom);
+    return Result;
+}
 
 TImportFileName ParseImportFileName(const QString& AFileName)
 {

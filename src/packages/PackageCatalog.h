@@ -43,7 +43,8 @@ public:
     // CloseConfigDatabase, DisconnectPackages, LoadMMPacks, ConnectPackages.
     void ReconnectDatabases();
     // Reopens config.db3 and rebuilds the per-package lists from MMPacks. Raises
-    // "Unexpected error #15411" when the first row is not MMID 1 (or there is none); shows
+    // ENoPackagesInstalled when MMPacks has no row, "Unexpected error #15411" when the first
+    // row is not MMID 1; shows
     // "MM package file "..." does not exist." for each listed file that is missing.
     void LoadMMPacks();
     // Opens package 1 with its key, attaches the base data and every other present package.

@@ -69,7 +69,9 @@ void TPackageCatalog::LoadMMPacks()
     FConfig.OpenConfigDatabase();
     TSQLiteQuery Query(FConfig.ConfigDatabase(),
                        QStringLiteral("SELECT MMID, MMPath, MMCompiled, MMName FROM MMPacks ORDER BY MMID"));
-    if (!Query.Next() || Query.AsInt(0) != 1)
+    if (!Query.Next())
+        throw ENoPackagesInstalled(QStringLiteral("No materia medica package is installed yet."));
+    if (Query.AsInt(0) != 1)
         throw EMMError(QStringLiteral("Unexpected error #15411"));
 
     GlobalDataPathList.Clear();

@@ -71,11 +71,32 @@ QString TPackageMaintenance::ReadMMPackName(const QString& AFileName)
     throw EMMError(NotValid);
 }
 
-int TPackageMaintenance::AddMMPackage(const QString& AFileName)
+void TPackageMaintenance::CheckNotInUse(const QString& AFileName)
 {
     for (const TPackageRow& Row : ReadPackageRows())
         if (Row.FullPath == AFileName)
             throw EMMError(QStringLiteral("MM package %1 is already in use.").arg(AFileName));
+}
+
+bool TPackageMaintenance::OpensWithKey(const QString& AFileName, const QByteArray& AKey)
+{
+    try {
+        TSQLiteDatabase Package;
+        Package.Open(AFileName, AKey);
+        // The schema is on the first page: reading it tells whether the key is right.
+        Package.QueryInt(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+        return true;
+    } catch (const EDatabaseError& E) {
+        // SQLITE_NOTADB: the key does not open the pages.
+        if (E.Code() == 26)
+            return false;
+        throw;
+    }
+}
+
+int TPackageMaintenance::AddMMPackage(const QString& AFileName)
+{
+    CheckNotInUse(AFileName);
     const QString Name = ReadMMPackName(AFileName);
 
     TSQLiteDatabase& Config = FConfig.ConfigDatabase();

@@ -36,6 +36,13 @@ public:
     // "<file> is not a valid MM package.".
     QString ReadMMPackName(const QString& AFileName);
 
+    // Raises "MM package <file> is already in use." when a listed package has exactly the
+    // full path AFileName.
+    void CheckNotInUse(const QString& AFileName);
+    // True when AKey opens the package file's pages; false when the key is wrong (or the
+    // file is no database at all). Other errors (an unreadable file) are raised.
+    static bool OpensWithKey(const QString& AFileName, const QByteArray& AKey);
+
     // Adds AFileName (a full path) as the package MAX(MMID) + 1, not indexed, stored
     // relative to the application folder when it lies inside it. Raises
     // "MM package <file> is already in use." when a listed package has exactly that full

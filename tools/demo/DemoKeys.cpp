@@ -11,11 +11,7 @@ const char* const WordListPassword = "Rk8vBq3jZc6W";
 
 QByteArray GenerateDemoKey()
 {
-    static const char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray Key;
-    for (int i = 0; i < 32; ++i)
-        Key.append(Alphabet[QRandomGenerator::system()->bounded(int(sizeof(Alphabet) - 1))]);
-    return Key;
+    return TKeyStore::GeneratePassphrase();
 }
 
 QByteArray TDemoContext::AddPackageKey(const QString& AFileName)

@@ -1,0 +1,50 @@
+#include "app/PackageInstallation.h"
+
+#include "app/LexoraEngine.h"
+#include "core/Errors.h"
+#include "packages/PackageMaintenance.h"
+
+#include <QFileInfo>
+#include <utility>
+
+int AddPackageWithKey(TLexoraEngine& AEngine, const QString& AFileName, const QByteArray& APassphrase)
+{
+    if (!AEngine.Config().IsConfigDatabaseOpen())
+        AEngine.Config().OpenConfigDatabase();
+    TKeyStore& Keys = AEngine.Keys();
+    TPackageMaintenance Maintenance(AEngine.AppPath(), AEngine.Config(), Keys);
+    Maintenance.CheckNotInUse(AFileName);
+
+    QByteArray Key = APassphrase;
+    if (Key.isEmpty() && !(Keys.HasPackageKey(AFileName) && TPackageMaintenance::OpensWithKey(AFileName, Keys.PackageKey(AFileName)))) {
+        if (!AEngine.UI().AskPassphrase(
+                QStringLiteral("MM package \"%1\" is encrypted. Enter its passphrase:").arg(QFileInfo(AFileName).fileName()), Key))
+            return 0;
+    }
+    if (!Key.isEmpty()) {
+        const QString Problem = TKeyStore::KeyProblem(Key);
+        if (!Problem.isEmpty())
+            throw EMMError(Problem);
+        if (!TPackageMaintenance::OpensWithKey(AFileName, Key))
+            throw EMMError(QStringLiteral("Cannot open MM package \"%1\": wrong passphrase.").arg(AFileName));
+        Keys.StorePackageKey(AFileName, Key);
+    }
+    return Maintenance.AddMMPackage(AFileName);
+}
+
+bool ConnectAndIndexPackage(TLexoraEngine& AEngine, int AMMId)
+{
+    TPackageCatalog& Packages = AEngine.Packages();
+    // The package is indexed below without asking; so the connection asks nothing.
+    auto Ask = std::exchange(Packages.OnIndexMMPackage, nullptr);
+    try {
+        Packages.ReconnectDatabases();
+    } catch (...) {
+        Packages.OnIndexMMPackage = std::move(Ask);
+        throw;
+    }
+    Packages.OnIndexMMPackage = std::move(Ask);
+    if (Packages.GlobalCompiledMMPackIDList.IndexOf(AMMId) >= 0)
+        return true;
+    return AEngine.Indexer().IndexMMPackage(AMMId);
+}

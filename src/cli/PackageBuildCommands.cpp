@@ -1,0 +1,91 @@
+// packages build OUT.db3 --title TITLE [...] SOURCE...: a package from the user's own text
+// files, optionally installed and indexed at once.
+#include "cli/CommandRegistry.h"
+#include "cli/OptionsCommands.h"
+
+#include "app/PackageInstallation.h"
+#include "packages/PackageBuilder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+QJsonArray JsonStrings(const QStringList& AList)
+{
+    QJsonArray Array;
+    for (const QString& Text : AList)
+        Array.append(Text);
+    return Array;
+}
+
+}  // namespace
+
+int RunPackagesBuild(TCliContext& Context)
+{
+    if (Context.Args.size() < 3)
+        throw ECliUsage(QStringLiteral("packages build takes OUT.db3 and at least one SOURCE"));
+    if (Context.Value(QStringLiteral("title")).trimmed().isEmpty())
+        throw ECliUsage(QStringLiteral("packages build needs --title"));
+
+    TPackageBuildRequest Request;
+    Request.OutFile = QDir::cleanPath(QFileInfo(Context.Args.at(1)).absoluteFilePath());
+    Request.Title = Context.Value(QStringLiteral("title"));
+    Request.Author = Context.Value(QStringLiteral("author"));
+    if (Context.Flag(QStringLiteral("year")))
+        Request.Year = IntArgument(Context.Value(QStringLiteral("year")), "--year");
+    Request.Sources = Context.Args.mid(2);
+    Request.Force = Context.Flag(QStringLiteral("force"));
+    Request.SkipBad = Context.Flag(QStringLiteral("skip-bad"));
+    Request.AddRemedies = Context.Flag(QStringLiteral("add-remedies"));
+    const bool Install = Context.Flag(QStringLiteral("install"));
+    if (Context.Flag(QStringLiteral("passphrase-stdin")))
+        Request.Passphrase = ReadPassphrase();
+
+    TLexoraEngine& Engine = Context.Engine();
+    const TPackageBuildResult Result = BuildPackage(Request, Context.AppPath, Context.UI);
+    for (const QString& Note : Result.Notes)
+        Context.UI.ShowInfo(Note);
+    for (const TRemedyEntry& Remedy : Result.AddedRemedies)
+        Context.UI.ShowInfo(QStringLiteral("new remedy %1 \"%2\" (%3) added to base.db3").arg(Remedy.RemId).arg(Remedy.Name, Remedy.Abbreviation));
+    if (!Result.Unmatched.isEmpty())
+        Context.UI.ShowInfo(QStringLiteral("%1 text(s) name no remedy of base.db3 and are chapters: %2")
+                                .arg(Result.Unmatched.size())
+                                .arg(Result.Unmatched.join(QStringLiteral("; "))));
+    // A generated passphrase exists nowhere else: it is kept with the installation's keys.
+    if (Request.Passphrase.isEmpty())
+        Engine.Keys().StorePackageKey(Result.OutFile, Result.Passphrase);
+
+    int MMId = 0;
+    bool Indexed = false;
+    if (Install) {
+        MMId = AddPackageWithKey(Engine, Result.OutFile, Result.Passphrase);
+        Indexed = ConnectAndIndexPackage(Engine, MMId);
+    }
+    if (Context.Json()) {
+        QJsonObject Json{{QStringLiteral("file"), Result.OutFile},
+                         {QStringLiteral("remedyTexts"), Result.RemedyTexts},
+                         {QStringLiteral("chapters"), Result.Chapters},
+                         {QStringLiteral("unmatched"), JsonStrings(Result.Unmatched)},
+                         {QStringLiteral("notes"), JsonStrings(Result.Notes)}};
+        QJsonArray Added;
+        for (const TRemedyEntry& Remedy : Result.AddedRemedies)
+            Added.append(QJsonObject{{QStringLiteral("remid"), Remedy.RemId},
+                                     {QStringLiteral("name"), Remedy.Name},
+                                     {QStringLiteral("abbreviation"), Remedy.Abbreviation}});
+        Json.insert(QStringLiteral("addedRemedies"), Added);
+        if (Install) {
+            Json.insert(QStringLiteral("mmid"), MMId);
+            Json.insert(QStringLiteral("indexed"), Indexed);
+        }
+        Context.PrintJson(Json);
+    } else {
+        Context.Out << Result.OutFile << '\t' << Result.RemedyTexts << " remedy texts\t" << Result.Chapters << " chapters";
+        if (Install)
+            Context.Out << "\tMMID " << MMId << '\t' << (Indexed ? "indexed" : "not indexed");
+        Context.Out << '\n';
+    }
+    return Install && !Indexed ? 1 : 0;
+}

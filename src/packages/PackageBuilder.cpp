@@ -1,0 +1,276 @@
+#include "packages/PackageBuilder.h"
+
+#include "core/KeyStore.h"
+#include "core/SQLiteDatabase.h"
+#include "core/UserInterface.h"
+#include "packages/MaintenanceTools.h"
+#include "packages/PackageSchema.h"
+#include "text/SourceDocument.h"
+#include "text/TextLists.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr int32_t LibId = 1;
+constexpr int32_t FirstChapterId = 100001;
+// Chapter ids stay below the fragment-title key factor of the catalog (2^20).
+constexpr int32_t LastChapterId = (1 << 20) - 1;
+
+// Shows progress with Cancel for the build's scope.
+class TProgressScope {
+public:
+    TProgressScope(TUserInterface& AUI, const QString& ACaption) : FUI(AUI) { FUI.ProgressStart(ACaption); }
+    ~TProgressScope() { FUI.ProgressEnd(); }
+    TProgressScope(const TProgressScope&) = delete;
+    TProgressScope& operator=(const TProgressScope&) = delete;
+
+private:
+    TUserInterface& FUI;
+};
+
+// Removes a file when the scope ends without Keep().
+class TFileGuard {
+public:
+    explicit TFileGuard(QString APath) : FPath(std::move(APath)) {}
+    ~TFileGuard()
+    {
+        if (!FKept)
+            QFile::remove(FPath);
+    }
+    TFileGuard(const TFileGuard&) = delete;
+    TFileGuard& operator=(const TFileGuard&) = delete;
+    void Keep() { FKept = true; }
+
+private:
+    QString FPath;
+    bool FKept = false;
+};
+
+void SyncFile(const QString& APath)
+{
+    const int Fd = ::open(QFile::encodeName(APath).constData(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0 || ::fsync(Fd) != 0) {
+        const QString Reason = QString::fromLocal8Bit(std::strerror(errno));
+        if (Fd >= 0)
+            ::close(Fd);
+        throw EFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(APath, Reason));
+    }
+    ::close(Fd);
+}
+
+struct TSourceFile {
+    QString Path;
+    bool FromFolder = false;
+};
+
+QList<TSourceFile> CollectFiles(const QStringList& ASources, QStringList* AIgnored)
+{
+    QList<TSourceFile> Files;
+    for (const QString& Source : ASources) {
+        const QFileInfo Info(Source);
+        if (!Info.exists())
+            throw EFileError(QStringLiteral("\"%1\" does not exist.").arg(Source));
+        if (!Info.isDir()) {
+            if (SourceFormatOf(Source) == TSourceFormat::Unsupported)
+                throw EFileError(QStringLiteral("\"%1\": not a supported format (.html, .htm, .md or .txt).").arg(Source));
+            Files.append({Source, false});
+            continue;
+        }
+        QStringList Found;
+        QDirIterator It(Source, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (It.hasNext()) {
+            const QString Path = It.next();
+            if (SourceFormatOf(Path) != TSourceFormat::Unsupported)
+                Found << Path;
+            else if (AIgnored)
+                *AIgnored << Path;
+        }
+        if (Found.isEmpty())
+            throw EFileError(QStringLiteral("The folder \"%1\" holds no .html, .htm, .md or .txt file.").arg(Source));
+        std::sort(Found.begin(), Found.end());
+        for (const QString& Path : Found)
+            Files.append({Path, true});
+    }
+    return Files;
+}
+
+// base.db3 of the installation, opened for reading the remedies and, when asked, adding to
+// them. Missing: no remedies (created only when remedies are to be added).
+QString BasePath(const QString& AAppPath)
+{
+    return AAppPath + QStringLiteral("/base.db3");
+}
+
+QList<TRemedyEntry> InstalledRemedies(const QString& AAppPath)
+{
+    if (!QFileInfo::exists(BasePath(AAppPath)))
+        return {};
+    TSQLiteDatabase Base;
+    Base.Open(BasePath(AAppPath));
+    return ReadRemedies(Base);
+}
+
+void AddRemediesToBase(const QString& AAppPath, const QList<TRemedyEntry>& ARemedies)
+{
+    TSQLiteDatabase Base;
+    const bool Create = !QFileInfo::exists(BasePath(AAppPath));
+    Base.Open(BasePath(AAppPath), QByteArray(), Create);
+    if (Create)
+        CreateBaseTables(Base);
+    TSQLiteTransaction Transaction(Base);
+    TRemedyRowWriter Writer(Base);
+    for (const TRemedyEntry& Remedy : ARemedies)
+        Writer.AddRemedy(Remedy.RemId, Remedy.Name, Remedy.Abbreviation, QStringLiteral("0"));
+    Transaction.Commit();
+}
+
+void RemoveRemediesFromBase(const QString& AAppPath, const QList<TRemedyEntry>& ARemedies)
+{
+    try {
+        TSQLiteDatabase Base;
+        Base.Open(BasePath(AAppPath));
+        TSQLiteQuery Delete(Base, QStringLiteral("DELETE FROM Remedies WHERE RemId=?"));
+        for (const TRemedyEntry& Remedy : ARemedies) {
+            Delete.Reset();
+            Delete.BindInt(1, Remedy.RemId);
+            Delete.Execute();
+        }
+    } catch (const EMMError&) {
+        // The package was not published; remedies without texts do no harm.
+    }
+}
+
+}  // namespace
+
+QStringList CollectSourceFiles(const QStringList& ASources, QStringList* AIgnored)
+{
+    QStringList Paths;
+    for (const TSourceFile& File : CollectFiles(ASources, AIgnored))
+        Paths << File.Path;
+    return Paths;
+}
+
+TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QString& AAppPath, TUserInterface& AUI)
+{
+    if (ARequest.Title.trimmed().isEmpty())
+        throw EMMError(QStringLiteral("The package needs a title."));
+    const QString OutFile = QDir::cleanPath(QFileInfo(ARequest.OutFile).absoluteFilePath());
+    if (QFileInfo::exists(OutFile) && !ARequest.Force)
+        throw EFileError(QStringLiteral("The package file \"%1\" exists already.").arg(OutFile));
+    if (!QFileInfo(QFileInfo(OutFile).path()).isDir())
+        throw EFileError(QStringLiteral("The folder of \"%1\" does not exist.").arg(OutFile));
+
+    TPackageBuildResult Result;
+    Result.OutFile = OutFile;
+    Result.Passphrase = ARequest.Passphrase.isEmpty() ? TKeyStore::GeneratePassphrase() : ARequest.Passphrase;
+    const QString KeyProblem = TKeyStore::KeyProblem(Result.Passphrase);
+    if (!KeyProblem.isEmpty())
+        throw EMMError(KeyProblem);
+
+    QStringList Ignored;
+    const QList<TSourceFile> Files = CollectFiles(ARequest.Sources, &Ignored);
+    if (Files.isEmpty())
+        throw EFileError(QStringLiteral("No source file was given."));
+    for (const QString& Path : Ignored)
+        Result.Notes << QStringLiteral("\"%1\": not a supported format, left out.").arg(Path);
+
+    TRemedyMatcher Matcher(InstalledRemedies(AAppPath));
+    QStringList RemedyAbbreviations;
+    for (const TRemedyEntry& Remedy : InstalledRemedies(AAppPath))
+        RemedyAbbreviations << Remedy.Abbreviation;
+    TTextLists Lists;
+    Lists.LoadAbbreviationLists(AAppPath, RemedyAbbreviations);
+
+    const QString Temporary = OutFile + QStringLiteral(".building");
+    QFile::remove(Temporary);
+    TFileGuard TemporaryGuard(Temporary);
+    try {
+        TProgressScope Progress(AUI, QStringLiteral("Building the package"));
+        TSQLiteDatabase Package;
+        Package.Open(Temporary, Result.Passphrase, true);
+        // The file is renamed only when complete, so it needs no journal; it is synced before.
+        Package.Exec(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF"));
+        CreatePackageTables(Package);
+        TSQLiteTransaction Transaction(Package);
+        TPackageRowWriter Writer(Package);
+        Writer.AddInfo(ARequest.Title.trimmed());
+        Writer.AddLibrary(LibId, ARequest.Author.trimmed(), ARequest.Title.trimmed(), ARequest.Year, 1, 1);
+
+        QHash<int32_t, QString> RemedyFiles;  // RemId -> the file that took it
+        int32_t NextChapterId = FirstChapterId;
+        for (qsizetype I = 0; I < Files.size(); ++I) {
+            const TSourceFile& File = Files[I];
+            AUI.ProgressSet(static_cast<int>(100 * I / Files.size()));
+            if (AUI.ProgressCancelled())
+                throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
+            TSourceDocument Document;
+            try {
+                Document = ReadSourceDocument(File.Path);
+            } catch (const EFileError& E) {
+                if (!(File.FromFolder && ARequest.SkipBad))
+                    throw;
+                Result.Notes << E.Message() + QStringLiteral(" Skipped.");
+                continue;
+            }
+
+            int32_t FragId = Matcher.Match(Document.Title, File.Path);
+            if (FragId >= 0 && RemedyFiles.contains(FragId)) {
+                Result.Notes << QStringLiteral("\"%1\" names the same remedy as \"%2\"; stored as a chapter.")
+                                    .arg(File.Path, RemedyFiles.value(FragId));
+                FragId = -1;
+            } else if (FragId < 0 && ARequest.AddRemedies) {
+                const TRemedyEntry Remedy{Matcher.HighestRemId() + 1, Document.Title,
+                                          NewRemedyAbbreviation(Document.Title, Matcher)};
+                if (Remedy.RemId >= FirstChapterId)
+                    throw EMMError(QStringLiteral("No remedy id is left below %1 for \"%2\".").arg(FirstChapterId).arg(Document.Title));
+                Matcher.Add(Remedy);
+                Result.AddedRemedies << Remedy;
+                FragId = Remedy.RemId;
+            }
+            if (FragId >= 0) {
+                RemedyFiles.insert(FragId, File.Path);
+                ++Result.RemedyTexts;
+            } else {
+                if (NextChapterId > LastChapterId)
+                    throw EMMError(QStringLiteral("Too many chapters for one package (at most %1).").arg(LastChapterId - FirstChapterId + 1));
+                FragId = NextChapterId++;
+                ++Result.Chapters;
+                Writer.AddFragmentOrder(LibId, FragId, FragId - FirstChapterId + 1);
+                if (!ARequest.AddRemedies)
+                    Result.Unmatched << Document.Title;
+            }
+            Writer.AddFragment(LibId, FragId, Document.Title, MarkImportedText(Lists, Document.Html.toUtf8(), LibId, FragId));
+        }
+        if (Result.RemedyTexts + Result.Chapters == 0)
+            throw EFileError(QStringLiteral("No usable text file was found; nothing was written."));
+        AUI.ProgressSet(100);
+        if (AUI.ProgressCancelled())
+            throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
+        Transaction.Commit();
+        Package.Close();
+    } catch (const EDatabaseError& E) {
+        // SQLite names neither the file nor, for a full disk, the system's words.
+        throw EFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(OutFile, E.Message()));
+    }
+    SyncFile(Temporary);
+
+    if (!Result.AddedRemedies.isEmpty())
+        AddRemediesToBase(AAppPath, Result.AddedRemedies);
+    if (std::rename(QFile::encodeName(Temporary).constData(), QFile::encodeName(OutFile).constData()) != 0) {
+        const QString Reason = QString::fromLocal8Bit(std::strerror(errno));
+        RemoveRemediesFromBase(AAppPath, Result.AddedRemedies);
+        throw EFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(OutFile, Reason));
+    }
+    TemporaryGuard.Keep();
+    return Result;
+}
