@@ -2,6 +2,7 @@
 
 #include "DemoInstallation.h"
 #include "app/ui/MMBrowserForm.h"
+#include "app/ui/MMBrowserFormPackages.h"
 #include "app/ui/MMTextView.h"
 #include "core/ConfigStore.h"
 #include "core/Errors.h"
@@ -23,6 +24,7 @@
 namespace {
 
 const char* const AddLink = "lexora:add-package";
+const char* const NewLink = "lexora:new-package";
 const char* const DemoLink = "lexora:create-demo";
 bool RestartFlag = false;
 
@@ -37,12 +39,6 @@ void MoveOver(const QString& AFrom, const QString& ATo)
 
 }  // namespace
 
-TFirstRunPage::TAddPackage& TFirstRunPage::AddPackageHook()
-{
-    static TAddPackage Hook;
-    return Hook;
-}
-
 bool TFirstRunPage::RestartRequested()
 {
     return RestartFlag;
@@ -53,16 +49,18 @@ void TFirstRunPage::ClearRestart()
     RestartFlag = false;
 }
 
-QString TFirstRunPage::PageHtml(const QString& AFolder, bool AWithAdd)
+QString TFirstRunPage::PageHtml(const QString& AFolder)
 {
     QString Html = QStringLiteral("<html><body><h2>No materia medica is installed</h2>"
                                   "<p>The application folder <b>%1</b> holds no materia medica package yet, "
                                   "so there is nothing to show or search.</p><ul>")
                        .arg(AFolder.toHtmlEscaped());
-    if (AWithAdd)
-        Html += QStringLiteral("<li><a href=\"%1\">Add a package...</a> &mdash; install a package file you have."
-                               "</li>")
-                    .arg(QLatin1String(AddLink));
+    Html += QStringLiteral("<li><a href=\"%1\">New package from your own files...</a> &mdash; a book made from "
+                           "your HTML, Markdown or text files (one file per text), installed and indexed.</li>")
+                .arg(QLatin1String(NewLink));
+    Html += QStringLiteral("<li><a href=\"%1\">Add a package...</a> &mdash; install a package file you have "
+                           "(you are asked for its passphrase).</li>")
+                .arg(QLatin1String(AddLink));
     Html += QStringLiteral("<li><a href=\"%1\">Create the demo collection</a> &mdash; a small synthetic collection "
                            "of books to try reading and searching.</li></ul></body></html>")
                 .arg(QLatin1String(DemoLink));
@@ -76,7 +74,8 @@ TFirstRunPage::TFirstRunPage(TMMBrowserForm& AForm) : QObject(&AForm), FForm(AFo
     TMMTextView& View = FForm.TextView();
     disconnect(&View, &QTextBrowser::anchorClicked, nullptr, nullptr);
     connect(&View, &QTextBrowser::anchorClicked, this, &TFirstRunPage::LinkClicked);
-    View.setHtml(PageHtml(FForm.Engine().AppPath(), static_cast<bool>(AddPackageHook())));
+    View.setHtml(PageHtml(FForm.Engine().AppPath()));
+    connect(&FForm.PackageActions(), &TMMBrowserFormPackages::FirstPackageInstalled, this, &TFirstRunPage::Restart);
 }
 
 void TFirstRunPage::LinkClicked(const QUrl& ATarget)
@@ -85,8 +84,10 @@ void TFirstRunPage::LinkClicked(const QUrl& ATarget)
     FForm.RunUserAction([&] {
         if (Target == QLatin1String(DemoLink))
             CreateDemo();
-        else if (Target == QLatin1String(AddLink) && AddPackageHook() && AddPackageHook()(FForm))
-            Restart();
+        else if (Target == QLatin1String(AddLink))
+            FForm.PackageActions().AddPackageFromFile();
+        else if (Target == QLatin1String(NewLink))
+            FForm.PackageActions().NewPackageFromFiles();
     });
 }
 

@@ -9,7 +9,6 @@
 #include "app/ui/MMBrowserForm.h"
 #include "core/Errors.h"
 #include "gui/FirstRunPage.h"
-#include "packages/PackageMaintenance.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -63,19 +62,6 @@ int main(int argc, char* argv[])
         QMessageBox::critical(nullptr, QLatin1String(ApplicationTitle), E.Message());
         return 1;
     }
-
-    // "Add a package..." of the first-run page: the materia medica options' add.
-    TFirstRunPage::AddPackageHook() = [](TMMBrowserForm& AForm) {
-        TLexoraEngine& Engine = AForm.Engine();
-        const QString FileName = Engine.UI().ChooseOpenFile(QStringLiteral("Add MM package"),
-                                                            QLatin1String(TPackageMaintenance::PackageFilter));
-        if (FileName.isEmpty())
-            return false;
-        if (!Engine.Config().IsConfigDatabaseOpen())
-            Engine.Config().OpenConfigDatabase();
-        TPackageMaintenance(Engine.AppPath(), Engine.Config(), Engine.Keys()).AddMMPackage(FileName);
-        return true;
-    };
 
     int Status = 0;
     do {

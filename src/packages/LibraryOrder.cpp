@@ -130,6 +130,9 @@ int TLibraryOrder::IndexOf(int AMMId, int ALibId) const
 
 bool TLibraryOrder::SaveLibraryOrder(TSQLiteDatabase& ADatabase)
 {
+    // Nothing to write (an installation without packages has no connection to write to).
+    if (Rows.isEmpty())
+        return false;
     bool Written = false;
     {
         TSQLiteTransaction Transaction(ADatabase);

@@ -174,7 +174,8 @@ TSourceDocument SourceDocumentFromBytes(const QString& AFileName, TSourceFormat 
         Bytes.remove(0, 3);
     if (Bytes.contains('\0'))
         Refuse(AFileName, QStringLiteral("not a text file (it holds NUL bytes)."));
-    QStringDecoder Decoder(QStringConverter::Utf8);
+    // Stateless: a sequence cut off at the end is an error too.
+    QStringDecoder Decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString Text = Decoder.decode(Bytes);
     if (Decoder.hasError())
         Refuse(AFileName, QStringLiteral("not UTF-8 text."));

@@ -93,6 +93,13 @@ TEST(FileWriteFailure, EveryWriterFailsWithTheReasonAndKeepsTheOldBytes)
              LimitFileSize(64);
              TKeyStore::Write(APath, {{QStringLiteral("wordlist"), QByteArray(200, 'k')}});
          }},
+        {"package key", "mmkeys.cfg", 64,
+         [](const QString& APath) {
+             TKeyStore Keys;
+             Keys.Load(APath);
+             LimitFileSize(64);
+             Keys.StorePackageKey(APath + QStringLiteral("/new.db3"), QByteArray(200, 'k'));
+         }},
         {"synonym debug log", "syndebug.txt", 64,
          [](const QString& APath) {
              TStartedEngine E(APath);

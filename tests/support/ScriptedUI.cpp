@@ -31,3 +31,13 @@ bool TScriptedUI::ProgressCancelled()
 {
     return CancelAtProgress && !ProgressValues.isEmpty() && ProgressValues.last() >= CancelAfterPercent;
 }
+
+bool TScriptedUI::AskPassphrase(const QString& AMessage, QByteArray& APassphrase)
+{
+    PassphraseQuestions << AMessage;
+    if (Passphrases.empty())
+        return false;
+    APassphrase = Passphrases.front();
+    Passphrases.pop_front();
+    return true;
+}

@@ -3,6 +3,7 @@
 // question from a script (default answer when the script runs out).
 #include "core/UserInterface.h"
 
+#include <QByteArray>
 #include <QStringList>
 #include <deque>
 
@@ -18,12 +19,15 @@ public:
     QList<int> ProgressValues;
     int WaitDepth = 0;
     int WaitCount = 0;
+    std::deque<QByteArray> Passphrases;  // answers of AskPassphrase, front first; none left: cancelled
+    QStringList PassphraseQuestions;
     QString NextOpenFile;
     QString NextSaveFile;
 
     void ShowError(const QString& AMessage) override { Errors << AMessage; }
     void ShowInfo(const QString& AMessage) override { Infos << AMessage; }
     bool AskYesNo(const QString& AMessage) override;
+    bool AskPassphrase(const QString& AMessage, QByteArray& APassphrase) override;
     bool WaitStart(const QString& AMessage) override;
     void WaitSetMsg(const QString&) override {}
     bool WaitEnd() override;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -39,6 +41,19 @@ bool TGuiUserInterface::AskYesNo(const QString& AMessage)
 {
     return ShowBox(FOwner, QMessageBox::Warning, AMessage, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
            QMessageBox::Yes;
+}
+
+bool TGuiUserInterface::AskPassphrase(const QString& AMessage, QByteArray& APassphrase)
+{
+    QInputDialog Dialog(FOwner);
+    Dialog.setObjectName(QStringLiteral("PassphraseDialog"));
+    Dialog.setWindowTitle(QLatin1String(ApplicationTitle));
+    Dialog.setLabelText(DisplayLineBreaks(AMessage));
+    Dialog.setTextEchoMode(QLineEdit::Password);
+    if (Dialog.exec() != QDialog::Accepted || Dialog.textValue().isEmpty())
+        return false;
+    APassphrase = Dialog.textValue().toUtf8();
+    return true;
 }
 
 bool TGuiUserInterface::WaitStart(const QString& AMessage)

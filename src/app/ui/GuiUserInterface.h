@@ -23,6 +23,8 @@ public:
     void ShowError(const QString& AMessage) override;
     void ShowInfo(const QString& AMessage) override;
     bool AskYesNo(const QString& AMessage) override;
+    // A dialog with a password field (object name "PassphraseDialog").
+    bool AskPassphrase(const QString& AMessage, QByteArray& APassphrase) override;
 
     bool WaitStart(const QString& AMessage) override;
     void WaitSetMsg(const QString& AMessage) override;

@@ -24,6 +24,7 @@ constexpr TInterfaceText Texts[] = {
     {"OpenMMSearchMenuItem", "Open MM search results...", ""},
     {"SaveMMSearchMenuItem", "Save MM search results...", ""},
     {"SaveSingleMMSearchMenuItem", "Save current MM search result...", ""},
+    {"NewPackageMenuItem", "New package from files...", ""},
     {"MMOptionsMenuItem", "Materia Medica options...", ""},
     {"ProgramOptionsMenuItem", "Program settings...", ""},
     {"ExitMenuItem", "E&xit", ""},

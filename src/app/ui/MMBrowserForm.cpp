@@ -8,6 +8,7 @@
 #include "app/ui/HelpWindow.h"
 #include "app/ui/InterfaceTexts.h"
 #include "app/ui/MMBrowserFormOptions.h"
+#include "app/ui/MMBrowserFormPackages.h"
 #include "app/ui/MMTextView.h"
 #include "app/ui/UpDownControl.h"
 #include "app/ui/WindowMessages.h"
@@ -52,6 +53,8 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
         Gui->SetFileFolder(Engine().AppPath());
     // The options dialogs and the synonym update.
     new TMMBrowserFormOptions(*this, ProgramOptionsMenuItem, MMOptionsMenuItem, GetSynonymnsFromWebMenuItem);
+    // Packages from the user's own texts, and package files added from the first-run page.
+    FPackageActions = new TMMBrowserFormPackages(*this, NewPackageMenuItem);
     PlaceWindow();
 
     SetMessageHandler(WM_MMRUNMAXIMIZED, [this](qint64) { setWindowState(windowState() | Qt::WindowMaximized); });

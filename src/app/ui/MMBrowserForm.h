@@ -28,6 +28,7 @@ class QToolBar;
 class QTreeView;
 class TFindBar;
 class TMMTextView;
+class TMMBrowserFormPackages;
 class TMMTreePane;
 class TResultPagesPane;
 class TSearchToolBar;
@@ -95,6 +96,7 @@ public:
     TSearchToolBar& SearchControls() { return *FSearchControls; }  // the search box, its buttons and menus
     TTextToolActions& TextTools() { return *FTextTools; }      // word list window and text maintenance tools
     TFindBar& FindBar() { return *FFindBar; }                  // find in the displayed text, under MMText
+    TMMBrowserFormPackages& PackageActions() { return *FPackageActions; }  // new package from files, add a package
     // The text view right of the page control.
     TMMTextView& TextView() { return *MMText; }
     // Enables or disables the two tool bars (the tree and the search need packages).
@@ -114,6 +116,7 @@ private:
     QAction* OpenMMSearchMenuItem = nullptr;
     QAction* SaveMMSearchMenuItem = nullptr;
     QAction* SaveSingleMMSearchMenuItem = nullptr;
+    QAction* NewPackageMenuItem = nullptr;
     QAction* MMOptionsMenuItem = nullptr;
     QAction* ProgramOptionsMenuItem = nullptr;
     QAction* ExitMenuItem = nullptr;
@@ -191,6 +194,7 @@ private:
     TMMTextView* MMText = nullptr;
     TMMTreePane* FMMTreePane = nullptr;
     TFindBar* FFindBar = nullptr;
+    TMMBrowserFormPackages* FPackageActions = nullptr;
     TResultPagesPane* FResultPages = nullptr;
     TSearchToolBar* FSearchControls = nullptr;
     TTextToolActions* FTextTools = nullptr;

@@ -95,6 +95,7 @@ void TMMBrowserForm::BuildMenus()
     SaveMMSearchMenuItem = MenuItem(FileMenuItem, "SaveMMSearchMenuItem", QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveSingleMMSearchMenuItem = MenuItem(FileMenuItem, "SaveSingleMMSearchMenuItem");
     FileMenuItem->addSeparator();
+    NewPackageMenuItem = MenuItem(FileMenuItem, "NewPackageMenuItem");
     MMOptionsMenuItem = MenuItem(FileMenuItem, "MMOptionsMenuItem");
     ProgramOptionsMenuItem = MenuItem(FileMenuItem, "ProgramOptionsMenuItem");
     FileMenuItem->addSeparator();
@@ -136,7 +137,7 @@ void TMMBrowserForm::BuildMenus()
     GetSynonymnsFromWebMenuItem = MenuItem(SynonymsMenuItem, "GetSynonymnsFromWebMenuItem");
     // The two options dialogs and the synonym update are not part of the window yet: their
     // items stay disabled so that no click is silently ignored.
-    for (QAction* Pending : {MMOptionsMenuItem, ProgramOptionsMenuItem, GetSynonymnsFromWebMenuItem})
+    for (QAction* Pending : {NewPackageMenuItem, MMOptionsMenuItem, ProgramOptionsMenuItem, GetSynonymnsFromWebMenuItem})
         Pending->setEnabled(false);
 
     HelpMenuItem = NewMenu(this, "HelpMenuItem");

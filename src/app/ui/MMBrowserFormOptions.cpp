@@ -1,6 +1,8 @@
 #include "app/ui/MMBrowserFormOptions.h"
 
+#include "app/AppFolder.h"
 #include "app/ui/MMBrowserForm.h"
+#include "app/ui/MMBrowserFormPackages.h"
 #include "app/ui/ProgramOptionsForm.h"
 #include "packages/ui/MMOptionsForm.h"
 #include "packages/ui/MMTreePane.h"
@@ -44,6 +46,14 @@ void TMMBrowserFormOptions::MMOptionsMenuItemClick()
 {
     TMMOptionsForm Dialog(FForm.Engine(), &FForm);
     Dialog.exec();
+    // Without packages the window loaded nothing; with its first one it starts again.
+    if (FForm.NoPackages()) {
+        bool Added = false;
+        FForm.RunUserAction([&] { Added = InstallationHasPackages(FForm.Engine().Config()); });
+        if (Added)
+            Q_EMIT FForm.PackageActions().FirstPackageInstalled();
+        return;
+    }
     FForm.RunUserAction([&] {
         TPackageCatalog& Packages = FForm.Engine().Packages();
         Packages.ReconnectDatabases();

@@ -1,6 +1,7 @@
 #include "packages/ui/MMOptionsForm.h"
 
 #include "app/LexoraEngine.h"
+#include "app/PackageInstallation.h"
 #include "packages/ui/LibraryListView.h"
 #include "packages/ui/MMOptionsIcons.h"
 #include "text/ui/ExcludeWordsForm.h"
@@ -179,7 +180,11 @@ void TMMOptionsForm::FormShow()
 
 void TMMOptionsForm::FillLibraryList()
 {
-    FLibraries.Fill(FEngine.Packages());
+    // A new installation has no package connected, hence no library yet.
+    if (FEngine.Packages().IsConnected())
+        FLibraries.Fill(FEngine.Packages());
+    else
+        FLibraries = TLibraryOrder();
     MMList->Model().RowsReplaced();
 }
 
@@ -239,7 +244,9 @@ void TMMOptionsForm::AddMMPackButtonClick()
         FEngine.UI().ChooseOpenFile(QStringLiteral("Add MM package"), QLatin1String(TPackageMaintenance::PackageFilter));
     if (FileName.isEmpty())
         return;
-    FMaintenance.AddMMPackage(FileName);
+    // Asks for the package's passphrase when no key opens it, and keeps it in mmkeys.cfg.
+    if (AddPackageWithKey(FEngine, FileName) == 0)
+        return;
     FModified = true;
     FillPackageList();
     FEngine.Packages().ReconnectDatabases();
