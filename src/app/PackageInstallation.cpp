@@ -4,8 +4,19 @@
 #include "core/Errors.h"
 #include "packages/PackageMaintenance.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <utility>
+
+namespace {
+
+bool StartsAsPlainDatabase(const QString& AFileName)
+{
+    QFile File(AFileName);
+    return File.open(QIODevice::ReadOnly) && File.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+}  // namespace
 
 int AddPackageWithKey(TLexoraEngine& AEngine, const QString& AFileName, const QByteArray& APassphrase)
 {
@@ -16,7 +27,10 @@ int AddPackageWithKey(TLexoraEngine& AEngine, const QString& AFileName, const QB
     Maintenance.CheckNotInUse(AFileName);
 
     QByteArray Key = APassphrase;
-    if (Key.isEmpty() && !(Keys.HasPackageKey(AFileName) && TPackageMaintenance::OpensWithKey(AFileName, Keys.PackageKey(AFileName)))) {
+    // A database that is not encrypted needs no passphrase: adding it says what it is.
+    const bool Encrypted = !StartsAsPlainDatabase(AFileName);
+    if (Key.isEmpty() && Encrypted &&
+        !(Keys.HasPackageKey(AFileName) && TPackageMaintenance::OpensWithKey(AFileName, Keys.PackageKey(AFileName)))) {
         if (!AEngine.UI().AskPassphrase(
                 QStringLiteral("MM package \"%1\" is encrypted. Enter its passphrase:").arg(QFileInfo(AFileName).fileName()), Key))
             return 0;

@@ -36,6 +36,7 @@ const std::vector<TMenuCase>& MenuCases()
           {"SaveMMSearchMenuItem", "Save MM search results...", "Ctrl+S"},
           {"SaveSingleMMSearchMenuItem", "Save current MM search result...", ""},
           {"-", "", ""},
+          {"NewPackageMenuItem", "New package from files...", ""},
           {"MMOptionsMenuItem", "Materia Medica options...", ""},
           {"ProgramOptionsMenuItem", "Program settings...", ""},
           {"-", "", ""},

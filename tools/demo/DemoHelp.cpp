@@ -59,7 +59,25 @@ ExportSR.</p>
 
 <h2>Packages</h2>
 <p><b>File &gt; Materia Medica options</b> adds packages, orders and enables their books, and
-indexes a package. Only indexed packages are searched.</p>
+indexes a package. Only indexed packages are searched. A package file whose key is not known
+yet asks for its passphrase, which is then kept in mmkeys.cfg.</p>
+
+<h2>Your own books</h2>
+<p><b>File &gt; New package from files</b> makes a book of your own texts: give its title,
+author and year and the files or folders the texts come from; the package is built, installed
+and indexed. One file is one text:</p>
+<ul>
+<li>HTML (.html, .htm): as it is; its title is the &lt;title&gt; or the first heading;</li>
+<li>Markdown (.md): headings, paragraphs, lists, links and tables;</li>
+<li>plain UTF-8 text (.txt): paragraphs are separated by blank lines.</li>
+</ul>
+<p>A text without a title or heading is titled by its first line, else by its file name. Folders
+are read with their sub-folders, in name order. A text whose title or file name names a remedy
+(its name or abbreviation, in any letter case, with or without diacritics and a final period:
+<i>acon.md</i>, <i>Aconitum napellus</i>, <i>ACONITUM NAPELLUS</i>) becomes that remedy's text
+under the remedy in the tree; the others are chapters of the book. Tick "Add texts that name no
+known remedy as new remedies" to add them to the remedy list instead. The command line does the
+same: <code>lexora-cli packages build notes.db3 --title "My notes" --install notes/</code>.</p>
 
 <p>A first walk through the program: <a href="mmexp1b/mmexp1b.html">Lexora Intro</a>.</p>
 </body>

@@ -1,0 +1,114 @@
+// A book of one's own from the window: File > "New package from files..." on an installation
+// without packages (the window asks for a fresh start) and on one with packages (the tree
+// shows the new book at once), and the materia medica options on an empty installation.
+#include "MMTreeWindowFixture.h"
+#include "ModalDialogDriver.h"
+
+#include "app/ui/MMBrowserFormPackages.h"
+#include "core/SQLiteDatabase.h"
+#include "packages/ui/MMOptionsForm.h"
+#include "packages/ui/NewPackageDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+class OwnBookWindow : public TMMTreeWindowFixture {
+protected:
+    OwnBookWindow()
+    {
+        QDir().mkpath(Texts.filePath(QStringLiteral("more")));
+        Write(QStringLiteral("acon.md"), "# Aconitum napellus\n\nSudden fever after a cold wind.\n");
+        Write(QStringLiteral("more/notes.txt"), "Notes on crowds\n\nFear of crowds.\n");
+    }
+    void Write(const QString& AName, const QByteArray& ABytes)
+    {
+        QFile File(Texts.filePath(AName));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly) && File.write(ABytes) == ABytes.size());
+    }
+    // The dialog as a user fills it: the title typed, the folder added, OK clicked.
+    void NewPackage(const QString& ATitle)
+    {
+        DriveModal<TNewPackageDialog>([this] { Control<QAction>(*Form, "NewPackageMenuItem")->trigger(); },
+                                      [&](TNewPackageDialog& ADialog) {
+                                          QPushButton* Ok = ADialog.Buttons->button(QDialogButtonBox::Ok);
+                                          EXPECT_FALSE(Ok->isEnabled()) << "OK needs a title and a source";
+                                          ADialog.AddSources({Texts.path()});
+                                          ADialog.TitleEdit->setText(ATitle);
+                                          ADialog.AuthorEdit->setText(QStringLiteral("A. Reader"));
+                                          ASSERT_TRUE(Ok->isEnabled());
+                                          Ok->click();
+                                      });
+    }
+    QStringList PackageRows()
+    {
+        TSQLiteDatabase Db;
+        Db.Open(Inst.FilePath(QStringLiteral("config.db3")));
+        TSQLiteQuery Query(Db, QStringLiteral("SELECT MMID, MMName, MMPath, MMCompiled FROM MMPacks ORDER BY MMID"));
+        QStringList Rows;
+        while (Query.Next())
+            Rows << QStringLiteral("%1|%2|%3|%4").arg(Query.AsInt(0)).arg(Query.AsText(1), Query.AsText(2)).arg(Query.AsInt(3));
+        return Rows;
+    }
+
+    QTemporaryDir Texts;
+};
+
+TEST_F(OwnBookWindow, FirstBookOnAnEmptyInstallationAsksForAFreshStart)
+{
+    Inst.Packages.clear();
+    Inst.Write();
+    Open(false);
+    Show();
+    ASSERT_TRUE(Form->NoPackages());
+
+    // The options dialog works without packages: empty lists, no error.
+    DriveModal<TMMOptionsForm>([this] { Control<QAction>(*Form, "MMOptionsMenuItem")->trigger(); },
+                               [](TMMOptionsForm& ADialog) {
+                                   EXPECT_EQ(ADialog.MMPacksTree->topLevelItemCount(), 0);
+                                   EXPECT_TRUE(ADialog.Libraries().Rows.isEmpty());
+                                   ADialog.OKButton->click();
+                               });
+    EXPECT_EQ(UI.Errors, QStringList());
+
+    int Restarts = 0;
+    QObject::connect(&Form->PackageActions(), &TMMBrowserFormPackages::FirstPackageInstalled, [&] { ++Restarts; });
+    NewPackage(QStringLiteral("My Notes"));
+    EXPECT_EQ(UI.Errors, QStringList());
+    EXPECT_EQ(Restarts, 1);
+    EXPECT_EQ(PackageRows(), QStringList{QStringLiteral("1|My Notes|my-notes.db3|1")});
+    ASSERT_EQ(UI.Infos.size(), 1);
+    EXPECT_TRUE(UI.Infos[0].startsWith(QStringLiteral("The package \"my-notes.db3\" was built from 2 text(s): 1 remedy text(s), "
+                                                       "1 chapter(s), and indexed.")))
+        << qPrintable(UI.Infos[0]);
+
+    // The fresh start: a new engine and window on the installation show the book.
+    Close();
+    Open(false);
+    Show();
+    EXPECT_FALSE(Form->NoPackages());
+    Control<QAction>(*Form, "SortLibButton")->trigger();
+    EXPECT_TRUE(TopLevel(QStringLiteral("A. Reader: My Notes")).isValid());
+}
+
+TEST_F(OwnBookWindow, AnotherBookIsInTheTreeAtOnce)
+{
+    Start();
+    NewPackage(QStringLiteral("My Notes"));
+    EXPECT_EQ(UI.Errors, QStringList());
+    EXPECT_EQ(PackageRows().last(), QStringLiteral("3|My Notes|my-notes.db3|1"));
+    Control<QAction>(*Form, "SortLibButton")->trigger();
+    EXPECT_TRUE(TopLevel(QStringLiteral("A. Reader: My Notes")).isValid());
+
+    // The same title again gets a file of its own.
+    UI.Infos.clear();
+    NewPackage(QStringLiteral("My Notes"));
+    ASSERT_EQ(UI.Infos.size(), 1);
+    EXPECT_TRUE(UI.Infos[0].contains(QStringLiteral("\"my-notes-2.db3\""))) << qPrintable(UI.Infos[0]);
+}
+
+}  // namespace
