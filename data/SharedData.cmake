@@ -1,6 +1,6 @@
 # Fills OUT with the read-only data a new application folder is seeded from: the help pages,
 # pic/ and mmsynonyms.cfg as the demo generator writes them, and the abbreviation list and the
-# key file with the word-list password from SRC (this folder).
+# default key file (the word-list password; a new per-user folder's mmkeys.cfg) from SRC.
 # cmake -DDEMO=<lexora-demo> -DSRC=<data folder> -DOUT=<folder> -P SharedData.cmake
 set(WORK ${OUT}.work)
 file(REMOVE_RECURSE ${WORK} ${OUT})
@@ -10,5 +10,5 @@ if(NOT RC EQUAL 0)
   message(FATAL_ERROR "lexora-demo failed (${RC})")
 endif()
 file(MAKE_DIRECTORY ${OUT})
-file(COPY ${WORK}/Help ${WORK}/pic ${WORK}/mmsynonyms.cfg ${SRC}/abbrlist.txt ${SRC}/mmkeys.cfg DESTINATION ${OUT})
+file(COPY ${WORK}/Help ${WORK}/pic ${WORK}/mmsynonyms.cfg ${SRC}/abbrlist.txt ${SRC}/mmkeys.default DESTINATION ${OUT})
 file(REMOVE_RECURSE ${WORK})

@@ -21,6 +21,9 @@ QString CleanFolder(const QString& APath)
     return QDir::cleanPath(QFileInfo(APath).absoluteFilePath());
 }
 
+// The shipped start of a new folder's key file (the word-list password).
+constexpr const char* DefaultKeyFileName = "mmkeys.default";
+
 bool HoldsConfig(const QString& AFolder)
 {
     return QFileInfo(AFolder + QLatin1Char('/') + QLatin1String(TConfigStore::FileName)).isFile();
@@ -52,10 +55,13 @@ void SeedFolder(const QString& ASource, const QString& ATarget)
     QDirIterator It(ASource, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (It.hasNext()) {
         const QString From = It.next();
-        const QString To = ATarget + QLatin1Char('/') + Source.relativeFilePath(From);
+        QString To = ATarget + QLatin1Char('/') + Source.relativeFilePath(From);
+        const bool KeyFile = Source.relativeFilePath(From) == QLatin1String(DefaultKeyFileName);
+        if (KeyFile)
+            To = ATarget + QLatin1Char('/') + QLatin1String(TKeyStore::FileName);
         if (QFileInfo::exists(To))
             continue;
-        if (QFileInfo(To).fileName() == QLatin1String(TKeyStore::FileName)) {
+        if (KeyFile) {
             // The keys belong to the user alone from the first byte on.
             QFile Shipped(From);
             if (!Shipped.open(QIODevice::ReadOnly))

@@ -4,8 +4,8 @@
 //   1. the folder named by --home (AHomeOption), else by the environment variable LEXORA_HOME;
 //   2. else the program's own folder when it holds config.db3 (a portable folder);
 //   3. else the per-user folder $XDG_DATA_HOME/lexora (~/.local/share/lexora). It is created
-//      on first use, the files it lacks are copied from the shipped data (share/lexora; the
-//      key file with the word-list password is written with mode 0600), a missing base.db3
+//      on first use, the files it lacks are copied from the shipped data (share/lexora; its
+//      mmkeys.default, the word-list password, becomes mmkeys.cfg with mode 0600), a missing base.db3
 //      is created with an empty remedy table, and a missing config.db3 with the default
 //      options and no packages.
 // Only the per-user folder is ever created or filled; an installed program never writes
@@ -35,6 +35,7 @@ QString PerUserApplicationFolder();
 QString SharedDataFolder();
 
 // Copies every file of ASource that ATarget lacks (sub-folders included); existing files stay.
+// "mmkeys.default" becomes the key file mmkeys.cfg, written with mode 0600.
 void SeedFolder(const QString& ASource, const QString& ATarget);
 
 // The options a new installation starts with: the window's design states, no font names (the

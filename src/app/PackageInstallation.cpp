@@ -10,10 +10,15 @@
 
 namespace {
 
-bool StartsAsPlainDatabase(const QString& AFileName)
+// Whether a passphrase could open the file: an SQLite database file is a whole number of pages
+// (512 bytes at the least), and an unencrypted one starts with its format string. Other files
+// are reported as not valid packages without asking.
+bool MayBeEncryptedDatabase(const QString& AFileName)
 {
     QFile File(AFileName);
-    return File.open(QIODevice::ReadOnly) && File.read(16) == QByteArray("SQLite format 3", 16);
+    if (!File.open(QIODevice::ReadOnly) || File.size() == 0 || File.size() % 512 != 0)
+        return false;
+    return File.read(16) != QByteArray("SQLite format 3", 16);
 }
 
 }  // namespace
@@ -27,8 +32,8 @@ int AddPackageWithKey(TLexoraEngine& AEngine, const QString& AFileName, const QB
     Maintenance.CheckNotInUse(AFileName);
 
     QByteArray Key = APassphrase;
-    // A database that is not encrypted needs no passphrase: adding it says what it is.
-    const bool Encrypted = !StartsAsPlainDatabase(AFileName);
+    // A file that no passphrase can open is not asked about: adding it says what it is.
+    const bool Encrypted = MayBeEncryptedDatabase(AFileName);
     if (Key.isEmpty() && Encrypted &&
         !(Keys.HasPackageKey(AFileName) && TPackageMaintenance::OpensWithKey(AFileName, Keys.PackageKey(AFileName)))) {
         if (!AEngine.UI().AskPassphrase(

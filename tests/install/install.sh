@@ -18,7 +18,7 @@ for f in bin/lexora bin/lexora-cli bin/lexora-demo \
          share/icons/hicolor/256x256/apps/io.lexora.Lexora.png share/man/man1/lexora-cli.1 \
          share/bash-completion/completions/lexora-cli share/zsh/vendor-completions/_lexora-cli \
          share/lexora/Help/mmbrowser.html share/lexora/Help/mmexp1b/mmexp1b.html share/lexora/pic/delete.jpg \
-         share/lexora/mmsynonyms.cfg share/lexora/abbrlist.txt; do
+         share/lexora/mmsynonyms.cfg share/lexora/abbrlist.txt share/lexora/mmkeys.default; do
   [ -f "$P/$f" ] || fail "not installed: $f"
 done
 [ ! -e "$P/share/lexora/config.db3" ] && [ ! -e "$P/share/lexora/mmkeys.cfg" ] || fail "share/lexora holds an installation"
@@ -59,6 +59,9 @@ U="$WORK/xdg/lexora"
 cmp -s "$U/mmsynonyms.cfg" "$P/share/lexora/mmsynonyms.cfg" || fail "mmsynonyms.cfg not seeded"
 cmp -s "$U/Help/mmbrowser.html" "$P/share/lexora/Help/mmbrowser.html" || fail "help not seeded"
 [ -f "$U/pic/delete.jpg" ] && [ -f "$U/abbrlist.txt" ] || fail "pic/ or abbrlist.txt not seeded"
+# What a package needs: the remedy table and the word-list password, in a private key file.
+[ -f "$U/base.db3" ] && [ ! -e "$U/mmkeys.default" ] || fail "base.db3 missing or the default key file copied as it is"
+[ "$(stat -c %a "$U/mmkeys.cfg")" = 600 ] && grep -q '^wordlist=.' "$U/mmkeys.cfg" || fail "mmkeys.cfg not private or without the word-list password"
 grep -qx 'MMNormalFontName=' "$WORK/options" || fail "a new installation names a font: $(grep FontName "$WORK/options")"
 [ -z "$(XDG_DATA_HOME="$WORK/xdg" "$P/bin/lexora-cli" packages)" ] || fail "a new installation has packages"
 # ~/.local/share when XDG_DATA_HOME is unset.

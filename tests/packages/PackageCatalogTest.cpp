@@ -115,7 +115,7 @@ TEST(PackageConnection, BadPackageListRaisesAndOpensNothing)
         QString Message;
     };
     const QList<TCase> Cases = {
-        {"no row", {}, "Unexpected error #15411"},
+        {"no row", {}, "No materia medica package is installed yet."},
         {"first row not 1", {2, 3}, "Unexpected error #15411"},
         {"MMID twice", {1, 2, 2}, "MMID 2 appears more than once in MMPacks."},
     };
@@ -131,6 +131,8 @@ TEST(PackageConnection, BadPackageListRaisesAndOpensNothing)
             ADD_FAILURE() << "no error";
         } catch (const EMMError& E) {
             EXPECT_EQ(E.Message(), Case.Message);
+            // An empty package list is a state of its own, which the fronts explain.
+            EXPECT_EQ(dynamic_cast<const ENoPackagesInstalled*>(&E) != nullptr, Case.MMIds.isEmpty());
         }
         EXPECT_FALSE(Rig.Catalog->IsConnected());
         EXPECT_TRUE(Rig.UI.Errors.isEmpty());
