@@ -51,6 +51,29 @@ QString PlainTextOf(const QString& AHtml)
     return Decoded;
 }
 
+// Whether a word character stands outside the tags after "<body>" (also one written as a
+// character reference).
+bool BodyHasWords(const QString& AHtml)
+{
+    const qsizetype Body = AHtml.indexOf(QStringLiteral("<body>"));
+    bool InTag = false;
+    for (qsizetype I = Body < 0 ? 0 : Body; I < AHtml.size(); ++I) {
+        const QChar Char = AHtml.at(I);
+        if (Char == QLatin1Char('<'))
+            InTag = true;
+        else if (Char == QLatin1Char('>'))
+            InTag = false;
+        else if (!InTag && IsWordChar(Char))
+            return true;
+        else if (!InTag && Char == QLatin1Char('&')) {
+            TCharacterReference Reference;
+            if (DecodeCharacterReference(AHtml, static_cast<int>(I), EntityList(), Reference) && IsWordChar(Reference.Char))
+                return true;
+        }
+    }
+    return false;
+}
+
 QString CleanTitle(const QString& ATitle)
 {
     QString Title = ATitle.simplified();
@@ -206,7 +229,7 @@ TSourceDocument SourceDocumentFromBytes(const QString& AFileName, TSourceFormat 
     case TSourceFormat::Unsupported:
         break;
     }
-    if (PlainTextOf(Document.Html.mid(Document.Html.indexOf(QStringLiteral("<body>")))).trimmed().isEmpty())
+    if (!BodyHasWords(Document.Html))
         Refuse(AFileName, QStringLiteral("the file holds no text."));
     return Document;
 }

@@ -206,6 +206,13 @@ TEST_F(PackageBuilderTest, SkipBadListsTheBadFilesOfAFolderAndBuildsTheRest)
     Request.Sources = {Source("a.md"), Source("b.txt")};
     EXPECT_THROW(BuildPackage(Request, Inst.Path(), UI), EFileError);
     EXPECT_FALSE(QFile::exists(Request.OutFile));
+
+    // --force replaces an existing file.
+    WriteText(Request.OutFile, "old bytes");
+    Request.Sources = {Source("a.md")};
+    Request.Force = true;
+    BuildPackage(Request, Inst.Path(), UI);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT FragId, FragTitle FROM LibData")), QStringList{QStringLiteral("100001|A")});
 }
 
 TEST_F(PackageBuilderTest, CancelAndFullDiskLeaveNothingBehind)
