@@ -9,6 +9,7 @@
 #include "app/ui/InterfaceTexts.h"
 #include "app/ui/MMBrowserFormOptions.h"
 #include "app/ui/MMTextView.h"
+#include "app/ui/SessionEnd.h"
 #include "app/ui/UpDownControl.h"
 #include "app/ui/WindowMessages.h"
 #include "packages/ui/MMTreePane.h"
@@ -53,6 +54,13 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
     // The options dialogs and the synonym update.
     new TMMBrowserFormOptions(*this, ProgramOptionsMenuItem, MMOptionsMenuItem, GetSynonymnsFromWebMenuItem);
     PlaceWindow();
+    // A signal or the session manager ends the program: settings and history are saved.
+    new TSessionEnd(*this, [this] {
+        try {
+            SaveSettings();
+        } catch (const EMMError&) {
+        }
+    });
 
     SetMessageHandler(WM_MMRUNMAXIMIZED, [this](qint64) { setWindowState(windowState() | Qt::WindowMaximized); });
     SetMessageHandler(WM_MMAFTERSHOW, [this](qint64) {

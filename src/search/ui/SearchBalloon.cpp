@@ -1,6 +1,8 @@
 #include "search/ui/SearchBalloon.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -22,7 +24,13 @@ TSearchBalloon::TSearchBalloon(QWidget* AParent)
     setObjectName(QStringLiteral("SearchBalloon"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFrameShape(QFrame::Box);
-    setStyleSheet(QStringLiteral("#SearchBalloon { background: #ffffe1; border: 1px solid #767676; }"));
+    // Ground and text from one pair of palette roles, so a dark theme never puts its light
+    // text on a fixed light ground.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setForegroundRole(QPalette::ToolTipText);
+    FTitle->setForegroundRole(QPalette::ToolTipText);
+    FText->setForegroundRole(QPalette::ToolTipText);
     QFont TitleFont = FTitle->font();
     TitleFont.setBold(true);
     FTitle->setFont(TitleFont);
@@ -35,6 +43,8 @@ TSearchBalloon::TSearchBalloon(QWidget* AParent)
     Layout->addWidget(FText);
     FHideTimer.setSingleShot(true);
     connect(&FHideTimer, &QTimer::timeout, this, &QWidget::hide);
+    if (AParent)
+        AParent->window()->installEventFilter(this);
 }
 
 void TSearchBalloon::ShowBalloon(QWidget* AAnchor, const QString& ATitle, const QString& AText, int AVisibleMs)
@@ -63,4 +73,15 @@ void TSearchBalloon::mousePressEvent(QMouseEvent*)
 {
     FHideTimer.stop();
     hide();
+}
+
+// A modal dialog opening over the main window blocks it: the balloon belongs to the main
+// window and must not float over the dialog.
+bool TSearchBalloon::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::WindowBlocked && isVisible()) {
+        FHideTimer.stop();
+        hide();
+    }
+    return QFrame::eventFilter(AWatched, AEvent);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The information balloon of the search box: a title and a rich text under the anchor
-// control, hidden after its time or at a click on it. It never takes the focus.
+// control, hidden after its time, at a click on it, or when a modal dialog blocks the main
+// window. It never takes the focus. Its colours are the palette's tool-tip pair.
 #include <QFrame>
 #include <QTimer>
 
@@ -21,6 +22,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     QLabel* FTitle;
