@@ -336,8 +336,13 @@ TEST_F(WindowFirstUse, DarkAndLightPalettesKeepBalloonTitleAndIconsReadable)
 {
     Start();
     Search(QStringLiteral("fear"));
-    for (const QPalette& Palette : {DarkPalette(), QPalette(QColor(0xf0, 0xf0, 0xf0))}) {
-        const QString Name = Luminance(Palette.color(QPalette::Window)) < 0.2 ? "dark" : "light";
+    // A colour scheme whose tool tips have too little contrast of their own.
+    QPalette DullTips(QColor(0xf0, 0xf0, 0xf0));
+    DullTips.setColor(QPalette::ToolTipBase, QColor(0x64, 0x64, 0x64));
+    DullTips.setColor(QPalette::ToolTipText, QColor(0x05, 0x05, 0x05));
+    const std::pair<QString, QPalette> Palettes[] = {
+        {"dark", DarkPalette()}, {"light", QPalette(QColor(0xf0, 0xf0, 0xf0))}, {"dull tool tips", DullTips}};
+    for (const auto& [Name, Palette] : Palettes) {
         QApplication::setPalette(Palette);
         QCoreApplication::processEvents();
 

@@ -122,6 +122,7 @@ void TSearchToolBar::RunSearch()
     if (FSearching)
         return;
     FSearching = true;
+    FBalloon->hide();  // it spoke of the search before
     QComboBox* Box = FControls.MMSearchEdit;
     QString BoxText = Box->currentText();
     QStringList Items = History();
