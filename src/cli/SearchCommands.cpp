@@ -2,6 +2,7 @@
 #include "cli/SearchCommands.h"
 
 #include "search/MatchEvaluation.h"
+#include "search/SearchHistory.h"
 #include "search/WordSuggestion.h"
 #include "text/TextNormalisation.h"
 
@@ -181,9 +182,11 @@ LEXORA_CLI_COMMAND(Search, "search", "search [SEARCH OPTIONS] [--history] QUERY"
     const QStringList OldHistory = History;
     QString Box;
     TSearchRun Run = RunCliSearch(Context, Options, Query, History, Box);
-    // The window keeps its history list and stores it when it closes; one command is one session.
+    // One command is one session; a window may store its own session meanwhile, so the
+    // entry is merged into the stored table, not written over it.
     if (KeepHistory && History != OldHistory)
-        Config.SaveSearchHistory(History);
+        Config.MergeSearchHistory(SessionHistoryEntries(History, OldHistory),
+                                  Config.GlobalProgramOptionsItem.MaxSRHistoryCount);
     if (Options.Units && Run.Page && Run.Completed)
         ComputeAllHitUnits(Context, *Run.Page);
     const TSuggestionStep* Suggestion = Run.HasSuggestions ? &Run.Suggestion : nullptr;

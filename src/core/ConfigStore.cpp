@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const char* const ConfigTables[] = {"Options", "SearchHistory", "MMPacks", "MMPacks_Backup"};
@@ -16,6 +18,24 @@ bool TableExists(TSQLiteDatabase& ADatabase, const QString& ATable)
 }
 
 } // namespace
+
+QStringList MergedSearchHistory(const QStringList& ASessionEntries, const QStringList& AStored, int AMaxCount)
+{
+    QStringList Merged;
+    const auto Add = [&Merged](const QString& AEntry) {
+        for (const QString& Present : std::as_const(Merged))
+            if (Present.compare(AEntry, Qt::CaseInsensitive) == 0)
+                return;
+        Merged << AEntry;
+    };
+    for (const QString& Entry : ASessionEntries)
+        Add(Entry);
+    for (const QString& Entry : AStored)
+        Add(Entry);
+    if (Merged.size() > AMaxCount)
+        Merged.resize(std::max(AMaxCount, 0));
+    return Merged;
+}
 
 TConfigStore::TConfigStore(const QString& AAppPath) : FAppPath(AAppPath) {}
 
@@ -32,6 +52,7 @@ void TConfigStore::OpenConfigDatabase()
         throw EFileError(QStringLiteral("Configuration database \"%1\" does not exist.").arg(Path));
     try {
         FDatabase.Open(Path);
+        FDatabase.Exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs));
         for (const char* Table : ConfigTables) {
             if (!TableExists(FDatabase, QLatin1String(Table)))
                 throw EDatabaseError(
@@ -130,23 +151,54 @@ void TConfigStore::LoadSearchHistory(QStringList& AList)
         AList << Query.AsText(0);
 }
 
+void TConfigStore::WriteSearchHistory(const QStringList& AList)
+{
+    FDatabase.Exec(QStringLiteral("DELETE FROM SearchHistory"));
+    TSQLiteQuery Insert(FDatabase, QStringLiteral("INSERT INTO SearchHistory VALUES (?, ?)"));
+    for (int i = 0; i < AList.size(); ++i) {
+        Insert.Reset();
+        Insert.BindInt(1, i + 1);
+        Insert.BindText(2, AList[i]);
+        Insert.Execute();
+    }
+}
+
 bool TConfigStore::SaveSearchHistory(const QStringList& AList)
 {
     if (!FDatabase.IsOpen())
         return false;
     try {
         TSQLiteTransaction Transaction(FDatabase);
-        FDatabase.Exec(QStringLiteral("DELETE FROM SearchHistory"));
-        TSQLiteQuery Insert(FDatabase, QStringLiteral("INSERT INTO SearchHistory VALUES (?, ?)"));
-        for (int i = 0; i < AList.size(); ++i) {
-            Insert.Reset();
-            Insert.BindInt(1, i + 1);
-            Insert.BindText(2, AList[i]);
-            Insert.Execute();
-        }
+        WriteSearchHistory(AList);
         Transaction.Commit();
         return true;
     } catch (const EMMError&) {
+        return false;
+    }
+}
+
+// BEGIN IMMEDIATE takes the write lock before the table is read, so no other program can
+// store an entry between the read and the write.
+bool TConfigStore::MergeSearchHistory(const QStringList& ASessionEntries, int AMaxCount)
+{
+    if (!FDatabase.IsOpen())
+        return false;
+    try {
+        FDatabase.Exec(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (const EMMError&) {
+        return false;
+    }
+    try {
+        QStringList Stored;
+        LoadSearchHistory(Stored);
+        WriteSearchHistory(MergedSearchHistory(ASessionEntries, Stored, AMaxCount));
+        FDatabase.Exec(QStringLiteral("COMMIT"));
+        return true;
+    } catch (const EMMError&) {
+        try {
+            FDatabase.Exec(QStringLiteral("ROLLBACK"));
+        } catch (const EMMError&) {
+        }
         return false;
     }
 }

@@ -13,15 +13,23 @@
 #include <QString>
 #include <QStringList>
 
+// ASessionEntries (most recent first) in front of the AStored entries that are not among them
+// (compared without regard to case, as the search box does), cut to AMaxCount entries.
+QStringList MergedSearchHistory(const QStringList& ASessionEntries, const QStringList& AStored, int AMaxCount);
+
 class TConfigStore {
 public:
     static constexpr const char* FileName = "config.db3";
+    // How long a statement waits for another program's write to end before it fails with
+    // "database is locked".
+    static constexpr int BusyTimeoutMs = 2000;
 
     explicit TConfigStore(const QString& AAppPath);
     TConfigStore(const TConfigStore&) = delete;
     TConfigStore& operator=(const TConfigStore&) = delete;
 
-    // Closes the database if open, then opens "<app>/config.db3" without creating it. A
+    // Closes the database if open, then opens "<app>/config.db3" without creating it, with
+    // the busy time-out BusyTimeoutMs. A
     // missing file raises EFileError naming the file; a missing table raises EDatabaseError
     // naming the table (and the database stays closed).
     void OpenConfigDatabase();
@@ -54,12 +62,19 @@ public:
     // Replaces the stored history by AList in one transaction; ROLLBACK on any failure, which
     // is not reported (returns false).
     bool SaveSearchHistory(const QStringList& AList);
+    // Stores the history of a program that shares config.db3 with others (the window and the
+    // command line): in one write transaction the stored table is read again and becomes
+    // MergedSearchHistory(ASessionEntries, stored, AMaxCount). What another program stored
+    // since this one read the table is kept. ROLLBACK on any failure (returns false).
+    bool MergeSearchHistory(const QStringList& ASessionEntries, int AMaxCount);
 
     TMMProgramOptionsItem GlobalProgramOptionsItem;        // current options
     TMMProgramOptionsItem GlobalProgramOptionsItemBackup;  // options as loaded
 
 private:
     bool RunBatch(const QStringList& AStatements);
+    // DELETE and INSERT of the whole table, inside the caller's transaction.
+    void WriteSearchHistory(const QStringList& AList);
     QString FAppPath;
     TSQLiteDatabase FDatabase;
     bool FOptionsLoaded = false;

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString FileFilter = QStringLiteral("*.mms|*.mms");
+const QString FileFilter = QStringLiteral("MM search results (*.mms)");
 const QString TitleNotPresentCaption = QStringLiteral("Library title not present in current MM pack");
 
 QString BoolText(bool AValue)

@@ -1,5 +1,7 @@
 #include "search/SearchHistory.h"
 
+#include <algorithm>
+
 void AddToSearchHistory(QStringList& AHistory, QString& ABoxText, const QString& AQuery, int AMaxCount)
 {
     const QString Query = AQuery.trimmed();
@@ -21,4 +23,22 @@ void AddToSearchHistory(QStringList& AHistory, QString& ABoxText, const QString&
     }
     if (AHistory.size() > AMaxCount)
         AHistory.removeLast();
+}
+
+QStringList SessionHistoryEntries(const QStringList& ACurrent, const QStringList& ABaseline)
+{
+    const auto Same = [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; };
+    for (qsizetype Head = 0; Head <= ACurrent.size(); ++Head) {
+        const QStringList Front = ACurrent.mid(0, Head);
+        QStringList Rest;
+        for (const QString& Entry : ABaseline)
+            if (std::none_of(Front.cbegin(), Front.cend(), [&](const QString& AFront) { return Same(AFront, Entry); }))
+                Rest << Entry;
+        qsizetype I = Head;
+        while (I < ACurrent.size() && I - Head < Rest.size() && Same(ACurrent[I], Rest[I - Head]))
+            ++I;
+        if (I == ACurrent.size())
+            return Front;
+    }
+    return ACurrent;
 }

@@ -159,8 +159,8 @@ TSynonymUpdate::TResult TSynonymUpdate::Run(const QString& AAddress, const std::
     TBusyScope Busy(ABusy);
     try {
         TOstrelServices(FAppPath, &FUI).GetFileFromWeb(AAddress, Archive);
-    } catch (const EMMError&) {
-        throw EMMError(QLatin1String(DownloadErrorText));
+    } catch (const EMMError& E) {
+        throw EMMError(QLatin1String(DownloadErrorText) + QStringLiteral("\n\r") + E.Message());
     }
     if (!ExtractSynonymFile(Archive, FAppPath))
         throw EMMError(QLatin1String(ExtractErrorText));

@@ -20,11 +20,13 @@ public:
         "The program will now go online and download the latest MM synonyms definition file.\n\r"
         "If you have made any changes to the mmsynonyms.cfg file, these will be lost.\n\r"
         "Would you like to continue with the update?";
+    // A failed download is reported with this text, then what failed (the HTTP status, the
+    // network error, a full disk) on a line of its own.
     static constexpr const char* DownloadErrorText =
         "Could not download the latest synonyms file.\n\rPlease check your firewall software or Internet connection.";
     static constexpr const char* ExtractErrorText =
-        "Could not extract the latest synonyms file.\n\rPlease check that you have writing permissions to the Vantrel "
-        "installation folder or run the program as Administrator.";
+        "Could not extract the latest synonyms file.\n\rPlease check the permissions of the application folder: "
+        "you must be allowed to write to it (the per-user folder always allows this).";
     static constexpr const char* UpToDateText = "Synonyms file appears to be up to date.";
     static constexpr const char* UpdatedText = "Synonyms file successfully updated.";
 

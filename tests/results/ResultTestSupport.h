@@ -22,6 +22,9 @@
 #include <stdexcept>
 
 // Readable failure messages for texts and text lists.
+// (One definition per test program: the window tests include both helpers.)
+#ifndef LEXORA_TEST_PRINTTO
+#define LEXORA_TEST_PRINTTO
 inline void PrintTo(const QString& AText, std::ostream* AOut)
 {
     *AOut << '"' << AText.toStdString() << '"';
@@ -30,6 +33,7 @@ inline void PrintTo(const QStringList& AList, std::ostream* AOut)
 {
     *AOut << "\n  " << AList.join(QStringLiteral("\n  ")).toStdString() << '\n';
 }
+#endif
 
 inline QByteArray MarkedText(TTextLists& ALists, int32_t ALibId, int32_t AFragId, const QString& ABody)
 {

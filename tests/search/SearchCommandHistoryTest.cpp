@@ -34,3 +34,24 @@ TEST(AddToSearchHistoryTest, NewestFirstWithoutDuplicates)
 }
 
 }  // namespace
+
+TEST(SessionHistoryEntriesTest, TheSessionsEntriesAreTheHeadInFrontOfTheLoadedHistory)
+{
+    const struct {
+        QStringList Current, Baseline, Session;
+    } Cases[] = {
+        {{"b", "a", "x", "y"}, {"x", "y"}, {"b", "a"}},
+        {{"x", "y"}, {"x", "y"}, {}},
+        // An entry searched again moves up: it is the session's.
+        {{"y", "x", "z"}, {"x", "y", "z"}, {"y"}},
+        {{"Y", "x", "z"}, {"x", "y", "z"}, {"Y"}},
+        // The limit dropped the last loaded entry.
+        {{"new", "x", "y"}, {"x", "y", "z"}, {"new"}},
+        // Cleared, then searched.
+        {{"new"}, {}, {"new"}},
+        {{}, {"x"}, {}},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(SessionHistoryEntries(Case.Current, Case.Baseline), Case.Session)
+            << Case.Current.join(',').toStdString() << " / " << Case.Baseline.join(',').toStdString();
+}

@@ -23,6 +23,8 @@ public:
     QStringList PassphraseQuestions;
     QString NextOpenFile;
     QString NextSaveFile;
+    QStringList OpenFilters;  // the filter of each file choice, in order
+    QStringList SaveFilters;
 
     void ShowError(const QString& AMessage) override { Errors << AMessage; }
     void ShowInfo(const QString& AMessage) override { Infos << AMessage; }
@@ -35,7 +37,15 @@ public:
     void ProgressSet(int APercent) override { ProgressValues << APercent; }
     bool ProgressCancelled() override;
     void ProgressEnd() override {}
-    QString ChooseOpenFile(const QString&, const QString&) override { return NextOpenFile; }
-    QString ChooseSaveFile(const QString&, const QString&) override { return NextSaveFile; }
+    QString ChooseOpenFile(const QString&, const QString& AFilter) override
+    {
+        OpenFilters << AFilter;
+        return NextOpenFile;
+    }
+    QString ChooseSaveFile(const QString&, const QString& AFilter) override
+    {
+        SaveFilters << AFilter;
+        return NextSaveFile;
+    }
     void ProcessEvents() override {}
 };

@@ -143,11 +143,20 @@ TEST_F(SynonymUpdateTest, NoStopsBeforeTheNetwork)
 TEST_F(SynonymUpdateTest, DownloadFailuresLeaveEverythingAsItWas)
 {
     Server.Serve("/broken.zip", 500, "Internal error", "text/plain");
-    const QString Urls[] = {TLocalWebServer::RefusedUrl("/mms_en.zip"), Server.Url("/missing.zip"), Server.Url("/broken.zip"),
-                            QStringLiteral("ftp://127.0.0.1/mms_en.zip")};
-    for (const QString& Url : Urls) {
+    // The specified text, then what failed on a second line.
+    const struct {
+        QString Url;
+        QString Reason;
+    } Cases[] = {{TLocalWebServer::RefusedUrl("/mms_en.zip"), QStringLiteral("refused")},
+                 {Server.Url("/missing.zip"), QStringLiteral("HTTP status 404")},
+                 {Server.Url("/broken.zip"), QStringLiteral("HTTP status 500")},
+                 {QStringLiteral("ftp://127.0.0.1/mms_en.zip"), QStringLiteral("ftp://127.0.0.1/mms_en.zip")}};
+    for (const auto& [Url, Reason] : Cases) {
         Busy.clear();
-        EXPECT_EQ(Run(Url), QLatin1String(TSynonymUpdate::DownloadErrorText)) << Url.toStdString();
+        const QString Message = Run(Url);
+        const QString Head = QLatin1String(TSynonymUpdate::DownloadErrorText) + QStringLiteral("\n\r");
+        EXPECT_TRUE(Message.startsWith(Head)) << Message.toStdString();
+        EXPECT_TRUE(Message.mid(Head.size()).contains(Reason, Qt::CaseInsensitive)) << Message.toStdString();
         ExpectUnchanged();
         EXPECT_FALSE(QFile::exists(App(QStringLiteral("mmsynonyms_temp.zip"))));
     }

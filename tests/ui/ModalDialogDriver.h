@@ -13,6 +13,9 @@
 #include <ostream>
 
 // Readable values in failure messages.
+// (One definition per test program: the window tests include both helpers.)
+#ifndef LEXORA_TEST_PRINTTO
+#define LEXORA_TEST_PRINTTO
 inline void PrintTo(const QString& AText, std::ostream* AOut)
 {
     *AOut << '"' << AText.toStdString() << '"';
@@ -21,6 +24,7 @@ inline void PrintTo(const QStringList& AList, std::ostream* AOut)
 {
     *AOut << '{' << AList.join(QStringLiteral("\", \"")).prepend('"').append('"').toStdString() << '}';
 }
+#endif
 
 template <typename TDialog>
 void DriveModal(const std::function<void()>& AOpen, const std::function<void(TDialog&)>& AUser)

@@ -75,7 +75,12 @@ TEST_F(SynonymUpdateWindow, AFailedDownloadShowsTheErrorAndEnablesTheItemAgain)
     qputenv("LEXORA_SYNONYMS_URL", TLocalWebServer::RefusedUrl("/mms_en.zip").toUtf8());
     UI.Errors.clear();
     Control<QAction>(*Form, "GetSynonymnsFromWebMenuItem")->trigger();
-    EXPECT_EQ(UI.Errors, QStringList({QLatin1String(TSynonymUpdate::DownloadErrorText)}));
+    ASSERT_EQ(UI.Errors.size(), 1);
+    // The specified sentence, then what failed on a line of its own.
+    const QStringList Lines = UI.Errors.first().split(QStringLiteral("\n\r"));
+    ASSERT_EQ(Lines.size(), 3) << UI.Errors.first().toStdString();
+    EXPECT_EQ(Lines.mid(0, 2).join(QStringLiteral("\n\r")), QLatin1String(TSynonymUpdate::DownloadErrorText));
+    EXPECT_TRUE(Lines[2].contains(QStringLiteral("refused"), Qt::CaseInsensitive)) << Lines[2].toStdString();
     EXPECT_TRUE(Control<QAction>(*Form, "GetSynonymnsFromWebMenuItem")->isEnabled());
     QFile File(Inst.FilePath(QStringLiteral("mmsynonyms.cfg")));
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));

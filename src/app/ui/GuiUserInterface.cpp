@@ -20,6 +20,25 @@ QMessageBox::StandardButton ShowBox(QWidget* AOwner, QMessageBox::Icon AIcon, co
 
 }  // namespace
 
+QString QtFileFilter(const QString& AFilter)
+{
+    if (!AFilter.contains(QLatin1Char('|')))
+        return AFilter;
+    const QStringList Parts = AFilter.split(QLatin1Char('|'));
+    QStringList Entries;
+    for (qsizetype I = 0; I + 1 < Parts.size(); I += 2) {
+        const QString Text = Parts[I].trimmed();
+        const QString Patterns = QString(Parts[I + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')).simplified();
+        if (Patterns.isEmpty())
+            continue;
+        if (Text.contains(QLatin1Char('(')))
+            Entries << Text;  // already names its patterns
+        else
+            Entries << (Text.isEmpty() ? Patterns : Text) + QStringLiteral(" (") + Patterns + QLatin1Char(')');
+    }
+    return Entries.join(QStringLiteral(";;"));
+}
+
 TGuiUserInterface::TGuiUserInterface() = default;
 TGuiUserInterface::~TGuiUserInterface()
 {
@@ -124,12 +143,12 @@ void TGuiUserInterface::ProgressEnd()
 
 QString TGuiUserInterface::ChooseOpenFile(const QString& ACaption, const QString& AFilter)
 {
-    return QFileDialog::getOpenFileName(FOwner, ACaption, FFileFolder, AFilter);
+    return QFileDialog::getOpenFileName(FOwner, ACaption, FFileFolder, QtFileFilter(AFilter));
 }
 
 QString TGuiUserInterface::ChooseSaveFile(const QString& ACaption, const QString& AFilter)
 {
-    return QFileDialog::getSaveFileName(FOwner, ACaption, FFileFolder, AFilter);
+    return QFileDialog::getSaveFileName(FOwner, ACaption, FFileFolder, QtFileFilter(AFilter));
 }
 
 void TGuiUserInterface::ProcessEvents()

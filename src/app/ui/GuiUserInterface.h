@@ -1,12 +1,18 @@
 #pragma once
 // The user-interface port of the window program: Qt message boxes, the wait window, a
-// progress dialog with Cancel, and the file dialogs. File filters use Qt's form, for
-// example "Search results (*.mms)".
+// progress dialog with Cancel, and the file dialogs. File filters are shown in Qt's form, for
+// example "MM search results (*.mms)"; a filter in the pair form "text|patterns|..." is
+// translated (QtFileFilter).
 #include "app/ui/WaitForm.h"
 #include "core/UserInterface.h"
 #include "text/ui/ProgressForm.h"
 
 #include <QPointer>
+
+// AFilter in Qt's form: "text|patterns" pairs become "text (patterns)" entries separated by
+// ";;" (a text that already names the patterns is kept); a filter without "|" is returned
+// unchanged.
+QString QtFileFilter(const QString& AFilter);
 
 class TGuiUserInterface : public TUserInterface {
 public:

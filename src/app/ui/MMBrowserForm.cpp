@@ -10,6 +10,7 @@
 #include "app/ui/MMBrowserFormOptions.h"
 #include "app/ui/MMBrowserFormPackages.h"
 #include "app/ui/MMTextView.h"
+#include "app/ui/SessionEnd.h"
 #include "app/ui/UpDownControl.h"
 #include "app/ui/WindowMessages.h"
 #include "packages/ui/MMTreePane.h"
@@ -56,6 +57,13 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
     // Packages from the user's own texts, and package files added from the first-run page.
     FPackageActions = new TMMBrowserFormPackages(*this, NewPackageMenuItem);
     PlaceWindow();
+    // A signal or the session manager ends the program: settings and history are saved.
+    new TSessionEnd(*this, [this] {
+        try {
+            SaveSettings();
+        } catch (const EMMError&) {
+        }
+    });
 
     SetMessageHandler(WM_MMRUNMAXIMIZED, [this](qint64) { setWindowState(windowState() | Qt::WindowMaximized); });
     SetMessageHandler(WM_MMAFTERSHOW, [this](qint64) {

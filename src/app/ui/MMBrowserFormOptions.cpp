@@ -57,12 +57,15 @@ void TMMBrowserFormOptions::MMOptionsMenuItemClick()
     FForm.RunUserAction([&] {
         TPackageCatalog& Packages = FForm.Engine().Packages();
         Packages.ReconnectDatabases();
-        if (!Dialog.Modified())
-            return;
-        Packages.LoadLibraryList();
-        Packages.LoadFragmentTitles();
-        FForm.MMTreePane().SortRemButtonClick();
-        FForm.TextTools().FillWordTree();
+        if (Dialog.Modified()) {
+            Packages.LoadLibraryList();
+            Packages.LoadFragmentTitles();
+            FForm.MMTreePane().SortRemButtonClick();
+            FForm.TextTools().FillWordTree();
+        }
+        // The text pane shows what belongs to the current page now (the current node's
+        // text, or nothing when the tree lost every node).
+        FForm.MMTreePane().RefreshCurrentView();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "app/ui/UpDownControl.h"
 #include "app/ui/WindowMessages.h"
 #include "results/ui/ResultPagesPane.h"
+#include "search/ui/SearchToolBar.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,23 +37,21 @@ void TMMBrowserForm::LoadSettings()
     MMSearchEdit->clear();
     MMSearchEdit->addItems(History);
     MMSearchEdit->setCurrentIndex(-1);
+    FSearchControls->SetHistoryBaseline(History);
     FHistoryLoaded = true;
 }
 
 // The history is written only when it was read: a start-up that failed before reading it
-// must not replace the stored history with an empty list.
+// must not replace the stored history with an empty list. The command line may have stored
+// searches while the window ran: this session's searches go in front of the stored table.
 void TMMBrowserForm::SaveSettings()
 {
     TConfigStore& Config = Engine().Config();
     if (Config.OptionsLoaded())
         TakeWindowStateIntoOptions();
     Config.SaveOptions();
-    if (FHistoryLoaded) {
-        QStringList History;
-        for (int i = 0; i < MMSearchEdit->count(); ++i)
-            History << MMSearchEdit->itemText(i);
-        Config.SaveSearchHistory(History);
-    }
+    if (FHistoryLoaded)
+        Config.MergeSearchHistory(FSearchControls->SessionHistory(), Config.GlobalProgramOptionsItem.MaxSRHistoryCount);
 }
 
 void TMMBrowserForm::ApplyProgramOptions()

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
+#include <QPalette>
 #include <QTextDocument>
 
 // The layout measures fonts on this device: the view's own metrics with the resolution
@@ -55,6 +56,16 @@ TMMTextView::TMMTextView(QWidget* AParent)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setUndoRedoEnabled(false);
+    // The texts are written for white paper (black headings, coloured words of the
+    // packages): the view keeps black on white under any palette, dark themes included.
+    QPalette Paper = palette();
+    for (const QPalette::ColorGroup Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        Paper.setColor(Group, QPalette::Base, Qt::white);
+        Paper.setColor(Group, QPalette::Text, Qt::black);
+        Paper.setColor(Group, QPalette::Link, QColor(0x00, 0x33, 0x99));
+        Paper.setColor(Group, QPalette::LinkVisited, QColor(0x55, 0x1a, 0x8b));
+    }
+    setPalette(Paper);
     InstallPaintDevice();
 }
 

@@ -56,13 +56,20 @@ void DropSizeStepsOfSizedText(QTextDocument& ADocument)
 }
 
 // The view draws no "bgcolor" on "font" (the match view's highlight): it becomes the
-// equivalent style while displaying; the page text itself is not changed.
+// equivalent style while displaying. The match view puts each unit's delete link ("$#<unit>")
+// between the blocks, where the view would join it to the end of the unit before: it moves
+// behind the opening tags (and marker comments) that start its own unit, so the link is
+// drawn at the start of the unit it hides. The page text itself is not changed.
 QString ViewMarkup(const QString& AHtml)
 {
     static const QRegularExpression FontBackground(QStringLiteral("(<font\\b[^>]*?)\\sbgcolor=\"([^\"]*)\""),
                                                    QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression DeleteLink(
+        QStringLiteral("(<a href=\"\\$#-?\\d+\">(?:(?!</a>).)*</a>)((?:\\s|<!--(?:(?!-->).)*-->|<(?![/!])[^>]*>)*)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     QString Html = AHtml;
     Html.replace(FontBackground, QStringLiteral("\\1 style=\"background-color:\\2\""));
+    Html.replace(DeleteLink, QStringLiteral("\\2\\1"));
     return Html;
 }
 
@@ -101,6 +108,11 @@ void TFragmentView::ShowDocument(const QString& AHtml)
     View->setHtml(HeadingRule.isEmpty() ? Html : InjectParagraphStyle(Html, HeadingRule));
     DropSizeStepsOfSizedText(*View->document());
     View->moveCursor(QTextCursor::Start);
+}
+
+void TFragmentView::ClearView()
+{
+    FPane.Controls().MMText->clear();
 }
 
 void TFragmentView::ShowRootIndexPage(const TMMTreeNode& ANode)

@@ -23,6 +23,8 @@ public:
     // Loads AHtml into the view: the normal font and size of the options as defaults, the
     // heading font for paragraph styles of class "hc", cursor at the start.
     void ShowDocument(const QString& AHtml);
+    // An empty view: the current page has no text to show (no hit, no node).
+    void ClearView();
     // A page of links to the children of a top-level node.
     void ShowRootIndexPage(const TMMTreeNode& ANode);
 

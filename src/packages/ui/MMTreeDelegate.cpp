@@ -53,7 +53,12 @@ void TMMTreeDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AOpt
     APainter->drawText(Rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Shown);
     if (!Static.isEmpty()) {
         APainter->setFont(Option.font);
-        APainter->setPen(Selected ? Option.palette.color(Group, QPalette::HighlightedText) : QColor(0x70, 0x70, 0x70));
+        // Half way between text and ground: subdued, and readable on light and dark grounds.
+        const QColor Text = Option.palette.color(Group, QPalette::Text);
+        const QColor Ground = Option.palette.color(Group, QPalette::Base);
+        const QColor Subdued((Text.red() * 3 + Ground.red() * 2) / 5, (Text.green() * 3 + Ground.green() * 2) / 5,
+                             (Text.blue() * 3 + Ground.blue() * 2) / 5);
+        APainter->setPen(Selected ? Option.palette.color(Group, QPalette::HighlightedText) : Subdued);
         APainter->drawText(Rect.adjusted(CaptionMetrics.horizontalAdvance(Shown) + Gap, 0, 0, 0),
                            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Static);
     }

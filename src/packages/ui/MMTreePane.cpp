@@ -141,19 +141,31 @@ bool TMMTreePane::SelectMMTreeNode(int AMMId, int ALibId, bool ASelectFirst, int
     return true;
 }
 
+// While a result page is active (the tree is refilled under it), the selection moves the
+// tree's ids only: the text view keeps showing the result page.
 void TMMTreePane::SelectionChanged()
 {
     const QModelIndex Current = FControls.MMTree->currentIndex();
-    if (Current.isValid() && FControls.MMTree->selectionModel()->isSelected(Current))
-        FWindow.RunUserAction([&] { MMTreeChange(Current); });
+    if (!Current.isValid() || !FControls.MMTree->selectionModel()->isSelected(Current))
+        return;
+    if (FControls.MMOfficePager->currentWidget() != FControls.MMPage) {
+        if (const TMMTreeNode* Node = Tree().Model().NodeFromIndex(Current))
+            Tree().UpdateCurrentIds(Node);
+        return;
+    }
+    FWindow.RunUserAction([&] { MMTreeChange(Current); });
 }
 
 void TMMTreePane::MMTreeChange(const QModelIndex& AIndex)
 {
     TMMTree& MMTree = Tree();
-    const TMMTreeNode* Node = MMTree.Model().NodeFromIndex(AIndex);
-    if (!Node)
+    const TMMTreeNode* Node = AIndex.isValid() ? MMTree.Model().NodeFromIndex(AIndex) : nullptr;
+    if (!Node) {
+        // Nothing selected (an empty tree): no text of an earlier node stays.
+        FFragmentView->ClearView();
+        FControls.SourceHeaderLabel->clear();
         return;
+    }
     MMTree.UpdateCurrentIds(Node);
     const TMMTreeNodeData& Data = Node->Data;
     if (Data.RemId != -1 && Data.LibId != -1)

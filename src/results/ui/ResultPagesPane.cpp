@@ -228,8 +228,13 @@ void TResultPagesPane::ActivateResultPage(TAdvMMSRData& APage)
         TMMTreeNode* First = APage.SRTree->TopLevelNode(0);
         Node = First->FirstChild() ? First->FirstChild() : First;
     }
-    if (Node)
+    if (Node) {
         FocusNode(*Widget, Node);
+    } else {
+        // A page without hits shows no text of another page.
+        FTreePane.FragmentView().ClearView();
+        FTreePane.Controls().SourceHeaderLabel->clear();
+    }
     if (Widget->SRTree->isVisible())
         Widget->SRTree->setFocus();
 }
@@ -244,6 +249,8 @@ void TResultPagesPane::FocusNode(TResultPageWidget& APage, TMMTreeNode* ANode)
         TSelectingGuard Guard(FSelecting);
         View->selectionModel()->clear();
         Record.FocusedNode = nullptr;
+        FTreePane.FragmentView().ClearView();
+        FTreePane.Controls().SourceHeaderLabel->clear();
         return;
     }
     const QModelIndex Index = Record.SRTree->IndexFromNode(ANode);

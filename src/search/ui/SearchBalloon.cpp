@@ -1,8 +1,13 @@
 #include "search/ui/SearchBalloon.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,7 +27,8 @@ TSearchBalloon::TSearchBalloon(QWidget* AParent)
     setObjectName(QStringLiteral("SearchBalloon"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFrameShape(QFrame::Box);
-    setStyleSheet(QStringLiteral("#SearchBalloon { background: #ffffe1; border: 1px solid #767676; }"));
+    setAutoFillBackground(true);
+    ChooseColourRoles();
     QFont TitleFont = FTitle->font();
     TitleFont.setBold(true);
     FTitle->setFont(TitleFont);
@@ -35,6 +41,8 @@ TSearchBalloon::TSearchBalloon(QWidget* AParent)
     Layout->addWidget(FText);
     FHideTimer.setSingleShot(true);
     connect(&FHideTimer, &QTimer::timeout, this, &QWidget::hide);
+    if (AParent)
+        AParent->window()->installEventFilter(this);
 }
 
 void TSearchBalloon::ShowBalloon(QWidget* AAnchor, const QString& ATitle, const QString& AText, int AVisibleMs)
@@ -63,4 +71,45 @@ void TSearchBalloon::mousePressEvent(QMouseEvent*)
 {
     FHideTimer.stop();
     hide();
+}
+
+// Ground and text from one pair of palette roles, so a dark theme never puts its light text
+// on a fixed light ground: the tool-tip pair, or the window's pair when a colour scheme gives
+// its tool tips too little contrast.
+void TSearchBalloon::ChooseColourRoles()
+{
+    const QPalette& Colours = palette();
+    const auto Luminance = [](const QColor& AColour) {
+        const auto Channel = [](double C) { return C <= 0.03928 ? C / 12.92 : std::pow((C + 0.055) / 1.055, 2.4); };
+        return 0.2126 * Channel(AColour.redF()) + 0.7152 * Channel(AColour.greenF()) + 0.0722 * Channel(AColour.blueF());
+    };
+    const double Ground = Luminance(Colours.color(QPalette::ToolTipBase));
+    const double Text = Luminance(Colours.color(QPalette::ToolTipText));
+    const bool ToolTipPair = (std::max(Ground, Text) + 0.05) / (std::min(Ground, Text) + 0.05) >= 4.5;
+    const QPalette::ColorRole Back = ToolTipPair ? QPalette::ToolTipBase : QPalette::Window;
+    const QPalette::ColorRole Fore = ToolTipPair ? QPalette::ToolTipText : QPalette::WindowText;
+    // Setting a role announces a palette change again: only what differs is set.
+    if (backgroundRole() != Back)
+        setBackgroundRole(Back);
+    for (QWidget* Widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(FTitle), static_cast<QWidget*>(FText)})
+        if (Widget->foregroundRole() != Fore)
+            Widget->setForegroundRole(Fore);
+}
+
+void TSearchBalloon::changeEvent(QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::PaletteChange && FText)  // FText: the labels exist
+        ChooseColourRoles();
+    QFrame::changeEvent(AEvent);
+}
+
+// A modal dialog opening over the main window blocks it: the balloon belongs to the main
+// window and must not float over the dialog.
+bool TSearchBalloon::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::WindowBlocked && isVisible()) {
+        FHideTimer.stop();
+        hide();
+    }
+    return QFrame::eventFilter(AWatched, AEvent);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The information balloon of the search box: a title and a rich text under the anchor
-// control, hidden after its time or at a click on it. It never takes the focus.
+// control, hidden after its time, at a click on it, or when a modal dialog blocks the main
+// window. It never takes the focus. Its colours come from the palette (ChooseColourRoles).
 #include <QFrame>
 #include <QTimer>
 
@@ -21,9 +22,13 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
-    QLabel* FTitle;
-    QLabel* FText;
+    void ChooseColourRoles();
+
+    QLabel* FTitle = nullptr;
+    QLabel* FText = nullptr;
     QTimer FHideTimer;
 };

@@ -5,11 +5,13 @@
 #include "app/ui/WaitCursor.h"
 #include "results/ResultPageActions.h"
 #include "results/ui/ResultPagesPane.h"
+#include "search/SearchHistory.h"
 #include "search/ui/SearchBalloon.h"
 #include "text/ui/TextToolActions.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QMenu>
 #include <utility>
@@ -20,6 +22,15 @@ TSearchToolBar::TSearchToolBar(TMainWindowPort& AWindow, const TSearchToolBarCon
       FBalloon(new TSearchBalloon(&AWindow.Window()))
 {
     setObjectName(QStringLiteral("SearchToolBar"));
+    // Earlier searches are offered in the drop-down list and in a popup while typing, never
+    // completed inline: Enter searches what was typed. Duplicates are "enabled" so that Enter
+    // does not replace the typed text by a stored entry that differs from it only in case.
+    QComboBox* Box = FControls.MMSearchEdit;
+    Box->setDuplicatesEnabled(true);
+    auto* Completer = new QCompleter(Box->model(), Box);
+    Completer->setCompletionMode(QCompleter::PopupCompletion);
+    Completer->setCaseSensitivity(Qt::CaseInsensitive);
+    Box->setCompleter(Completer);
     const auto Action = [this](void (TSearchToolBar::*AHandler)()) {
         return [this, AHandler] { FWindow.RunUserAction([&] { (this->*AHandler)(); }); };
     };
@@ -81,6 +92,11 @@ TSearchSettings TSearchToolBar::Settings() const
     return Settings;
 }
 
+QStringList TSearchToolBar::SessionHistory() const
+{
+    return SessionHistoryEntries(History(), FHistoryBaseline);
+}
+
 QStringList TSearchToolBar::History() const
 {
     QStringList Items;
@@ -106,6 +122,7 @@ void TSearchToolBar::RunSearch()
     if (FSearching)
         return;
     FSearching = true;
+    FBalloon->hide();  // it spoke of the search before
     QComboBox* Box = FControls.MMSearchEdit;
     QString BoxText = Box->currentText();
     QStringList Items = History();
@@ -176,6 +193,9 @@ void TSearchToolBar::ClearSearchHistoryClick()
     QStringList Items = History();
     QString Text = FControls.MMSearchEdit->currentText();
     ::ClearSearchHistory(Items, Text);
+    // The stored history goes too, or the merge at the end would bring it back.
+    FHistoryBaseline.clear();
+    FWindow.Engine().Config().SaveSearchHistory(Items);
     FControls.MMSearchEdit->clear();
     FControls.MMSearchEdit->addItems(Items);
     FControls.MMSearchEdit->setEditText(Text);

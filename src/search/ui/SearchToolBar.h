@@ -80,6 +80,11 @@ public:
     void FocusSearchBox();
 
     TSearchBalloon* Balloon() const { return FBalloon; }
+    // The history as loaded at start; the session's entries are told from it.
+    void SetHistoryBaseline(const QStringList& AHistory) { FHistoryBaseline = AHistory; }
+    // The entries this session put at the top of the history, most recent first (what the
+    // window stores in front of the history that other programs stored meanwhile).
+    QStringList SessionHistory() const;
     QAction* FocusSearchBoxAction = nullptr;
 
 private:
@@ -91,5 +96,6 @@ private:
     TResultPagesPane& FPages;
     TTextToolActions& FTextTools;
     TSearchBalloon* FBalloon;
+    QStringList FHistoryBaseline;
     bool FSearching = false;
 };
