@@ -23,13 +23,22 @@ public:
     bool RecordWordHit(int AIndex, int32_t APosition);
     bool PropagateMatch(TMatchNode* ANode);
     void GatherChildPositions(TMatchNode* ANode);
-    bool CheckNearPairs();
+    // ADecideNegated: whether pairs with a negated term are decided now. In whole-text scope
+    // they wait for the end of the fragment, since a later unit may still bring the word.
+    bool CheckNearPairs(bool ADecideNegated);
     bool PositionsWithinDistance(TMatchNode* ALeft, TMatchNode* ARight);
     bool AcceptNearPair(TMatchNode* ALeft, TMatchNode* ARight);
     bool CheckAbsentNegatives();
     // Whole-text scope, after the last unit of a fragment: whether a batch holds with its
-    // negated terms absent from the whole fragment.
-    bool RecordEndMatches() { return FWholeText && !FData.NegativeMatchNodeList.empty() && CheckAbsentNegatives(); }
+    // negated terms, plain or joined by NEAR, decided over the whole fragment.
+    bool RecordEndMatches()
+    {
+        if (!FWholeText)
+            return false;
+        if (FNegatedNear && CheckNearPairs(true))
+            return true;
+        return !FData.NegativeMatchNodeList.empty() && CheckAbsentNegatives();
+    }
 
 private:
     bool MergeUnit(const int32_t* APairs, int32_t ACount);
@@ -60,6 +69,7 @@ private:
     TMatchNodeList FPositionNodes;          // nodes that own a position list
     bool FPositionsDirty = false;
     bool FWholeText;
+    bool FNegatedNear = false;                   // a negated term takes part in NEAR
     bool FNearChain = false;
     std::vector<int> FLeafTerm;                  // per WIDList index: its chain term, -1 none
     std::vector<TPositionList> FTermPositions;   // per chain term: positions in the unit
@@ -127,6 +137,9 @@ TMatchEvaluator::TMatchEvaluator(TMMSearchData& AData)
             FPositionNodes.push_back(Node);
         }
     }
+    FNegatedNear = AData.UsesNearFunction &&
+                   std::any_of(AData.NearValuesNodesList.begin(), AData.NearValuesNodesList.end(),
+                               [](const TMatchNode* ANode) { return ANode->Data.Negated; });
     FNearChain = DetectNearChain();
     if (FNearChain) {
         const TMatchNodeList& Terms = AData.NearValuesNodesList;
@@ -217,7 +230,7 @@ bool TMatchEvaluator::UnitMatches(const int32_t* AUnit)
         ResetEvaluationNodes();
     if (AUnit[1] > 0 && FWIDCount > 0 && MergeUnit(AUnit + 2, AUnit[1]))
         return true;
-    if (FData.UsesNearFunction && CheckNearPairs())
+    if (FData.UsesNearFunction && CheckNearPairs(!FWholeText))
         return true;
     // In whole-text scope a negated word may still occur in a later unit: absence is decided
     // once the whole fragment was seen (RecordEndMatches).
@@ -341,12 +354,15 @@ void TMatchEvaluator::GatherChildPositions(TMatchNode* ANode)
     }
 }
 
-bool TMatchEvaluator::CheckNearPairs()
+bool TMatchEvaluator::CheckNearPairs(bool ADecideNegated)
 {
     const TMatchNodeList& List = FData.NearValuesNodesList;
     for (size_t K = 0; K + 1 < List.size(); ++K) {
         TMatchNode* Left = List[K];
         TMatchNode* Right = List[K + 1];
+        const bool WithNegated = Left->Data.Negated || Right->Data.Negated;
+        if (WithNegated && !ADecideNegated)
+            continue;
         const bool LeftHas = HasPositions(Left);
         const bool RightHas = HasPositions(Right);
         if (Left->Data.Negated && !LeftHas) {
@@ -361,10 +377,9 @@ bool TMatchEvaluator::CheckNearPairs()
                     return true;
             } else if (RightHas) {
                 if (PositionsWithinDistance(Left, Right)) {
-                    if (!Left->Data.Negated && !Right->Data.Negated &&
-                        (PropagateMatch(Left) || PropagateMatch(Right)))
+                    if (!WithNegated && (PropagateMatch(Left) || PropagateMatch(Right)))
                         return true;
-                } else if ((Left->Data.Negated || Right->Data.Negated) && AcceptNearPair(Left, Right)) {
+                } else if (WithNegated && AcceptNearPair(Left, Right)) {
                     return true;
                 }
             }
