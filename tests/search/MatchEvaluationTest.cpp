@@ -75,9 +75,10 @@ TEST_F(MatchEvaluationTest, NearDistanceAndDirection)
         EXPECT_EQ(F.Frags(QString::fromUtf8(Case.Query)), Case.Expected) << Case.Query;
 }
 
-// NEAR chains of plain terms are decided from their positions alone; a second batch that
-// never matches ("night" is in the word list, in no unit) sends the same chain through the
-// general walk, and both must find the same fragments.
+// NEAR chains of plain terms are decided from the positions table alone (whole-text
+// positions shifted by the earlier units' pairs); a second batch that never matches ("night"
+// is in the word list, in no unit) sends the same chain through the general walk over the
+// units, and both must find the same fragments in every scope.
 TEST_F(MatchEvaluationTest, NearChainsAgreeWithTheGeneralWalk)
 {
     const QStringList Vocabulary = {"fever", "chill", "cough", "thirst", "pain"};
@@ -89,9 +90,9 @@ TEST_F(MatchEvaluationTest, NearChainsAgreeWithTheGeneralWalk)
     };
     for (int Frag = 1; Frag <= 400; ++Frag) {
         Images.Record(1, Frag);
-        for (int Unit = 1; Unit <= 2; ++Unit) {
+        for (int Unit = 1 + Next(3); Unit > 0; --Unit) {
             QStringList Words;
-            for (int W = 1 + Next(9); W > 0; --W)
+            for (int W = Next(9); W > 0; --W)
                 Words << Vocabulary[Next(5)];
             Images.Unit(Unit, Words.join(QLatin1Char(' ')));
         }
@@ -102,14 +103,14 @@ TEST_F(MatchEvaluationTest, NearChainsAgreeWithTheGeneralWalk)
                             "fever /0 fever",        "fever /2 chill /1 cough",  "fever /1 chill /0 cough /1 thirst",
                             "pain />3 cough /<2 pain", "fever /3 chill /3 thirst", "cough /0 pain /5 fever /0 chill"};
     size_t Found = 0;
-    for (const int32_t Scope : {SearchInSentences, SearchInParagraphs})
+    for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText})
         for (const char* Chain : Chains) {
             const QString Query = QString::fromUtf8(Chain);
             const std::vector<int> Fast = F.Frags(Query, Scope);
             EXPECT_EQ(Fast, F.Frags(Query + QStringLiteral(" + night"), Scope)) << Chain << " scope " << Scope;
             Found += Fast.size();
         }
-    EXPECT_GT(Found, 400u);  // the cases find fragments, not only none
+    EXPECT_GT(Found, 600u);  // the cases find fragments, not only none
 }
 
 TEST_F(MatchEvaluationTest, NearInWholeTextCountsPositionsAcrossParagraphs)
