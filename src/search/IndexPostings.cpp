@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <mutex>
 
 namespace {
 
@@ -402,6 +403,13 @@ struct TCacheEntry {
     std::shared_ptr<const TIndexPostings> Postings;
 };
 
+// Held while the cache is read or changed: a live count evaluates on a worker thread.
+std::mutex& PostingsCacheLock()
+{
+    static std::mutex Lock;
+    return Lock;
+}
+
 // One entry per loaded image; entries of freed images are dropped on the next request.
 std::map<const TIndexImage*, TCacheEntry>& PostingsCache()
 {
@@ -415,6 +423,7 @@ std::map<const TIndexImage*, TCacheEntry>& PostingsCache()
 
 std::shared_ptr<const TIndexPostings> PostingsOf(const TIndexImageRef& AImage)
 {
+    const std::lock_guard<std::mutex> Guard(PostingsCacheLock());
     auto& Cache = PostingsCache();
     if (!AImage)
         return nullptr;
@@ -446,6 +455,7 @@ bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const
     });
     if (Loaded) {
         const TIndexImageRef& Image = AImages[static_cast<size_t>(AMMId) - 1];
+        const std::lock_guard<std::mutex> Guard(PostingsCacheLock());
         TCacheEntry& Entry = PostingsCache()[Image.get()];
         Entry.Image = Image;
         Entry.Postings = Postings;

@@ -90,7 +90,7 @@ private:
 };
 
 // The postings of AImage: the ones registered for it by LoadSearchIndexImage, else built on
-// first request; kept as long as the image is loaded.
+// first request; kept as long as the image is loaded. Safe to call from several threads.
 std::shared_ptr<const TIndexPostings> PostingsOf(const TIndexImageRef& AImage);
 
 // The search's loading of an index image: maps the file (AMap; else reads it), and opens its

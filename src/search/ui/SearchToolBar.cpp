@@ -5,6 +5,8 @@
 #include "app/ui/WaitCursor.h"
 #include "results/ResultPageActions.h"
 #include "results/ui/ResultPagesPane.h"
+#include "results/LiveCount.h"
+#include "search/ui/LiveCountLabel.h"
 #include "search/ui/SearchBalloon.h"
 #include "text/ui/TextToolActions.h"
 
@@ -53,6 +55,17 @@ TSearchToolBar::TSearchToolBar(TMainWindowPort& AWindow, const TSearchToolBarCon
         QAction* Button = FControls.UseSynonymsButtons[I];
         connect(FControls.LevelSynonymMenuItems[I], &QAction::triggered, this, [this, Button] { MirrorMenuItemClick(Button); });
     }
+
+    // The live count follows the typed text and every button that changes what a search finds.
+    FLiveCount = new TLiveCountLabel(FControls.MMSearchEdit, &AWindow.Window(), [this] {
+        return TLiveCount::Prepare(FWindow.Engine().SearchParts(), Settings(), FControls.MMSearchEdit->currentText());
+    });
+    connect(FControls.MMSearchEdit->lineEdit(), &QLineEdit::textEdited, FLiveCount, &TLiveCountLabel::Restart);
+    for (QAction* Button : {FControls.AllUpperCaseButton, FControls.FirstUpperCaseButton, FControls.MatchSentencesButton,
+                            FControls.SearchParaButton, FControls.SearchRemedyButton, FControls.DCButton})
+        connect(Button, &QAction::toggled, FLiveCount, &TLiveCountLabel::Restart);
+    for (QAction* Button : FControls.UseSynonymsButtons)
+        connect(Button, &QAction::toggled, FLiveCount, &TLiveCountLabel::Restart);
 
     FocusSearchBoxAction = new QAction(&FWindow.Window());
     FocusSearchBoxAction->setObjectName(QStringLiteral("FocusSearchBoxAction"));
@@ -106,6 +119,7 @@ void TSearchToolBar::RunSearch()
     if (FSearching)
         return;
     FSearching = true;
+    FLiveCount->Drop();
     QComboBox* Box = FControls.MMSearchEdit;
     QString BoxText = Box->currentText();
     QStringList Items = History();

@@ -1,7 +1,7 @@
 #pragma once
 // The search tool bar of the main window: the search box with its history, the search
 // button and the option buttons; the Search and Synonyms menus that mirror the buttons;
-// the suggestion balloon; Ctrl+K to the search box. A search runs the engine's search
+// the suggestion balloon; the live count under the box; Ctrl+K to the search box. A search runs the engine's search
 // command with the buttons' states and hands its page to the result pages.
 #include "results/SearchCommand.h"
 
@@ -14,6 +14,7 @@ class QComboBox;
 class QMenu;
 class TMainWindowPort;
 class TResultPagesPane;
+class TLiveCountLabel;
 class TSearchBalloon;
 class TTextToolActions;
 
@@ -80,6 +81,8 @@ public:
     void FocusSearchBox();
 
     TSearchBalloon* Balloon() const { return FBalloon; }
+    // The count of the box text while typing, under the box.
+    TLiveCountLabel* LiveCount() const { return FLiveCount; }
     QAction* FocusSearchBoxAction = nullptr;
 
 private:
@@ -91,5 +94,6 @@ private:
     TResultPagesPane& FPages;
     TTextToolActions& FTextTools;
     TSearchBalloon* FBalloon;
+    TLiveCountLabel* FLiveCount;
     bool FSearching = false;
 };
