@@ -271,8 +271,12 @@ std::shared_ptr<const TIndexPositions> PositionsOf(const TIndexImageRef& AImage)
         Entry.Table = TIndexPositions::OpenSaved(*AImage);
         if (!Entry.Table) {
             Entry.Table = TIndexPositions::Build(*AImage);
-            if (Entry.Table)
-                Entry.Table->Save(*AImage);  // a folder we cannot write to only costs the next process the build
+            // Once saved, the table is read from its mapped file: its pages are then shared
+            // through the file cache instead of held privately. A folder we cannot write to
+            // only costs the next process the build.
+            if (Entry.Table && Entry.Table->Save(*AImage))
+                if (std::shared_ptr<const TIndexPositions> Saved = TIndexPositions::OpenSaved(*AImage))
+                    Entry.Table = std::move(Saved);
         }
     }
     return Entry.Table;

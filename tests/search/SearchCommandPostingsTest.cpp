@@ -1,5 +1,6 @@
 // Postings of index images and the search's skipping of records that cannot match: every
 // query class must find exactly the fragments a full walk of the units finds.
+#include "search/IndexPositions.h"
 #include "search/IndexPostings.h"
 #include "search/SearchTestSupport.h"
 #include "search/StoreSynonymLookup.h"
@@ -348,6 +349,97 @@ TEST_F(SkippingRecordsTest, TablesThatDoNotBelongToTheFileAreRebuilt)
         ASSERT_TRUE(Rewritten.open(QIODevice::ReadOnly));
         EXPECT_EQ(Rewritten.size(), Good.size());  // saved again for the next process
     }
+}
+
+// NEAR chains of plain terms read the word-positions table saved beside each index file: a
+// saved table gives the hits a built one gives; one that does not belong to the file as it
+// is now (cut, foreign, the index written anew) is built again; one whose header belongs but
+// whose body is garbage never leads the search outside the image.
+TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
+{
+    const QStringList Queries = {"fever /1 chill", "chill />2 fever /0 thirst", "head /<3 fever", "fever /0 fever"};
+    const std::vector<std::vector<THit>> Expected = SearchAll(F.Index(), Queries);
+    size_t Found = 0;
+    for (const auto& Hits : Expected)
+        Found += Hits.size();
+    EXPECT_GT(Found, 20u);
+    QTemporaryDir Dir;
+    WriteFiles(Dir);
+    const QString Index = SentenceIndexFileName(Dir.path(), 1);
+    const QString Table = TIndexPositions::TableFileName(Index);
+    auto Search = [&] {
+        TSearchFixture Loaded;
+        Loaded.Compiled = F.Compiled;
+        std::vector<bool> SavedFlags;
+        LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+        return SearchAll(Loaded.Index(), Queries);
+    };
+    EXPECT_EQ(Search(), Expected);  // builds and saves the tables
+    ASSERT_TRUE(QFile::exists(Table));
+    EXPECT_EQ(Search(), Expected);  // reads them
+    QFile TableFile(Table);
+    ASSERT_TRUE(TableFile.open(QIODevice::ReadOnly));
+    const QByteArray Good = TableFile.readAll();
+    TableFile.close();
+    QFile OtherFile(TIndexPositions::TableFileName(SentenceIndexFileName(Dir.path(), 2)));
+    ASSERT_TRUE(OtherFile.open(QIODevice::ReadOnly));
+    const QByteArray Other = OtherFile.readAll();
+    auto Replace = [](const QString& AFileName, const QByteArray& ABytes) {
+        QFile File(AFileName);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(ABytes);
+    };
+    const struct {
+        const char* Why;
+        std::function<void()> Damage;
+    } Cases[] = {
+        {"truncated table", [&] { Replace(Table, Good.left(Good.size() / 2)); }},
+        {"header only", [&] { Replace(Table, Good.left(56)); }},
+        {"foreign table (another index file's)", [&] { Replace(Table, Other); }},
+        {"index file written anew after the table", [&] {
+             Replace(Table, Good);
+             Replace(Index, Bytes[0].first);
+         }},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Why);
+        Case.Damage();
+        EXPECT_EQ(Search(), Expected);
+    }
+    // Garbage in the offsets, shifts and positions of a table whose header and start lists
+    // belong: the search stays inside the image (the sanitizer build checks every read) and
+    // reports only fragments the image holds.
+    EXPECT_EQ(Search(), Expected);  // a good table again
+    {
+        QFile File(Table);
+        ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+        QByteArray Bytes = File.readAll();
+        File.close();
+        uint32_t Counts[3];  // word slots, unit postings, positions
+        std::memcpy(Counts, Bytes.constData() + 40, sizeof Counts);
+        const auto [W, U, P] = Counts;
+        const qsizetype Offsets = 56 + 4 * (qsizetype(W) + 1);
+        const qsizetype PositionStart = Offsets + 8 * qsizetype(U);
+        const qsizetype Positions = PositionStart + 4 * (qsizetype(U) + 1);
+        ASSERT_EQ(Positions + 4 * qsizetype(P), Bytes.size());
+        QRandomGenerator Random(3);
+        auto Scramble = [&](qsizetype AFrom, qsizetype ATo) {
+            for (qsizetype I = AFrom; I + 4 <= ATo; I += 4) {
+                const uint32_t Value = Random.bounded(0, 4) == 0 ? Random.generate() : Random.bounded(0u, 3000u);
+                std::memcpy(Bytes.data() + I, &Value, 4);
+            }
+        };
+        Scramble(Offsets, PositionStart);
+        Scramble(Positions, Bytes.size());
+        Replace(Table, Bytes);
+    }
+    TSearchFixture Garbage;
+    Garbage.Compiled = F.Compiled;
+    std::vector<bool> SavedFlags;
+    LoadFiles(Dir, true, Garbage.Sentences, Garbage.Paragraphs, SavedFlags);
+    for (const auto& Hits : SearchAll(Garbage.Index(), Queries))
+        for (const THit& Hit : Hits)
+            EXPECT_NE(std::find(Fragments.begin(), Fragments.end(), Hit), Fragments.end());
 }
 
 // A mapped index file cut underneath a running program: the search goes on without a crash,
