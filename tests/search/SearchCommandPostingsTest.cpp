@@ -76,6 +76,64 @@ TEST(IndexPostingsTest, EachRecordOnceInImageOrder)
     EXPECT_EQ(Ids, (std::vector<std::pair<int32_t, int32_t>>{{2, 12}}));
 }
 
+// Records and units holding any of several words: one ascending list without repeats, when
+// few offsets lie far apart (merged by sorting) and when many lie close (merged by a bitmap).
+TEST(IndexPostingsTest, AnyOfManyWordsSparseAndDense)
+{
+    TSimpleSortStringList Words;
+    QStringList Vocabulary;
+    for (int I = 0; I < 40; ++I)
+        Vocabulary << QStringLiteral("w%1x").arg(QChar(u'a' + I % 26)) + QString(I / 26 + 1, u'y');
+    FillWordList(Words, Vocabulary);  // IDs 1..40
+    QRandomGenerator Random(9);
+    TIndexBuilder Builder(Words);
+    std::vector<std::vector<int>> UnitWords;  // per unit: its word IDs
+    for (int Frag = 1; Frag <= 3000; ++Frag) {
+        Builder.Record(1, Frag);
+        for (int U = 1 + Random.bounded(0, 3); U > 0; --U) {
+            QStringList Unit;
+            UnitWords.emplace_back();
+            // Words 1..4 are rare, the others common.
+            for (int W = Random.bounded(0, 5); W > 0; --W) {
+                const int Id = Random.bounded(0, 100) < 2 ? 1 + Random.bounded(0, 4) : 5 + Random.bounded(0, 36);
+                Unit << Vocabulary[Id - 1];
+                UnitWords.back().push_back(Id);
+            }
+            Builder.Unit(U, Unit.join(QLatin1Char(' ')));
+        }
+    }
+    const TIndexImageRef Image = Builder.Image();
+    const auto Postings = PostingsOf(Image);
+    ASSERT_TRUE(Postings);
+    // The expected records and units by a walk of the image.
+    auto Walk = [&](const std::vector<int32_t>& AIds, bool AUnits) {
+        std::vector<uint32_t> Result;
+        const int32_t* Data = Image->Data();
+        for (const int32_t* Record = Data; Record[0] != -1; Record += Record[2] / 4)
+            for (const int32_t* Unit = Record + 3; Unit < Record + Record[2] / 4; Unit += 2 + 2 * Unit[1])
+                for (int32_t K = 0; K < Unit[1]; ++K)
+                    if (std::find(AIds.begin(), AIds.end(), Unit[2 + 2 * K]) != AIds.end()) {
+                        const auto Offset = static_cast<uint32_t>((AUnits ? Unit : Record) - Data);
+                        if (Result.empty() || Result.back() != Offset)
+                            Result.push_back(Offset);
+                        break;
+                    }
+        return Result;
+    };
+    std::vector<int32_t> Rare = {1, 2, 3, 4};
+    std::vector<int32_t> Common;
+    for (int32_t Id = 5; Id <= 40; ++Id)
+        Common.push_back(Id);
+    for (const auto* Ids : {&Rare, &Common}) {
+        std::vector<uint32_t> Found;
+        Postings->RecordsWithAnyOf(Ids->data(), static_cast<int>(Ids->size()), Found);
+        EXPECT_EQ(Found, Walk(*Ids, false));
+        Postings->UnitsWithAnyOf(Ids->data(), static_cast<int>(Ids->size()), Found);
+        EXPECT_EQ(Found, Walk(*Ids, true));
+        EXPECT_FALSE(Found.empty());
+    }
+}
+
 // A fragment stored twice: its unit list is that of the first record, as a walk finds it.
 TEST(IndexPostingsTest, UnitListOfARepeatedFragmentIsThatOfItsFirstRecord)
 {
