@@ -17,7 +17,8 @@
 //
 // Tables: s (sentences), p (paragraphs), t (whole texts), sn (sentences, diacritics removed by
 // the tokenizer) and sg (sentences under the trigram tokenizer, for substring and suffix
-// matches; each unit is stored as " w1 w2 ... " so a blank marks both word ends). A query that
+// matches; each unit is stored as " w1 w2 ... " so a blank marks both word ends), and the
+// per-fragment forms of the last two, tn and tg. A query that
 // starts with "~" is a misspelt word: the caller picks the closest term of the table's
 // vocabulary (held in memory) as the engine's suggestion rule does, then matches it.
 #include <sqlite3.h>
@@ -93,6 +94,10 @@ const TTableForm Tables[] = {
     {"t", "texts.tsv", "content='', prefix='2 3 4', tokenize=\"unicode61 remove_diacritics 0\"", false},
     {"sn", "sentences.tsv", "content='', prefix='2 3 4', tokenize=\"unicode61 remove_diacritics 2\"", false},
     {"sg", "sentences.tsv", "content='', tokenize=\"trigram\"", true},
+    // Per fragment (one row per fragment): the tables for classes whose answer unit
+    // boundaries cannot change.
+    {"tn", "texts.tsv", "content='', prefix='2 3 4', tokenize=\"unicode61 remove_diacritics 2\"", false},
+    {"tg", "texts.tsv", "content='', tokenize=\"trigram\"", true},
 };
 
 const TTableForm* FindTable(const std::string& AName)
@@ -163,32 +168,46 @@ sqlite3* OpenForSearch(const std::string& ADir)
     return Db;
 }
 
-// Damerau-Levenshtein distance (optimal string alignment, unit costs) over UTF-32 letters.
-int Distance(const std::u32string& A, const std::u32string& B)
+// Damerau-Levenshtein distance (optimal string alignment, unit costs) over UTF-32 letters,
+// bounded as the engine's suggestion bounds it: the distance when it is at most ALimit, else
+// ALimit + 1, leaving as soon as two rows in a row exceed the limit.
+int DistanceAtMost(const std::u32string& A, const std::u32string& B, int ALimit)
 {
     const std::u32string& Row = A.size() >= B.size() ? A : B;
     const std::u32string& Col = A.size() >= B.size() ? B : A;
+    const int Over = ALimit + 1;
+    if (ALimit < 0 || Row.size() - Col.size() > static_cast<size_t>(ALimit))
+        return Over;
     size_t Skip = 0;
     while (Skip < Col.size() && Row[Skip] == Col[Skip])
         ++Skip;
     const size_t M = Col.size() - Skip, N = Row.size() - Skip;
     if (M == 0)
-        return static_cast<int>(N);
-    std::vector<int> Two(M + 1), Prev(M + 1), Cur(M + 1);
+        return static_cast<int>(N) <= ALimit ? static_cast<int>(N) : Over;
+    thread_local std::vector<int> Two, Prev, Cur;
+    Two.assign(M + 1, 0);
+    Prev.resize(M + 1);
+    Cur.resize(M + 1);
     for (size_t K = 0; K <= M; ++K)
         Prev[K] = static_cast<int>(K);
+    int PreviousMin = 0;
     for (size_t J = 1; J <= N; ++J) {
         Cur[0] = static_cast<int>(J);
+        int RowMin = Cur[0];
         for (size_t K = 1; K <= M; ++K) {
             const int Cost = Row[Skip + J - 1] == Col[Skip + K - 1] ? 0 : 1;
             Cur[K] = std::min({Cur[K - 1] + 1, Prev[K] + 1, Prev[K - 1] + Cost});
             if (J > 1 && K > 1 && Row[Skip + J - 1] == Col[Skip + K - 2] && Row[Skip + J - 2] == Col[Skip + K - 1])
                 Cur[K] = std::min(Cur[K], Two[K - 2] + Cost);
+            RowMin = std::min(RowMin, Cur[K]);
         }
+        if (RowMin > ALimit && PreviousMin > ALimit)
+            return Over;
+        PreviousMin = RowMin;
         std::swap(Two, Prev);
         std::swap(Prev, Cur);
     }
-    return Prev[M];
+    return Prev[M] <= ALimit ? Prev[M] : Over;
 }
 
 std::u32string Utf32(const std::string& AText)
@@ -235,7 +254,8 @@ struct TVocabulary {
         long long BestCount = -1;
         size_t BestIndex = Terms.size();
         for (size_t I = 0; I < Terms.size(); ++I) {
-            const int D = Distance(Word, Letters[I]);
+            // Only distances up to the best so far can change the choice.
+            const int D = DistanceAtMost(Word, Letters[I], Best);
             if (D < Best && !Letters[I].empty() && !Word.empty() && Letters[I][0] == Word[0]) {
                 Best = D;
                 BestCount = Counts[I];

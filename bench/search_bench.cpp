@@ -1,10 +1,10 @@
-// bench_search INSTALLATION WORKDIR [CLASS]: search latency per query class on an indexed
+// bench_search INSTALLATION WORKDIR [CLASS | timing]: search latency per query class on an indexed
 // installation, measured on the engine's search command (parse, suggestions, evaluation over
 // the loaded index images, result tree, sorting). Before the clock runs it writes, for the
 // FTS5 side, the indexed words of every unit of the enabled libraries in position order:
 // WORKDIR/sentences.tsv, paragraphs.tsv (one row per unit) and texts.tsv (one row per
 // fragment), each line "<doc>\t<words>" with doc = MMId << 42 | LibId << 21 | FragId; and
-// WORKDIR/queries.tsv: per class "<n>\t<class>\t<FTS5 table or ->\t<FTS5 query or ->\t<our query>"
+// WORKDIR/queries.tsv: per class "<n>\t<class>\t<FTS5 table or ->\t<FTS5 query or ->\t<our query>\t<why that table>"
 // (the FTS5 tables are those of fts5_search; "~word" asks it for a suggestion). Per class it
 // prints "<class>\t<fragments>\t<ms per query>" and writes the sorted docs found to
 // WORKDIR/lexora-<n>.txt. Last it writes WORKDIR/picks.txt: the words whose whole-word search
@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -39,8 +40,9 @@ struct TQueryClass {
     uint8_t Levels;
     bool NODC;
     QString Query;
-    QString Table;  // FTS5 table: s, p or t; empty when FTS5 cannot express the class
+    QString Table;  // FTS5 table (see fts5_search); empty when FTS5 cannot express the class
     QString Fts;
+    QString Why;    // why that table is the one an expert would pick
 };
 
 qint64 DocKey(int AMMId, int32_t ALibId, int32_t AFragId)
@@ -208,11 +210,15 @@ int main(int argc, char* argv[])
 {
     QCoreApplication App(argc, argv);
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: bench_search INSTALLATION WORKDIR [CLASS]\n");
+        std::fprintf(stderr, "usage: bench_search INSTALLATION WORKDIR [CLASS | timing]\n");
         return 2;
     }
-    // With a class number only that class is timed and no token streams are written (for profiling).
-    const int Only = argc == 4 ? std::atoi(argv[3]) : -1;
+    // With a class number only that class is timed and no token streams are written (for
+    // profiling); with "timing" every class is timed again for one more interleaved round,
+    // without the token streams, the queries and the picked words.
+    const bool TimingOnly = argc == 4 && std::strcmp(argv[3], "timing") == 0;
+    const int Only = argc == 4 && !TimingOnly ? std::atoi(argv[3]) : -1;
+    const bool Setup = Only < 0 && !TimingOnly;
     const QString Home = QString::fromLocal8Bit(argv[1]);
     const QString WorkDir = QString::fromLocal8Bit(argv[2]);
     TBenchUI UI;
@@ -227,37 +233,52 @@ int main(int argc, char* argv[])
         Command.EnsureWordList(false);
         Command.EnsureIndexImages(SearchInSentences);
         Command.EnsureIndexImages(SearchInParagraphs);
-        if (Only < 0)
+        if (Setup)
             WriteTokens(Engine, WorkDir);
 
+        // Classes whose answer is a set of fragments that unit boundaries cannot change (one
+        // term, or terms joined by OR) run on the per-fragment tables (rowid = fragment): an
+        // expert would not make FTS5 return every sentence of a fragment. Classes that need
+        // the unit (AND, NOT, NEAR in a sentence or paragraph) run on the unit tables.
+        const QString OneTerm = QStringLiteral("one term: the fragments holding it, whatever the unit");
+        const QString Any = QStringLiteral("words joined by OR: any of them anywhere in the fragment");
+        const QString InUnit = QStringLiteral("the words must meet in one sentence");
         const QString Rare = WordWithCount(Engine.WordIndex(), 20, 200);
         const QString Typo = Misspelt(Engine.WordIndex(), WordWithCount(Engine.WordIndex(), 500, 5000));
         const uint8_t None = 0;
         const QList<TQueryClass> Classes = {
-            {"exact word", SearchInSentences, CaseModeAllUpper, None, false, "fever", "s", "fever"},
-            {"rare word", SearchInSentences, CaseModeAllUpper, None, false, Rare, "s", Rare},
-            {"prefix", SearchInSentences, CaseModeFirstUpper, None, false, "head", "s", "head*"},
-            {"AND in a sentence", SearchInSentences, CaseModeAllUpper, None, false, "fever chill", "s", "fever AND chill"},
-            {"alternatives (+)", SearchInSentences, CaseModeAllUpper, None, false, "fever + thirst", "s", "fever OR thirst"},
-            {"negation", SearchInSentences, CaseModeAllUpper, None, false, "fever -chill", "s", "fever NOT chill"},
-            {"NEAR /2", SearchInSentences, CaseModeAllUpper, None, false, "fever /2 chill", "s", "NEAR(fever chill, 2)"},
-            {"AND in a paragraph", SearchInParagraphs, CaseModeAllUpper, None, false, "fever chill", "p", "fever AND chill"},
-            {"AND in the whole text", SearchInWholeText, CaseModeAllUpper, None, false, "fever chill", "t", "fever AND chill"},
+            {"exact word", SearchInSentences, CaseModeAllUpper, None, false, "fever", "t", "fever", OneTerm},
+            {"rare word", SearchInSentences, CaseModeAllUpper, None, false, Rare, "t", Rare, OneTerm},
+            {"prefix", SearchInSentences, CaseModeFirstUpper, None, false, "head", "t", "head*", OneTerm},
+            {"AND in a sentence", SearchInSentences, CaseModeAllUpper, None, false, "fever chill", "s", "fever AND chill", InUnit},
+            {"alternatives (+)", SearchInSentences, CaseModeAllUpper, None, false, "fever + thirst", "t", "fever OR thirst", Any},
+            {"negation", SearchInSentences, CaseModeAllUpper, None, false, "fever -chill", "s", "fever NOT chill",
+             "a sentence with fever and without chill: decided per sentence"},
+            {"NEAR /2", SearchInSentences, CaseModeAllUpper, None, false, "fever /2 chill", "s", "NEAR(fever chill, 2)", InUnit},
+            {"AND in a paragraph", SearchInParagraphs, CaseModeAllUpper, None, false, "fever chill", "p", "fever AND chill",
+             "the words must meet in one paragraph"},
+            {"AND in the whole text", SearchInWholeText, CaseModeAllUpper, None, false, "fever chill", "t", "fever AND chill",
+             "the unit is the fragment"},
             {"NEAR chain of three words", SearchInSentences, CaseModeAllUpper, None, false, "fever /3 chill /3 thirst", "s",
-             "NEAR(fever chill, 3) AND NEAR(chill thirst, 3)"},
-            {"substring", SearchInSentences, CaseModeNone, None, false, "ache", "sg", "\"ache\""},
-            {"suffix", SearchInSentences, CaseModeNone, None, false, "achE", "sg", "\"ache \""},
-            {"without diacritics", SearchInSentences, CaseModeAllUpper, None, true, "anxiete", "sn", "anxiete"},
+             "NEAR(fever chill, 3) AND NEAR(chill thirst, 3)", InUnit},
+            {"substring", SearchInSentences, CaseModeNone, None, false, "ache", "tg", "\"ache\"",
+             OneTerm + QStringLiteral("; trigram form for matches inside words")},
+            {"suffix", SearchInSentences, CaseModeNone, None, false, "achE", "tg", "\"ache \"",
+             OneTerm + QStringLiteral("; trigram form, a blank marks the word end")},
+            {"without diacritics", SearchInSentences, CaseModeAllUpper, None, true, "anxiete", "tn", "anxiete",
+             OneTerm + QStringLiteral("; the tokenizer removes diacritics")},
             // The synonyms' letter case picks their rule: "Angst" a word start, "peur" anywhere in
             // a word, so the FTS5 form needs the trigram table (" x" is a word start there).
-            {"synonyms S1 S2", SearchInSentences, CaseModeFirstUpper, 3, false, "fear", "sg",
-             "\" angst\" OR \" dread\" OR \" fear\" OR \" fright\" OR \"peur\""},
-            {"suggestion for a misspelt word", SearchInSentences, CaseModeAllUpper, None, false, Typo, "s", "~" + Typo},
+            {"synonyms S1 S2", SearchInSentences, CaseModeFirstUpper, 3, false, "fear", "tg",
+             "\" angst\" OR \" dread\" OR \" fear\" OR \" fright\" OR \"peur\"",
+             Any + QStringLiteral("; trigram form for word starts and matches inside words")},
+            {"suggestion for a misspelt word", SearchInSentences, CaseModeAllUpper, None, false, Typo, "t", "~" + Typo,
+             OneTerm + QStringLiteral("; the vocabulary is the table's")},
         };
 
-        QFile Queries(WorkDir + QStringLiteral("/queries.tsv"));
+        QFile Queries(WorkDir + QString::fromLatin1(TimingOnly ? "/queries-again.tsv" : "/queries.tsv"));
         if (!Queries.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw EFileError(QStringLiteral("Cannot write queries.tsv"));
+            throw EFileError(QStringLiteral("Cannot write ") + Queries.fileName());
         QTextStream QueryOut(&Queries);
         QTextStream Out(stdout);
         for (qsizetype N = 0; N < Classes.size(); ++N) {
@@ -271,7 +292,8 @@ int main(int argc, char* argv[])
                 Described += QStringLiteral(", without diacritics");
             Described += GetSynonymLevelSuffix(Class.Levels);
             QueryOut << N << '\t' << Class.Name << '\t' << (Class.Table.isEmpty() ? QStringLiteral("-") : Class.Table)
-                     << '\t' << (Class.Fts.isEmpty() ? QStringLiteral("-") : Class.Fts) << '\t' << Described << '\n';
+                     << '\t' << (Class.Fts.isEmpty() ? QStringLiteral("-") : Class.Fts) << '\t' << Described << '\t'
+                     << Class.Why << '\n';
             TSearchSettings Settings;
             Settings.SearchMatchType = Class.Scope;
             Settings.CaseMode = Class.CaseMode;
@@ -317,7 +339,7 @@ int main(int argc, char* argv[])
         Engine.Config().GlobalProgramOptionsItem.AutoSuggest = false;
 
         // Words of the open vocabulary for the unit-list and result-file rows of scripts/bench.
-        if (Only < 0) {
+        if (Setup) {
             const auto Units = WordWithHits(Command, Engine.WordIndex(), 60000);
             const auto Save = WordWithHits(Command, Engine.WordIndex(), 25000);
             QFile Picks(WorkDir + QStringLiteral("/picks.txt"));

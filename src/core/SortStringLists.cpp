@@ -110,6 +110,11 @@ int TSortStringList::IndexOf(const QString& AString) const
 
 void TSortStringList::Sort()
 {
+    // A list loaded in order (the word list's sorted copy) needs one pass, not a sort.
+    if (std::is_sorted(FItems.begin(), FItems.end(), [this](const TItem& A, const TItem& B) {
+            return CompareStrings(A.FString, B.FString) < 0;
+        }))
+        return;
     std::stable_sort(FItems.begin(), FItems.end(), [this](const TItem& A, const TItem& B) {
         return CompareStrings(A.FString, B.FString) < 0;
     });

@@ -7,10 +7,12 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <tuple>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <mutex>
 
 namespace {
 
@@ -278,10 +280,28 @@ void TIndexPostings::TLists::AnyOf(const int32_t* AWordIds, int ACount, std::vec
         AResult.insert(AResult.end(), Offsets.begin() + Start[Id], Offsets.begin() + Start[Id + 1]);
         ++Groups;
     }
-    if (Groups > 1) {
+    if (Groups > 1)
+        MergeGroups(AResult);
+}
+
+void TIndexPostings::TLists::MergeGroups(std::vector<uint32_t>& AResult)
+{
+    // Ascending groups of offsets, one after the other, to one ascending list without repeats.
+    // A bitmap over the offsets' range costs range / 64 words to clear and scan, a sort
+    // n log n: many or long lists (a prefix, a substring) take the bitmap.
+    const uint32_t Max = *std::max_element(AResult.begin(), AResult.end());
+    if (uint64_t(Max) / 64 >= AResult.size()) {
         std::sort(AResult.begin(), AResult.end());
         AResult.erase(std::unique(AResult.begin(), AResult.end()), AResult.end());
+        return;
     }
+    std::vector<uint64_t> Bits(size_t(Max) / 64 + 1, 0);
+    for (const uint32_t Offset : AResult)
+        Bits[Offset >> 6] |= uint64_t(1) << (Offset & 63);
+    AResult.clear();
+    for (size_t Word = 0; Word < Bits.size(); ++Word)
+        for (uint64_t Set = Bits[Word]; Set != 0; Set &= Set - 1)
+            AResult.push_back(static_cast<uint32_t>(Word * 64 + static_cast<size_t>(std::countr_zero(Set))));
 }
 
 void TIndexPostings::RecordsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& ARecords) const
@@ -402,6 +422,13 @@ struct TCacheEntry {
     std::shared_ptr<const TIndexPostings> Postings;
 };
 
+// Held while the cache is read or changed: a live count evaluates on a worker thread.
+std::mutex& PostingsCacheLock()
+{
+    static std::mutex Lock;
+    return Lock;
+}
+
 // One entry per loaded image; entries of freed images are dropped on the next request.
 std::map<const TIndexImage*, TCacheEntry>& PostingsCache()
 {
@@ -415,6 +442,7 @@ std::map<const TIndexImage*, TCacheEntry>& PostingsCache()
 
 std::shared_ptr<const TIndexPostings> PostingsOf(const TIndexImageRef& AImage)
 {
+    const std::lock_guard<std::mutex> Guard(PostingsCacheLock());
     auto& Cache = PostingsCache();
     if (!AImage)
         return nullptr;
@@ -446,6 +474,7 @@ bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const
     });
     if (Loaded) {
         const TIndexImageRef& Image = AImages[static_cast<size_t>(AMMId) - 1];
+        const std::lock_guard<std::mutex> Guard(PostingsCacheLock());
         TCacheEntry& Entry = PostingsCache()[Image.get()];
         Entry.Image = Image;
         Entry.Postings = Postings;

@@ -74,6 +74,7 @@ private:
         std::span<const uint32_t> Start;    // per word ID: first index in Offsets; one extra at the end
         std::span<const uint32_t> Offsets;  // grouped by word ID, ascending in each group
         void AnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AResult) const;
+        static void MergeGroups(std::vector<uint32_t>& AResult);
     };
     bool Attach(const uint32_t* ABody, size_t AWords, uint32_t ALibCount, uint32_t ARecordCount, uint32_t AWordSlots,
                 uint32_t AUnitPostings, uint32_t ARecordPostings);
@@ -90,7 +91,7 @@ private:
 };
 
 // The postings of AImage: the ones registered for it by LoadSearchIndexImage, else built on
-// first request; kept as long as the image is loaded.
+// first request; kept as long as the image is loaded. Safe to call from several threads.
 std::shared_ptr<const TIndexPostings> PostingsOf(const TIndexImageRef& AImage);
 
 // The search's loading of an index image: maps the file (AMap; else reads it), and opens its

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "packages/PackageCatalog.h"
+#include "search/IndexPositions.h"
 #include "search/IndexPostings.h"
 
 #include <algorithm>
@@ -23,13 +24,33 @@ public:
     bool RecordWordHit(int AIndex, int32_t APosition);
     bool PropagateMatch(TMatchNode* ANode);
     void GatherChildPositions(TMatchNode* ANode);
-    bool CheckNearPairs();
+    // ADecideNegated: whether pairs with a negated term are decided now. In whole-text scope
+    // they wait for the end of the fragment, since a later unit may still bring the word.
+    bool CheckNearPairs(bool ADecideNegated);
     bool PositionsWithinDistance(TMatchNode* ALeft, TMatchNode* ARight);
     bool AcceptNearPair(TMatchNode* ALeft, TMatchNode* ARight);
     bool CheckAbsentNegatives();
+    // A NEAR chain of plain terms (see DetectNearChain), in any scope: such a query can be
+    // decided from the positions table alone.
+    bool NearChainQuery() const { return FChainShape; }
+    // Starts walks over the units of the query's words in ATable (one package's table).
+    void StartPositions(const TIndexPositions& ATable);
+    // Whether the chain holds in the unit at AUnitOffset, from the positions table; the
+    // offsets asked for ascend between two StartPositions.
+    bool UnitMatchesFromPositions(uint32_t AUnitOffset);
+    // Whole-text scope: whether it holds in the record whose units lie in [AFrom, ATo), with
+    // the positions of later units shifted by the pairs of the earlier ones.
+    bool RecordMatchesFromPositions(uint32_t AFrom, uint32_t ATo);
     // Whole-text scope, after the last unit of a fragment: whether a batch holds with its
-    // negated terms absent from the whole fragment.
-    bool RecordEndMatches() { return FWholeText && !FData.NegativeMatchNodeList.empty() && CheckAbsentNegatives(); }
+    // negated terms, plain or joined by NEAR, decided over the whole fragment.
+    bool RecordEndMatches()
+    {
+        if (!FWholeText)
+            return false;
+        if (FNegatedNear && CheckNearPairs(true))
+            return true;
+        return !FData.NegativeMatchNodeList.empty() && CheckAbsentNegatives();
+    }
 
 private:
     bool MergeUnit(const int32_t* APairs, int32_t ACount);
@@ -39,6 +60,8 @@ private:
     // such a query, without its per-unit node bookkeeping.
     bool DetectNearChain() const;
     bool NearChainUnitMatches(const int32_t* AUnit);
+    // Whether the chain holds on the terms' positions gathered in FTermPositions.
+    bool NearChainHolds();
     void Touch(TMatchNode* ANode)
     {
         if (!ANode->Touched) {
@@ -60,7 +83,10 @@ private:
     TMatchNodeList FPositionNodes;          // nodes that own a position list
     bool FPositionsDirty = false;
     bool FWholeText;
-    bool FNearChain = false;
+    bool FNegatedNear = false;                   // a negated term takes part in NEAR
+    bool FNearChain = false;                     // FChainShape, decided per unit in the unit walk
+    bool FChainShape = false;
+    std::vector<TIndexPositions::TWordWalk> FWalks;  // per WIDList index of a distinct word
     std::vector<int> FLeafTerm;                  // per WIDList index: its chain term, -1 none
     std::vector<TPositionList> FTermPositions;   // per chain term: positions in the unit
     std::vector<char> FCovered;                  // per chain term: in a pair that holds
@@ -127,8 +153,12 @@ TMatchEvaluator::TMatchEvaluator(TMMSearchData& AData)
             FPositionNodes.push_back(Node);
         }
     }
-    FNearChain = DetectNearChain();
-    if (FNearChain) {
+    FNegatedNear = AData.UsesNearFunction &&
+                   std::any_of(AData.NearValuesNodesList.begin(), AData.NearValuesNodesList.end(),
+                               [](const TMatchNode* ANode) { return ANode->Data.Negated; });
+    FChainShape = DetectNearChain();
+    FNearChain = FChainShape && !FWholeText;
+    if (FChainShape) {
         const TMatchNodeList& Terms = AData.NearValuesNodesList;
         FLeafTerm.assign(static_cast<size_t>(FWIDCount), -1);
         for (int K = 0; K < FWIDCount; ++K)
@@ -140,7 +170,7 @@ TMatchEvaluator::TMatchEvaluator(TMMSearchData& AData)
 
 bool TMatchEvaluator::DetectNearChain() const
 {
-    if (FWholeText || !FData.UsesNearFunction || !FData.EvalNode || FData.EvalNode->Children.size() != 1 ||
+    if (!FData.UsesNearFunction || !FData.EvalNode || FData.EvalNode->Children.size() != 1 ||
         !FData.NegativeMatchNodeList.empty() || FWIDCount == 0)
         return false;
     const TMatchNode* Batch = FData.EvalNode->Children.front();
@@ -179,6 +209,50 @@ bool TMatchEvaluator::NearChainUnitMatches(const int32_t* AUnit)
     if (AUnit[1] <= 0)
         return false;
     MergeUnit(AUnit + 2, AUnit[1]);
+    return NearChainHolds();
+}
+
+void TMatchEvaluator::StartPositions(const TIndexPositions& ATable)
+{
+    FWalks.assign(static_cast<size_t>(FWIDCount), TIndexPositions::TWordWalk());
+    for (int K = 0; K < FWIDCount; K = FNextDistinct[K])
+        FWalks[static_cast<size_t>(K)] = TIndexPositions::TWordWalk(ATable, FWID[K]);
+}
+
+bool TMatchEvaluator::UnitMatchesFromPositions(uint32_t AUnitOffset)
+{
+    for (TPositionList& Positions : FTermPositions)
+        Positions.clear();
+    for (int K = 0; K < FWIDCount; K = FNextDistinct[K]) {
+        TIndexPositions::TWordWalk& Walk = FWalks[static_cast<size_t>(K)];
+        if (!Walk.SeekTo(AUnitOffset) || Walk.Unit() != AUnitOffset)
+            continue;
+        const std::span<const uint32_t> Positions = Walk.Positions();
+        for (int J = K; J < FNextDistinct[K]; ++J)
+            FTermPositions[static_cast<size_t>(FLeafTerm[J])].insert(
+                FTermPositions[static_cast<size_t>(FLeafTerm[J])].end(), Positions.begin(), Positions.end());
+    }
+    return NearChainHolds();
+}
+
+bool TMatchEvaluator::RecordMatchesFromPositions(uint32_t AFrom, uint32_t ATo)
+{
+    for (TPositionList& Positions : FTermPositions)
+        Positions.clear();
+    for (int K = 0; K < FWIDCount; K = FNextDistinct[K]) {
+        TIndexPositions::TWordWalk& Walk = FWalks[static_cast<size_t>(K)];
+        for (bool On = Walk.SeekTo(AFrom); On && Walk.Unit() < ATo; On = Walk.SeekTo(Walk.Unit() + 1)) {
+            const int32_t Shift = static_cast<int32_t>(Walk.Shift());
+            for (const uint32_t Position : Walk.Positions())
+                for (int J = K; J < FNextDistinct[K]; ++J)
+                    FTermPositions[static_cast<size_t>(FLeafTerm[J])].push_back(static_cast<int32_t>(Position) + Shift);
+        }
+    }
+    return NearChainHolds();
+}
+
+bool TMatchEvaluator::NearChainHolds()
+{
     std::fill(FCovered.begin(), FCovered.end(), 0);
     for (size_t K = 0; K + 1 < FTermPositions.size(); ++K) {
         TPositionList& Left = FTermPositions[K];
@@ -217,7 +291,7 @@ bool TMatchEvaluator::UnitMatches(const int32_t* AUnit)
         ResetEvaluationNodes();
     if (AUnit[1] > 0 && FWIDCount > 0 && MergeUnit(AUnit + 2, AUnit[1]))
         return true;
-    if (FData.UsesNearFunction && CheckNearPairs())
+    if (FData.UsesNearFunction && CheckNearPairs(!FWholeText))
         return true;
     // In whole-text scope a negated word may still occur in a later unit: absence is decided
     // once the whole fragment was seen (RecordEndMatches).
@@ -341,12 +415,15 @@ void TMatchEvaluator::GatherChildPositions(TMatchNode* ANode)
     }
 }
 
-bool TMatchEvaluator::CheckNearPairs()
+bool TMatchEvaluator::CheckNearPairs(bool ADecideNegated)
 {
     const TMatchNodeList& List = FData.NearValuesNodesList;
     for (size_t K = 0; K + 1 < List.size(); ++K) {
         TMatchNode* Left = List[K];
         TMatchNode* Right = List[K + 1];
+        const bool WithNegated = Left->Data.Negated || Right->Data.Negated;
+        if (WithNegated && !ADecideNegated)
+            continue;
         const bool LeftHas = HasPositions(Left);
         const bool RightHas = HasPositions(Right);
         if (Left->Data.Negated && !LeftHas) {
@@ -361,10 +438,9 @@ bool TMatchEvaluator::CheckNearPairs()
                     return true;
             } else if (RightHas) {
                 if (PositionsWithinDistance(Left, Right)) {
-                    if (!Left->Data.Negated && !Right->Data.Negated &&
-                        (PropagateMatch(Left) || PropagateMatch(Right)))
+                    if (!WithNegated && (PropagateMatch(Left) || PropagateMatch(Right)))
                         return true;
-                } else if ((Left->Data.Negated || Right->Data.Negated) && AcceptNearPair(Left, Right)) {
+                } else if (WithNegated && AcceptNearPair(Left, Right)) {
                     return true;
                 }
             }
@@ -719,7 +795,12 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
         const int32_t* DataEnd = Data + Img.IntCount();
         const std::shared_ptr<const TIndexPostings> Postings =
             Filter.Active() || Plain.Active() ? PostingsOf(*Image) : nullptr;
-        const int FaultsBefore = Img.Faults() + (Postings ? Postings->Faults() : 0);
+        const std::shared_ptr<const TIndexPositions> Positions =
+            Postings && !Plain.Active() && Evaluator.NearChainQuery() ? PositionsOf(*Image) : nullptr;
+        auto Faults = [&] {
+            return Img.Faults() + (Postings ? Postings->Faults() : 0) + (Positions ? Positions->Faults() : 0);
+        };
+        const int FaultsBefore = Faults();
         Hits.clear();
         // Walks the units of a record until one matches.
         auto Evaluate = [&](const int32_t* ARecord) {
@@ -753,6 +834,37 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
             for (const auto& [LibId, FragId] : RecordIds)
                 if (Libraries.Enabled(LibId))
                     Hits.emplace_back(FragId, LibId);
+        } else if (Postings && Positions) {
+            // A NEAR chain from the positions table: the candidates' units are not read.
+            Filter.Candidates(AData, *Postings, !WholeText, Candidates);
+            Evaluator.StartPositions(*Positions);
+            uint32_t Matched = UINT32_MAX;
+            TIndexPostings::TRecordWalk Walk(*Postings);
+            int32_t LibId = 0;
+            int32_t FragId = 0;
+            for (const uint32_t Offset : Candidates) {
+                if (WholeText) {
+                    // The record's header gives its ids and where its units end.
+                    const int32_t* Record = RecordAt(Img, Offset);
+                    if (Record && Libraries.Enabled(Record[0]) &&
+                        Evaluator.RecordMatchesFromPositions(Offset + 3, Offset + static_cast<uint32_t>(Record[2] / 4)))
+                        Hits.emplace_back(Record[1], Record[0]);
+                    continue;
+                }
+                const uint32_t RecordOffset = Walk.RecordOf(Offset);
+                if (RecordOffset == Matched || !Walk.RecordIds(LibId, FragId))
+                    continue;
+                if (Libraries.Enabled(LibId) && Evaluator.UnitMatchesFromPositions(Offset)) {
+                    // A hit's record header must still say what the tables say: a file cut
+                    // or replaced underneath shows here (and in Faults) rather than in hits
+                    // the image no longer holds.
+                    const int32_t* Record = RecordAt(Img, RecordOffset);
+                    if (!Record || Record[0] != LibId || Record[1] != FragId)
+                        continue;
+                    Hits.emplace_back(FragId, LibId);
+                    Matched = RecordOffset;
+                }
+            }
         } else if (Postings && WholeText) {
             // Only the records that can match, in image order: the same hits in the same order.
             Filter.Candidates(AData, *Postings, false, Candidates);
@@ -791,7 +903,7 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
         }
         // Pages of a file cut while it was read hold zeros, not records: such a package's
         // hits are not reported (the caller reports the file).
-        if (Img.Faults() + (Postings ? Postings->Faults() : 0) != FaultsBefore)
+        if (Faults() != FaultsBefore)
             continue;
         for (const auto& [FragId, LibId] : Hits)
             ASink.AddSearchResult(AData, MMId, FragId, LibId);

@@ -6,6 +6,7 @@
 #include "core/OstrelServices.h"
 #include "core/UserInterface.h"
 #include "text/TextNormalisation.h"
+#include "text/WordListCopy.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -121,36 +122,77 @@ void TWordIndex::LoadWordList(bool ANODC, bool AReloadExcluded)
     const QString FileName = WordListPath();
     const QByteArray Cipher = ReadWholeFile(FileName);
     const QByteArray Password = FKeys.WordListPassword();
-    QByteArray Plain;
-    try {
-        Plain = TOstrelServices::DecodeString(Cipher, Password);
-    } catch (const std::exception&) {
-        throw EFileError(DamagedWordList(FileName, QStringLiteral("it cannot be deciphered")));
-    }
-    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString Text = Decoder.decode(Plain);
-    if (Decoder.hasError())
-        throw EFileError(DamagedWordList(FileName, QStringLiteral("the deciphered text is not UTF-8")));
-
-    LoadWordListCounter();
 
     TSimpleSortStringList& Target = ANODC ? GlobalWordListNODC : GlobalWordListDC;
+    // The sorted copy beside the word list spares deciphering, parsing and sorting; it is
+    // used only when it belongs to these bytes and this password.
+    bool FromCopy = false;
+    if (Target.Count() == 0) {
+        Target.SetSorted(false);
+        FromCopy = TWordListCopy::Read(FileName, Cipher, Password, ANODC, Target);
+        Target.SetSorted(true);
+    }
+    if (!FromCopy) {
+        QByteArray Plain;
+        try {
+            Plain = TOstrelServices::DecodeString(Cipher, Password);
+        } catch (const std::exception&) {
+            throw EFileError(DamagedWordList(FileName, QStringLiteral("it cannot be deciphered")));
+        }
+        QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString Text = Decoder.decode(Plain);
+        if (Decoder.hasError())
+            throw EFileError(DamagedWordList(FileName, QStringLiteral("the deciphered text is not UTF-8")));
+        // Both sorted lists are made, for the copy; the target gets the one it asked for.
+        TSimpleSortStringList Words;
+        ParseWordListPlainText(Text, Words, false, FileName);
+        TSimpleSortStringList DC;
+        TSimpleSortStringList NODC;
+        SortedLists(Words, DC, NODC);
+        const TSimpleSortStringList& Loaded = ANODC ? NODC : DC;
+        Target.SetSorted(false);
+        Target.Reserve(Target.Count() + Loaded.Count());
+        for (int I = 0; I < Loaded.Count(); ++I)
+            Target.AddInt(Loaded.Strings(I), Loaded.IntObject(I));
+        Target.SetSorted(true);
+        WriteCopy(Cipher, DC, NODC);
+    }
     (ANODC ? GlobalWordListNODC_ID_Table : GlobalWordListDC_ID_Table).Clear();
     Target.SetDuplicates(ANODC ? TDuplicates::Accept : TDuplicates::Ignore);
-    Target.SetSorted(false);
-    try {
-        ParseWordListPlainText(Text, Target, ANODC, FileName);
-    } catch (...) {
-        Target.SetSorted(true);
-        throw;
-    }
-    Target.SetSorted(true);
+
+    LoadWordListCounter();
 
     if (AReloadExcluded) {
         GlobalExcludeWordList.Clear();
         GlobalExcludeWordList.SetSorted(true);
         if (FExcludedWordLoader)
             FExcludedWordLoader(GlobalExcludeWordList);
+    }
+}
+
+void TWordIndex::SortedLists(const TSortStringList& AWords, TSimpleSortStringList& ADC, TSimpleSortStringList& ANODC)
+{
+    ADC.SetSorted(false);
+    ANODC.SetSorted(false);
+    ADC.Reserve(AWords.Count());
+    ANODC.Reserve(AWords.Count());
+    for (int I = 0; I < AWords.Count(); ++I) {
+        QString Folded = AWords.Strings(I);
+        FoldDiacritics(Folded);
+        ADC.AddInt(AWords.Strings(I), AWords.IntObject(I));
+        ANODC.AddInt(Folded, AWords.IntObject(I));
+    }
+    ADC.SetSorted(true);
+    ANODC.SetSorted(true);
+}
+
+void TWordIndex::WriteCopy(const QByteArray& ACipher, const TSortStringList& ADC, const TSortStringList& ANODC) const
+{
+    // The copy only saves time: a folder that cannot take it leaves the next load to
+    // decipher the word list again.
+    try {
+        TWordListCopy::Write(WordListPath(), ACipher, FKeys.WordListPassword(), ADC, ANODC);
+    } catch (const EFileError&) {
     }
 }
 
@@ -174,7 +216,16 @@ void TWordIndex::LoadWordListCounter()
 void TWordIndex::SaveWordList()
 {
     const QByteArray Plain = WordListPlainText(*GlobalWordList).toUtf8();
-    TFileWriter::WriteFile(WordListPath(), TOstrelServices::EncodeString(Plain, FKeys.WordListPassword()));
+    const QByteArray Cipher = TOstrelServices::EncodeString(Plain, FKeys.WordListPassword());
+    TFileWriter::WriteFile(WordListPath(), Cipher);
+    // The sorted copy for the next process, from the DC list just written (folded and sorted
+    // for NODC as a load would).
+    if (GlobalWordList == &GlobalWordListDC) {
+        TSimpleSortStringList DC;
+        TSimpleSortStringList NODC;
+        SortedLists(GlobalWordListDC, DC, NODC);
+        WriteCopy(Cipher, DC, NODC);
+    }
 }
 
 void TWordIndex::SaveWordListCounter()

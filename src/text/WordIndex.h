@@ -36,12 +36,15 @@ public:
     // AReloadExcluded the excluded words are reloaded through the loader set below.
     // Raises EFileError naming the file when the word list is missing, cannot be deciphered
     // (wrong password) or is not a well-formed word list; the target list is then unchanged.
+    // The lists come from the sorted copy beside the word list (WordListCopy.h) when it
+    // belongs to the file as it is; otherwise from the file, and the copy is written anew.
     void LoadWordList(bool ANODC, bool AReloadExcluded);
     // Loads the NODC (ANODC) or DC word list with the excluded words behind "Please wait
     // while loading word list..." when it is empty. The packages must be connected. A missing
     // or damaged word list raises EFileError.
     void EnsureWordListLoaded(bool ANODC, TUserInterface& AUI);
-    // Writes GlobalWordList to mmwindex.idx (temporary file + rename).
+    // Writes GlobalWordList to mmwindex.idx (temporary file + rename), and the sorted copy
+    // beside it when GlobalWordList is the DC list.
     void SaveWordList();
     // Writes GlobalWordListCounter to mmwindexc.idx (temporary file + rename).
     void SaveWordListCounter();
@@ -81,6 +84,12 @@ public:
     TSimpleSortStringList GlobalExcludeWordList;  // sorted, lower-case words
 
 private:
+    // ADC and ANODC (empty) made sorted from the DC words of AWords, in AWords' order: what
+    // loading the DC and the NODC list from the word list gives.
+    static void SortedLists(const TSortStringList& AWords, TSimpleSortStringList& ADC, TSimpleSortStringList& ANODC);
+    // Writes the sorted copy beside the word list for ACipher; a failure leaves it to the
+    // next load.
+    void WriteCopy(const QByteArray& ACipher, const TSortStringList& ADC, const TSortStringList& ANODC) const;
     static void BuildIDTable(const TSortStringList& AList, TIntList& ATable);
     QString FAppPath;
     const TKeyStore& FKeys;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
 namespace {
 
 using TFrags = std::vector<int>;
@@ -71,9 +75,10 @@ TEST_F(MatchEvaluationTest, NearDistanceAndDirection)
         EXPECT_EQ(F.Frags(QString::fromUtf8(Case.Query)), Case.Expected) << Case.Query;
 }
 
-// NEAR chains of plain terms are decided from their positions alone; a second batch that
-// never matches ("night" is in the word list, in no unit) sends the same chain through the
-// general walk, and both must find the same fragments.
+// NEAR chains of plain terms are decided from the positions table alone (whole-text
+// positions shifted by the earlier units' pairs); a second batch that never matches ("night"
+// is in the word list, in no unit) sends the same chain through the general walk over the
+// units, and both must find the same fragments in every scope.
 TEST_F(MatchEvaluationTest, NearChainsAgreeWithTheGeneralWalk)
 {
     const QStringList Vocabulary = {"fever", "chill", "cough", "thirst", "pain"};
@@ -85,9 +90,9 @@ TEST_F(MatchEvaluationTest, NearChainsAgreeWithTheGeneralWalk)
     };
     for (int Frag = 1; Frag <= 400; ++Frag) {
         Images.Record(1, Frag);
-        for (int Unit = 1; Unit <= 2; ++Unit) {
+        for (int Unit = 1 + Next(3); Unit > 0; --Unit) {
             QStringList Words;
-            for (int W = 1 + Next(9); W > 0; --W)
+            for (int W = Next(9); W > 0; --W)
                 Words << Vocabulary[Next(5)];
             Images.Unit(Unit, Words.join(QLatin1Char(' ')));
         }
@@ -98,14 +103,14 @@ TEST_F(MatchEvaluationTest, NearChainsAgreeWithTheGeneralWalk)
                             "fever /0 fever",        "fever /2 chill /1 cough",  "fever /1 chill /0 cough /1 thirst",
                             "pain />3 cough /<2 pain", "fever /3 chill /3 thirst", "cough /0 pain /5 fever /0 chill"};
     size_t Found = 0;
-    for (const int32_t Scope : {SearchInSentences, SearchInParagraphs})
+    for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText})
         for (const char* Chain : Chains) {
             const QString Query = QString::fromUtf8(Chain);
             const std::vector<int> Fast = F.Frags(Query, Scope);
             EXPECT_EQ(Fast, F.Frags(Query + QStringLiteral(" + night"), Scope)) << Chain << " scope " << Scope;
             Found += Fast.size();
         }
-    EXPECT_GT(Found, 400u);  // the cases find fragments, not only none
+    EXPECT_GT(Found, 600u);  // the cases find fragments, not only none
 }
 
 TEST_F(MatchEvaluationTest, NearInWholeTextCountsPositionsAcrossParagraphs)
@@ -183,6 +188,102 @@ TEST_F(MatchEvaluationTest, NegatedNearTerms)
     TMMSearchData Data;
     F.Parse(Data, "-fear /5 anxiety");
     EXPECT_TRUE(Data.NegativeMatchNodeList.empty());
+}
+
+// In whole-text scope a negated word joined by NEAR is decided over the whole fragment, as a
+// plain negated word is: "fever /2 -cough" holds when fever occurs and no cough stands within
+// the distance of any fever, in whichever paragraph. Every form of the rule (negated word
+// left or right, either word negated, each direction) is compared with that rule computed
+// from the fragment's words; on a fragment holding both words "fever /2 -cough" and
+// "cough /2 -fever" then agree.
+TEST_F(MatchEvaluationTest, NegatedNearInWholeTextIsDecidedOverTheWholeText)
+{
+    const QStringList Vocabulary = {"fever", "cough", "pain", "thirst"};
+    TIndexBuilder Images = Builder();
+    std::vector<QStringList> Texts;  // per fragment: its words in order, paragraphs joined
+    uint32_t Seed = 11;
+    auto Next = [&Seed](uint32_t AMod) {
+        Seed = Seed * 1103515245u + 12345u;
+        return static_cast<int>((Seed >> 16) % AMod);
+    };
+    for (int Frag = 1; Frag <= 300; ++Frag) {
+        Images.Record(1, Frag);
+        Texts.emplace_back();
+        for (int Unit = 1 + Next(3); Unit > 0; --Unit) {
+            QStringList Words;
+            for (int W = Next(6); W > 0; --W)
+                Words << Vocabulary[Next(4)];
+            Images.Unit(Unit, Words.join(QLatin1Char(' ')));
+            Texts.back() << Words;
+        }
+    }
+    const auto Image = Images.Image();
+    F.SetPackage(1, Image, Image);
+
+    // Whether APositive occurs and no ALeft at p, ARight at q lie within the distance (up
+    // to ADistance words between) in the direction of the operator (">": q after p).
+    auto Rule = [&Texts](int AFrag, const QString& ALeft, const QString& ARight, const QString& APositive,
+                         int ADistance, QChar ADirection) {
+        const QStringList& Words = Texts[static_cast<size_t>(AFrag) - 1];
+        if (!Words.contains(APositive))
+            return false;
+        for (int P = 0; P < Words.size(); ++P)
+            for (int Q = 0; Q < Words.size(); ++Q) {
+                if (Words[P] != ALeft || Words[Q] != ARight)
+                    continue;
+                const int D = Q - P;
+                if ((ADirection == u'>' ? D >= 0 && D <= ADistance + 1
+                                        : ADirection == u'<' ? D <= 0 && -D <= ADistance + 1
+                                                             : std::abs(D) <= ADistance + 1))
+                    return false;
+            }
+        return true;
+    };
+    size_t Found = 0;
+    for (const QString& Operator : {QStringLiteral("/2"), QStringLiteral("/>1"), QStringLiteral("/<3")})
+        for (const auto& [A, B] : {std::pair{QStringLiteral("fever"), QStringLiteral("cough")},
+                                   std::pair{QStringLiteral("cough"), QStringLiteral("fever")}}) {
+            const int Distance = Operator.back().digitValue();
+            const QChar Direction = Operator.size() > 2 ? Operator[1] : QChar(u' ');
+            // "A op -B" and "-B op A": the positive word A, B negated, on either side.
+            for (const bool NegatedLeft : {false, true}) {
+                const QString Left = NegatedLeft ? B : A;
+                const QString Right = NegatedLeft ? A : B;
+                const QString Query = (NegatedLeft ? QStringLiteral("-") : QString()) + Left + u' ' + Operator + u' ' +
+                                      (NegatedLeft ? QString() : QStringLiteral("-")) + Right;
+                std::vector<int> Expected;
+                for (int Frag = 1; Frag <= static_cast<int>(Texts.size()); ++Frag)
+                    if (Rule(Frag, Left, Right, A, Distance, Direction))
+                        Expected.push_back(Frag);
+                EXPECT_EQ(F.Frags(Query, SearchInWholeText), Expected) << Query.toStdString();
+                Found += Expected.size();
+            }
+        }
+    EXPECT_GT(Found, 300u);
+
+    // Fragments holding both words: the two negated forms of a symmetric distance agree.
+    const std::vector<int> FeverFirst = F.Frags(QStringLiteral("fever /2 -cough"), SearchInWholeText);
+    const std::vector<int> CoughFirst = F.Frags(QStringLiteral("cough /2 -fever"), SearchInWholeText);
+    const std::vector<int> Both = F.Frags(QStringLiteral("fever cough"), SearchInWholeText);
+    std::vector<int> FeverFirstBoth, CoughFirstBoth;
+    std::set_intersection(FeverFirst.begin(), FeverFirst.end(), Both.begin(), Both.end(),
+                          std::back_inserter(FeverFirstBoth));
+    std::set_intersection(CoughFirst.begin(), CoughFirst.end(), Both.begin(), Both.end(),
+                          std::back_inserter(CoughFirstBoth));
+    EXPECT_EQ(FeverFirstBoth, CoughFirstBoth);
+    EXPECT_FALSE(FeverFirstBoth.empty());
+
+    // A cough in the next paragraph, right after the fever, excludes the fragment; the same
+    // words in paragraph scope do not.
+    auto Split = Builder().Record(1, 1).Unit(1, "pain fever").Unit(2, "cough thirst").Image();
+    F.SetPackage(1, Split, Split);
+    EXPECT_EQ(F.Frags("fever /1 -cough", SearchInWholeText), TFrags());
+    EXPECT_EQ(F.Frags("cough /1 -fever", SearchInWholeText), TFrags());
+    EXPECT_EQ(F.Frags("fever /1 -cough", SearchInParagraphs), TFrags({1}));
+    TMMSearchData Data;
+    ASSERT_TRUE(F.Parse(Data, "fever /3 -thirst", SearchInWholeText));
+    TIntList Units;
+    EXPECT_EQ(EvaluateSearch(Data, F.Index(), 1, 1, 1, Units), 0);
 }
 
 TEST_F(MatchEvaluationTest, DisabledLibrariesAndMissingImages)

@@ -1,5 +1,6 @@
 // Postings of index images and the search's skipping of records that cannot match: every
 // query class must find exactly the fragments a full walk of the units finds.
+#include "search/IndexPositions.h"
 #include "search/IndexPostings.h"
 #include "search/SearchTestSupport.h"
 #include "search/StoreSynonymLookup.h"
@@ -73,6 +74,64 @@ TEST(IndexPostingsTest, EachRecordOnceInImageOrder)
     EXPECT_EQ(Ids, (std::vector<std::pair<int32_t, int32_t>>{{1, 10}, {1, 11}, {2, 12}}));
     Postings->RecordIdsOf({22}, Ids);
     EXPECT_EQ(Ids, (std::vector<std::pair<int32_t, int32_t>>{{2, 12}}));
+}
+
+// Records and units holding any of several words: one ascending list without repeats, when
+// few offsets lie far apart (merged by sorting) and when many lie close (merged by a bitmap).
+TEST(IndexPostingsTest, AnyOfManyWordsSparseAndDense)
+{
+    TSimpleSortStringList Words;
+    QStringList Vocabulary;
+    for (int I = 0; I < 40; ++I)
+        Vocabulary << QStringLiteral("w%1x").arg(QChar(u'a' + I % 26)) + QString(I / 26 + 1, u'y');
+    FillWordList(Words, Vocabulary);  // IDs 1..40
+    QRandomGenerator Random(9);
+    TIndexBuilder Builder(Words);
+    std::vector<std::vector<int>> UnitWords;  // per unit: its word IDs
+    for (int Frag = 1; Frag <= 3000; ++Frag) {
+        Builder.Record(1, Frag);
+        for (int U = 1 + Random.bounded(0, 3); U > 0; --U) {
+            QStringList Unit;
+            UnitWords.emplace_back();
+            // Words 1..4 are rare, the others common.
+            for (int W = Random.bounded(0, 5); W > 0; --W) {
+                const int Id = Random.bounded(0, 100) < 2 ? 1 + Random.bounded(0, 4) : 5 + Random.bounded(0, 36);
+                Unit << Vocabulary[Id - 1];
+                UnitWords.back().push_back(Id);
+            }
+            Builder.Unit(U, Unit.join(QLatin1Char(' ')));
+        }
+    }
+    const TIndexImageRef Image = Builder.Image();
+    const auto Postings = PostingsOf(Image);
+    ASSERT_TRUE(Postings);
+    // The expected records and units by a walk of the image.
+    auto Walk = [&](const std::vector<int32_t>& AIds, bool AUnits) {
+        std::vector<uint32_t> Result;
+        const int32_t* Data = Image->Data();
+        for (const int32_t* Record = Data; Record[0] != -1; Record += Record[2] / 4)
+            for (const int32_t* Unit = Record + 3; Unit < Record + Record[2] / 4; Unit += 2 + 2 * Unit[1])
+                for (int32_t K = 0; K < Unit[1]; ++K)
+                    if (std::find(AIds.begin(), AIds.end(), Unit[2 + 2 * K]) != AIds.end()) {
+                        const auto Offset = static_cast<uint32_t>((AUnits ? Unit : Record) - Data);
+                        if (Result.empty() || Result.back() != Offset)
+                            Result.push_back(Offset);
+                        break;
+                    }
+        return Result;
+    };
+    std::vector<int32_t> Rare = {1, 2, 3, 4};
+    std::vector<int32_t> Common;
+    for (int32_t Id = 5; Id <= 40; ++Id)
+        Common.push_back(Id);
+    for (const auto* Ids : {&Rare, &Common}) {
+        std::vector<uint32_t> Found;
+        Postings->RecordsWithAnyOf(Ids->data(), static_cast<int>(Ids->size()), Found);
+        EXPECT_EQ(Found, Walk(*Ids, false));
+        Postings->UnitsWithAnyOf(Ids->data(), static_cast<int>(Ids->size()), Found);
+        EXPECT_EQ(Found, Walk(*Ids, true));
+        EXPECT_FALSE(Found.empty());
+    }
 }
 
 // A fragment stored twice: its unit list is that of the first record, as a walk finds it.
@@ -348,6 +407,97 @@ TEST_F(SkippingRecordsTest, TablesThatDoNotBelongToTheFileAreRebuilt)
         ASSERT_TRUE(Rewritten.open(QIODevice::ReadOnly));
         EXPECT_EQ(Rewritten.size(), Good.size());  // saved again for the next process
     }
+}
+
+// NEAR chains of plain terms read the word-positions table saved beside each index file: a
+// saved table gives the hits a built one gives; one that does not belong to the file as it
+// is now (cut, foreign, the index written anew) is built again; one whose header belongs but
+// whose body is garbage never leads the search outside the image.
+TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
+{
+    const QStringList Queries = {"fever /1 chill", "chill />2 fever /0 thirst", "head /<3 fever", "fever /0 fever"};
+    const std::vector<std::vector<THit>> Expected = SearchAll(F.Index(), Queries);
+    size_t Found = 0;
+    for (const auto& Hits : Expected)
+        Found += Hits.size();
+    EXPECT_GT(Found, 20u);
+    QTemporaryDir Dir;
+    WriteFiles(Dir);
+    const QString Index = SentenceIndexFileName(Dir.path(), 1);
+    const QString Table = TIndexPositions::TableFileName(Index);
+    auto Search = [&] {
+        TSearchFixture Loaded;
+        Loaded.Compiled = F.Compiled;
+        std::vector<bool> SavedFlags;
+        LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+        return SearchAll(Loaded.Index(), Queries);
+    };
+    EXPECT_EQ(Search(), Expected);  // builds and saves the tables
+    ASSERT_TRUE(QFile::exists(Table));
+    EXPECT_EQ(Search(), Expected);  // reads them
+    QFile TableFile(Table);
+    ASSERT_TRUE(TableFile.open(QIODevice::ReadOnly));
+    const QByteArray Good = TableFile.readAll();
+    TableFile.close();
+    QFile OtherFile(TIndexPositions::TableFileName(SentenceIndexFileName(Dir.path(), 2)));
+    ASSERT_TRUE(OtherFile.open(QIODevice::ReadOnly));
+    const QByteArray Other = OtherFile.readAll();
+    auto Replace = [](const QString& AFileName, const QByteArray& ABytes) {
+        QFile File(AFileName);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(ABytes);
+    };
+    const struct {
+        const char* Why;
+        std::function<void()> Damage;
+    } Cases[] = {
+        {"truncated table", [&] { Replace(Table, Good.left(Good.size() / 2)); }},
+        {"header only", [&] { Replace(Table, Good.left(56)); }},
+        {"foreign table (another index file's)", [&] { Replace(Table, Other); }},
+        {"index file written anew after the table", [&] {
+             Replace(Table, Good);
+             Replace(Index, Bytes[0].first);
+         }},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Why);
+        Case.Damage();
+        EXPECT_EQ(Search(), Expected);
+    }
+    // Garbage in the offsets, shifts and positions of a table whose header and start lists
+    // belong: the search stays inside the image (the sanitizer build checks every read) and
+    // reports only fragments the image holds.
+    EXPECT_EQ(Search(), Expected);  // a good table again
+    {
+        QFile File(Table);
+        ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+        QByteArray Bytes = File.readAll();
+        File.close();
+        uint32_t Counts[3];  // word slots, unit postings, positions
+        std::memcpy(Counts, Bytes.constData() + 40, sizeof Counts);
+        const auto [W, U, P] = Counts;
+        const qsizetype Offsets = 56 + 4 * (qsizetype(W) + 1);
+        const qsizetype PositionStart = Offsets + 8 * qsizetype(U);
+        const qsizetype Positions = PositionStart + 4 * (qsizetype(U) + 1);
+        ASSERT_EQ(Positions + 4 * qsizetype(P), Bytes.size());
+        QRandomGenerator Random(3);
+        auto Scramble = [&](qsizetype AFrom, qsizetype ATo) {
+            for (qsizetype I = AFrom; I + 4 <= ATo; I += 4) {
+                const uint32_t Value = Random.bounded(0, 4) == 0 ? Random.generate() : Random.bounded(0u, 3000u);
+                std::memcpy(Bytes.data() + I, &Value, 4);
+            }
+        };
+        Scramble(Offsets, PositionStart);
+        Scramble(Positions, Bytes.size());
+        Replace(Table, Bytes);
+    }
+    TSearchFixture Garbage;
+    Garbage.Compiled = F.Compiled;
+    std::vector<bool> SavedFlags;
+    LoadFiles(Dir, true, Garbage.Sentences, Garbage.Paragraphs, SavedFlags);
+    for (const auto& Hits : SearchAll(Garbage.Index(), Queries))
+        for (const THit& Hit : Hits)
+            EXPECT_NE(std::find(Fragments.begin(), Fragments.end(), Hit), Fragments.end());
 }
 
 // A mapped index file cut underneath a running program: the search goes on without a crash,

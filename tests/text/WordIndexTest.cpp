@@ -3,9 +3,13 @@
 #include "core/KeyStore.h"
 #include "core/OstrelServices.h"
 #include "text/WordIndex.h"
+#include "text/WordListCopy.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +111,111 @@ TEST_F(WordIndexTest, SaveAndLoadAgain)
     ASSERT_EQ(Loaded.GlobalWordListCounter.Count(), 3);
     EXPECT_EQ(Loaded.GlobalWordListCounter[2], 6);
     EXPECT_TRUE(Loaded.CountersUsable());
+}
+
+// The sorted copy beside the word list: written by the first load and by SaveWordList,
+// readable by the owner only, used while it belongs to the word list and the password, and
+// otherwise not used and written anew; loads from it give the lists deciphering gives.
+TEST_F(WordIndexTest, SortedCopyGivesTheSameListsAndIsRebuiltWhenStaleOrDamaged)
+{
+    // Words with and without diacritics, in no order, some folding to the same NODC word.
+    QRandomGenerator Random(5);
+    const QString Letters = QString::fromUtf8("abcdeéèčšžoöuüy");
+    QStringList Words;
+    while (Words.size() < 1500) {
+        QString Word;
+        for (int L = 2 + Random.bounded(6); L > 0; --L)
+            Word += Letters[Random.bounded(static_cast<int>(Letters.size()))];
+        if (!Words.contains(Word))
+            Words << Word;
+    }
+    QString Plain = QString::number(Words.size()) + u';';
+    for (int I = 0; I < Words.size(); ++I)
+        Plain += QString::number(I + 1) + u';' + Words[I] + u';';
+    WritePlainWordList(Plain);
+    const QString CopyPath = TWordListCopy::FileName(Dir.filePath(TWordIndex::WordListFileName));
+
+    // Both lists as the word list itself gives them, without a copy.
+    auto Load = [&](bool ANODC) {
+        TWordIndex Index(Dir.path(), Keys);
+        Index.LoadWordList(ANODC, false);
+        return Entries(ANODC ? Index.GlobalWordListNODC : Index.GlobalWordListDC);
+    };
+    const QStringList DC = Load(false);
+    const QStringList NODC = Load(true);
+    ASSERT_EQ(DC.size(), 1500);
+    ASSERT_TRUE(QFile::exists(CopyPath));
+    const QFileDevice::Permissions Others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther;
+    EXPECT_TRUE(QFile::permissions(CopyPath).testFlag(QFileDevice::ReadOwner));
+    EXPECT_EQ(QFile::permissions(CopyPath) & Others, QFileDevice::Permissions());
+
+    // The copy is what a load reads while it belongs: a copy made for the same bytes and
+    // password with other lists is what the next load returns.
+    const QByteArray Cipher = [&] {
+        QFile File(Dir.filePath(TWordIndex::WordListFileName));
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly));
+        return File.readAll();
+    }();
+    TSimpleSortStringList Probe;
+    EXPECT_TRUE(TWordListCopy::Read(Dir.filePath(TWordIndex::WordListFileName), Cipher, Password, false, Probe));
+    EXPECT_EQ(Entries(Probe), DC);
+    {
+        TSimpleSortStringList Other;
+        Other.AddInt("other", 1);
+        TWordListCopy::Write(Dir.filePath(TWordIndex::WordListFileName), Cipher, Password, Other, Other);
+        EXPECT_EQ(Load(false), QStringList({"other=1"}));
+        // A copy deciphered with another password is not used, and is then written anew.
+        TWordListCopy::Write(Dir.filePath(TWordIndex::WordListFileName), Cipher, "another password", Other, Other);
+        EXPECT_EQ(Load(false), DC);
+        EXPECT_EQ(Load(true), NODC);
+    }
+
+    // Damage: bytes changed in the body or the header, the file cut, emptied, or replaced by
+    // something else. Each load gives the word list's own lists and leaves a good copy.
+    const QByteArray Good = [&] {
+        QFile File(CopyPath);
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly));
+        return File.readAll();
+    }();
+    const std::vector<std::function<QByteArray(QByteArray)>> Damages = {
+        [](QByteArray A) { A[A.size() / 2] = char(A[A.size() / 2] ^ 0x20); return A; },
+        [](QByteArray A) { A[20] = char(A[20] ^ 1); return A; },
+        [](QByteArray A) { A[0] = 'x'; return A; },
+        [](QByteArray A) { return A.left(A.size() - 6); },
+        [](QByteArray A) { return A.left(40); },
+        [](QByteArray) { return QByteArray(); },
+        [](QByteArray A) { return A + QByteArray(8, '\0'); },
+    };
+    for (size_t K = 0; K < Damages.size(); ++K) {
+        QFile::remove(CopyPath);
+        WriteFile(QFileInfo(CopyPath).fileName(), Damages[K](Good));
+        EXPECT_EQ(Load(K % 2 == 1), K % 2 == 1 ? NODC : DC) << "damage " << K;
+        TSimpleSortStringList Again;
+        EXPECT_TRUE(TWordListCopy::Read(Dir.filePath(TWordIndex::WordListFileName), Cipher, Password, false, Again))
+            << "damage " << K;
+        EXPECT_EQ(Entries(Again), DC);
+    }
+
+    // Stale: the word list rewritten with other words; the copy follows it.
+    WritePlainWordList("2;2;zz;1;aa;");
+    EXPECT_EQ(Load(false), QStringList({"aa=1", "zz=2"}));
+    EXPECT_EQ(Load(false), QStringList({"aa=1", "zz=2"}));
+
+    // The indexer's save writes the copy for the bytes it wrote.
+    TWordIndex Saver(Dir.path(), Keys);
+    Saver.GlobalWordListDC.AddInt(QString::fromUtf8("čaj"), 2);
+    Saver.GlobalWordListDC.AddInt("caj", 1);
+    Saver.GlobalWordListDC.AddInt("abc", 3);
+    Saver.SaveWordList();
+    TSimpleSortStringList Saved;
+    QFile Written(Dir.filePath(TWordIndex::WordListFileName));
+    ASSERT_TRUE(Written.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(TWordListCopy::Read(Dir.filePath(TWordIndex::WordListFileName), Written.readAll(), Password, true, Saved));
+    EXPECT_EQ(Entries(Saved), QStringList({"abc=3", "caj=1", "caj=2"}));
+    QFile::remove(CopyPath);
+    EXPECT_EQ(Load(true), QStringList({"abc=3", "caj=1", "caj=2"}));
+    EXPECT_EQ(Load(false), Entries(Saver.GlobalWordListDC));
 }
 
 TEST_F(WordIndexTest, CounterFile)

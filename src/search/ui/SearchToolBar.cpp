@@ -6,6 +6,8 @@
 #include "results/ResultPageActions.h"
 #include "results/ui/ResultPagesPane.h"
 #include "search/SearchHistory.h"
+#include "results/LiveCount.h"
+#include "search/ui/LiveCountLabel.h"
 #include "search/ui/SearchBalloon.h"
 #include "text/ui/TextToolActions.h"
 
@@ -65,6 +67,17 @@ TSearchToolBar::TSearchToolBar(TMainWindowPort& AWindow, const TSearchToolBarCon
         connect(FControls.LevelSynonymMenuItems[I], &QAction::triggered, this, [this, Button] { MirrorMenuItemClick(Button); });
     }
 
+    // The live count follows the typed text and every button that changes what a search finds.
+    FLiveCount = new TLiveCountLabel(FControls.MMSearchEdit, &AWindow.Window(), [this] {
+        return TLiveCount::Prepare(FWindow.Engine().SearchParts(), Settings(), FControls.MMSearchEdit->currentText());
+    });
+    connect(FControls.MMSearchEdit->lineEdit(), &QLineEdit::textEdited, FLiveCount, &TLiveCountLabel::Restart);
+    for (QAction* Button : {FControls.AllUpperCaseButton, FControls.FirstUpperCaseButton, FControls.MatchSentencesButton,
+                            FControls.SearchParaButton, FControls.SearchRemedyButton, FControls.DCButton})
+        connect(Button, &QAction::toggled, FLiveCount, &TLiveCountLabel::Restart);
+    for (QAction* Button : FControls.UseSynonymsButtons)
+        connect(Button, &QAction::toggled, FLiveCount, &TLiveCountLabel::Restart);
+
     FocusSearchBoxAction = new QAction(&FWindow.Window());
     FocusSearchBoxAction->setObjectName(QStringLiteral("FocusSearchBoxAction"));
     FocusSearchBoxAction->setShortcut(QKeySequence(QLatin1String(SearchBoxShortcut)));
@@ -123,6 +136,7 @@ void TSearchToolBar::RunSearch()
         return;
     FSearching = true;
     FBalloon->hide();  // it spoke of the search before
+    FLiveCount->Drop();
     QComboBox* Box = FControls.MMSearchEdit;
     QString BoxText = Box->currentText();
     QStringList Items = History();

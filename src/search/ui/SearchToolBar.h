@@ -1,7 +1,7 @@
 #pragma once
 // The search tool bar of the main window: the search box with its history, the search
 // button and the option buttons; the Search and Synonyms menus that mirror the buttons;
-// the suggestion balloon; Ctrl+K to the search box. A search runs the engine's search
+// the suggestion balloon; the live count under the box; Ctrl+K to the search box. A search runs the engine's search
 // command with the buttons' states and hands its page to the result pages.
 #include "results/SearchCommand.h"
 
@@ -14,6 +14,7 @@ class QComboBox;
 class QMenu;
 class TMainWindowPort;
 class TResultPagesPane;
+class TLiveCountLabel;
 class TSearchBalloon;
 class TTextToolActions;
 
@@ -85,6 +86,8 @@ public:
     // The entries this session put at the top of the history, most recent first (what the
     // window stores in front of the history that other programs stored meanwhile).
     QStringList SessionHistory() const;
+    // The count of the box text while typing, under the box.
+    TLiveCountLabel* LiveCount() const { return FLiveCount; }
     QAction* FocusSearchBoxAction = nullptr;
 
 private:
@@ -97,5 +100,6 @@ private:
     TTextToolActions& FTextTools;
     TSearchBalloon* FBalloon;
     QStringList FHistoryBaseline;
+    TLiveCountLabel* FLiveCount;
     bool FSearching = false;
 };

@@ -1,0 +1,36 @@
+#pragma once
+// The count of records a query would find, for the search box while the user types. The
+// query is cleaned, case-moded, parsed (with the automatic correction when that option is
+// on) exactly as the search command does it, but nothing is shown or kept: no page, no
+// history, no balloon, no synonym log, and nothing is loaded.
+//
+// Prepare runs on the thread that owns the installation (it reads the word list and the
+// synonyms); Count then runs on any thread, once: it reads only what Prepare took, the
+// parsed query and shared references to the index images with the library switches
+// copied, so the window may go on (even reload packages) meanwhile.
+#include "results/SearchCommand.h"
+#include "results/SearchParts.h"
+#include "search/SearchData.h"
+#include "text/IndexFiles.h"
+
+#include <memory>
+#include <vector>
+
+class TLiveCount {
+public:
+    // Null when the text cleans to nothing or does not parse, or when what a search of these
+    // settings needs is not loaded yet (the word list of the mode, the synonyms, and at least
+    // one index image of the scope): the live count waits for the first real search.
+    static std::unique_ptr<TLiveCount> Prepare(const TSearchParts& AParts, const TSearchSettings& ASettings,
+                                               const QString& ABoxText);
+    // The number of records (fragments) the search would find.
+    int Count();
+
+private:
+    TLiveCount() = default;
+    TMMSearchData FData;
+    TIntList FCompiled;
+    std::vector<TIndexImageRef> FSentences;
+    std::vector<TIndexImageRef> FParagraphs;
+    std::vector<std::vector<char>> FEnabled;  // per MMId - 1: per LibId, whether enabled
+};

@@ -1,0 +1,283 @@
+#include "search/IndexPositions.h"
+
+#include "core/Errors.h"
+#include "core/FileWriter.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <mutex>
+
+namespace {
+
+// Word IDs of a word list stay far below this; an image with larger IDs gets no table.
+constexpr int32_t MaxPositionWordId = 1 << 24;
+
+// Saved table: this header, then the body (uint32 values): UnitStart[W + 1],
+// UnitOffsets[U], UnitShifts[U], PositionStart[U + 1], Positions[P].
+constexpr char TableMagic[8] = {'L', 'X', 'W', 'P', 'O', 'S', 'T', '1'};
+struct TTableHeader {
+    char Magic[8];
+    int64_t IndexSize;
+    int64_t IndexModifiedNs;
+    int64_t IndexChangedNs;
+    uint64_t IndexInode;
+    uint32_t WordSlots;
+    uint32_t UnitPostings;
+    uint32_t Positions;
+    uint32_t Reserved;
+};
+static_assert(sizeof(TTableHeader) == 56);
+
+// Calls AVisit(word ID, position, unit offset, shift) for every pair of the image in image
+// order, stopping at the first record or unit that does not fit.
+template <typename TVisit>
+void VisitPairs(const TIndexImage& AImage, TVisit AVisit)
+{
+    const int32_t* Data = AImage.Data();
+    const int32_t* DataEnd = Data + AImage.IntCount();
+    for (const int32_t* Record = Data; DataEnd - Record >= 3 && Record[2] >= 12 && Record[2] / 4 <= DataEnd - Record;
+         Record += Record[2] / 4) {
+        const int32_t* End = Record + Record[2] / 4;
+        uint32_t Shift = 0;
+        for (const int32_t* Unit = Record + 3; End - Unit >= 2 && Unit[1] >= 0 && Unit[1] <= (End - Unit - 2) / 2;
+             Unit += 2 + 2 * Unit[1]) {
+            const auto UnitOffset = static_cast<uint32_t>(Unit - Data);
+            for (int32_t I = 0; I < Unit[1]; ++I)
+                if (!AVisit(Unit[2 + 2 * I], Unit[3 + 2 * I], UnitOffset, Shift))
+                    return;
+            Shift += static_cast<uint32_t>(Unit[1]);
+        }
+    }
+}
+
+bool Ascending(std::span<const uint32_t> AValues)
+{
+    for (size_t I = 1; I < AValues.size(); ++I)
+        if (AValues[I] < AValues[I - 1])
+            return false;
+    return true;
+}
+
+}  // namespace
+
+QString TIndexPositions::TableFileName(const QString& AIndexFileName)
+{
+    return AIndexFileName + QStringLiteral(".wps");
+}
+
+bool TIndexPositions::Attach(const uint32_t* ABody, size_t AWords, uint32_t AWordSlots, uint32_t AUnitPostings,
+                             uint32_t APositions)
+{
+    const uint64_t Needed = uint64_t(AWordSlots) + 1 + 3 * uint64_t(AUnitPostings) + 1 + APositions;
+    if (Needed != AWords)
+        return false;
+    const uint32_t* P = ABody;
+    auto Take = [&P](size_t ACount) {
+        std::span<const uint32_t> Span(P, ACount);
+        P += ACount;
+        return Span;
+    };
+    FUnitStart = Take(size_t(AWordSlots) + 1);
+    FUnitOffsets = Take(AUnitPostings);
+    FUnitShifts = Take(AUnitPostings);
+    FPositionStart = Take(size_t(AUnitPostings) + 1);
+    FPositions = Take(APositions);
+    return FUnitStart.front() == 0 && FUnitStart.back() == AUnitPostings && Ascending(FUnitStart) &&
+           FPositionStart.front() == 0 && FPositionStart.back() == APositions && Ascending(FPositionStart);
+}
+
+std::shared_ptr<const TIndexPositions> TIndexPositions::Build(const TIndexImage& AImage)
+{
+    if (AImage.IntCount() >= std::numeric_limits<int32_t>::max())
+        return nullptr;
+    // First walk: per word the number of units holding it and of its positions.
+    std::vector<uint32_t> UnitCounts, PositionCounts, LastUnit;
+    bool Valid = true;
+    VisitPairs(AImage, [&](int32_t AId, int32_t, uint32_t AUnit, uint32_t) {
+        if (AId < 0 || AId >= MaxPositionWordId)
+            return Valid = false;
+        const auto Id = static_cast<size_t>(AId);
+        if (Id >= UnitCounts.size())
+            for (auto* List : {&UnitCounts, &PositionCounts, &LastUnit})
+                List->resize(Id + 1, 0);
+        if (LastUnit[Id] != AUnit + 1) {
+            LastUnit[Id] = AUnit + 1;
+            ++UnitCounts[Id];
+        }
+        ++PositionCounts[Id];
+        return true;
+    });
+    if (!Valid)
+        return nullptr;
+    const size_t Slots = UnitCounts.size();
+    uint64_t UnitTotal = 0, PositionTotal = 0;
+    for (size_t Id = 0; Id < Slots; ++Id) {
+        UnitTotal += UnitCounts[Id];
+        PositionTotal += PositionCounts[Id];
+    }
+    if (UnitTotal >= UINT32_MAX || PositionTotal >= UINT32_MAX)
+        return nullptr;
+    auto Table = std::make_shared<TIndexPositions>();
+    std::vector<uint32_t>& Body = Table->FBody;
+    Body.resize(Slots + 1 + 3 * UnitTotal + 1 + PositionTotal);
+    uint32_t* UnitStart = Body.data();
+    uint32_t* UnitOffsets = UnitStart + Slots + 1;
+    uint32_t* UnitShifts = UnitOffsets + UnitTotal;
+    uint32_t* PositionStart = UnitShifts + UnitTotal;
+    uint32_t* Positions = PositionStart + UnitTotal + 1;
+    // Per word: the next free unit slot and position slot.
+    std::vector<uint32_t> PositionBase(Slots + 1, 0);
+    UnitStart[0] = 0;
+    for (size_t Id = 0; Id < Slots; ++Id) {
+        UnitStart[Id + 1] = UnitStart[Id] + UnitCounts[Id];
+        PositionBase[Id + 1] = PositionBase[Id] + PositionCounts[Id];
+    }
+    std::copy(UnitStart, UnitStart + Slots, UnitCounts.begin());
+    std::copy(PositionBase.begin(), PositionBase.end() - 1, PositionCounts.begin());
+    std::fill(LastUnit.begin(), LastUnit.end(), 0);
+    VisitPairs(AImage, [&](int32_t AId, int32_t APosition, uint32_t AUnit, uint32_t AShift) {
+        const auto Id = static_cast<size_t>(AId);
+        if (LastUnit[Id] != AUnit + 1) {
+            LastUnit[Id] = AUnit + 1;
+            const uint32_t Slot = UnitCounts[Id]++;
+            UnitOffsets[Slot] = AUnit;
+            UnitShifts[Slot] = AShift;
+            PositionStart[Slot] = PositionCounts[Id];
+        }
+        Positions[PositionCounts[Id]++] = static_cast<uint32_t>(APosition);
+        return true;
+    });
+    PositionStart[UnitTotal] = static_cast<uint32_t>(PositionTotal);
+    if (!Table->Attach(Body.data(), Body.size(), static_cast<uint32_t>(Slots), static_cast<uint32_t>(UnitTotal),
+                       static_cast<uint32_t>(PositionTotal)))
+        return nullptr;
+    return Table;
+}
+
+bool TIndexPositions::Save(const TIndexImage& AImage) const
+{
+    const TFileIdentity& Identity = AImage.Identity();
+    if (Identity.Size < 0 || FBody.empty())
+        return false;
+    TTableHeader Header;
+    std::memset(&Header, 0, sizeof Header);
+    std::memcpy(Header.Magic, TableMagic, 8);
+    Header.IndexSize = Identity.Size;
+    Header.IndexModifiedNs = Identity.ModifiedNs;
+    Header.IndexChangedNs = Identity.ChangedNs;
+    Header.IndexInode = Identity.Inode;
+    Header.WordSlots = static_cast<uint32_t>(FUnitStart.size() - 1);
+    Header.UnitPostings = static_cast<uint32_t>(FUnitOffsets.size());
+    Header.Positions = static_cast<uint32_t>(FPositions.size());
+    try {
+        TFileWriter Writer(TableFileName(AImage.FileName()));
+        Writer.Open();
+        Writer.Write(reinterpret_cast<const char*>(&Header), sizeof Header);
+        Writer.Write(reinterpret_cast<const char*>(FBody.data()), static_cast<qint64>(FBody.size() * sizeof(uint32_t)));
+        Writer.Commit();
+    } catch (const EFileError&) {
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const TIndexPositions> TIndexPositions::OpenSaved(const TIndexImage& AImage)
+{
+    const QString FileName = TableFileName(AImage.FileName());
+    if (AImage.Identity().Size < 0 || !QFileInfo::exists(FileName))
+        return nullptr;
+    auto Table = std::make_shared<TIndexPositions>();
+    try {
+        Table->FFile = TMappedFile::Open(FileName);
+    } catch (const EMMError&) {
+        return nullptr;
+    }
+    const TMappedFile& File = *Table->FFile;
+    if (File.Size() < qint64(sizeof(TTableHeader)) || (File.Size() - qint64(sizeof(TTableHeader))) % 4 != 0)
+        return nullptr;
+    TTableHeader Header;
+    std::memcpy(&Header, File.Bytes(), sizeof Header);
+    const TFileIdentity& Identity = AImage.Identity();
+    if (std::memcmp(Header.Magic, TableMagic, 8) != 0 || Header.IndexSize != Identity.Size ||
+        Header.IndexModifiedNs != Identity.ModifiedNs || Header.IndexChangedNs != Identity.ChangedNs ||
+        Header.IndexInode != Identity.Inode)
+        return nullptr;
+    const size_t Words = static_cast<size_t>((File.Size() - qint64(sizeof Header)) / 4);
+    if (!Table->Attach(reinterpret_cast<const uint32_t*>(File.Bytes() + sizeof Header), Words, Header.WordSlots,
+                       Header.UnitPostings, Header.Positions))
+        return nullptr;
+    return Table;
+}
+
+TIndexPositions::TWordWalk::TWordWalk(const TIndexPositions& ATable, int32_t AWordId) : FTable(&ATable)
+{
+    if (AWordId >= 0 && static_cast<size_t>(AWordId) + 1 < ATable.FUnitStart.size()) {
+        FAt = ATable.FUnitStart[static_cast<size_t>(AWordId)];
+        FEnd = ATable.FUnitStart[static_cast<size_t>(AWordId) + 1];
+    }
+}
+
+bool TIndexPositions::TWordWalk::SeekTo(uint32_t AUnitOffset)
+{
+    if (!FTable)
+        return false;
+    const std::span<const uint32_t> Offsets = FTable->FUnitOffsets;
+    // Galloping forward from the current unit: candidates ascend.
+    size_t From = FAt;
+    size_t To = FAt;
+    size_t Step = 1;
+    while (To < FEnd && Offsets[To] < AUnitOffset) {
+        From = To + 1;
+        To += Step;
+        Step *= 2;
+    }
+    To = std::min(To, FEnd);
+    FAt = static_cast<size_t>(std::lower_bound(Offsets.begin() + From, Offsets.begin() + To, AUnitOffset) -
+                              Offsets.begin());
+    return FAt < FEnd;
+}
+
+std::span<const uint32_t> TIndexPositions::TWordWalk::Positions() const
+{
+    const uint32_t From = FTable->FPositionStart[FAt];
+    const uint32_t To = FTable->FPositionStart[FAt + 1];
+    return From <= To ? FTable->FPositions.subspan(From, To - From) : std::span<const uint32_t>();
+}
+
+namespace {
+
+struct TCacheEntry {
+    std::weak_ptr<TIndexImage> Image;
+    std::shared_ptr<const TIndexPositions> Table;
+};
+
+}  // namespace
+
+std::shared_ptr<const TIndexPositions> PositionsOf(const TIndexImageRef& AImage)
+{
+    static std::mutex Lock;
+    static std::map<const TIndexImage*, TCacheEntry> Cache;
+    if (!AImage)
+        return nullptr;
+    const std::lock_guard<std::mutex> Guard(Lock);
+    for (auto It = Cache.begin(); It != Cache.end();)
+        It = It->second.Image.expired() ? Cache.erase(It) : std::next(It);
+    TCacheEntry& Entry = Cache[AImage.get()];
+    if (Entry.Image.lock() != AImage) {
+        Entry.Image = AImage;
+        Entry.Table = TIndexPositions::OpenSaved(*AImage);
+        if (!Entry.Table) {
+            Entry.Table = TIndexPositions::Build(*AImage);
+            // Once saved, the table is read from its mapped file: its pages are then shared
+            // through the file cache instead of held privately. A folder we cannot write to
+            // only costs the next process the build.
+            if (Entry.Table && Entry.Table->Save(*AImage))
+                if (std::shared_ptr<const TIndexPositions> Saved = TIndexPositions::OpenSaved(*AImage))
+                    Entry.Table = std::move(Saved);
+        }
+    }
+    return Entry.Table;
+}

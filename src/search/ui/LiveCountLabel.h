@@ -1,0 +1,49 @@
+#pragma once
+// The live count under the search box: after a pause in typing (or a button change) the
+// number of records the box text would find with the current buttons, "≈ 51,213 records",
+// computed on a worker thread. A newer key drops the count under way (its result is not
+// shown), and at most one count runs at a time: the last text is counted when it ends.
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QThread;
+class TLiveCount;
+
+class TLiveCountLabel : public QLabel {
+    Q_OBJECT
+public:
+    static constexpr int PauseMs = 150;
+    // Prepares the count of the box text with the buttons as they are now (null: no count).
+    using TPrepare = std::function<std::unique_ptr<TLiveCount>()>;
+
+    // A child of AWindow shown under ABox.
+    TLiveCountLabel(QComboBox* ABox, QWidget* AWindow, TPrepare APrepare);
+    ~TLiveCountLabel() override;
+
+    // The box text or a button changed: the count shown so far is hidden, a new one starts
+    // after the pause.
+    void Restart();
+    // Hides the count and drops the one under way (a search starts).
+    void Drop();
+    // "≈ 51,213 records".
+    static QString CountText(int ACount);
+
+Q_SIGNALS:
+    // A count was shown (for tests).
+    void CountShown(int ACount);
+
+private:
+    void Compute();
+    void Show(int ACount);
+
+    QComboBox* FBox;
+    TPrepare FPrepare;
+    QTimer FPause;
+    quint64 FGeneration = 0;
+    QPointer<QThread> FWorker;
+    bool FPending = false;  // the pause ended while a count was running
+};
