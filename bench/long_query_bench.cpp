@@ -8,6 +8,9 @@
 #include "core/Errors.h"
 #include "results/SearchCommand.h"
 #include "search/QueryParser.h"
+#include "synonyms/SynonymStore.h"
+#include "packages/PackageCatalog.h"
+#include "text/WordIndex.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -68,6 +71,12 @@ int main(int argc, char* argv[])
         const TForm Forms[] = {{"one word repeated (fear)", QStringLiteral("fear"), 1},
                                {"NEAR pieces (fever /3 chill)", QStringLiteral("fever /3 chill"), 2},
                                {"two-word run repeated (fear night)", QStringLiteral("fear night"), 2}};
+        const TAdvMMSynonymParams* Synonyms = Engine.Synonyms().GlobalAdvSynonymParams.get();
+        std::printf("# Long queries\n\nWritten by `bench_long_query` on an installation of %d indexed packages, %d words "
+                    "in the word list and %d synonym lines (longest trigger: %d words), sentence scope, synonym levels "
+                    "1 and 2. CPU time of the whole search command per query.\n\n",
+                    Engine.Packages().GlobalCompiledMMPackIDList.Count(), Engine.WordIndex().GlobalWordListDC.Count(),
+                    Synonyms ? int(Synonyms->SynonymLines.size()) : 0, Synonyms ? Synonyms->LongestTriggerWordCount : 0);
         std::printf("| query | terms | CPU s | µs per term | within budget (%.1f s; refused above %d terms) |\n",
                     BudgetSeconds, MaxQueryTerms);
         std::printf("|---|---:|---:|---:|---|\n");

@@ -380,9 +380,10 @@ void Download(const QString& AAddress, const TWebLimits& ALimits, const std::fun
         }
         Reply->abort();
     };
-    const QString TooLarge = QStringLiteral("Cannot download \"%1\": the answer is larger than the limit of %2 bytes")
-                                 .arg(AAddress)
-                                 .arg(ALimits.MaxBytes);
+    const qint64 MB = 1024 * 1024;
+    const QString Cap = ALimits.MaxBytes % MB == 0 ? QStringLiteral("%1 MB").arg(ALimits.MaxBytes / MB)
+                                                    : QStringLiteral("%1 bytes").arg(ALimits.MaxBytes);
+    const QString TooLarge = QStringLiteral("Cannot download \"%1\": the answer is larger than %2").arg(AAddress, Cap);
     const auto Take = [&] {
         if (!Stopped.isEmpty())
             return;

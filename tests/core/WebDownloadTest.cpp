@@ -139,7 +139,7 @@ TEST_F(WebDownloadTest, LimitsStopAFileDownloadAndKeepTheOldFile)
         const char* Path;
         const char* Reason;
     } Cases[] = {{"/slow.zip", "no complete answer within 0.5 seconds"},
-                 {"/endless.zip", "the answer is larger than the limit of 4194304 bytes"}};
+                 {"/endless.zip", "the answer is larger than 4 MB"}};
     for (const auto& Case : Cases) {
         try {
             Services.GetFileFromWeb(Server.Url(Case.Path), Target, Limits);

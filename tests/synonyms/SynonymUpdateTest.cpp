@@ -237,9 +237,9 @@ TEST_F(SynonymUpdateTest, DownloadLimitsStopTheTransferAndSayWhich)
         // Without the deadline this would run for 40 s and then succeed.
         {"a byte every 100 ms", [&] { Server.ServeTrickle("/s.zip", 100, 400); }, "no complete answer within 1.5 seconds", 400},
         {"64 MB without Content-Length", [&] { Server.ServeStream("/s.zip", StreamTotal); },
-         "the answer is larger than the limit of 1048576 bytes", StreamTotal},
+         "the answer is larger than 1 MB", StreamTotal},
         {"a Content-Length above the cap", [&] { Server.Serve("/s.zip", 200, QByteArray(Limits.MaxBytes + 1, 'x')); },
-         "the answer is larger than the limit of 1048576 bytes", 0},
+         "the answer is larger than 1 MB", 0},
     };
     for (const auto& Case : Cases) {
         Busy.clear();
