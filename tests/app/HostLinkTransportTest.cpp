@@ -384,7 +384,7 @@ TEST_F(HostLinkTransportTest, AConnectionFloodLeavesMemoryBoundedAndTheLinkWorki
     constexpr int MaxConnections = 8;
     constexpr int Flood = 200;
     TThreadedWindow Lexora(QStringLiteral("Lexora"));
-    Lexora.SetLimits(MaxConnections, 400);
+    Lexora.SetLimits(MaxConnections, 500);
     const QByteArray Path = QFile::encodeName(Lexora.Window().SocketPath);
 
     QByteArray Header;
@@ -418,21 +418,32 @@ TEST_F(HostLinkTransportTest, AConnectionFloodLeavesMemoryBoundedAndTheLinkWorki
             ::close(Fd);
         }
     }
-    // Push data into every connection for a while, up to just short of a whole frame.
+    // Half a frame into every connection, then a byte now and then, so that none falls silent
+    // while the load is measured.
+    const qint64 Half = HostLink::MaxDataSize / 2;
     QElapsedTimer Clock;
     Clock.start();
-    while (Clock.elapsed() < 1500) {
+    qint64 LastKeepAlive = 0;
+    const auto Push = [&] {
+        const bool KeepAlive = Clock.elapsed() - LastKeepAlive >= 50;
+        if (KeepAlive)
+            LastKeepAlive = Clock.elapsed();
         for (size_t I = 0; I < Fds.size(); ++I) {
-            const qint64 Left = HostLink::MaxDataSize - 1 - Sent[I];
-            if (Left <= 0)
+            const qint64 Left = Half - Sent[I];
+            const qint64 Size = Left > 0 ? std::min<qint64>(Left, Chunk.size()) : KeepAlive ? 1 : 0;
+            if (Size == 0 || Sent[I] >= HostLink::MaxDataSize - 1)
                 continue;
-            const ssize_t Written = ::send(Fds[I], Chunk.constData(), size_t(std::min<qint64>(Left, Chunk.size())),
-                                           MSG_NOSIGNAL | MSG_DONTWAIT);
+            const ssize_t Written = ::send(Fds[I], Chunk.constData(), size_t(Size), MSG_NOSIGNAL | MSG_DONTWAIT);
             if (Written > 0)
                 Sent[I] += Written;
         }
+    };
+    while (Clock.elapsed() < 1500) {
+        Push();
         QThread::msleep(2);
     }
+    LastKeepAlive = -1000;
+    Push();
     const QPair<int, qint64> Load = Lexora.Load();
     EXPECT_LE(Load.first, MaxConnections);
     EXPECT_LE(Load.second, qint64(MaxConnections) * (HostLink::HeaderSize + HostLink::MaxDataSize));
