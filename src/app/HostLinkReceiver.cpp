@@ -6,7 +6,10 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +58,7 @@ void THostLinkReceiver::Unregister()
     FRegistered = false;
     delete FServer;  // closes the endpoint and every open connection
     FServer = nullptr;
+    FConnections.clear();
 }
 
 bool THostLinkReceiver::MarkActivated()
@@ -81,14 +85,59 @@ bool THostLinkReceiver::Rewrite()
     }
 }
 
+void THostLinkReceiver::SetLimits(int AMaxConnections, int AIdleTimeoutMs)
+{
+    FMaxConnections = std::max(AMaxConnections, 1);
+    FIdleTimeoutMs = std::max(AIdleTimeoutMs, 1);
+}
+
+qint64 THostLinkReceiver::BufferedBytes() const
+{
+    qint64 Bytes = 0;
+    for (const QLocalSocket* Socket : FConnections)
+        Bytes += Socket->bytesAvailable();
+    return Bytes;
+}
+
 void THostLinkReceiver::AcceptConnections()
 {
     while (QLocalSocket* Socket = FServer->nextPendingConnection()) {
+        if (FConnections.size() >= FMaxConnections) {
+            Socket->abort();
+            Socket->deleteLater();
+            Q_EMIT FrameRejected(QStringLiteral("more than %1 connections at once").arg(FMaxConnections));
+            continue;
+        }
+        FConnections.insert(Socket);
         Socket->setReadBufferSize(HostLink::HeaderSize + HostLink::MaxDataSize);
-        connect(Socket, &QLocalSocket::readyRead, this, [this, Socket] { ReadFrames(Socket); });
+        // Restarted by every arrival: a connection that falls silent is dropped.
+        auto* Idle = new QTimer(Socket);
+        Idle->setSingleShot(true);
+        Idle->setInterval(FIdleTimeoutMs);
+        connect(Idle, &QTimer::timeout, this, [this, Socket, Idle] {
+            if (Socket->property(BusyProperty).toBool())
+                return Idle->start();  // its frame is being handled (a slot may show a box)
+            Reject(Socket, Socket->bytesAvailable() > 0
+                               ? QStringLiteral("frame left unfinished for %1 ms").arg(FIdleTimeoutMs)
+                               : QStringLiteral("connection idle for %1 ms").arg(FIdleTimeoutMs));
+        });
+        connect(Socket, &QLocalSocket::readyRead, this, [this, Socket, Idle] {
+            Idle->start();
+            ReadFrames(Socket);
+        });
         connect(Socket, &QLocalSocket::disconnected, this, [this, Socket] { ConnectionClosed(Socket); });
+        connect(Socket, &QObject::destroyed, this, [this, Socket] { FConnections.remove(Socket); });
+        Idle->start();
         ReadFrames(Socket);  // data may have arrived before the slots were connected
     }
+}
+
+void THostLinkReceiver::Forget(QLocalSocket* ASocket)
+{
+    FConnections.remove(ASocket);
+    ASocket->disconnect(this);
+    if (auto* Idle = ASocket->findChild<QTimer*>())
+        Idle->stop();
 }
 
 void THostLinkReceiver::ReadFrames(QLocalSocket* ASocket)
@@ -133,13 +182,13 @@ void THostLinkReceiver::ConnectionClosed(QLocalSocket* ASocket)
     ReadFrames(ASocket);
     if (ASocket->bytesAvailable() > 0)
         Q_EMIT FrameRejected(QStringLiteral("truncated frame of %1 bytes").arg(ASocket->bytesAvailable()));
-    ASocket->disconnect(this);
+    Forget(ASocket);
     ASocket->deleteLater();
 }
 
 void THostLinkReceiver::Reject(QLocalSocket* ASocket, const QString& AReason)
 {
-    ASocket->disconnect(this);
+    Forget(ASocket);
     ASocket->abort();
     ASocket->deleteLater();
     Q_EMIT FrameRejected(AReason);

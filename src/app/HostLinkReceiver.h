@@ -6,6 +6,12 @@
 // dropped. Each handled request is acknowledged after the connected slots have run, so a
 // sender that waits for the acknowledgement knows the message has been handled.
 //
+// What other programs may cost the window is bounded: at most MaxConnections connections at
+// once (a further one is closed at once), and a connection on which nothing arrives for
+// IdleTimeoutMs (a frame left half sent, or no frame at all) is dropped. Senders connect,
+// send and wait for the answer at once, so neither limit touches them; together the limits
+// bound the data buffered for partial frames to MaxConnections frames.
+//
 // Use in a main window:
 //   FHostLink.Register("Lexora");
 //   connect(&FHostLink, &THostLinkReceiver::RemedyRequested, this, &...::ShowRemedyFromHost);
@@ -16,6 +22,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QLocalServer;
@@ -33,6 +40,14 @@ public:
     // Removes the registration and closes the endpoint. Safe to call when not registered.
     void Unregister();
     bool IsRegistered() const { return FRegistered; }
+
+    static constexpr int DefaultMaxConnections = 16;
+    static constexpr int DefaultIdleTimeoutMs = 5000;
+    // Changes the limits for connections accepted from now on (tests shorten the time).
+    void SetLimits(int AMaxConnections, int AIdleTimeoutMs);
+    // Open connections, and the bytes received on them that wait for the rest of a frame.
+    int ConnectionCount() const { return static_cast<int>(FConnections.size()); }
+    qint64 BufferedBytes() const;
     const THostWindow& Window() const { return FWindow; }
 
     // Records that the window became the active one, so that enumeration lists it first.
@@ -59,7 +74,12 @@ private:
     void Dispatch(quint32 AMessage, quint32 ADataKind, const QByteArray& AData);
     bool Rewrite();
 
+    void Forget(QLocalSocket* ASocket);
+
     QLocalServer* FServer = nullptr;
+    QSet<QLocalSocket*> FConnections;
+    int FMaxConnections = DefaultMaxConnections;
+    int FIdleTimeoutMs = DefaultIdleTimeoutMs;
     THostWindow FWindow;
     bool FRegistered = false;
 };

@@ -179,6 +179,18 @@ void TFileWriter::Write(const char* AData, qint64 ASize)
         Fail(FReason);
 }
 
+void TFileWriter::Flush()
+{
+    if (FFd < 0 && FReason.isEmpty())
+        Fail(QStringLiteral("the file is not open"));
+    if (!FReason.isEmpty())
+        Fail(FReason);
+    if (!FlushBuffer())
+        Fail(FReason);
+    if (::fsync(FFd) != 0)
+        Fail(SystemReason(errno));
+}
+
 void TFileWriter::Commit()
 {
     if (FFd < 0 && FReason.isEmpty())

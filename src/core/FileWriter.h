@@ -29,6 +29,9 @@ public:
     // Appends bytes; raises EFileError on the first failure.
     void Write(const char* AData, qint64 ASize);
     void Write(const QByteArray& ABytes) { Write(ABytes.constData(), ABytes.size()); }
+    // Writes what waits and flushes the file to the disk, so that a full disk shows before
+    // the caller changes anything else; raises EFileError like Write.
+    void Flush();
     // Writes what waits, flushes the file to the disk, closes it and renames it over the
     // target, then flushes the folder so the new name survives a power loss.
     void Commit();

@@ -2,6 +2,7 @@
 // Small services shared by the whole program: application paths, whole-file reads and
 // writes, string helpers, the word-list string cipher, the edit distance used for
 // suggestions, an HTTP download, and the please-wait window (through the UI port).
+#include "core/Errors.h"
 #include "core/SQLiteDatabase.h"
 #include "core/UserInterface.h"
 
@@ -9,6 +10,21 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+// Limits of one download: an overall deadline for the whole transfer (a server that sends a
+// byte now and then would otherwise keep it alive forever) and a cap on the body, checked
+// while it is read.
+struct TWebLimits {
+    int DeadlineMs = 120000;
+    qint64 MaxBytes = 64 * 1024 * 1024;
+};
+
+// A download stopped by one of its limits; the message says which.
+class EWebLimitError : public EFileError {
+public:
+    using EFileError::EFileError;
+};
 
 class TOstrelServices {
 public:
@@ -48,9 +64,10 @@ public:
     static bool ContainsNumber(const QString& AText);
 
     // Synchronous for the caller while the event loop keeps running; an HTTP error status
-    // or a network failure raises EFileError and leaves any existing target untouched.
-    bool GetFileFromWeb(const QString& AAddress, const QString& ATargetFile);
-    QByteArray GetStrFromWeb(const QString& AAddress);
+    // or a network failure raises EFileError, a limit EWebLimitError, and any existing target
+    // is left untouched. The file is written while the body arrives (checked file writer).
+    bool GetFileFromWeb(const QString& AAddress, const QString& ATargetFile, const TWebLimits& ALimits = TWebLimits());
+    QByteArray GetStrFromWeb(const QString& AAddress, const TWebLimits& ALimits = TWebLimits());
 
     bool WaitStart(const QString& AMessage);
     bool WaitEnd();

@@ -95,10 +95,16 @@ void WritePage(const TSearchParts& AParts, QXmlStreamWriter& AXml, const TAdvMMS
 
 // ---- Reading ---------------------------------------------------------------------------
 
+// Unit numbers a result file may hold: a sentence or paragraph number (hidden units as their
+// negative). No fragment has nearly this many units; a larger value (or the smallest int32,
+// whose negative does not exist) is a damaged file.
+constexpr int32_t MaxUnitNumber = 1000000;
+
 struct TFileNode {
     int32_t RemId = -1;
     int32_t LibId = -1;
-    int32_t MMId = -1;  // the package written with the node, -1 when none
+    int32_t MMId = -1;     // the package written with the node
+    bool HasMMId = false;  // the node names its package (mmid): no other package stands in
     bool IsRemedy = false;
     bool HasTitle = false;
 };
@@ -179,8 +185,14 @@ private:
                 while (AXml.readNextStartElement()) {
                     if (Tab.NodeError.isEmpty()) {
                         int32_t Unit = 0;
-                        if (Number(AXml.attributes(), QStringLiteral("xd"), Unit, Tab.NodeError))
-                            Hit.Units.push_back(Unit);
+                        if (Number(AXml.attributes(), QStringLiteral("xd"), Unit, Tab.NodeError)) {
+                            if (Unit < -MaxUnitNumber || Unit > MaxUnitNumber)
+                                Tab.NodeError = QStringLiteral("the unit number %1 lies outside -%2 to %2")
+                                                    .arg(Unit)
+                                                    .arg(MaxUnitNumber);
+                            else
+                                Hit.Units.push_back(Unit);
+                        }
                     }
                     AXml.skipCurrentElement();
                 }
@@ -203,7 +215,7 @@ private:
         if (Attributes.hasAttribute(QLatin1String("lid")))
             Number(Attributes, QStringLiteral("lid"), Node.LibId, AError);
         if (Attributes.hasAttribute(QLatin1String("mmid")))
-            Number(Attributes, QStringLiteral("mmid"), Node.MMId, AError);
+            Node.HasMMId = Number(Attributes, QStringLiteral("mmid"), Node.MMId, AError);
         Node.IsRemedy = Attributes.value(QLatin1String("isr")).trimmed() == QLatin1String("1");
         Node.HasTitle = Attributes.value(QLatin1String("isf")).trimmed() == QLatin1String("1");
         return Node;
@@ -276,7 +288,7 @@ public:
         if (Data.RemId == -1 && Data.LibId == -1) {
             Data.Caption = QString::fromLatin1(TSearchResultTree::NonRemedyCaption);
         } else if (Data.RemId == -1) {
-            LibraryNode(Data, ANode.MMId);
+            LibraryNode(Data, ANode);
         } else if (!IsRemedy(Data.RemId)) {
             Data.Caption = QString::fromLatin1(TSearchResultTree::NonRemedyCaption);
             Data.RemId = -1;
@@ -295,15 +307,15 @@ public:
         for (const int32_t Unit : AHit.Units)
             Data.Owned->Add(Unit);
         if (ASortByRemedy) {
-            LibraryNode(Data, AHit.Node.MMId);
+            LibraryNode(Data, AHit.Node);
         } else if (IsRemedy(Data.RemId)) {
-            Data.MMId = PackageOfTitle(Data.LibId, AHit.Node.MMId);
+            Data.MMId = PackageOfTitle(Data.LibId, AHit.Node);
             // Without its library the hit cannot be shown; it is left without one.
             if (Data.MMId == -1)
                 Data.LibId = -1;
             RemedyNode(Data);
         } else {
-            Data.MMId = PackageOfFragment(Data.RemId, AHit.Node.MMId);
+            Data.MMId = PackageOfFragment(Data.RemId, AHit.Node);
             if (Data.MMId == -1) {
                 Data.RemId = -1;
                 Data.Caption = TitleNotPresentCaption;
@@ -325,33 +337,40 @@ private:
         return Data;
     }
 
-    // The package written with the node when it still has that library (or fragment), else
-    // the first (last) package that has one.
-    int PackageOfTitle(int ALibId, int AFileMMId) const
+    // The package written with the node when it still has that library (or fragment); -1
+    // when the node names a package that does not (another package's library of the same
+    // number is another book). Only a node without a package (a file written before mmid was
+    // kept) takes the first (last) package that has one.
+    int PackageOfTitle(int ALibId, const TFileNode& ANode) const
     {
-        if (AFileMMId >= 1 && static_cast<size_t>(AFileMMId) <= FCatalog.GlobalLibrariesList.size() && ALibId >= 0) {
-            const TSimpleSortStringList* Libraries = FCatalog.GlobalLibrariesList[static_cast<size_t>(AFileMMId) - 1].get();
+        if (!ANode.HasMMId)
+            return FindPackageOfTitle(FCatalog, ALibId);
+        const int MMId = ANode.MMId;
+        if (MMId >= 1 && static_cast<size_t>(MMId) <= FCatalog.GlobalLibrariesList.size() && ALibId >= 0) {
+            const TSimpleSortStringList* Libraries = FCatalog.GlobalLibrariesList[static_cast<size_t>(MMId) - 1].get();
             if (Libraries && ALibId < Libraries->Count() && !Libraries->Strings(ALibId).isEmpty())
-                return AFileMMId;
+                return MMId;
         }
-        return FindPackageOfTitle(FCatalog, ALibId);
+        return -1;
     }
 
-    int PackageOfFragment(int AFragId, int AFileMMId) const
+    int PackageOfFragment(int AFragId, const TFileNode& ANode) const
     {
-        if (AFileMMId >= 1 && AFileMMId <= FCatalog.PackageSlotCount() && AFragId >= 0 &&
-            AFragId < TPackageCatalog::FragKeyFactor) {
-            const int64_t Key = int64_t(AFragId) + int64_t(AFileMMId) * TPackageCatalog::FragKeyFactor;
+        if (!ANode.HasMMId)
+            return FindPackageOfFragment(FCatalog, AFragId);
+        const int MMId = ANode.MMId;
+        if (MMId >= 1 && MMId <= FCatalog.PackageSlotCount() && AFragId >= 0 && AFragId < TPackageCatalog::FragKeyFactor) {
+            const int64_t Key = int64_t(AFragId) + int64_t(MMId) * TPackageCatalog::FragKeyFactor;
             int Index = 0;
             if (Key <= INT32_MAX && FCatalog.GlobalLibFragIDList.Find(static_cast<int32_t>(Key), Index))
-                return AFileMMId;
+                return MMId;
         }
-        return FindPackageOfFragment(FCatalog, AFragId);
+        return -1;
     }
 
-    void LibraryNode(TMMTreeNodeData& AData, int AFileMMId) const
+    void LibraryNode(TMMTreeNodeData& AData, const TFileNode& ANode) const
     {
-        AData.MMId = PackageOfTitle(AData.LibId, AFileMMId);
+        AData.MMId = PackageOfTitle(AData.LibId, ANode);
         if (AData.MMId == -1) {
             AData.LibId = -1;
             AData.Caption = TitleNotPresentCaption;

@@ -11,8 +11,11 @@
 //
 // Captions and sort keys are not stored: they are looked up again in the packages loaded
 // when the file is opened. "mmid" (the package of a library node or hit) is written because
-// library ids repeat across packages; a file without it, or whose package no longer has
-// that library, finds the package by library id (FindPackageOfTitle) or fragment id.
+// library ids repeat across packages. A node that names its package shows
+// "Library title not present in current MM pack" when that package is not installed or no
+// longer has the library (or fragment); only a node without mmid (older files) finds its
+// package by library id (FindPackageOfTitle) or fragment id. Unit numbers ("xd") must lie in
+// -1000000 to 1000000.
 #include <QString>
 #include <vector>
 

@@ -17,6 +17,7 @@
 #include "text/WordIndex.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 
 namespace {
@@ -73,6 +74,7 @@ void TSearchCommand::EnsureWordList(bool ANODC)
 
 void TSearchCommand::EnsureIndexImages(int32_t ASearchMatchType)
 {
+    DropCutImages();
     TPackageCatalog& Catalog = FParts.Packages;
     const bool Sentences = ASearchMatchType == SearchInSentences;
     std::vector<TIndexImageRef>& Images = Sentences ? Catalog.GlobalSMemoryList : Catalog.GlobalPMemoryList;
@@ -90,16 +92,27 @@ void TSearchCommand::EnsureIndexImages(int32_t ASearchMatchType)
     }
 }
 
-void TSearchCommand::DropCutImages()
+void TSearchCommand::DropCutImages(bool AWaitForChecks)
 {
     TPackageCatalog& Catalog = FParts.Packages;
     for (std::vector<TIndexImageRef>* Images : {&Catalog.GlobalSMemoryList, &Catalog.GlobalPMemoryList}) {
         for (TIndexImageRef& Image : *Images) {
-            const std::shared_ptr<const TIndexPostings> Postings = Image ? PostingsOf(Image) : nullptr;
-            if (Image && (Image->Faults() > 0 || (Postings && Postings->Faults() > 0))) {
+            if (!Image)
+                continue;
+            const std::shared_ptr<const TIndexPostings> Postings = PostingsOf(Image);
+            if (Image->Faults() > 0 || (Postings && Postings->Faults() > 0)) {
                 FParts.UI.ShowError(QStringLiteral("Index file \"%1\" is damaged: it was cut while it was in use.")
-                                           .arg(Image->FileName()));
+                                        .arg(Image->FileName()));
                 Image.reset();  // loaded and checked again at the next search
+                continue;
+            }
+            const QString Damage = Image->TakeChecksumFailure(AWaitForChecks);
+            if (!Damage.isEmpty()) {
+                // The saved posting table goes too, so the next load checks the file in full
+                // (and refuses it until the package is indexed again).
+                QFile::remove(TIndexPostings::TableFileName(Image->FileName()));
+                FParts.UI.ShowError(Damage);
+                Image.reset();
             }
         }
     }
@@ -132,6 +145,7 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
         if (ASettings.CaseMode != CaseModeNone)
             ABoxText = ApplyCaseMode(ASettings.CaseMode, ABoxText);
         if (!ABoxText.isEmpty()) {
+            CheckQueryLength(ABoxText);  // before a page is made for it
             Run.Page = CreateSearchResultPage(ABoxText + GetSynonymLevelSuffix(ASettings.SynonymTriggerLevels),
                                               ASettings.SortByRemedy, ASettings.SearchMatchType == SearchInWholeText,
                                               ASettings.SortByRecordCount);

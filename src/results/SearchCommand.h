@@ -75,8 +75,10 @@ public:
     // list; computed once.
     const TIntList& HitUnits(TAdvMMSRData& APage, TMMTreeNode& AHit);
     // Reports every loaded image whose file was cut while it was mapped (its hits were left
-    // out) and unloads it, so that the next search loads and checks it again.
-    void DropCutImages();
+    // out), or whose background checksum check found other bytes than were indexed (with
+    // AWaitForChecks, checks still running are waited for), and unloads it, so that the next
+    // search loads and checks it again.
+    void DropCutImages(bool AWaitForChecks = false);
 
 private:
     TSearchParts FParts;

@@ -1,10 +1,10 @@
 #include "search/IndexPostings.h"
 
 #include "core/Errors.h"
+#include "core/FileWriter.h"
 #include "core/UserInterface.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -221,12 +221,12 @@ bool TIndexPostings::Save(const TIndexImage& AImage) const
     Header.WordSlots = static_cast<uint32_t>(FUnits.Start.size() - 1);
     Header.UnitPostings = static_cast<uint32_t>(FUnits.Offsets.size());
     Header.RecordPostings = static_cast<uint32_t>(FRecords.Offsets.size());
-    QSaveFile File(TableFileName(AImage.FileName()));
-    if (!File.open(QIODevice::WriteOnly))
-        return false;
-    const auto BodyBytes = static_cast<qint64>(FBody.size() * sizeof(uint32_t));
-    return File.write(reinterpret_cast<const char*>(&Header), sizeof Header) == qint64(sizeof Header) &&
-           File.write(reinterpret_cast<const char*>(FBody.data()), BodyBytes) == BodyBytes && File.commit();
+    TFileWriter File(TableFileName(AImage.FileName()));
+    File.Open();
+    File.Write(reinterpret_cast<const char*>(&Header), sizeof Header);
+    File.Write(reinterpret_cast<const char*>(FBody.data()), static_cast<qint64>(FBody.size() * sizeof(uint32_t)));
+    File.Commit();
+    return true;
 }
 
 std::shared_ptr<const TIndexPostings> TIndexPostings::OpenSaved(const TIndexImage& AImage, const TIndexLimits* ALimits)
@@ -463,12 +463,20 @@ bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const
         // A saved table is written only after the file passed every check, and names the
         // file as it was then: while the file is unchanged the checks need not be repeated.
         Postings = TIndexPostings::OpenSaved(*Image, &ALimits);
+        if (Postings)
+            Image->StartChecksumCheck();  // the saved table does not vouch for the bytes
         if (!Postings) {
             Image->Check(&ALimits);
             Image->CheckChecksum();
             Postings = TIndexPostings::Build(*Image);
-            if (Postings)
-                Postings->Save(*Image);  // a folder we cannot write to only costs the next process the build
+            if (Postings) {
+                try {
+                    Postings->Save(*Image);
+                } catch (const EFileError&) {
+                    // A full disk or a folder we cannot write to only costs the next process
+                    // the build; the writer left no part of a table behind.
+                }
+            }
         }
         return Image;
     });

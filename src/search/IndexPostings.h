@@ -24,8 +24,8 @@ public:
     // The table saved beside AImage's file, when it belongs to that file as it is now and
     // its word IDs and libraries lie within ALimits (null: not checked); else null.
     static std::shared_ptr<const TIndexPostings> OpenSaved(const TIndexImage& AImage, const TIndexLimits* ALimits);
-    // Saves the table beside AImage's file (written to a temporary file and renamed); false
-    // when it cannot be written.
+    // Saves the table beside AImage's file through the checked file writer; false when there
+    // is nothing to save, EFileError with the system's reason when it cannot be written.
     bool Save(const TIndexImage& AImage) const;
     static QString TableFileName(const QString& AIndexFileName);
 

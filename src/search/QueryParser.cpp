@@ -1,5 +1,6 @@
 #include "search/QueryParser.h"
 
+#include "core/Errors.h"
 #include "core/OstrelServices.h"
 #include "search/WordSuggestion.h"
 #include "text/TextNormalisation.h"
@@ -54,6 +55,31 @@ bool IsNearOperator(const QString& AKeyword, TNearOperator& AOperator)
     AOperator.Forward = HasGreater && !HasLess;
     AOperator.Backward = HasLess && !HasGreater;
     return true;
+}
+
+int CountQueryTerms(const QString& AText)
+{
+    int Count = 0;
+    TNearOperator Operator;
+    for (const QStringView Keyword : QStringView(AText).tokenize(u' ', Qt::SkipEmptyParts)) {
+        for (const QStringView Piece : Keyword.tokenize(u'+', Qt::SkipEmptyParts)) {
+            if (Piece.size() >= 2 && !IsNearOperator(Piece.toString(), Operator))
+                ++Count;
+        }
+    }
+    return Count;
+}
+
+QString TooManyTermsText(int ACount)
+{
+    return QStringLiteral("The query has %1 terms; a query may have at most %2.").arg(ACount).arg(MaxQueryTerms);
+}
+
+void CheckQueryLength(const QString& AText)
+{
+    const int Count = CountQueryTerms(AText);
+    if (Count > MaxQueryTerms)
+        throw EMMError(TooManyTermsText(Count));
 }
 
 TLevelPrefix ParseLevelPrefix(const QString& AKeyword)
@@ -154,6 +180,7 @@ bool TSearchParser::ParseNearOperator(const QString& AKeyword, TMatchNode* APrev
 
 bool TSearchParser::ParseSearchQuery(const QString& AText)
 {
+    CheckQueryLength(AText);
     QString Text = AText.trimmed();
     FData.UsesNearFunction = false;
     FData.EvalNode = nullptr;

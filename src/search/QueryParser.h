@@ -24,8 +24,19 @@ struct TSearchEnvironment {
     int* SynonymDeepLevelIndex = nullptr;       // GlobalSynonymDeepLevelIndex (0 before parsing)
 };
 
+// The most terms a query may have: a longer one is refused with TooManyTermsText before any
+// work (the parse is linear in the terms, but each term may cost a synonym lookup, a
+// word-list scan and a node in every unit's evaluation).
+constexpr int MaxQueryTerms = 1000;
+// The number of terms of AText: keywords of two or more characters that are no NEAR operator.
+int CountQueryTerms(const QString& AText);
+// "The query has <n> terms; a query may have at most 1000."
+QString TooManyTermsText(int ACount);
+// Raises EMMError with TooManyTermsText when AText has more than MaxQueryTerms terms.
+void CheckQueryLength(const QString& AText);
+
 // Rebuilds AData's tree and lists from AText. True when some batch has all its positive
-// terms found and the query yields at least one word ID. Reads AData.NODC,
+// terms found and the query yields at least one word ID (CheckQueryLength first). Reads AData.NODC,
 // AData.SynonymTriggerLevels and AData.CurrentWordList (null: an empty list).
 bool ParseSearchQuery(TMMSearchData& AData, const QString& AText, const TSearchEnvironment& AEnvironment);
 

@@ -33,3 +33,8 @@ void TStoreSynonymLookup::StartBatch()
     if (FParams)
         FParams->PartFollowTriggerListsList.Clear();
 }
+
+int TStoreSynonymLookup::LongestTriggerWordCount() const
+{
+    return FParams ? FParams->LongestTriggerWordCount : 0;
+}

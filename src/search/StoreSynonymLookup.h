@@ -15,6 +15,7 @@ public:
     void LookupSynonyms(TSynonymStrings& AOutput, uint8_t ALevels, const TSOIntList* ATargets, int AWordCount,
                         bool ANoDiacritics, const QString& ATerm) override;
     void StartBatch() override;
+    int LongestTriggerWordCount() const override;
 
 private:
     TAdvMMSynonymParams* FParams;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // One text of the lookup's output, in output order: a synonym string (words separated by
@@ -26,4 +27,7 @@ public:
                                 bool ANoDiacritics, const QString& ATerm) = 0;
     // A new query batch: part-follow lists may be handed out again.
     virtual void StartBatch() = 0;
+    // The most words any trigger has: a run of more query terms cannot fire one, so the
+    // resolver looks up no longer runs. Unknown: no bound.
+    virtual int LongestTriggerWordCount() const { return std::numeric_limits<int>::max(); }
 };

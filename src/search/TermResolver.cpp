@@ -5,6 +5,9 @@
 #include "synonyms/SynonymText.h"
 #include "text/TextNormalisation.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 const TSimpleSortStringList& EmptyWordList()
@@ -146,7 +149,11 @@ bool TSearchParser::ResolveMultiWordTriggers()
     QString Phrase = Terms.back()->Data.Text;
     Log(QStringLiteral("\r\n") + Pad() + QStringLiteral(" resolving term:\"") + Phrase + QStringLiteral("\"\r\n"));
     bool Result = false;
-    for (int I = static_cast<int>(Terms.size()) - 2; I >= 0; --I) {
+    // Runs longer than the longest trigger cannot fire one: only the last Longest terms are
+    // looked up together, so a long query costs a bounded number of lookups per term.
+    const int Longest = FEnvironment.Synonyms ? FEnvironment.Synonyms->LongestTriggerWordCount() : 0;
+    const int Lowest = std::max(0, static_cast<int>(std::min<size_t>(Terms.size(), INT_MAX)) - std::max(Longest, 1));
+    for (int I = static_cast<int>(Terms.size()) - 2; I >= Lowest; --I) {
         TMatchNode* Term = Terms[static_cast<size_t>(I)];
         Phrase = Term->Data.Text + QLatin1Char(' ') + Phrase;
         TSynonymStrings Synonyms;

@@ -126,6 +126,7 @@ TSynonymLoader::TTriggerRecords TSynonymLoader::FindOrAddTrigger(TTriggerKind& A
     }
     AKind.Keys.push_back(Key);
     AKind.ByKey.insert(Key, Records);
+    FParams.LongestTriggerWordCount = std::max(FParams.LongestTriggerWordCount, AFragment.Trigger.WordCount);
     return Records;
 }
 
@@ -292,6 +293,12 @@ void TSynonymLoader::Finish()
 
 }  // namespace
 
+bool IsSynonymLineSkipped(const QString& ATrimmedLine)
+{
+    return ATrimmedLine.isEmpty() || (ATrimmedLine.size() >= 2 && (ATrimmedLine.startsWith(QStringLiteral("//")) ||
+                                                                   ATrimmedLine.startsWith(QStringLiteral("/*"))));
+}
+
 QStringList DecodeSynonymFileLines(const QByteArray& AData)
 {
     const std::optional<QStringConverter::Encoding> Bom = QStringConverter::encodingForData(AData);
@@ -305,16 +312,45 @@ QStringList DecodeSynonymFileLines(const QByteArray& AData)
     return Lines;
 }
 
+void CheckSynonymFileCost(const QStringList& ALines)
+{
+    qsizetype Total = 0;
+    for (qsizetype I = 0; I < ALines.size(); ++I) {
+        const QString Line = TrimControls(ALines[I]);
+        if (IsSynonymLineSkipped(Line))
+            continue;
+        qsizetype Bullets = 0;
+        bool First = true;
+        for (const QStringView Part : QStringView(Line).tokenize(u';')) {
+            const bool Empty = TrimControls(Part.toString()).isEmpty();
+            if (First && Empty)
+                break;  // the whole line is ignored
+            First = false;
+            if (!Empty)
+                ++Bullets;
+        }
+        if (Bullets > MaxBulletsPerLine)
+            throw EMMError(QStringLiteral("Line %1 of the synonym file has %2 bullets; a line may have at most %3.")
+                               .arg(I + 1)
+                               .arg(Bullets)
+                               .arg(MaxBulletsPerLine));
+        Total += Bullets;
+        if (Total > MaxSynonymBullets)
+            throw EMMError(QStringLiteral("The synonym file has more than %1 bullets (line %2); it is not loaded.")
+                               .arg(MaxSynonymBullets)
+                               .arg(I + 1));
+    }
+}
+
 void CompileSynonymLines(TAdvMMSynonymParams& AParams, const QStringList& ALines)
 {
+    CheckSynonymFileCost(ALines);
     AParams.SynonymLines = ALines;
     TSynonymLoader Loader(AParams);
     try {
         for (const QString& RawLine : ALines) {
             const QString Line = TrimControls(RawLine);
-            if (Line.isEmpty())
-                continue;
-            if (Line.size() >= 2 && (Line.startsWith(QStringLiteral("//")) || Line.startsWith(QStringLiteral("/*"))))
+            if (IsSynonymLineSkipped(Line))
                 continue;
             Loader.CompileLine(Line);
         }
@@ -334,5 +370,10 @@ void ParseSynonymFile(TAdvMMSynonymParams& AParams, const QString& AAppPath)
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly))
         throw EFileError(QStringLiteral("Cannot read the synonym file %1: %2").arg(Path, File.errorString()));
+    if (File.size() > MaxSynonymFileSize)
+        throw EFileError(QStringLiteral("The synonym file %1 has %2 bytes; a synonym file may have at most %3.")
+                             .arg(Path)
+                             .arg(File.size())
+                             .arg(MaxSynonymFileSize));
     CompileSynonymLines(AParams, DecodeSynonymFileLines(File.readAll()));
 }

@@ -16,6 +16,13 @@
 // The file's name in the application folder.
 inline QString SynonymFileName() { return QStringLiteral("mmsynonyms.cfg"); }
 
+// What one file may cost, so that a damaged or hostile file is refused with a clear message
+// instead of taking minutes and gigabytes: its size, the bullets (non-empty fragments) of one
+// line and of the whole file.
+constexpr qint64 MaxSynonymFileSize = 64 * 1024 * 1024;
+constexpr int MaxBulletsPerLine = 10000;
+constexpr int MaxSynonymBullets = 500000;
+
 // Reads "mmsynonyms.cfg" of AAppPath into AParams; a missing file leaves the store empty.
 // Errors (unreadable file, the file's own errors) raise EMMError with the message to show.
 void ParseSynonymFile(TAdvMMSynonymParams& AParams, const QString& AAppPath);
@@ -24,5 +31,11 @@ void ParseSynonymFile(TAdvMMSynonymParams& AParams, const QString& AAppPath);
 // 8-bit encoding) and splits them at CR LF, LF or CR.
 QStringList DecodeSynonymFileLines(const QByteArray& AData);
 
-// Compiles ALines into an empty AParams and finishes the store (sorting, links, follows).
+// An empty line or a comment ("//" or "/*" at the start of the trimmed line).
+bool IsSynonymLineSkipped(const QString& ATrimmedLine);
+// Raises EMMError naming the limit when ALines hold more bullets in one line or in all than
+// allowed; counted before anything is compiled, so the refusal costs one pass over the text.
+void CheckSynonymFileCost(const QStringList& ALines);
+
+// Compiles ALines into an empty AParams (CheckSynonymFileCost first) and finishes the store (sorting, links, follows).
 void CompileSynonymLines(TAdvMMSynonymParams& AParams, const QStringList& ALines);

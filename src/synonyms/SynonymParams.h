@@ -77,6 +77,10 @@ public:
     // BulletList index of their bullet. The search empties it at the start of each batch.
     TObjectList<const TAdvMMSynonymFollowTriggerList, TSOIntList> PartFollowTriggerListsList;
 
+    // The most words of any trigger (plain or masked), set when loading ends: longer runs of
+    // query terms need no lookup.
+    int32_t LongestTriggerWordCount = 0;
+
     // The file's lines.
     QStringList SynonymLines;
 

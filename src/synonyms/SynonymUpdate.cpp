@@ -1,12 +1,13 @@
 #include "synonyms/SynonymUpdate.h"
 
 #include "core/Errors.h"
+#include "core/FileWriter.h"
 #include "core/OstrelServices.h"
 #include "core/UserInterface.h"
 #include "synonyms/SynonymStore.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <sys/stat.h>
 #include <zip.h>
 
 #ifndef LEXORA_SYNONYMS_URL_DEFAULT
@@ -56,13 +57,34 @@ bool ReadEntry(zip_t* AArchive, zip_uint64_t AIndex, QByteArray& AData)
     }
 }
 
-// The previous synonym file becomes the backup; false when it exists and cannot be copied.
-bool KeepBackup(const QString& ATarget, const QString& ABackup)
+// The previous synonym file becomes the backup (written like every other file, so a full
+// disk leaves the old backup and raises EFileError with the system's reason).
+void KeepBackup(const QString& ATarget, const QString& ABackup)
 {
-    if (!QFile::exists(ATarget))
-        return true;
-    QFile::remove(ABackup);
-    return QFile::copy(ATarget, ABackup);
+    QFile Old(ATarget);
+    if (!Old.exists())
+        return;
+    if (!Old.open(QIODevice::ReadOnly))
+        throw EFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(ATarget, Old.errorString()));
+    TFileWriter::WriteFile(ABackup, Old.readAll());
+}
+
+// A regular file: entries that record a symbolic link, a folder or a device are skipped
+// (extracting a link would write the link's target text as the synonym file).
+bool IsRegularEntry(zip_t* AArchive, zip_uint64_t AIndex, const QString& AName)
+{
+    if (AName.endsWith(QLatin1Char('/')) || AName.endsWith(QLatin1Char('\\')))
+        return false;
+    zip_uint8_t System = 0;
+    zip_uint32_t Attributes = 0;
+    if (zip_file_get_external_attributes(AArchive, AIndex, 0, &System, &Attributes) != 0)
+        return false;
+    if (System == ZIP_OPSYS_UNIX) {
+        const mode_t Type = static_cast<mode_t>(Attributes >> 16) & S_IFMT;
+        return Type == 0 || Type == S_IFREG;
+    }
+    // MS-DOS attributes: 0x10 marks a folder.
+    return (Attributes & 0x10) == 0;
 }
 
 // Restores the normal state (cursor) whatever ends the update.
@@ -131,17 +153,21 @@ bool TSynonymUpdate::ExtractSynonymFile(const QString& AArchive, const QString& 
             continue;
         if ((Stat.valid & ZIP_STAT_SIZE) && Stat.size > static_cast<zip_uint64_t>(MaxEntrySize))
             continue;
+        if (!IsRegularEntry(Archive.Handle, static_cast<zip_uint64_t>(Index), Name))
+            continue;
         QByteArray Data;
         if (!ReadEntry(Archive.Handle, static_cast<zip_uint64_t>(Index), Data))
             continue;
 
+        // The new file is on the disk before the backup is made, so a full disk changes nothing.
         const QString Target = AFolder + QLatin1Char('/') + QLatin1String(SynonymFileName);
-        QSaveFile File(Target);
-        if (!File.open(QIODevice::WriteOnly) || File.write(Data) != Data.size())
-            return false;
-        if (!KeepBackup(Target, AFolder + QLatin1Char('/') + QLatin1String(BackupFileName)))
-            return false;
-        return File.commit();
+        TFileWriter File(Target);
+        File.Open();
+        File.Write(Data);
+        File.Flush();
+        KeepBackup(Target, AFolder + QLatin1Char('/') + QLatin1String(BackupFileName));
+        File.Commit();
+        return true;
     }
     return false;
 }
@@ -157,12 +183,28 @@ TSynonymUpdate::TResult TSynonymUpdate::Run(const QString& AAddress, const std::
     QFile::remove(Archive);
 
     TBusyScope Busy(ABusy);
+    QByteArray Body;
     try {
-        TOstrelServices(FAppPath, &FUI).GetFileFromWeb(AAddress, Archive);
+        Body = TOstrelServices(FAppPath, &FUI).GetStrFromWeb(AAddress, FLimits);
     } catch (const EMMError& E) {
+        // What failed (the HTTP status, the network error, the limit that stopped it) on a
+        // second line.
         throw EMMError(QLatin1String(DownloadErrorText) + QStringLiteral("\n\r") + E.Message());
     }
-    if (!ExtractSynonymFile(Archive, FAppPath))
+    try {
+        TFileWriter::WriteFile(Archive, Body);
+    } catch (const EFileError& E) {
+        throw EMMError(QLatin1String(DownloadErrorText) + QStringLiteral("\n\r") + E.Message());
+    }
+    Body = QByteArray();
+    bool Extracted = false;
+    try {
+        Extracted = ExtractSynonymFile(Archive, FAppPath);
+    } catch (const EFileError& E) {
+        // A full disk or a read-only folder: the old file is kept, the reason is shown.
+        throw EMMError(QLatin1String(ExtractErrorText) + QStringLiteral("\n\r") + E.Message());
+    }
+    if (!Extracted)
         throw EMMError(QLatin1String(ExtractErrorText));
     QFile::remove(Archive);
     const qint64 SizeAfter = TOstrelServices::GetFileSize(Target);

@@ -6,8 +6,12 @@
 // The archive comes from the network, so only the synonym file may come out of it: the one
 // entry whose name without folders is "mmsynonyms.cfg" (any letter case); every other entry
 // is ignored; names holding "..", starting with "/" or "\" or with a drive letter are
-// refused, and so is an entry above MaxEntrySize bytes. The file is written through a
-// temporary file and renamed, and the previous one is kept as "mmsynonyms.cfg.bak".
+// refused, and so is an entry above MaxEntrySize bytes or one that is not a regular file (a
+// symbolic link, a folder). The file is written by the checked file writer, and the previous
+// one is kept as "mmsynonyms.cfg.bak". The download stops at an overall deadline and a size
+// cap (TWebLimits), and the message then says which limit stopped it.
+#include "core/OstrelServices.h"
+
 #include <QString>
 #include <functional>
 
@@ -48,8 +52,12 @@ public:
     // the download or the extraction error; the synonym file is then unchanged.
     TResult Run(const QString& AAddress, const std::function<void(bool)>& ABusy = {});
 
+    // Limits of the download; tests shorten them.
+    void SetDownloadLimits(const TWebLimits& ALimits) { FLimits = ALimits; }
+
     // Writes the synonym file of AArchive into AFolder as described above. False when the
-    // archive cannot be read or holds no acceptable entry, or the file cannot be written.
+    // archive cannot be read or holds no acceptable entry; EFileError with the system's
+    // reason when the file or its backup cannot be written (the old file is then kept).
     static bool ExtractSynonymFile(const QString& AArchive, const QString& AFolder);
     // An entry name that may be extracted: no "..", no leading "/" or "\", no drive letter.
     static bool IsSafeEntryName(const QString& AName);
@@ -58,4 +66,5 @@ private:
     QString FAppPath;
     TUserInterface& FUI;
     TSynonymStore& FStore;
+    TWebLimits FLimits;
 };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <bit>
+#include <chrono>
 #include <cstring>
 #include <gcrypt.h>
 #include <mutex>
@@ -201,6 +202,29 @@ void TIndexImage::CheckChecksum() const
         RaiseDamagedIndex(FFileName, QStringLiteral("it has %1 bytes, %2 when it was written").arg(qint64(FCount) * 4).arg(Size));
     if (Crc32() != Crc)
         RaiseDamagedIndex(FFileName, QStringLiteral("its checksum differs from the one stored when it was written"));
+}
+
+void TIndexImage::StartChecksumCheck()
+{
+    if (FChecksumCheck.valid())
+        return;
+    FChecksumCheck = std::async(std::launch::async, [this]() -> QString {
+        try {
+            CheckChecksum();
+        } catch (const EMMError& E) {
+            return E.Message();
+        }
+        return QString();
+    });
+}
+
+QString TIndexImage::TakeChecksumFailure(bool AWait)
+{
+    if (!FChecksumCheck.valid())
+        return QString();
+    if (!AWait && FChecksumCheck.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return QString();
+    return FChecksumCheck.get();  // the future is spent: a verdict is reported once
 }
 
 void StoreIndexChecksum(const QString& AIndexFileName)

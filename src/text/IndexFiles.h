@@ -13,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,14 @@ public:
     // CRC-32 (ISO 3309) of the file's bytes.
     uint32_t Crc32() const;
 
+    // Runs CheckChecksum on a thread of its own, for an image taken into use without it (its
+    // saved posting table vouched for the structure, but not for bit rot that leaves the
+    // file's size and times alone). Its verdict is taken by TakeChecksumFailure.
+    void StartChecksumCheck();
+    // The damaged-index message of a background check that found a mismatch, once; empty
+    // while the check runs (unless AWait) or when it passed or none was started.
+    QString TakeChecksumFailure(bool AWait = false);
+
 private:
     TIndexImage() = default;
     const int32_t* FData = nullptr;
@@ -78,6 +87,7 @@ private:
     std::unique_ptr<TMappedFile> FMapped;
     QString FFileName;
     TFileIdentity FIdentity;
+    std::future<QString> FChecksumCheck;  // waited for when the image goes
 };
 
 using TIndexImageRef = std::shared_ptr<TIndexImage>;

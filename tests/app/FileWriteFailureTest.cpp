@@ -1,13 +1,19 @@
 // Every file the program writes, written under a file-size limit (as a full disk shows it):
 // the write fails with the system's reason naming the file, and the file keeps its old bytes.
+#include "core/FileWriter.h"
 #include "core/KeyStore.h"
 #include "packages/MaintenanceTools.h"
 #include "packages/PackageIndexer.h"
 #include "results/ResultExport.h"
 #include "results/ResultFile.h"
 #include "results/SearchCommand.h"
+#include "search/IndexPostings.h"
 #include "support/ChildProcess.h"
+#include "support/TinyDisk.h"
+#include "support/ZipBuilder.h"
+#include "synonyms/SynonymUpdate.h"
 #include "text/IndexFiles.h"
+#include "text/IndexerLock.h"
 #include "text/IndexerTestSupport.h"
 #include "text/WordIndex.h"
 
@@ -171,4 +177,150 @@ TEST(FileWriteFailure, ConfigurationDatabaseNamesItsFile)
         << Outcome.Message.toStdString();
     EXPECT_EQ(CompiledFlags(Inst.Path(), "MMPacks"), (QMap<int, int>{{1, 1}, {2, 1}}));
     EXPECT_EQ(FileBytes(SentenceIndexFileName(Inst.Path(), 2)), Sentences);
+}
+
+namespace {
+
+// One writer on a nearly full disk.
+struct TDiskCase {
+    const char* What;
+    const char* File;     // the file written, relative to the installation
+    qint64 FreeBytes;     // left free before the work; -1: the work fills the disk itself
+    std::function<void(const QString& APath)> Prepare;  // on the disk before it is filled; may be empty
+    std::function<void(const QString& APath)> Work;     // the write, which must fail
+    const char* Reason;   // the system's reason the message must end with
+};
+
+// Indexes package AMMId and fills the disk just before AStep.
+std::function<void(const QString&)> IndexFullAt(int AMMId, TIndexStep AStep)
+{
+    return [=](const QString& APath) {
+        TIndexerRig Rig(APath);
+        Rig.Engine->Indexer().SetStepHook([&](TIndexStep S) {
+            if (S == AStep)
+                FillDisk(APath, 0);
+        });
+        Rig.Index(AMMId);
+    };
+}
+
+// Runs ACase in a child with its own tiny disk holding a copy of the installation AFrom.
+// The child reports "SKIP: <why>" when it cannot mount, else three lines: the message of
+// the error (or "<no error>"), whether the file kept its old bytes, and the names that
+// appeared beside it.
+QString RunOnTinyDisk(const QString& AFrom, const TDiskCase& ACase)
+{
+    const TChildOutcome Outcome = RunInChild([&] {
+        QString Why;
+        const QString Disk = MountTinyDisk(4 * 1024 * 1024, Why);
+        if (Disk.isEmpty())
+            throw EMMError(QStringLiteral("SKIP: ") + Why);
+        CopyFolderFiles(AFrom, Disk);
+        if (ACase.Prepare)
+            ACase.Prepare(Disk);
+        const QString Target = Disk + QLatin1Char('/') + QLatin1String(ACase.File);
+        const QByteArray OldBytes = FileBytes(Target);
+        const QStringList Before = QDir(Disk).entryList(QDir::Files | QDir::Hidden);
+        if (ACase.FreeBytes >= 0)
+            FillDisk(Disk, ACase.FreeBytes);
+        QString Message = QStringLiteral("<no error>");
+        try {
+            ACase.Work(Disk);
+        } catch (const EMMError& E) {
+            Message = E.Message();
+        }
+        QStringList Appeared = NewNames(Disk, Before);
+        Appeared.removeAll(QStringLiteral("zz-filler"));
+        throw EMMError(Message.replace(Disk, QStringLiteral("DISK")) + QLatin1Char('\n') +
+                       (FileBytes(Target) == OldBytes ? QStringLiteral("old bytes kept") : QStringLiteral("changed")) +
+                       QLatin1Char('\n') + Appeared.join(QLatin1Char(',')));
+    });
+    return Outcome.End == TChildOutcome::RaisedError ? Outcome.Message
+                                                     : QStringLiteral("child %1").arg(QLatin1String(OutcomeName(Outcome.End)));
+}
+
+}  // namespace
+
+// Every writer on a real full disk (a tmpfs of 4 MB filled up to a few pages): the error names
+// the file and the system's reason, the file keeps its old bytes, nothing is left beside it.
+TEST(FileWriteFailure, EveryWriterOnAFullDiskGivesTheSystemsReason)
+{
+    TTestInstallation Inst;
+    WriteTwoPackages(Inst);
+    FillPackBackup(Inst.Path());
+    {
+        TIndexerRig Rig(Inst);
+        ASSERT_TRUE(Rig.Index(1) && Rig.Index(2));
+    }
+    {
+        // The first search saves the posting tables beside the index files.
+        TStartedEngine E(Inst.Path());
+        QString Box = QStringLiteral("Fever");
+        QStringList History;
+        ASSERT_GT(TSearchCommand(E.Engine.SearchParts()).RunSearch(TSearchSettings(), Box, History).Count, 0);
+    }
+    const QString Table = TIndexPostings::TableFileName(QStringLiteral("mmsindex.idx"));
+    ASSERT_TRUE(QFile::exists(Inst.FilePath(Table)));
+    const QByteArray TableName = Table.toUtf8();
+    const QByteArray NewSynonyms = "|Fear; [1] Dread; " + QByteArray(64 * 1024, 'x') + "\n";
+
+    const TDiskCase Cases[] = {
+        {"synonym update", "mmsynonyms.cfg", 8192,
+         [&](const QString& APath) {
+             TFileWriter::WriteFile(APath + QStringLiteral("/mmsynonyms.cfg"), "|Fear; [1] Dread\n");
+             TFileWriter::WriteFile(APath + QStringLiteral("/mmsynonyms_temp.zip"),
+                                    BuildZip({{"mmsynonyms.cfg", NewSynonyms}}));
+         },
+         [](const QString& APath) {
+             if (!TSynonymUpdate::ExtractSynonymFile(APath + QStringLiteral("/mmsynonyms_temp.zip"), APath))
+                 throw EMMError(QStringLiteral("nothing extracted"));
+         },
+         "No space left on device"},
+        {"posting table", TableName.constData(), 0, nullptr,
+         [&](const QString& APath) {
+             const TIndexImageRef Image = TIndexImage::LoadFromFile(APath + QStringLiteral("/mmsindex.idx"));
+             const auto Postings = TIndexPostings::Build(*Image);
+             if (!Postings)
+                 throw EMMError(QStringLiteral("no posting table built"));
+             Postings->Save(*Image);
+         },
+         "No space left on device"},
+        {"results save", "fever.mms", -1, nullptr,
+         [](const QString& APath) {
+             TStartedEngine E(APath);
+             QString Box = QStringLiteral("Fever");
+             QStringList History;
+             TSearchRun Run = TSearchCommand(E.Engine.SearchParts()).RunSearch(TSearchSettings(), Box, History);
+             FillDisk(APath, 0);
+             WriteSearchResults(E.Engine.SearchParts(), {Run.Page.get()}, APath + QStringLiteral("/fever.mms"));
+         },
+         "No space left on device"},
+        {"synonym debug log", "syndebug.txt", -1, nullptr,
+         [](const QString& APath) {
+             TStartedEngine E(APath);
+             E.Engine.Synonyms().GlobalSynonymLog = QString(20000, QLatin1Char('s'));
+             FillDisk(APath, 0);
+             E.Engine.Synonyms().WriteSynonymDebugLog();
+         },
+         "No space left on device"},
+        {"word list", "mmwindex.idx", -1, nullptr, IndexFullAt(2, TIndexStep::ReplaceWordList), "No space left on device"},
+        {"sentence index file", "mmsindex2.idx", -1, nullptr, IndexFullAt(2, TIndexStep::ReadFragments),
+         "No space left on device"},
+        {"indexing lock", "mmindex.lock", 0, nullptr, [](const QString& APath) { TIndexerLock Lock(APath); },
+         "No space left on device"},
+        {"indexing lock on a read-only disk", "mmindex.lock", -1, nullptr,
+         [](const QString& APath) {
+             RemountReadOnly(APath);
+             TIndexerLock Lock(APath);
+         },
+         "Read-only file system"},
+    };
+    for (const TDiskCase& C : Cases) {
+        const QString Report = RunOnTinyDisk(Inst.Path(), C);
+        if (Report.startsWith(QLatin1String("SKIP: ")))
+            GTEST_SKIP() << "no tiny disk can be mounted here (" << Report.mid(6).toStdString() << ")";
+        const QString Expected = TFileWriter::FailureText(QStringLiteral("DISK/") + QLatin1String(C.File), QLatin1String(C.Reason)) +
+                                 QStringLiteral("\nold bytes kept\n");
+        EXPECT_EQ(Report.toStdString(), Expected.toStdString()) << C.What;
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -19,7 +20,11 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +109,17 @@ public:
     }
 
     const THostWindow& Window() const { return FWindow; }
+    void SetLimits(int AMaxConnections, int AIdleTimeoutMs)
+    {
+        Run([=, this] { FReceiver->SetLimits(AMaxConnections, AIdleTimeoutMs); });
+    }
+    // Open connections and the bytes they hold for unfinished frames.
+    QPair<int, qint64> Load()
+    {
+        QPair<int, qint64> Result;
+        Run([&] { Result = {FReceiver->ConnectionCount(), FReceiver->BufferedBytes()}; });
+        return Result;
+    }
     TInbox Inbox;
 
 private:
@@ -358,6 +374,96 @@ TEST_F(HostLinkTransportTest, UnsafeRegistryFolderIsRefused)
     struct stat Info;
     ASSERT_EQ(::lstat(Native.constData(), &Info), 0);
     EXPECT_EQ(Info.st_mode & 0777, 0700u);
+}
+
+// Many connections that each start a frame of the largest size and never finish it: the
+// receiver keeps at most its connection limit open, so what it holds for them stays bounded,
+// drops them once they fall silent, and then serves a real sender.
+TEST_F(HostLinkTransportTest, AConnectionFloodLeavesMemoryBoundedAndTheLinkWorking)
+{
+    constexpr int MaxConnections = 8;
+    constexpr int Flood = 200;
+    TThreadedWindow Lexora(QStringLiteral("Lexora"));
+    Lexora.SetLimits(MaxConnections, 500);
+    const QByteArray Path = QFile::encodeName(Lexora.Window().SocketPath);
+
+    QByteArray Header;
+    HostLink::AppendUInt32(Header, HostLink::MsgCopyData);
+    HostLink::AppendUInt32(Header, HostLink::DataKindText);
+    HostLink::AppendUInt32(Header, HostLink::MaxDataSize);
+    const QByteArray Chunk(64 * 1024, 'f');
+    std::vector<int> Fds;
+    std::vector<qint64> Sent;
+    int Connected = 0;
+    for (int I = 0; I < Flood; ++I) {
+        const int Fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ASSERT_GE(Fd, 0);
+        sockaddr_un Address{};
+        Address.sun_family = AF_UNIX;
+        ASSERT_LT(size_t(Path.size()), sizeof Address.sun_path);
+        std::memcpy(Address.sun_path, Path.constData(), size_t(Path.size()));
+        for (int Try = 0; Try < 200; ++Try) {  // a full backlog refuses for a moment
+            if (::connect(Fd, reinterpret_cast<sockaddr*>(&Address), sizeof Address) == 0) {
+                ++Connected;
+                break;
+            }
+            if (errno != EAGAIN)
+                break;
+            QThread::msleep(5);
+        }
+        if (::send(Fd, Header.constData(), size_t(Header.size()), MSG_NOSIGNAL) == Header.size()) {
+            Fds.push_back(Fd);
+            Sent.push_back(0);
+        } else {
+            ::close(Fd);
+        }
+    }
+    // Half a frame into every connection, then a byte now and then, so that none falls silent
+    // while the load is measured.
+    const qint64 Half = HostLink::MaxDataSize / 2;
+    QElapsedTimer Clock;
+    Clock.start();
+    qint64 LastKeepAlive = 0;
+    const auto Push = [&] {
+        const bool KeepAlive = Clock.elapsed() - LastKeepAlive >= 50;
+        if (KeepAlive)
+            LastKeepAlive = Clock.elapsed();
+        for (size_t I = 0; I < Fds.size(); ++I) {
+            const qint64 Left = Half - Sent[I];
+            const qint64 Size = Left > 0 ? std::min<qint64>(Left, Chunk.size()) : KeepAlive ? 1 : 0;
+            if (Size == 0 || Sent[I] >= HostLink::MaxDataSize - 1)
+                continue;
+            const ssize_t Written = ::send(Fds[I], Chunk.constData(), size_t(Size), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (Written > 0)
+                Sent[I] += Written;
+        }
+    };
+    while (Clock.elapsed() < 1500) {
+        Push();
+        QThread::msleep(2);
+    }
+    LastKeepAlive = -1000;
+    Push();
+    const QPair<int, qint64> Load = Lexora.Load();
+    EXPECT_LE(Load.first, MaxConnections);
+    EXPECT_LE(Load.second, qint64(MaxConnections) * (HostLink::HeaderSize + HostLink::MaxDataSize));
+    EXPECT_GT(Connected, MaxConnections * 2);
+    EXPECT_GE(Lexora.Inbox.Rejected.available(), Connected - MaxConnections);
+
+    // Silent connections are dropped, whatever they hold.
+    Clock.restart();
+    while (Lexora.Load().first > 0 && Clock.elapsed() < WaitMs)
+        QThread::msleep(20);
+    EXPECT_EQ(Lexora.Load(), (QPair<int, qint64>{0, 0}));
+    for (const int Fd : Fds)
+        ::close(Fd);
+
+    const std::optional<THostWindow> Window = FindWindowByTitle(QStringLiteral("Lexora"));
+    ASSERT_TRUE(Window.has_value());
+    DeliverCopyData(*Window, HostLink::DataKindRemedy, QByteArray("\x07\x00\x00\x00", 4));
+    QMutexLocker Locker(&Lexora.Inbox.Lock);
+    EXPECT_EQ(Lexora.Inbox.RemIds, QList<int>{7});
+    EXPECT_TRUE(Lexora.Inbox.Messages.size() == 1);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "core/OstrelServices.h"
 
+#include "support/LocalWebServer.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QTcpServer>
@@ -114,6 +117,42 @@ TEST_F(WebDownloadTest, FailuresRaiseAndLeaveTheTargetAlone)
     }
     ASSERT_TRUE(Old.open(QIODevice::ReadOnly));
     EXPECT_EQ(Old.readAll(), QByteArray("previous"));
+}
+
+// The file is written while the body arrives; a limit stops it with EWebLimitError and the
+// old file stays, without a temporary file beside it.
+TEST_F(WebDownloadTest, LimitsStopAFileDownloadAndKeepTheOldFile)
+{
+    TLocalWebServer Server;
+    Server.ServeTrickle("/slow.zip", 50, 1000);
+    Server.ServeStream("/endless.zip", 256 * 1024 * 1024);
+    QTemporaryDir Dir;
+    const QString Target = Dir.filePath(QStringLiteral("mmsynonyms.zip"));
+    QFile Old(Target);
+    ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+    Old.write("previous");
+    Old.close();
+    TWebLimits Limits;
+    Limits.DeadlineMs = 500;
+    Limits.MaxBytes = 4 * 1024 * 1024;
+    const struct {
+        const char* Path;
+        const char* Reason;
+    } Cases[] = {{"/slow.zip", "no complete answer within 0.5 seconds"},
+                 {"/endless.zip", "the answer is larger than 4 MB"}};
+    for (const auto& Case : Cases) {
+        try {
+            Services.GetFileFromWeb(Server.Url(Case.Path), Target, Limits);
+            ADD_FAILURE() << Case.Path << " was not stopped";
+        } catch (const EWebLimitError& E) {
+            EXPECT_EQ(E.Message(), QStringLiteral("Cannot download \"%1\": %2").arg(Server.Url(Case.Path), QLatin1String(Case.Reason)));
+        }
+        ASSERT_TRUE(Old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(Old.readAll(), QByteArray("previous")) << Case.Path;
+        Old.close();
+        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList({"mmsynonyms.zip"})) << Case.Path;
+    }
+    EXPECT_LT(Server.BodyBytesSent(), 256 * 1024 * 1024);
 }
 
 }  // namespace

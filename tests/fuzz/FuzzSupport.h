@@ -20,10 +20,14 @@ inline void InitQt(int* AArgc, char*** AArgv)
     static QCoreApplication App(*AArgc, *AArgv);
 }
 
-// A folder for the files the targets write, removed when the run ends.
+// A folder for the files the targets write, removed when the run ends. It lies in memory
+// (/dev/shm) where there is one: the engine's writer flushes every file and its folder to
+// the disk, which on a disk costs milliseconds per input.
 inline const QTemporaryDir& ScratchDir()
 {
-    static QTemporaryDir Dir;
+    static QTemporaryDir Dir = QFile::exists(QStringLiteral("/dev/shm"))
+                                   ? QTemporaryDir(QStringLiteral("/dev/shm/lexora-fuzz-XXXXXX"))
+                                   : QTemporaryDir();
     if (!Dir.isValid()) {
         std::fprintf(stderr, "fuzz: cannot create a scratch folder\n");
         std::abort();

@@ -13,11 +13,22 @@ TResultInstallation* Installation = nullptr;
 
 }  // namespace
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize);
+
 extern "C" int LLVMFuzzerInitialize(int* AArgc, char*** AArgv)
 {
     Fuzz::InitQt(AArgc, AArgv);
     Installation = new TResultInstallation;
     Installation->Open();
+    // One input of each diacritics mode before the first real one: the word lists and what
+    // the engine makes on first use exist from now on, so an input that allocates more than
+    // it frees (and makes libFuzzer look for a leak, which costs a heap scan) is a real finding.
+    const QByteArray WarmUp = "<mmsearchresults><mmstab searchstr=\"a\" triggerlevels=\"3\" nodc=\"true\" "
+                              "sortbyremedy=\"true\"><hword text=\"fear\"/><it fid=\"1\" isr=\"1\"><ib fid=\"1\" "
+                              "lid=\"1\" mmid=\"1\"><ix xd=\"1\"/></ib></it></mmstab><mmstab searchstr=\"b\" "
+                              "triggerlevels=\"0\" nodc=\"false\" sortbyremedy=\"false\"><it lid=\"1\"><ib fid=\"500\" "
+                              "lid=\"1\" isf=\"1\"/></it></mmstab></mmsearchresults>";
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(WarmUp.constData()), size_t(WarmUp.size()));
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "text/WordIndex.h"
 
 #include <QDir>
+#include <cstring>
 
 namespace {
 
@@ -31,6 +32,8 @@ bool SameList(const TSortStringList& A, const TSortStringList& B)
 
 }  // namespace
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize);
+
 extern "C" int LLVMFuzzerInitialize(int* AArgc, char*** AArgv)
 {
     Fuzz::InitQt(AArgc, AArgv);
@@ -38,6 +41,10 @@ extern "C" int LLVMFuzzerInitialize(int* AArgc, char*** AArgv)
     TKeyStore::Write(App, {{QStringLiteral("wordlist"), Password}});
     Keys = new TKeyStore;
     Keys->Load(App);
+    // Both modes once before the first real input, so what the engine makes on first use is
+    // not taken for a leak of that input (each suspected leak costs libFuzzer a heap scan).
+    for (const char* WarmUp : {"\x01" "2;1;fever;2;café;", "\x03" "2;1;fever;2;café;"})
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(WarmUp), std::strlen(WarmUp));
     return 0;
 }
 

@@ -185,6 +185,69 @@ TEST_F(ResultFileTest, DamagedFilesAreErrorsNamingTheFile)
     EXPECT_EQ(Loaded.Count(), 3);
 }
 
+// A node that names its package (mmid) shows the missing-title caption when that package is
+// not installed or lacks the library or fragment: another package's library of the same
+// number is another book. Files without mmid still find the package by library id.
+TEST_F(ResultFileTest, NodesNamingAMissingPackageAreNotShownUnderAnotherBook)
+{
+    const QString Missing = QStringLiteral("Library title not present in current MM pack");
+    const struct {
+        const char* Name;
+        const char* Tab;  // the contents of one mmstab
+        QStringList Lines;
+    } Cases[] = {
+        {"by remedy, package 77", "sortbyremedy=\"true\"><it fid=\"1\" isr=\"1\"><ib fid=\"1\" lid=\"1\" mmid=\"77\"/></it>",
+         {"Aconitum napellus -1/-1/1 r1t0", "  " + Missing + " -1/-1/1 r0t0 []"}},
+        {"by remedy, package 0", "sortbyremedy=\"true\"><it fid=\"1\" isr=\"1\"><ib fid=\"1\" lid=\"1\" mmid=\"0\"/></it>",
+         {"Aconitum napellus -1/-1/1 r1t0", "  " + Missing + " -1/-1/1 r0t0 []"}},
+        {"by remedy, a package without that library",
+         "sortbyremedy=\"true\"><it fid=\"1\" isr=\"1\"><ib fid=\"1\" lid=\"2\" mmid=\"2\"/></it>",
+         {"Aconitum napellus -1/-1/1 r1t0", "  " + Missing + " -1/-1/1 r0t0 []"}},
+        {"by title, library group of package 77",
+         "sortbyremedy=\"false\"><it lid=\"1\" mmid=\"77\"><ib fid=\"1\" lid=\"1\" isr=\"1\" mmid=\"77\"/></it>",
+         {Missing + " -1/-1/-1 r0t0", "  Aconitum napellus -1/-1/1 r1t0 []"}},
+        {"by title, a text of package 2 that it lacks",
+         "sortbyremedy=\"false\"><it lid=\"1\" mmid=\"2\"><ib fid=\"500\" lid=\"1\" isf=\"1\" mmid=\"2\"/></it>",
+         {"Clarke: Dictionary/Notes: Vol. 1 2/1/-1 r0t0", "  " + Missing + " -1/1/-1 r0t1 []"}},
+        {"without mmid the library's first package",
+         "sortbyremedy=\"true\"><it fid=\"1\" isr=\"1\"><ib fid=\"1\" lid=\"1\"/><ib fid=\"1\" lid=\"1\" mmid=\"2\"/></it>",
+         {"Aconitum napellus -1/-1/1 r1t0", "  Hering: Guiding Symptoms 1/1/1 r0t0 []",
+          "  Clarke: Dictionary/Notes: Vol. 1 2/1/1 r0t0 []"}},
+    };
+    for (const auto& Case : Cases) {
+        const QString Path = FilePath("package.mms");
+        WriteText(Path, QByteArray("<mmsearchresults><mmstab searchstr=\"a\" triggerlevels=\"0\" ") + Case.Tab +
+                            "</mmstab></mmsearchresults>");
+        TSearchResultPages Pages;
+        ASSERT_EQ(LoadSearchResults(Fixture.Engine->SearchParts(), Pages, Path), 1) << Case.Name;
+        EXPECT_EQ(TResultInstallation::TreeLines(*Pages.Page(0)), Case.Lines) << Case.Name;
+    }
+}
+
+// Unit numbers lie in -1000000..1000000 (hidden units negative); others are a damaged file.
+TEST_F(ResultFileTest, UnitNumbersOutsideTheirRangeAreErrors)
+{
+    const struct {
+        const char* Unit;
+        bool Accepted;
+    } Cases[] = {{"-2147483648", false}, {"999999999", false}, {"1000001", false}, {"-1000001", false},
+                 {"2147483647", false},  {"1000000", true},    {"-1000000", true},  {"3", true}};
+    for (const auto& Case : Cases) {
+        const QString Path = FilePath("units.mms");
+        WriteText(Path, QByteArray("<mmsearchresults><mmstab searchstr=\"u\" triggerlevels=\"0\" sortbyremedy=\"true\">"
+                                   "<it fid=\"1\" isr=\"1\"><ib fid=\"1\" lid=\"1\" mmid=\"1\"><ix xd=\"") +
+                            Case.Unit + "\"/></ib></it></mmstab></mmsearchresults>");
+        const QString Error = LoadError(Path);
+        if (Case.Accepted) {
+            EXPECT_EQ(Error, QString()) << Case.Unit;
+        } else {
+            EXPECT_TRUE(Error.contains(Path) && Error.contains(QLatin1String(Case.Unit)) &&
+                        Error.contains(QLatin1String("unit number")))
+                << Case.Unit << ": " << Error.toStdString();
+        }
+    }
+}
+
 TEST_F(ResultFileTest, AHundredThousandHitsLoad)
 {
     QByteArray Xml = "<?xml version=\"1.0\"?><mmsearchresults><mmstab searchstr=\"big\" triggerlevels=\"3\" "

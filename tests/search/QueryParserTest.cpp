@@ -167,10 +167,71 @@ TEST_F(QueryParserTest, HostileQueriesGiveAResult)
         for (int32_t Scope : {SearchInSentences, SearchInWholeText}) {
             TMMSearchData Data;
             TRecordingSink Sink;
-            if (F.Parse(Data, CleanSearchQuery(Query), Scope))
+            const QString Cleaned = CleanSearchQuery(Query);
+            if (CountQueryTerms(Cleaned) > MaxQueryTerms) {
+                EXPECT_THROW(F.Parse(Data, Cleaned, Scope), EMMError);
+                continue;
+            }
+            if (F.Parse(Data, Cleaned, Scope))
                 EvaluateSearch(Data, F.Index(), Sink);
             EXPECT_LE(Sink.Hits.size(), 1u);
         }
+    }
+}
+
+// A synonym lookup that records the word count of every lookup; its longest trigger has
+// two words.
+class TCountingLookup : public TSynonymLookup {
+public:
+    void LookupSynonyms(TSynonymStrings&, uint8_t, const TSOIntList*, int AWordCount, bool, const QString&) override
+    {
+        WordCounts.push_back(AWordCount);
+    }
+    void StartBatch() override {}
+    int LongestTriggerWordCount() const override { return 2; }
+    std::vector<int> WordCounts;
+};
+
+// Each term looks up runs of the terms before it only up to the longest trigger's word
+// count, so a long query costs a number of lookups linear in its terms.
+TEST_F(QueryParserTest, MultiWordLookupsStopAtTheLongestTrigger)
+{
+    TCountingLookup Lookup;
+    F.Environment.Synonyms = &Lookup;
+    QStringList Words;
+    for (int I = 0; I < 200; ++I)
+        Words << (I % 2 ? QStringLiteral("fear") : QStringLiteral("grief"));
+    Data.SynonymTriggerLevels = 63;
+    ASSERT_TRUE(F.Parse(Data, Words.join(QLatin1Char(' '))));
+    F.Environment.Synonyms = nullptr;
+    ASSERT_FALSE(Lookup.WordCounts.empty());
+    EXPECT_EQ(*std::max_element(Lookup.WordCounts.begin(), Lookup.WordCounts.end()), 2);
+    // One lookup of each term alone and one of each pair of neighbours.
+    EXPECT_EQ(Lookup.WordCounts.size(), 200u + 199u);
+}
+
+TEST_F(QueryParserTest, QueriesOfMoreThanAThousandTermsAreRefused)
+{
+    const struct {
+        const char* Query;
+        int Terms;
+    } Counts[] = {{"fear grief", 2}, {"fear /3 grief", 2}, {"fear + grief a", 2}, {"-fear [1]grief", 2},
+                  {"fear+grief", 2}, {"", 0},                {"/ \\ /5>", 0}};
+    for (const auto& Case : Counts)
+        EXPECT_EQ(CountQueryTerms(QString::fromLatin1(Case.Query)), Case.Terms) << Case.Query;
+
+    const auto Query = [](int ATerms) {
+        QStringList Words;
+        for (int I = 0; I < ATerms; ++I)
+            Words << QStringLiteral("fear") << QStringLiteral("/2");
+        return Words.join(QLatin1Char(' '));
+    };
+    EXPECT_TRUE(F.Parse(Data, Query(MaxQueryTerms)));
+    try {
+        F.Parse(Data, Query(MaxQueryTerms + 1));
+        ADD_FAILURE() << "a query of 1001 terms was parsed";
+    } catch (const EMMError& E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("The query has 1001 terms; a query may have at most 1000."));
     }
 }
 

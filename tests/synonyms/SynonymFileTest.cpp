@@ -232,4 +232,60 @@ TEST(SynonymFile, ReadsTheFileInItsEncoding)
     }
 }
 
+// A damaged or hostile file is refused before it costs minutes and gigabytes: too many
+// bullets in one line or in the whole file, or a file above the size limit.
+TEST(SynonymFile, FilesBeyondTheCostBoundsAreRefused)
+{
+    const auto Line = [](int ABullets) {
+        QStringList Bullets;
+        for (int I = 0; I < ABullets; ++I)
+            Bullets << QStringLiteral("w%1").arg(I);
+        return QStringLiteral("|") + Bullets.join(QStringLiteral(";"));
+    };
+    const auto Lines = [&](int ALines, int ABullets) {
+        QStringList Result;
+        const QString One = Line(ABullets);
+        for (int I = 0; I < ALines; ++I)
+            Result << One;
+        return Result;
+    };
+    const struct {
+        const char* Name;
+        QStringList Lines;
+        QString Message;  // empty: loads
+    } Cases[] = {
+        {"a line at the limit", {Line(MaxBulletsPerLine)}, QString()},
+        {"a line above the limit", {QStringLiteral("// note"), Line(MaxBulletsPerLine + 1)},
+         QStringLiteral("Line 2 of the synonym file has 10001 bullets; a line may have at most 10000.")},
+        {"empty fragments do not count", {Line(MaxBulletsPerLine) + QString(500, QLatin1Char(';'))}, QString()},
+        {"too many bullets in all", Lines(MaxSynonymBullets / MaxBulletsPerLine + 1, MaxBulletsPerLine),
+         QStringLiteral("The synonym file has more than 500000 bullets (line 51); it is not loaded.")},
+    };
+    for (const auto& Case : Cases) {
+        try {
+            CheckSynonymFileCost(Case.Lines);
+            EXPECT_TRUE(Case.Message.isEmpty()) << Case.Name << " was accepted";
+        } catch (const EMMError& E) {
+            EXPECT_EQ(E.Message(), Case.Message) << Case.Name;
+        }
+    }
+    // Compiling checks first: nothing is built from a refused file.
+    TAdvMMSynonymParams Params;
+    EXPECT_THROW(CompileSynonymLines(Params, {Line(MaxBulletsPerLine + 1)}), EMMError);
+    EXPECT_EQ(Params.BulletList.Count(), 0);
+
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    QFile File(Dir.path() + QStringLiteral("/mmsynonyms.cfg"));
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(File.resize(MaxSynonymFileSize + 1));  // a sparse file: no disk space used
+    File.close();
+    try {
+        ParseSynonymFile(Params, Dir.path());
+        ADD_FAILURE() << "a file above the size limit was read";
+    } catch (const EFileError& E) {
+        EXPECT_TRUE(E.Message().contains(QLatin1String("67108865 bytes"))) << E.what();
+    }
+}
+
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 void EnsureApplication()
@@ -57,10 +59,12 @@ protected:
     QString AppPath() const { return Outer.filePath(QStringLiteral("app")); }
     QString App(const QString& AName) const { return AppPath() + QLatin1Char('/') + AName; }
     // Runs the update; the error text when it failed, else empty.
-    QString Run(const QString& AUrl)
+    QString Run(const QString& AUrl, const TWebLimits& ALimits = TWebLimits())
     {
         try {
-            Result = TSynonymUpdate(AppPath(), UI, Store).Run(AUrl, [this](bool ABusy) { Busy << ABusy; });
+            TSynonymUpdate Update(AppPath(), UI, Store);
+            Update.SetDownloadLimits(ALimits);
+            Result = Update.Run(AUrl, [this](bool ABusy) { Busy << ABusy; });
             return QString();
         } catch (const EMMError& E) {
             return E.Message();
@@ -180,6 +184,10 @@ TEST_F(SynonymUpdateTest, ArchivesWithoutAnAcceptableSynonymFileWriteNothing)
         {"other files only", BuildZip({{"config.db3", "replaced"}, {"mmkeys.cfg", "wordlist=stolen\n"}, {"readme.txt", "x"}})},
         {"a similar name", BuildZip({{"mmsynonyms.cfg.txt", NewFile}, {"old_mmsynonyms.cfg", NewFile}})},
         {"an entry above 64 MB", BuildZip({{"mmsynonyms.cfg", Bomb}})},
+        // A link would be written as a file holding the link's target.
+        {"a symbolic link", BuildZipEntries(QList<TZipEntry>{{"mmsynonyms.cfg", "/etc/passwd", 0120777}})},
+        {"a link in a folder", BuildZipEntries(QList<TZipEntry>{{"data/mmsynonyms.cfg", "../config.db3", 0120777}})},
+        {"a folder of that name", BuildZipEntries(QList<TZipEntry>{{"mmsynonyms.cfg/", "", 040755}})},
     };
     for (const auto& Case : Cases) {
         Busy.clear();
@@ -210,6 +218,54 @@ TEST_F(SynonymUpdateTest, OnlyTheSynonymFileComesOutOfAnArchiveHoldingOtherFiles
     EXPECT_EQ(ReadFile(App(QStringLiteral("mmkeys.cfg"))), QByteArray("wordlist=secret\n"));
     EXPECT_EQ(QDir(Outer.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"app"}));
     EXPECT_FALSE(QDir(AppPath()).exists(QStringLiteral("data")));
+}
+
+TEST_F(SynonymUpdateTest, ALinkEntryIsSkippedForTheRegularFileBesideIt)
+{
+    Server.Serve("/s.zip", 200,
+                 BuildZipEntries(QList<TZipEntry>{{"mmsynonyms.cfg", "/etc/passwd", 0120777}, {"data/mmsynonyms.cfg", NewFile}}));
+    EXPECT_EQ(Run(Server.Url("/s.zip")), QString());
+    EXPECT_EQ(ReadFile(App(QStringLiteral("mmsynonyms.cfg"))), NewFile);
+}
+
+// A server that keeps the transfer alive with a byte now and then, or sends more than the
+// cap without announcing a length: the download stops at its limit, says which, and leaves
+// nothing on disk.
+TEST_F(SynonymUpdateTest, DownloadLimitsStopTheTransferAndSayWhich)
+{
+    TWebLimits Limits;
+    Limits.DeadlineMs = 1500;
+    Limits.MaxBytes = 1024 * 1024;
+    const qint64 StreamTotal = 64 * 1024 * 1024;
+    const struct {
+        const char* Name;
+        std::function<void()> Serve;
+        const char* Reason;
+        qint64 Total;  // body bytes the server would send if nobody stopped it
+    } Cases[] = {
+        // Without the deadline this would run for 40 s and then succeed.
+        {"a byte every 100 ms", [&] { Server.ServeTrickle("/s.zip", 100, 400); }, "no complete answer within 1.5 seconds", 400},
+        {"64 MB without Content-Length", [&] { Server.ServeStream("/s.zip", StreamTotal); },
+         "the answer is larger than 1 MB", StreamTotal},
+        {"a Content-Length above the cap", [&] { Server.Serve("/s.zip", 200, QByteArray(Limits.MaxBytes + 1, 'x')); },
+         "the answer is larger than 1 MB", 0},
+    };
+    for (const auto& Case : Cases) {
+        Busy.clear();
+        Case.Serve();
+        const qint64 SentBefore = Server.BodyBytesSent();
+        const QString Error = Run(Server.Url("/s.zip"), Limits);
+        EXPECT_TRUE(Error.startsWith(QLatin1String(TSynonymUpdate::DownloadErrorText) + QStringLiteral("\n\r")))
+            << Case.Name << ": " << Error.toStdString();
+        EXPECT_TRUE(Error.contains(QLatin1String(Case.Reason))) << Case.Name << ": " << Error.toStdString();
+        EXPECT_TRUE(Error.contains(Server.Url("/s.zip"))) << Case.Name;
+        if (Case.Total > 0) {
+            EXPECT_LT(Server.BodyBytesSent() - SentBefore, Case.Total) << Case.Name << ": the body was read to its end";
+        }
+        ExpectUnchanged();
+        EXPECT_FALSE(QFile::exists(App(QStringLiteral("mmsynonyms_temp.zip")))) << Case.Name;
+    }
+    EXPECT_TRUE(UI.Infos.isEmpty());
 }
 
 TEST(SynonymUpdateNames, SafeEntryNames)

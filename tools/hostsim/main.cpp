@@ -13,10 +13,10 @@
 #include "app/HostLinkProtocol.h"
 #include "app/HostLinkReceiver.h"
 #include "core/Errors.h"
+#include "core/FileWriter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QTimer>
 #include <QtEndian>
 
@@ -64,10 +64,10 @@ int Listen(QCoreApplication& AApp, const QString& ATitle, int ACount, const QStr
                          std::fflush(stdout);
                          if (!AOutFile.isEmpty()) {
                              AllReceived += AData;
-                             QSaveFile Out(AOutFile);
-                             if (!Out.open(QIODevice::WriteOnly) || Out.write(AllReceived) != AllReceived.size() ||
-                                 !Out.commit()) {
-                                 PrintError(QStringLiteral("cannot write \"%1\": %2").arg(AOutFile, Out.errorString()));
+                             try {
+                                 TFileWriter::WriteFile(AOutFile, AllReceived);
+                             } catch (const EMMError& E) {
+                                 PrintError(E.Message());
                                  ExitCode = 1;
                                  AApp.exit(1);
                                  return;
