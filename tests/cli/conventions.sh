@@ -2,9 +2,9 @@
 # The command-line conventions of every lexora-cli command, as one table: --help and -h,
 # wrong usage (exit 2, "error:" and the usage line on stderr, nothing on stdout), errors
 # (exit 1), --opt=value, "--", and that every --json output is one JSON document.
-# Usage: bash conventions.sh <lexora-cli> <lexora-demo>
+# Usage: bash conventions.sh <lexora-cli> <lexora-demo> [<demo installation>]
 source "$(dirname "$0")/lib/common.sh"
-"$DEMO" "$HOME_DIR" >/dev/null
+make_demo "$HOME_DIR"
 "$CLI" --home "$HOME_DIR" results save "$WORK/saved.mms" fever headache 2>/dev/null
 
 python3 - "$CLI" "$HOME_DIR" "$WORK" <<'PY'

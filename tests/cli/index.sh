@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # lexora-cli index, dump-index, words and excluded on a demo installation, which the
 # generator has indexed already.
-# Usage: bash index.sh <lexora-cli> <lexora-demo>
+# Usage: bash index.sh <lexora-cli> <lexora-demo> [<demo installation>]
 source "$(dirname "$0")/lib/common.sh"
 H="$HOME_DIR"
 run() { "$CLI" --home "$H" "$@"; }
 quiet() { run "$@" 2>/dev/null; }  # after "index 1" every connection asks about packages 2 and 3
 status_of() { set +e; "$@" >"$WORK/out" 2>"$WORK/err"; echo $? >"$WORK/status"; set -e; cat "$WORK/status"; }
 
-"$DEMO" "$H" >/dev/null
+make_demo "$H"
 [ "$(run packages | cut -f4 | sort -u)" = "yes" ] || fail "demo packages not all indexed: $(run packages)"
 
 # Indexing package 2 again: quiet on a stderr that is no terminal; --progress shows the task
