@@ -214,7 +214,7 @@ TCliRegistration::TCliRegistration(const char* AName, const char* AUsage, const 
     for (const TCliOptions& Group : AOptions)
         Options += Group;
     TCommandRegistry::Instance().Add({QString::fromUtf8(AName), QString::fromUtf8(AUsage), QString::fromUtf8(ASummary),
-                                      std::move(Options), AHandler});
+                                      std::move(Options), AHandler, QString()});
 }
 
 TCliHelpDetails::TCliHelpDetails(const char* AName, const char* AText)

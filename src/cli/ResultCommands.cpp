@@ -89,7 +89,7 @@ int ResultsSave(TCliContext& AContext, QStringList Rest)
             int Hits = 0;
             for (const auto& Group : Page->SRTree->Root()->Children)
                 Hits += Group->ChildCount();
-            Written.append(QJsonObject{{QStringLiteral("query"), Page->SearchStr}, {QStringLiteral("count"), Hits}});
+            Written.append(QJsonObject{{QStringLiteral("caption"), Page->SearchStr}, {QStringLiteral("count"), Hits}});
         }
         const QString SavedFile = QFileInfo(FileName).suffix().isEmpty() ? FileName + QStringLiteral(".mms") : FileName;
         AContext.PrintJson(QJsonObject{{QStringLiteral("file"), QFileInfo(SavedFile).absoluteFilePath()},
@@ -218,10 +218,11 @@ struct TRubricRequest {
     bool Json = false;
 };
 
-// The rubric as JSON: the query, the grade setting and the text (as UTF-8, without the zero byte).
+// The rubric as JSON: the page caption (query and synonym levels), the grade setting and the
+// text (as UTF-8, without the zero byte).
 QJsonObject RubricJson(const TRubricRequest& ARequest, const QByteArray& ARubric)
 {
-    return QJsonObject{{QStringLiteral("query"), ARequest.Page->SearchStr},
+    return QJsonObject{{QStringLiteral("caption"), ARequest.Page->SearchStr},
                        {QStringLiteral("grades"), ARequest.WithGrades},
                        {QStringLiteral("rubric"), QString::fromUtf8(ARubric)}};
 }

@@ -33,8 +33,12 @@ grep -qP '^fever\t[0-9]+\t[0-9]+$' "$WORK/words" || fail "words fever: $(cat "$W
 [ "$(cut -c1-5 "$WORK/words" | sort -u)" = "fever" ] || fail "prefix filter: $(cat "$WORK/words")"
 [ "$(run words | wc -l)" = "$(run words --nodc | wc -l)" ] || fail "DC and NODC lists differ in length"
 
-# Package 1 starts the word list anew: the others are no longer indexed.
-run index 1 >/dev/null 2>&1
+# Package 1 starts the word list anew: the others are no longer indexed, which one info: line
+# says.
+run index 1 >/dev/null 2>"$WORK/err"
+[ "$(grep -c '^info: ' "$WORK/err")" = 1 ] \
+  && grep -qx 'info: Package(s) 2, 3 marked not indexed: the word list was made anew; index them again.' "$WORK/err" \
+  || fail "index 1 messages: $(cat "$WORK/err")"
 [ "$(quiet packages | cut -f1,4 | tr '\t\n' ' ')" = "1 yes 2 no 3 no " ] || fail "after index 1: $(quiet packages)"
 
 # Excluded words, replaced as the exclusion dialog's OK does.

@@ -13,6 +13,7 @@
 #include "app/LexoraEngine.h"
 #include "results/SearchCommand.h"
 #include "results/SearchResultPage.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedUI.h"
 #include "support/TestInstallation.h"
 #include "text/FragmentScan.h"
@@ -20,16 +21,6 @@
 #include <memory>
 #include <ostream>
 #include <stdexcept>
-
-// Readable failure messages for texts and text lists.
-inline void PrintTo(const QString& AText, std::ostream* AOut)
-{
-    *AOut << '"' << AText.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& AList, std::ostream* AOut)
-{
-    *AOut << "\n  " << AList.join(QStringLiteral("\n  ")).toStdString() << '\n';
-}
 
 inline QByteArray MarkedText(TTextLists& ALists, int32_t ALibId, int32_t AFragId, const QString& ABody)
 {
