@@ -64,10 +64,11 @@ LEXORA_CLI_COMMAND(Index, "index", "index [--progress] MMID",
 
 static const TCliHelpDetails IndexDetails(
     "index",
-    "Indexing writes the package's sentence and paragraph index files and extends the word list. When\n"
-    "there is no word list yet, a new one is made, and every other package is marked not indexed (one\n"
-    "info: line names them). Ctrl-C cancels the run: exit status 130 and an info: line; the package is\n"
-    "then marked not indexed and must be indexed again (its previous index files are kept).");
+    "Indexing writes the package's sentence and paragraph index files and extends the word list.\n"
+    "Package 1, or any package when there is no word list yet, starts a new word list: every other\n"
+    "package is then marked not indexed (one info: line names them). Ctrl-C cancels the run: exit\n"
+    "status 130 and an info: line; the package is then marked not indexed and must be indexed again\n"
+    "(its previous index files are kept).");
 
 LEXORA_CLI_COMMAND(DumpIndex, "dump-index", "dump-index [--json] FILE",
                    "a sentence or paragraph index file: per record its ids and length, then its units", CliJsonOption())
