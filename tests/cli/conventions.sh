@@ -129,6 +129,7 @@ refused = [
     ["match-view", "--units", mm, lib, frag, "fever"], ["export-html", "--units", mm, lib, frag, "fever"],
     ["results", "show", "--scope", "text", f"{work}/saved.mms"], ["results", "show", "--levels=0", f"{work}/saved.mms"],
     ["view", "--scope", "text", mm, lib, frag], ["tree", "--units", "remedy"],
+    ["synonyms", "update", "--levels", "3"], ["synonyms", "update", "--json"],
 ]
 for args in refused:
     code, out, err = run("--home", home, *args)
