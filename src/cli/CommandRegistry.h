@@ -30,6 +30,10 @@
 // - return 0 when done. An EMMError thrown out of the body prints "error: <message>" and
 //   ends with exit status 1; so does any error shown through Context.UI. ECliUsage prints
 //   its message and the command's usage line and ends with exit status 2.
+// - Ctrl-C ends the command with exit status 130 and "info: <name> cancelled; <state>": at
+//   once, or, while a task shows progress, when the task has stopped (a command that runs such
+//   a task sets Context.UI.CancelledState to what it leaves).
+// TCliHelpDetails(NAME, TEXT) after the command adds paragraphs to its --help (and man page).
 #include "app/LexoraEngine.h"
 #include "cli/ConsoleUI.h"
 #include "core/ConfigStore.h"
@@ -113,10 +117,6 @@ public:
     TConfigStore& Config();
     // All of standard input as bytes.
     static QByteArray ReadStdin();
-
-    // What a cancelled run (Ctrl-C while progress shows) leaves behind, for the closing
-    // "info: <command> cancelled; <state>" line; empty: the general text.
-    QString CancelledState;
 
 private:
     QHash<QString, QString> FOptions;

@@ -33,6 +33,9 @@ public:
 
     QString OpenFileAnswer;
     QString SaveFileAnswer;
+    // What a task that Ctrl-C cancels leaves behind, for lexora-cli's closing line
+    // "info: <command> cancelled; <state>"; empty: the general text.
+    QString CancelledState;
     int ErrorCount() const { return FErrorCount; }
     // True once Ctrl-C cancelled a task of this process.
     static bool Interrupted();

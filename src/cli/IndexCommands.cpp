@@ -44,7 +44,7 @@ LEXORA_CLI_COMMAND(Index, "index", "index [--progress] MMID",
     const int MMId = PackageArgument(Context.Args[0]);
     ConnectPackage(Context, MMId);
     const QList<int> IndexedBefore = IndexedPackages(Context);
-    Context.CancelledState = QStringLiteral("package %1 is marked not indexed and must be indexed again "
+    Context.UI.CancelledState = QStringLiteral("package %1 is marked not indexed and must be indexed again "
                                             "(its previous index files are kept)")
                                  .arg(MMId);
     const bool Completed = Context.Engine().Indexer().IndexMMPackage(MMId);

@@ -134,19 +134,10 @@ int main(int argc, char* argv[])
     UI.SetProgressShown(Parser.isSet(ProgressOption) || Arguments.Options.contains(QStringLiteral("progress")));
     CatchInterrupt(Name);
     int Status = 0;
-    QString CancelledState = QLatin1String(GeneralCancelledState);
     try {
         const TAppFolder Home = OpenApplicationFolder(Parser.value(HomeOption));
         TCliContext Context(Home.Path, UI, std::move(Arguments), Out);
-        try {
-            Status = Command->Handler(Context);
-        } catch (...) {
-            if (!Context.CancelledState.isEmpty())
-                CancelledState = Context.CancelledState;
-            throw;
-        }
-        if (!Context.CancelledState.isEmpty())
-            CancelledState = Context.CancelledState;
+        Status = Command->Handler(Context);
         Out.flush();
     } catch (const ECliUsage& E) {
         Out.flush();
@@ -157,7 +148,8 @@ int main(int argc, char* argv[])
     }
     // A task cancelled by Ctrl-C: status 130 and what it left, whatever it returned.
     if (TConsoleUI::Interrupted()) {
-        UI.ShowInfo(Name + QStringLiteral(" cancelled; ") + CancelledState);
+        UI.ShowInfo(Name + QStringLiteral(" cancelled; ") +
+                    (UI.CancelledState.isEmpty() ? QLatin1String(GeneralCancelledState) : UI.CancelledState));
         return 130;
     }
     if (Status == 0 && UI.ErrorCount() > 0)
