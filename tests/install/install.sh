@@ -34,7 +34,9 @@ for program in lexora lexora-cli lexora-demo; do
   id="$(readelf -n "$P/bin/$program" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')"
   if [ -n "$id" ]; then
     debug="$P/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
-    [ -f "$debug" ] && readelf -S -W "$debug" | grep -q '\.debug_info' || fail "no debug information for $program ($debug)"
+    [ -f "$debug" ] || fail "no debug information for $program ($debug)"
+    # (readelf warns about a debug file's missing program interpreter; only its sections count)
+    grep -q '\.debug_info' <<<"$(readelf -S -W "$debug" 2>/dev/null || true)" || fail "$debug holds no .debug_info"
   fi
 done
 
