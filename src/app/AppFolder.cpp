@@ -143,7 +143,7 @@ TAppFolder OpenApplicationFolder(const QString& AHomeOption)
         return {ProgramFolder, TAppFolderKind::Portable};
 
     const QString Folder = PerUserApplicationFolder();
-    if (!QDir().mkpath(Folder) || !QFileInfo(Folder).isWritable())
+    if (!QDir().mkpath(Folder) || !QFile::setPermissions(Folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || !QFileInfo(Folder).isWritable())
         throw EFileError(QStringLiteral("The folder \"%1\" cannot be created or written.").arg(Folder));
     const QString Shared = SharedDataFolder();
     if (!Shared.isEmpty())

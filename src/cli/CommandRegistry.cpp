@@ -32,8 +32,13 @@ TCliArguments ParseCliArguments(const QStringList& AArgs, const TCliOptions& AOp
     Parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     for (const TCliOption& Option : AOptions)
         Parser.addOption(QCommandLineOption(Option.Name, Option.Help, Option.ValueName));
-    if (!Parser.parse(QStringList{QStringLiteral("lexora-cli")} + AArgs))
-        throw ECliUsage(Parser.errorText());
+    if (!Parser.parse(QStringList{QStringLiteral("lexora-cli")} + AArgs)) {
+        QString Message = Parser.errorText();
+        // A query or argument of its own may start with "-": "--" ends the options.
+        if (Message.startsWith(QLatin1String("Unknown option")))
+            Message += QStringLiteral(" Put \"--\" before an argument that starts with \"-\".");
+        throw ECliUsage(Message);
+    }
     TCliArguments Result;
     Result.Positional = Parser.positionalArguments();
     for (const QString& Name : Parser.optionNames())
@@ -90,6 +95,13 @@ TCliContext::TCliContext(QString AAppPath, TConsoleUI& AUI, TCliArguments AArgs,
 
 TCliContext::~TCliContext() = default;
 
+void TCliContext::RefuseOptions(const QStringList& ANames, const QString& AWhat) const
+{
+    for (const QString& Name : ANames)
+        if (FOptions.contains(Name))
+            throw ECliUsage(QStringLiteral("%1 does not take --%2").arg(AWhat, Name));
+}
+
 void TCliContext::ExpectArguments(int AMin, int AMax, const char* AWhat) const
 {
     if (Args.size() >= AMin && (AMax < 0 || Args.size() <= AMax))
@@ -135,7 +147,10 @@ QByteArray TCliContext::ReadStdin()
 QString TCliCommand::HelpText() const
 {
     QString Text = QStringLiteral("usage: lexora-cli [OPTIONS] ") + Usage + QStringLiteral("\n\n") + Summary +
-                   QStringLiteral("\n\nOptions:\n");
+                   QStringLiteral("\n\n");
+    if (!Details.isEmpty())
+        Text += Details + QStringLiteral("\n\n");
+    Text += QStringLiteral("Options:\n");
     QStringList Left;
     QStringList Right;
     for (const TCliOption& Option : Options) {
@@ -175,6 +190,14 @@ const TCliCommand* TCommandRegistry::Find(const QString& AName) const
     return nullptr;
 }
 
+TCliCommand* TCommandRegistry::Find(const QString& AName)
+{
+    for (TCliCommand& Command : FCommands)
+        if (Command.Name == AName)
+            return &Command;
+    return nullptr;
+}
+
 QList<const TCliCommand*> TCommandRegistry::Commands() const
 {
     QList<const TCliCommand*> Result;
@@ -191,5 +214,13 @@ TCliRegistration::TCliRegistration(const char* AName, const char* AUsage, const 
     for (const TCliOptions& Group : AOptions)
         Options += Group;
     TCommandRegistry::Instance().Add({QString::fromUtf8(AName), QString::fromUtf8(AUsage), QString::fromUtf8(ASummary),
-                                      std::move(Options), AHandler});
+                                      std::move(Options), AHandler, QString()});
+}
+
+TCliHelpDetails::TCliHelpDetails(const char* AName, const char* AText)
+{
+    if (TCliCommand* Command = TCommandRegistry::Instance().Find(QString::fromUtf8(AName)))
+        Command->Details = QString::fromUtf8(AText);
+    else
+        std::fprintf(stderr, "lexora-cli: help details for the unknown command \"%s\"\n", AName);
 }

@@ -30,6 +30,10 @@
 // - return 0 when done. An EMMError thrown out of the body prints "error: <message>" and
 //   ends with exit status 1; so does any error shown through Context.UI. ECliUsage prints
 //   its message and the command's usage line and ends with exit status 2.
+// - Ctrl-C ends the command with exit status 130 and "info: <name> cancelled; <state>": at
+//   once, or, while a task shows progress, when the task has stopped (a command that runs such
+//   a task sets Context.UI.CancelledState to what it leaves).
+// TCliHelpDetails(NAME, TEXT) after the command adds paragraphs to its --help (and man page).
 #include "app/LexoraEngine.h"
 #include "cli/ConsoleUI.h"
 #include "core/ConfigStore.h"
@@ -98,6 +102,9 @@ public:
     // The option's value; empty when it was not given.
     QString Value(const QString& AName) const { return FOptions.value(AName); }
     bool Json() const { return Flag(QStringLiteral("json")); }
+    // Wrong usage when any of the options ANames (without "--") was given: for options that
+    // only some forms of a command take (AWhat names the form, e.g. "results show").
+    void RefuseOptions(const QStringList& ANames, const QString& AWhat) const;
     // Wrong usage unless there are AMin to AMax arguments (AMax < 0: no limit); AWhat names
     // them in the message.
     void ExpectArguments(int AMin, int AMax, const char* AWhat = "") const;
@@ -124,8 +131,9 @@ struct TCliCommand {
     QString Summary;
     TCliOptions Options;
     TCliHandler Handler;
+    QString Details;  // more text for --help and the man page (TCliHelpDetails)
 
-    // The command's --help text: usage, summary and its options.
+    // The command's --help text: usage, summary, details and its options.
     QString HelpText() const;
 };
 
@@ -136,6 +144,7 @@ public:
     // the duplicate is reported on stderr at start.
     void Add(TCliCommand ACommand);
     const TCliCommand* Find(const QString& AName) const;
+    TCliCommand* Find(const QString& AName);
     // Sorted by name.
     QList<const TCliCommand*> Commands() const;
 
@@ -147,6 +156,11 @@ private:
 struct TCliRegistration {
     TCliRegistration(const char* AName, const char* AUsage, const char* ASummary,
                      std::initializer_list<TCliOptions> AOptions, int (*AHandler)(TCliContext&));
+};
+
+// Adds paragraphs to the --help of a command registered before it in the same file.
+struct TCliHelpDetails {
+    TCliHelpDetails(const char* AName, const char* AText);
 };
 
 #define LEXORA_CLI_COMMAND(ID, NAME, USAGE, SUMMARY, ...)                                                \

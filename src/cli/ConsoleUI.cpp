@@ -49,11 +49,16 @@ bool TConsoleUI::WaitEnd()
 
 namespace {
 
-volatile std::sig_atomic_t Interrupted = 0;
+volatile std::sig_atomic_t TaskInterrupted = 0;
+volatile std::sig_atomic_t EverInterrupted = 0;
+struct sigaction PreviousAction {};
 
+// The first Ctrl-C cancels the task; the handler that was set before takes the next one.
 void OnInterrupt(int)
 {
-    Interrupted = 1;
+    TaskInterrupted = 1;
+    EverInterrupted = 1;
+    sigaction(SIGINT, &PreviousAction, nullptr);
 }
 
 }  // namespace
@@ -64,13 +69,11 @@ void TConsoleUI::ProgressStart(const QString& ACaption)
     FProgressCaption = ACaption;
     FProgressRunning = true;
     FTerminal = isatty(fileno(stderr)) != 0;
-    Interrupted = 0;
-    // One Ctrl-C cancels the task; the handler resets itself, so a second one ends the program.
+    TaskInterrupted = 0;
     struct sigaction Action {};
     Action.sa_handler = OnInterrupt;
-    Action.sa_flags = SA_RESETHAND;
     sigemptyset(&Action.sa_mask);
-    sigaction(SIGINT, &Action, nullptr);
+    sigaction(SIGINT, &Action, &PreviousAction);
 }
 
 void TConsoleUI::ShowProgress(int APercent)
@@ -95,13 +98,13 @@ void TConsoleUI::ProgressSet(int APercent)
 
 bool TConsoleUI::ProgressCancelled()
 {
-    return Interrupted != 0;
+    return TaskInterrupted != 0;
 }
 
 void TConsoleUI::ProgressEnd()
 {
     if (FProgressRunning) {
-        const bool Cancelled = Interrupted != 0;
+        const bool Cancelled = TaskInterrupted != 0;
         if (!Cancelled && FLastPercent != 100)
             ShowProgress(100);
         if (FTerminal) {
@@ -111,10 +114,16 @@ void TConsoleUI::ProgressEnd()
         } else if (Cancelled && FProgressShown) {
             PrintLine(FProgressCaption + QStringLiteral(" cancelled"));
         }
-        signal(SIGINT, SIG_DFL);
+        if (!Cancelled)
+            sigaction(SIGINT, &PreviousAction, nullptr);
     }
     FProgressRunning = false;
     FLastPercent = -1;
+}
+
+bool TConsoleUI::Interrupted()
+{
+    return EverInterrupted != 0;
 }
 
 void TConsoleUI::ProcessEvents()

@@ -3,7 +3,8 @@
 // answered by --yes/--no, file choices come from the command. Progress shows on a terminal as
 // one line "<task> NN%" redrawn in place and ending at 100%; elsewhere it is quiet unless
 // --progress asks for it (then one such line per change). Ctrl-C while progress runs cancels
-// the task as the progress window's terminate button does; a second Ctrl-C ends the program.
+// the task as the progress window's terminate button does; a second Ctrl-C goes to the
+// handler that was set before the task (lexora-cli's: the program ends with status 130).
 #include "core/UserInterface.h"
 
 #include <QString>
@@ -32,7 +33,12 @@ public:
 
     QString OpenFileAnswer;
     QString SaveFileAnswer;
+    // What a task that Ctrl-C cancels leaves behind, for lexora-cli's closing line
+    // "info: <command> cancelled; <state>"; empty: the general text.
+    QString CancelledState;
     int ErrorCount() const { return FErrorCount; }
+    // True once Ctrl-C cancelled a task of this process.
+    static bool Interrupted();
     // Progress lines even when stderr is not a terminal (--progress).
     void SetProgressShown(bool AShown) { FProgressShown = AShown; }
 

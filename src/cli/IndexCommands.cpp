@@ -24,20 +24,51 @@ TPackageCatalog& ConnectPackage(TCliContext& AContext, int AMMId)
     return Catalog;
 }
 
+// The packages marked indexed in config.db3.
+QList<int> IndexedPackages(TCliContext& AContext)
+{
+    QList<int> Result;
+    TSQLiteQuery Query(AContext.Config().ConfigDatabase(), QStringLiteral("SELECT MMID FROM MMPacks WHERE MMCompiled=1 ORDER BY MMID"));
+    while (Query.Next())
+        Result << static_cast<int>(Query.AsInt(0));
+    return Result;
+}
+
 }  // namespace
 
 LEXORA_CLI_COMMAND(Index, "index", "index [--progress] MMID",
-                   "indexes the package (Ctrl-C cancels, keeping the old index); progress on stderr; then the log text",
+                   "indexes the package; progress on stderr as \"MM package indexing progress NN%\"; then the log text",
                    CliFlag("progress", "show progress even when stderr is not a terminal"))
 {
     Context.ExpectArguments(1, 1, "one argument: MMID");
     const int MMId = PackageArgument(Context.Args[0]);
     ConnectPackage(Context, MMId);
+    const QList<int> IndexedBefore = IndexedPackages(Context);
+    Context.UI.CancelledState = QStringLiteral("package %1 is marked not indexed and must be indexed again "
+                                            "(its previous index files are kept)")
+                                 .arg(MMId);
     const bool Completed = Context.Engine().Indexer().IndexMMPackage(MMId);
+    // A new word list numbers the words anew: the other packages' indexes no longer fit it.
+    const QList<int> IndexedAfter = IndexedPackages(Context);
+    QStringList Unmarked;
+    for (const int Other : IndexedBefore)
+        if (Other != MMId && !IndexedAfter.contains(Other))
+            Unmarked << QString::number(Other);
+    if (!Unmarked.isEmpty())
+        Context.UI.ShowInfo(QStringLiteral("Package(s) %1 marked not indexed: the word list was made anew; index them again.")
+                                .arg(Unmarked.join(QStringLiteral(", "))));
     const QByteArray Log = TOstrelServices::LoadUTF8StrFromFile(TPackageIndexer::LogFileName(Context.AppPath, MMId));
     Context.Out << DisplayLineBreaks(QString::fromUtf8(Log)) << '\n';
     return Completed ? 0 : 1;
 }
+
+static const TCliHelpDetails IndexDetails(
+    "index",
+    "Indexing writes the package's sentence and paragraph index files and extends the word list.\n"
+    "Package 1, or any package when there is no word list yet, starts a new word list: every other\n"
+    "package is then marked not indexed (one info: line names them). Ctrl-C cancels the run: exit\n"
+    "status 130 and an info: line; the package is then marked not indexed and must be indexed again\n"
+    "(its previous index files are kept).");
 
 LEXORA_CLI_COMMAND(DumpIndex, "dump-index", "dump-index [--json] FILE",
                    "a sentence or paragraph index file: per record its ids and length, then its units", CliJsonOption())

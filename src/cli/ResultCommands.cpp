@@ -10,6 +10,7 @@
 #include "results/ResultPageActions.h"
 #include "results/ResultPageList.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cstdio>
@@ -81,6 +82,19 @@ int ResultsSave(TCliContext& AContext, QStringList Rest)
         Pages.AddPage(SearchPage(AContext, Options, Query), MaxPages);
     AContext.UI.SaveFileAnswer = FileName;
     SaveSearchResults(Engine.SearchParts(), Pages, nullptr);
+    if (Options.Json) {
+        // What was written: the file (".mms" added as the save does) and its pages in file order.
+        QJsonArray Written;
+        for (const TAdvMMSRData* Page : Pages.Pages()) {
+            int Hits = 0;
+            for (const auto& Group : Page->SRTree->Root()->Children)
+                Hits += Group->ChildCount();
+            Written.append(QJsonObject{{QStringLiteral("caption"), Page->SearchStr}, {QStringLiteral("count"), Hits}});
+        }
+        const QString SavedFile = QFileInfo(FileName).suffix().isEmpty() ? FileName + QStringLiteral(".mms") : FileName;
+        AContext.PrintJson(QJsonObject{{QStringLiteral("file"), QFileInfo(SavedFile).absoluteFilePath()},
+                                       {QStringLiteral("pages"), Written}});
+    }
     return 0;
 }
 
@@ -88,14 +102,18 @@ int ResultsShow(TCliContext& AContext, const QStringList& AArgs)
 {
     if (AArgs.size() != 1)
         throw ECliUsage(QStringLiteral("results show takes one FILE"));
+    AContext.RefuseOptions(SearchOptionNames(), QStringLiteral("results show"));
     PrepareCliSearch(AContext, TCliSearchOptions());
     TLexoraEngine& Engine = AContext.Engine();
     TSearchResultPages Pages;
     try {
         LoadSearchResults(Engine.SearchParts(), Pages, AArgs.first());
     } catch (const EMMError& E) {
-        // The pages read before the error are shown as the window keeps them.
+        // The pages read before the error are shown as the window keeps them; with --json a
+        // file that could not be read at all prints nothing, only the error.
         AContext.UI.ShowError(E.Message());
+        if (AContext.Json() && Pages.Pages().empty())
+            return 1;
     }
     QJsonArray Json;
     for (const TAdvMMSRData* Page : Pages.Pages()) {
@@ -179,7 +197,14 @@ LEXORA_CLI_COMMAND(ExportHtml, "export-html", "export-html [SEARCH OPTIONS] MMID
     TLexoraEngine& Engine = Context.Engine();
     std::unique_ptr<TAdvMMSRData> Page = SearchPage(Context, Hit.Options, Hit.Query);
     FocusHit(*Page, Hit.MMId, Hit.LibId, Hit.FragId);
-    Context.Out << ExportSearchResult(Engine.SearchParts(), Page.get()) << '\n';
+    const QString File = ExportSearchResult(Engine.SearchParts(), Page.get());
+    if (Hit.Options.Json)
+        Context.PrintJson(QJsonObject{{QStringLiteral("mmid"), Hit.MMId},
+                                      {QStringLiteral("libid"), Hit.LibId},
+                                      {QStringLiteral("fragid"), Hit.FragId},
+                                      {QStringLiteral("file"), File}});
+    else
+        Context.Out << File << '\n';
     return 0;
 }
 
@@ -190,7 +215,17 @@ namespace {
 struct TRubricRequest {
     std::unique_ptr<TAdvMMSRData> Page;
     bool WithGrades = false;
+    bool Json = false;
 };
+
+// The rubric as JSON: the page caption (query and synonym levels), the grade setting and the
+// text (as UTF-8, without the zero byte).
+QJsonObject RubricJson(const TRubricRequest& ARequest, const QByteArray& ARubric)
+{
+    return QJsonObject{{QStringLiteral("caption"), ARequest.Page->SearchStr},
+                       {QStringLiteral("grades"), ARequest.WithGrades},
+                       {QStringLiteral("rubric"), QString::fromUtf8(ARubric)}};
+}
 
 TRubricRequest RubricRequest(TCliContext& Context, const char* ACommand)
 {
@@ -201,6 +236,7 @@ TRubricRequest RubricRequest(TCliContext& Context, const char* ACommand)
     TRubricRequest Request;
     Request.Page = SearchPage(Context, Options, Query);
     Request.WithGrades = Grades || Context.Engine().Config().GlobalProgramOptionsItem.ExportWithGrades;
+    Request.Json = Options.Json;
     return Request;
 }
 
@@ -212,7 +248,11 @@ LEXORA_CLI_COMMAND(Rubric, "rubric", "rubric [--grades] [SEARCH OPTIONS] QUERY",
                    CliSearchOptions(), CliFlag("grades", "with remedy grades"))
 {
     const TRubricRequest Request = RubricRequest(Context, "rubric");
-    WriteRubric(Context, PageRubricText(Context.Engine().Packages(), *Request.Page, Request.WithGrades));
+    const QByteArray Rubric = PageRubricText(Context.Engine().Packages(), *Request.Page, Request.WithGrades);
+    if (Request.Json)
+        Context.PrintJson(RubricJson(Request, Rubric));
+    else
+        WriteRubric(Context, Rubric);
     return 0;
 }
 
@@ -220,5 +260,10 @@ LEXORA_CLI_COMMAND(SendToHost, "send-to-host", "send-to-host [--grades] [SEARCH 
                    "sends that rubric to the host window", CliSearchOptions(), CliFlag("grades", "with remedy grades"))
 {
     const TRubricRequest Request = RubricRequest(Context, "send-to-host");
-    return ExportRemediesToHost(Context.Engine().Packages(), Context.Engine().UI(), *Request.Page, Request.WithGrades) ? 0 : 1;
+    if (!ExportRemediesToHost(Context.Engine().Packages(), Context.Engine().UI(), *Request.Page, Request.WithGrades))
+        return 1;
+    // What was sent: the page is grouped by remedy by now, as the rubric text shows it.
+    if (Request.Json)
+        Context.PrintJson(RubricJson(Request, PageRubricText(Context.Engine().Packages(), *Request.Page, Request.WithGrades)));
+    return 0;
 }

@@ -39,17 +39,29 @@ QString CliQueryOf(const QStringList& AWords, const char* ACommand)
     return Query;
 }
 
-TCliOptions CliSearchOptions()
+TCliOptions CliSearchOptions(bool AUnits)
 {
-    return CliValueOption("scope", "sentence|paragraph|text", "what a match must lie in (default sentence)") +
+    TCliOptions Options =
+           CliValueOption("scope", "sentence|paragraph|text", "what a match must lie in (default sentence)") +
            CliValueOption("case", "none|first|all", "letter case of the query (default first)") +
            CliValueOption("levels", "D", "synonym levels: digits 1 to 6, or 0 for none (default 12)") +
            CliFlag("nodc", "search without diacritics") +
            CliFlag("no-headings", "headings not shown in partial views") +
            CliValueOption("group", "remedy|title", "result grouping (default remedy)") +
            CliValueOption("order", "name|count", "result order (default count)") +
-           CliValueOption("autosuggest", "on|off", "suggestions for unknown words (default: the stored option)") +
-           CliFlag("units", "list each hit's matched units") + CliJsonOption();
+           CliValueOption("autosuggest", "on|off", "suggestions for unknown words (default: the stored option)");
+    if (AUnits)
+        Options += CliFlag("units", "list each hit's matched units");
+    return Options + CliJsonOption();
+}
+
+QStringList SearchOptionNames()
+{
+    QStringList Names;
+    for (const TCliOption& Option : CliSearchOptions(true))
+        if (Option.Name != QLatin1String("json"))
+            Names << Option.Name;
+    return Names;
 }
 
 TCliSearchOptions CliSearchOptionsOf(const TCliContext& AContext)
@@ -168,7 +180,7 @@ QJsonObject SearchResultJson(const QString& AQuery, const TAdvMMSRData* APage, i
 }
 
 LEXORA_CLI_COMMAND(Search, "search", "search [SEARCH OPTIONS] [--history] QUERY",
-                   "a full search as the window's search command runs it", CliSearchOptions(),
+                   "a full search as the window's search command runs it", CliSearchOptions(true),
                    CliFlag("history", "also put the query into the stored search history, as the window does"))
 {
     const TCliSearchOptions Options = CliSearchOptionsOf(Context);
@@ -197,6 +209,26 @@ LEXORA_CLI_COMMAND(Search, "search", "search [SEARCH OPTIONS] [--history] QUERY"
         PrintSearchResultText(Context.Out, Run.Page.get(), Run.Count, Suggestion, Options.Units);
     return 0;
 }
+
+static const TCliHelpDetails SearchDetails(
+    "search",
+    "Query language:\n"
+    "  fever chill        words separated by blanks must all occur in one unit (a sentence, a\n"
+    "                     paragraph or the whole text, as --scope says)\n"
+    "  fever + chill      \"+\" joins alternatives: either side may match\n"
+    "  fever -chill       \"-\" before a word: units that hold it do not match\n"
+    "  thirst /3 water    NEAR (\"/\" or \"\\\"): the next word within 3 words of the one before;\n"
+    "                     without digits the stored distance; \"/>3\" only after it, \"/<3\" only before\n"
+    "  [13]fear           this word with synonyms of levels 1 and 3 (\"3:fear\" levels 1 to 3,\n"
+    "                     \"*fear\" without synonyms); --levels sets them for the other words\n"
+    "The letter case of a word's first and last letter selects how it matches: Fever a word\n"
+    "beginning with \"fever\", FEVER the word \"fever\" itself, fever any word containing it,\n"
+    "feveR a word ending in it. --case first (the default) writes every word with a capital first\n"
+    "letter (prefix search), --case all in capitals (whole words), --case none leaves the query\n"
+    "as typed. Examples:\n"
+    "  lexora-cli search 'Thirst /3 Water'\n"
+    "  lexora-cli search --case none 'headache -morning + migraine'\n"
+    "  lexora-cli search -- -chill fever     (a query starting with \"-\" goes after \"--\")");
 
 LEXORA_CLI_COMMAND(Units, "units", "units [SEARCH OPTIONS] MMID LIBID FRAGID QUERY",
                    "the matched unit numbers of one fragment, space-separated", CliSearchOptions())

@@ -19,8 +19,11 @@ struct TCliSearchOptions {
 };
 
 // The search options of every command that runs a search: --scope, --case, --levels, --nodc,
-// --no-headings, --group, --order, --autosuggest, --units, --json.
-TCliOptions CliSearchOptions();
+// --no-headings, --group, --order, --autosuggest, --json, and --units with AUnits (only the
+// commands that print hit lists take it).
+TCliOptions CliSearchOptions(bool AUnits = false);
+// Their names, without "--" and without --json.
+QStringList SearchOptionNames();
 // Their values as given to the command; ECliUsage for a bad value.
 TCliSearchOptions CliSearchOptionsOf(const TCliContext& AContext);
 // The query: AWords joined by blanks; ECliUsage when it is empty.

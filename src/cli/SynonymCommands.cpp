@@ -15,8 +15,11 @@ LEXORA_CLI_COMMAND(Synonyms, "synonyms",
                    CliValueOption("words", "N", "the number of words of TERM the lookup is told (default: counted)"),
                    CliJsonOption())
 {
-    if (!Context.Args.isEmpty() && Context.Args.first() == QLatin1String("update"))
+    if (!Context.Args.isEmpty() && Context.Args.first() == QLatin1String("update")) {
+        Context.RefuseOptions({QStringLiteral("levels"), QStringLiteral("nodc"), QStringLiteral("words"), QStringLiteral("json")},
+                              QStringLiteral("synonyms update"));
         return RunSynonymsUpdate(Context);
+    }
     if (Context.Flag(QStringLiteral("url")))
         throw ECliUsage(QStringLiteral("--url belongs to synonyms update"));
     // S1 and S2, the search tool bar's design state.

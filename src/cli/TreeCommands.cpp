@@ -57,8 +57,8 @@ LEXORA_CLI_COMMAND(Tree, "tree", "tree [--json] remedy|title", "the materia medi
     return 0;
 }
 
-LEXORA_CLI_COMMAND(View, "view", "view MMID LIBID FRAGID",
-                   "the HTML document the text view loads for that fragment (plain display)")
+LEXORA_CLI_COMMAND(View, "view", "view [--json] MMID LIBID FRAGID",
+                   "the HTML document the text view loads for that fragment (plain display)", CliJsonOption())
 {
     Context.ExpectArguments(3, 3, "MMID LIBID FRAGID");
     const int MMId = IntArgument(Context.Args[0], "MMID");
@@ -70,6 +70,13 @@ LEXORA_CLI_COMMAND(View, "view", "view MMID LIBID FRAGID",
         throw EMMError(QStringLiteral("MM package %1 is not installed.").arg(MMId));
     if (Catalog.ReadFragmentText(MMId, LibId, FragId).isEmpty())
         throw EMMError(QStringLiteral("Fragment %1 %2 %3 does not exist.").arg(MMId).arg(LibId).arg(FragId));
-    Context.Out << BuildFragmentDocument(Catalog, Config.GlobalProgramOptionsItem, MMId, LibId, FragId);
+    const QString Html = BuildFragmentDocument(Catalog, Config.GlobalProgramOptionsItem, MMId, LibId, FragId);
+    if (Context.Json())
+        Context.PrintJson(QJsonObject{{QStringLiteral("mmid"), MMId},
+                                      {QStringLiteral("libid"), LibId},
+                                      {QStringLiteral("fragid"), FragId},
+                                      {QStringLiteral("html"), Html}});
+    else
+        Context.Out << Html;
     return 0;
 }

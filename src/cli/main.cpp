@@ -7,8 +7,37 @@
 #include <QCoreApplication>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
+
+// Ctrl-C outside a task that watches for it (an indexing run does) ends the command at once:
+// work already finished is kept, and files are replaced only when complete, so nothing is
+// left half-written.
+const char* const GeneralCancelledState = "what it finished is kept, no file is left half-written";
+char CancelledLine[512];
+size_t CancelledLineLength = 0;
+
+void OnCommandInterrupt(int)
+{
+    [[maybe_unused]] const ssize_t Written = write(STDERR_FILENO, CancelledLine, CancelledLineLength);
+    _exit(130);
+}
+
+void CatchInterrupt(const QString& ACommand)
+{
+    const QByteArray Line = (QStringLiteral("info: ") + ACommand + QStringLiteral(" cancelled; ") +
+                             QLatin1String(GeneralCancelledState) + QLatin1Char('\n'))
+                                .toUtf8()
+                                .left(sizeof(CancelledLine));
+    std::memcpy(CancelledLine, Line.constData(), static_cast<size_t>(Line.size()));
+    CancelledLineLength = static_cast<size_t>(Line.size());
+    struct sigaction Action {};
+    Action.sa_handler = OnCommandInterrupt;
+    sigemptyset(&Action.sa_mask);
+    sigaction(SIGINT, &Action, nullptr);
+}
 
 const char* const UsageLine = "usage: lexora-cli [--home DIR] [--yes | --no] [--progress] COMMAND [ARGS...]";
 
@@ -30,6 +59,13 @@ void PrintHelp(QTextStream& AOut)
          << "  --progress   show progress even when stderr is not a terminal\n"
          << "  -h, --help   this text; COMMAND --help shows a command's arguments\n"
          << "  --version    the program version\n\n"
+         << "Output: data on stdout (UTF-8; with --json one JSON document); messages on stderr as\n"
+         << "\"error: ...\", \"info: ...\" and \"question: ... -> yes|no\". Long tasks show progress on\n"
+         << "stderr as \"<task> NN%\" (for example \"MM package indexing progress 40%\"): redrawn in place\n"
+         << "on a terminal, one line per step with --progress, else nothing.\n"
+         << "Exit status: 0 done, 1 an error was shown, 2 wrong usage, 130 cancelled by Ctrl-C (with an\n"
+         << "\"info: COMMAND cancelled; ...\" line saying what state is left).\n"
+         << "Options of a command: \"--opt value\" or \"--opt=value\"; \"--\" ends them.\n\n"
          << "Commands:\n";
     for (const TCliCommand* Command : TCommandRegistry::Instance().Commands())
         AOut << "  " << Command->Usage << "\n      " << Command->Summary << '\n';
@@ -96,6 +132,7 @@ int main(int argc, char* argv[])
 
     TConsoleUI UI(Parser.isSet(YesOption));
     UI.SetProgressShown(Parser.isSet(ProgressOption) || Arguments.Options.contains(QStringLiteral("progress")));
+    CatchInterrupt(Name);
     int Status = 0;
     try {
         const TAppFolder Home = OpenApplicationFolder(Parser.value(HomeOption));
@@ -112,6 +149,12 @@ int main(int argc, char* argv[])
     } catch (const EMMError& E) {
         Out.flush();
         UI.ShowError(E.Message());
+    }
+    // A task cancelled by Ctrl-C: status 130 and what it left, whatever it returned.
+    if (TConsoleUI::Interrupted()) {
+        UI.ShowInfo(Name + QStringLiteral(" cancelled; ") +
+                    (UI.CancelledState.isEmpty() ? QLatin1String(GeneralCancelledState) : UI.CancelledState));
+        return 130;
     }
     if (Status == 0 && UI.ErrorCount() > 0)
         Status = 1;

@@ -22,9 +22,9 @@
 namespace {
 
 const QString FileFilter = QStringLiteral("MM search results (*.mms)");
-const QString TitleNotPresentCaption = QStringLiteral("Library title not present in current MM pack");
+const QString MissingTitleCaption = QStringLiteral("Library title not present in current MM pack");
 
-QString BoolText(bool AValue)
+QString XmlBoolText(bool AValue)
 {
     return AValue ? QStringLiteral("true") : QStringLiteral("false");
 }
@@ -55,9 +55,9 @@ void WritePage(const TSearchParts& AParts, QXmlStreamWriter& AXml, const TAdvMMS
     AXml.writeAttribute(QStringLiteral("fullview"), APage.FullView ? QStringLiteral("1") : QStringLiteral("0"));
     AXml.writeAttribute(QStringLiteral("triggerlevels"), QString::number(APage.TriggerLevels));
     AXml.writeAttribute(QStringLiteral("searchmatchtype"), QString::number(Data.SearchMatchType));
-    AXml.writeAttribute(QStringLiteral("nodc"), BoolText(Data.NODC));
-    AXml.writeAttribute(QStringLiteral("sortbyremedy"), BoolText(Data.SortByRemedy));
-    AXml.writeAttribute(QStringLiteral("sortbyrcount"), BoolText(Data.SortByRecordCount));
+    AXml.writeAttribute(QStringLiteral("nodc"), XmlBoolText(Data.NODC));
+    AXml.writeAttribute(QStringLiteral("sortbyremedy"), XmlBoolText(Data.SortByRemedy));
+    AXml.writeAttribute(QStringLiteral("sortbyrcount"), XmlBoolText(Data.SortByRecordCount));
 
     if (Data.HighlightWIDList.Count() > 0) {
         TWordIndex& Words = AParts.WordIndex;
@@ -318,7 +318,7 @@ public:
             Data.MMId = PackageOfFragment(Data.RemId, AHit.Node);
             if (Data.MMId == -1) {
                 Data.RemId = -1;
-                Data.Caption = TitleNotPresentCaption;
+                Data.Caption = MissingTitleCaption;
             } else {
                 Data.Caption = FCatalog.GetFragmentTitle(Data.MMId, Data.RemId);
             }
@@ -373,7 +373,7 @@ private:
         AData.MMId = PackageOfTitle(AData.LibId, ANode);
         if (AData.MMId == -1) {
             AData.LibId = -1;
-            AData.Caption = TitleNotPresentCaption;
+            AData.Caption = MissingTitleCaption;
         } else {
             AData.Caption = FCatalog.GetLibraryCaption(AData.MMId, AData.LibId);
         }

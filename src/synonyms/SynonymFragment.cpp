@@ -4,7 +4,7 @@
 
 namespace {
 
-bool HasWordChar(const QString& AWord)
+bool FragmentHasWordChar(const QString& AWord)
 {
     for (const QChar C : AWord)
         if (IsWordChar(C))
@@ -14,7 +14,7 @@ bool HasWordChar(const QString& AWord)
 
 bool RejectsFragment(const QString& AWord)
 {
-    const bool WordChars = HasWordChar(AWord);
+    const bool WordChars = FragmentHasWordChar(AWord);
     if (WordChars) {
         for (const QChar C : AWord)
             if (C == QLatin1Char('/') || C == QLatin1Char('<') || C == QLatin1Char('>') || C == QLatin1Char('\\'))

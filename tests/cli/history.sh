@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # lexora-cli history on a demo installation.
-# Usage: bash history.sh <lexora-cli> <lexora-demo>
+# Usage: bash history.sh <lexora-cli> <lexora-demo> [<demo installation>]
 source "$(dirname "$0")/lib/common.sh"
 
-"$DEMO" "$HOME_DIR" >/dev/null
+make_demo "$HOME_DIR"
 [ -z "$("$CLI" --home "$HOME_DIR" history)" ] || fail "fresh history not empty"
 
 sql "INSERT INTO SearchHistory VALUES (2, 'it''s cold')"

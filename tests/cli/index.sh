@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # lexora-cli index, dump-index, words and excluded on a demo installation, which the
 # generator has indexed already.
-# Usage: bash index.sh <lexora-cli> <lexora-demo>
+# Usage: bash index.sh <lexora-cli> <lexora-demo> [<demo installation>]
 source "$(dirname "$0")/lib/common.sh"
 H="$HOME_DIR"
 run() { "$CLI" --home "$H" "$@"; }
 quiet() { run "$@" 2>/dev/null; }  # after "index 1" every connection asks about packages 2 and 3
 status_of() { set +e; "$@" >"$WORK/out" 2>"$WORK/err"; echo $? >"$WORK/status"; set -e; cat "$WORK/status"; }
 
-"$DEMO" "$H" >/dev/null
+make_demo "$H"
 [ "$(run packages | cut -f4 | sort -u)" = "yes" ] || fail "demo packages not all indexed: $(run packages)"
 
 # Indexing package 2 again: quiet on a stderr that is no terminal; --progress shows the task
@@ -33,8 +33,12 @@ grep -qP '^fever\t[0-9]+\t[0-9]+$' "$WORK/words" || fail "words fever: $(cat "$W
 [ "$(cut -c1-5 "$WORK/words" | sort -u)" = "fever" ] || fail "prefix filter: $(cat "$WORK/words")"
 [ "$(run words | wc -l)" = "$(run words --nodc | wc -l)" ] || fail "DC and NODC lists differ in length"
 
-# Package 1 starts the word list anew: the others are no longer indexed.
-run index 1 >/dev/null 2>&1
+# Package 1 starts the word list anew: the others are no longer indexed, which one info: line
+# says.
+run index 1 >/dev/null 2>"$WORK/err"
+[ "$(grep -c '^info: ' "$WORK/err")" = 1 ] \
+  && grep -qx 'info: Package(s) 2, 3 marked not indexed: the word list was made anew; index them again.' "$WORK/err" \
+  || fail "index 1 messages: $(cat "$WORK/err")"
 [ "$(quiet packages | cut -f1,4 | tr '\t\n' ' ')" = "1 yes 2 no 3 no " ] || fail "after index 1: $(quiet packages)"
 
 # Excluded words, replaced as the exclusion dialog's OK does.

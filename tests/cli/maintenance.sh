@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # lexora-cli import-html, reprocess and misspellings on a demo installation.
-# Usage: bash maintenance.sh <lexora-cli> <lexora-demo>
+# Usage: bash maintenance.sh <lexora-cli> <lexora-demo> [<demo installation>]
 source "$(dirname "$0")/lib/common.sh"
 
-"$DEMO" "$HOME_DIR" >/dev/null
+make_demo "$HOME_DIR"
 mkdir "$HOME_DIR/Export"
 printf '<html><body>\n<p>Fear of death. Restless.</p>\n</body></html>\n' >"$HOME_DIR/Export/Mind#Aconitum_4242_1203.html"
 "$CLI" --home "$HOME_DIR" import-html >"$WORK/out" 2>/dev/null || fail "import exit status $?"

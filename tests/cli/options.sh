@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # lexora-cli options (and the command-line framework) on a fresh demo installation.
-# Usage: bash options.sh <lexora-cli> <lexora-demo>
+# Usage: bash options.sh <lexora-cli> <lexora-demo> [<demo installation>]
 source "$(dirname "$0")/lib/common.sh"
 
 # Runs one SQL statement on config.db3 (it has no key).
@@ -13,7 +13,7 @@ sql() {
   fi
 }
 
-"$DEMO" "$HOME_DIR" --size small >/dev/null
+make_demo "$HOME_DIR"
 
 # The demo refuses to overwrite an installation.
 if "$DEMO" "$HOME_DIR" 2>"$WORK/err"; then fail "demo overwrote an installation"; fi

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # lexora-cli libraries, packages add|delete and synonyms update on a demo installation; the
 # update downloads from a python3 web server on 127.0.0.1 started here.
-# Usage: bash options_commands.sh <lexora-cli> <lexora-demo>
+# Usage: bash options_commands.sh <lexora-cli> <lexora-demo> [<demo installation>]
 source "$(dirname "$0")/lib/common.sh"
 SERVER_PID=""
 trap '[ -n "$SERVER_PID" ] && kill "$SERVER_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
 
-"$DEMO" "$HOME_DIR" >/dev/null
+make_demo "$HOME_DIR"
 H="$(cd "$HOME_DIR" && pwd -P)"
 run() { "$CLI" --home "$H" "$@"; }
 # status_of CMD...: runs CMD with stdout in $WORK/out and stderr in $WORK/err, prints the exit status.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # lexora-cli packages on a demo installation: one line per MMPacks row.
-# Usage: bash packages.sh <lexora-cli> <lexora-demo>
+# Usage: bash packages.sh <lexora-cli> <lexora-demo> [<demo installation>]
 source "$(dirname "$0")/lib/common.sh"
 
-"$DEMO" "$HOME_DIR" >/dev/null
+make_demo "$HOME_DIR"
 HOME_DIR="$(cd "$HOME_DIR" && pwd -P)"
 TAB=$'\t'
 # The generator indexes every package.

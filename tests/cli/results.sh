@@ -1,23 +1,18 @@
 #!/usr/bin/env bash
 # lexora-cli result commands on a demo installation: result files, the match view, the
 # HTML export and the host rubric.
-# Usage: bash results.sh <lexora-cli> <lexora-demo>
-set -euo pipefail
-CLI="$1"
-DEMO="$2"
+# Usage: bash results.sh <lexora-cli> <lexora-demo> [<demo installation>]
+source "$(dirname "$0")/lib/common.sh"
 HOSTSIM="$(dirname "$DEMO")/hostsim"
-WORK="$(mktemp -d)"
 HOSTSIM_PID=""
 cleanup() {
   if [ -n "$HOSTSIM_PID" ]; then kill "$HOSTSIM_PID" 2>/dev/null || true; fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-HOME_DIR="$WORK/inst"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 cli() { "$CLI" --home "$HOME_DIR" "$@"; }
 
-"$DEMO" "$HOME_DIR" --size small >/dev/null
+make_demo "$HOME_DIR"
 
 # --- results save / show: the same trees and unit lists come back. -------------------------
 # Hit lines compare by ids and units (a loaded page looks its captions up again).

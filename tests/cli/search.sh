@@ -3,10 +3,10 @@
 # against a brute-force evaluation of the same query over the dumped index files (word IDs and
 # positions per sentence and paragraph) and the word lists, computed here independently of
 # the engine's parser and evaluation.
-# Usage: bash search.sh <lexora-cli> <lexora-demo>
+# Usage: bash search.sh <lexora-cli> <lexora-demo> [<demo installation>]
 source "$(dirname "$0")/lib/common.sh"
 
-"$DEMO" "$HOME_DIR" >/dev/null
+make_demo "$HOME_DIR"
 # An installation that comes without index files is indexed here, package by package.
 if [ ! -f "$HOME_DIR/mmsindex.idx" ]; then
   for mm in $("$CLI" --home "$HOME_DIR" packages | cut -f1); do

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # lexora-cli synonyms on the demo installation's synonym file, and on broken ones.
-# Usage: bash synonyms.sh <lexora-cli> <lexora-demo>
+# Usage: bash synonyms.sh <lexora-cli> <lexora-demo> [<demo installation>]
 source "$(dirname "$0")/lib/common.sh"
 
 # expect "<expected lines separated by |>" ARGS...: the lookup prints exactly these lines.
@@ -12,7 +12,7 @@ expect() {
   [ "$got" = "$expected" ] || fail "synonyms $*: got \"$got\", expected \"$expected\""
 }
 
-"$DEMO" "$HOME_DIR" >/dev/null
+make_demo "$HOME_DIR"
 [ -f "$HOME_DIR/mmsynonyms.cfg" ] || fail "the demo wrote no mmsynonyms.cfg"
 
 expect "Angst|Dread|Fear|Fright|peur" fear                      # default levels 1 and 2

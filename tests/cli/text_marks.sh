@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # lexora-cli mark-sentences and mark-fragment, in a folder without an installation.
-# Usage: bash text_marks.sh <lexora-cli> <lexora-demo>
+# Usage: bash text_marks.sh <lexora-cli> <lexora-demo> [<demo installation>]
 set -euo pipefail
 CLI="$1"
 WORK="$(mktemp -d)"

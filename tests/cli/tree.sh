@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # lexora-cli tree and view on a demo installation.
-# Usage: bash tree.sh <lexora-cli> <lexora-demo>
+# Usage: bash tree.sh <lexora-cli> <lexora-demo> [<demo installation>]
 source "$(dirname "$0")/lib/common.sh"
 
-"$DEMO" "$HOME_DIR" --size small >/dev/null
+make_demo "$HOME_DIR"
 
 # Every top-level line "<caption> (<n>)" is followed by exactly n child lines of four fields.
 check_shape() {

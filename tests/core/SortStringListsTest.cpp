@@ -7,7 +7,7 @@
 
 namespace {
 
-QStringList Contents(const TSortStringList& AList)
+QStringList SortedContents(const TSortStringList& AList)
 {
     QStringList Result;
     for (int I = 0; I < AList.Count(); ++I)
@@ -82,7 +82,7 @@ TEST(SortStringListsTest, SortedAddFollowsTheDuplicatesPolicy)
         Accept.Add(QString::fromLatin1(S));
     Accept.AddObject("cafe", &First);
     Accept.AddObject("cafe", &Second);
-    EXPECT_EQ(Contents(Accept), (QStringList{"abc", "cafe", "cafe", "cafe", "dog"}));
+    EXPECT_EQ(SortedContents(Accept), (QStringList{"abc", "cafe", "cafe", "cafe", "dog"}));
     // A new equal string goes before the existing ones.
     EXPECT_EQ(Accept.Objects(1), &Second);
 
@@ -129,7 +129,7 @@ TEST(SortStringListsTest, FindAndIndexOfUseTheListComparison)
     Triggers.Add("head01");
     EXPECT_EQ(Triggers.IndexOf("mind01"), 0);  // unsorted: linear search
     Triggers.SetSorted(true);
-    EXPECT_EQ(Contents(Triggers), (QStringList{"head01", "mind99"}));
+    EXPECT_EQ(SortedContents(Triggers), (QStringList{"head01", "mind99"}));
     EXPECT_EQ(Triggers.IndexOf("mind01"), 1);
     EXPECT_EQ(Triggers.IndexOf("min01"), -1);
 }
@@ -140,9 +140,9 @@ TEST(SortStringListsTest, SortUsesCodeUnitsNotLocale)
     for (const QString& S : {QStringLiteral("\u017eaba"), QStringLiteral("zebra"), QStringLiteral("\u00e9t\u00e9"),
                              QStringLiteral("Zeal"), QStringLiteral(""), QStringLiteral("apple")})
         List.Add(S);
-    EXPECT_EQ(Contents(List).first(), QStringLiteral("\u017eaba"));  // unsorted: order kept
+    EXPECT_EQ(SortedContents(List).first(), QStringLiteral("\u017eaba"));  // unsorted: order kept
     List.Sort();
-    EXPECT_EQ(Contents(List), (QStringList{"", "Zeal", "apple", "zebra", QStringLiteral("\u00e9t\u00e9"),
+    EXPECT_EQ(SortedContents(List), (QStringList{"", "Zeal", "apple", "zebra", QStringLiteral("\u00e9t\u00e9"),
                                            QStringLiteral("\u017eaba")}));
 }
 
@@ -160,16 +160,16 @@ TEST(SortStringListsTest, IndexErrorsAndSortedRestrictions)
     EXPECT_THROW(List.Delete(1), EListError);
     EXPECT_THROW(List.Insert(2, "y"), EListError);
     List.Insert(0, "y");
-    EXPECT_EQ(Contents(List), (QStringList{"y", "x"}));
+    EXPECT_EQ(SortedContents(List), (QStringList{"y", "x"}));
 
     List.SetSorted(true);
     EXPECT_THROW(List.Insert(0, "a"), EListError);
     EXPECT_THROW(List.SetString(0, "z"), EListError);
-    EXPECT_EQ(Contents(List), (QStringList{"x", "y"}));
+    EXPECT_EQ(SortedContents(List), (QStringList{"x", "y"}));
     List.SetIntObject(1, 42);
     EXPECT_EQ(List.IntObject(1), 42);
     List.Delete(0);
-    EXPECT_EQ(Contents(List), (QStringList{"y"}));
+    EXPECT_EQ(SortedContents(List), (QStringList{"y"}));
 }
 
 }  // namespace

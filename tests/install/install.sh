@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and runs the installed programs as a user would:
-# versions and help, a demo made by the installed lexora-demo, the desktop entry and metainfo
-# (validated when the tools are there), the per-user folder of a first start (created, seeded,
-# nothing written beside the programs), a portable folder, and a missing share/lexora.
+# versions and help, stripped programs with their debug information split off, the copyright
+# file and man pages, a demo made by the installed lexora-demo, the desktop entry and metainfo
+# (validated when the tools are there), the per-user folder of a first start (created private,
+# seeded, nothing written beside the programs), a portable folder, and a missing share/lexora.
 # Usage: bash install.sh <build folder>
 set -euo pipefail
 BUILD="$1"
@@ -16,12 +17,28 @@ for f in bin/lexora bin/lexora-cli bin/lexora-demo \
          share/applications/io.lexora.Lexora.desktop share/metainfo/io.lexora.Lexora.metainfo.xml \
          share/icons/hicolor/scalable/apps/io.lexora.Lexora.svg share/icons/hicolor/48x48/apps/io.lexora.Lexora.png \
          share/icons/hicolor/256x256/apps/io.lexora.Lexora.png share/man/man1/lexora-cli.1 \
+         share/man/man1/lexora.1 share/man/man1/lexora-demo.1 share/doc/lexora/copyright \
          share/bash-completion/completions/lexora-cli share/zsh/vendor-completions/_lexora-cli \
          share/lexora/Help/mmbrowser.html share/lexora/Help/mmexp1b/mmexp1b.html share/lexora/pic/delete.jpg \
          share/lexora/mmsynonyms.cfg share/lexora/abbrlist.txt share/lexora/mmkeys.default; do
   [ -f "$P/$f" ] || fail "not installed: $f"
 done
 [ ! -e "$P/share/lexora/config.db3" ] && [ ! -e "$P/share/lexora/mmkeys.cfg" ] || fail "share/lexora holds an installation"
+grep -q '^Upstream-Name: Lexora$' "$P/share/doc/lexora/copyright" && grep -q '^License: ' "$P/share/doc/lexora/copyright" \
+  || fail "copyright file: $(head -3 "$P/share/doc/lexora/copyright")"
+
+# The installed programs carry no debug information; it sits under lib/debug by build ID.
+for program in lexora lexora-cli lexora-demo; do
+  sections="$(readelf -S -W "$P/bin/$program")"
+  ! grep -q -e '\.debug_info' -e '\.symtab' <<<"$sections" || fail "$program is not stripped"
+  id="$(readelf -n "$P/bin/$program" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')"
+  if [ -n "$id" ]; then
+    debug="$P/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
+    [ -f "$debug" ] || fail "no debug information for $program ($debug)"
+    # (readelf warns about a debug file's missing program interpreter; only its sections count)
+    grep -q '\.debug_info' <<<"$(readelf -S -W "$debug" 2>/dev/null || true)" || fail "$debug holds no .debug_info"
+  fi
+done
 
 # The man page is made from the help: every command has a section.
 for c in $("$P/bin/lexora-cli" --help | sed -n '/^Commands:/,$ s/^  \([a-z][a-z-]*\).*/\1/p'); do
@@ -56,6 +73,8 @@ unset LEXORA_HOME
 XDG_DATA_HOME="$WORK/xdg" "$P/bin/lexora-cli" options >"$WORK/options" || fail "options in a new per-user folder"
 U="$WORK/xdg/lexora"
 [ -f "$U/config.db3" ] || fail "no config.db3 in the per-user folder"
+# It holds the package keys and the search history: the owner's alone.
+[ "$(stat -c %a "$U")" = 700 ] || fail "per-user folder mode $(stat -c %a "$U"), not 700"
 cmp -s "$U/mmsynonyms.cfg" "$P/share/lexora/mmsynonyms.cfg" || fail "mmsynonyms.cfg not seeded"
 cmp -s "$U/Help/mmbrowser.html" "$P/share/lexora/Help/mmbrowser.html" || fail "help not seeded"
 [ -f "$U/pic/delete.jpg" ] && [ -f "$U/abbrlist.txt" ] || fail "pic/ or abbrlist.txt not seeded"

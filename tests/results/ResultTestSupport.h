@@ -13,6 +13,7 @@
 #include "app/LexoraEngine.h"
 #include "results/SearchCommand.h"
 #include "results/SearchResultPage.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedUI.h"
 #include "support/TestInstallation.h"
 #include "text/FragmentScan.h"
@@ -20,20 +21,6 @@
 #include <memory>
 #include <ostream>
 #include <stdexcept>
-
-// Readable failure messages for texts and text lists.
-// (One definition per test program: the window tests include both helpers.)
-#ifndef LEXORA_TEST_PRINTTO
-#define LEXORA_TEST_PRINTTO
-inline void PrintTo(const QString& AText, std::ostream* AOut)
-{
-    *AOut << '"' << AText.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& AList, std::ostream* AOut)
-{
-    *AOut << "\n  " << AList.join(QStringLiteral("\n  ")).toStdString() << '\n';
-}
-#endif
 
 inline QByteArray MarkedText(TTextLists& ALists, int32_t ALibId, int32_t AFragId, const QString& ABody)
 {

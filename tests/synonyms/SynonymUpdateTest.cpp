@@ -36,7 +36,7 @@ QByteArray ReadFile(const QString& APath)
     return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<missing>");
 }
 
-void WriteFile(const QString& APath, const QByteArray& AData)
+void WriteUpdateFile(const QString& APath, const QByteArray& AData)
 {
     QFile File(APath);
     ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -51,9 +51,9 @@ protected:
         // The application folder lies inside a folder of the test, so a file written outside
         // it by a traversal entry would be seen.
         QDir(Outer.path()).mkdir(QStringLiteral("app"));
-        WriteFile(App(QStringLiteral("mmsynonyms.cfg")), OldFile);
-        WriteFile(App(QStringLiteral("config.db3")), "configuration");
-        WriteFile(App(QStringLiteral("mmkeys.cfg")), "wordlist=secret\n");
+        WriteUpdateFile(App(QStringLiteral("mmsynonyms.cfg")), OldFile);
+        WriteUpdateFile(App(QStringLiteral("config.db3")), "configuration");
+        WriteUpdateFile(App(QStringLiteral("mmkeys.cfg")), "wordlist=secret\n");
         UI.DefaultAnswer = true;
     }
     QString AppPath() const { return Outer.filePath(QStringLiteral("app")); }
@@ -91,7 +91,7 @@ protected:
 TEST_F(SynonymUpdateTest, ANewFileReplacesTheOldOneKeepsABackupAndIsReloaded)
 {
     Server.Serve("/download/mms_en.zip", 200, BuildZip({{"mmsynonyms.cfg", NewFile}}));
-    WriteFile(App(QStringLiteral("mmsynonyms_temp.zip")), "left over from an earlier run");
+    WriteUpdateFile(App(QStringLiteral("mmsynonyms_temp.zip")), "left over from an earlier run");
     EXPECT_EQ(Run(Server.Url("/download/mms_en.zip")), QString());
     EXPECT_EQ(Result, TSynonymUpdate::TResult::Updated);
     EXPECT_EQ(UI.Questions, QStringList({QLatin1String(TSynonymUpdate::Question)}));

@@ -301,14 +301,16 @@ TEST_F(FragmentScan, MarkerAfterAnUnclosedTagStays)
 
 TEST_F(FragmentScan, LargeTextsInBothModes)
 {
-    // About 50 MB of body text in one fragment: records far beyond any fixed buffer.
+    // About 5 MB of body text in one fragment: a record far beyond any fixed buffer, with more
+    // sentences and paragraphs than a 16-bit number counts.
     const QString Unit = Marks("<p>Fever with chill.| Thirst for cold water<br>");
     QString Text = QStringLiteral("<body><h1>Generalities</h1>");
-    Text.reserve(50'000'100);
+    Text.reserve(5'000'100);
     int Units = 0;
-    for (; Text.size() < 50'000'000; ++Units)
+    for (; Text.size() < 5'000'000; ++Units)
         Text += Unit;
     Text += QStringLiteral("</body>");
+    ASSERT_GT(Units, 65'536);
 
     TIndexCapture Capture(WordList, Counter, Excluded);
     QString Copy = Text;

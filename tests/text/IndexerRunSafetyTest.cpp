@@ -22,7 +22,7 @@ namespace {
 using TFlags = QMap<int, int>;
 
 // Three packages sharing some words; package 2 has a word of its own, package 3 two.
-void WriteThreePackages(TTestInstallation& AInst)
+void WriteThreeSafetyPackages(TTestInstallation& AInst)
 {
     AInst.Remedies = {{1, "Aconitum napellus", "Acon."}};
     AddTextPackage(AInst, 1, {Html({"Fever with chill.", "Thirst at night."}), Html({"Restless anxiety; première fois."})});
@@ -122,7 +122,7 @@ bool AllIndexed(const QString& AAppPath)
 TEST(IndexerLock, ASecondRunIsRefusedUntilTheFirstEndsOrDies)
 {
     TTestInstallation Inst;
-    WriteThreePackages(Inst);
+    WriteThreeSafetyPackages(Inst);
     FillPackBackup(Inst.Path());
     {
         TIndexerRig Rig(Inst);
@@ -203,7 +203,7 @@ TEST(IndexerLock, ASecondRunIsRefusedUntilTheFirstEndsOrDies)
 TEST(IndexerCommit, AStopBeforeAnyStepLeavesFlagsAndFilesConsistent)
 {
     TTestInstallation Clean;
-    WriteThreePackages(Clean);
+    WriteThreeSafetyPackages(Clean);
     FillPackBackup(Clean.Path());
     {
         TIndexerRig Rig(Clean);
@@ -230,7 +230,7 @@ TEST(IndexerCommit, AStopBeforeAnyStepLeavesFlagsAndFilesConsistent)
         for (TIndexStep Stop : Steps) {
             const std::string Where = std::string(S.What) + ", stopped before step " + std::to_string(int(Stop));
             TTestInstallation Inst;
-            WriteThreePackages(Inst);
+            WriteThreeSafetyPackages(Inst);
             FillPackBackup(Inst.Path());
             {
                 TIndexerRig Rig(Inst);

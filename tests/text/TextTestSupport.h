@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the text tests.
+#include "support/QtPrinters.h"
 #include "text/TextLists.h"
 
 #include <QFile>
@@ -29,8 +30,3 @@ inline QString Marks(const char* AText)
     return QString::fromUtf8(AText).replace(QLatin1Char('|'), QChar(0x2021));
 }
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& AText, std::ostream* AStream)
-{
-    *AStream << '"' << AText.toStdString() << '"';
-}

@@ -2,6 +2,8 @@
 // Drives a modal dialog as a user does: AOpen starts it (a menu item, a button), AUser acts
 // on it once it is up and must close it. A dialog that is not of the expected class is
 // closed, so a failing test never waits forever.
+#include "support/QtPrinters.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,21 +12,6 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable values in failure messages.
-// (One definition per test program: the window tests include both helpers.)
-#ifndef LEXORA_TEST_PRINTTO
-#define LEXORA_TEST_PRINTTO
-inline void PrintTo(const QString& AText, std::ostream* AOut)
-{
-    *AOut << '"' << AText.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& AList, std::ostream* AOut)
-{
-    *AOut << '{' << AList.join(QStringLiteral("\", \"")).prepend('"').append('"').toStdString() << '}';
-}
-#endif
 
 template <typename TDialog>
 void DriveModal(const std::function<void()>& AOpen, const std::function<void(TDialog&)>& AUser)

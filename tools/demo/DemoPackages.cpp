@@ -76,7 +76,7 @@ const char* const Abbreviations[] = {"Dr.", "Mr.", "Mrs.", "Prof.", "approx.", "
                                      "ibid.", "vgl.", "bzw.", "resp.", "amel.", "abbr."};
 
 template <size_t N>
-QString Pick(QRandomGenerator& ARandom, const char* const (&AList)[N])
+QString PickName(QRandomGenerator& ARandom, const char* const (&AList)[N])
 {
     return QString::fromUtf8(AList[ARandom.bounded(static_cast<quint32>(N))]);
 }
@@ -108,16 +108,16 @@ QList<TDemoPackagePlan> PlanPackages(QRandomGenerator& ARandom, const TSizes& AS
             Book.Style.StyleSheet = ARandom.bounded(2) == 0;
             switch (Book.Style.Language) {
             case TDemoLanguage::German:
-                Book.Author = Pick(ARandom, GermanAuthors);
-                Book.Title = Pick(ARandom, GermanTitles);
+                Book.Author = PickName(ARandom, GermanAuthors);
+                Book.Title = PickName(ARandom, GermanTitles);
                 break;
             case TDemoLanguage::French:
-                Book.Author = Pick(ARandom, FrenchAuthors);
-                Book.Title = Pick(ARandom, FrenchTitles);
+                Book.Author = PickName(ARandom, FrenchAuthors);
+                Book.Title = PickName(ARandom, FrenchTitles);
                 break;
             case TDemoLanguage::English:
-                Book.Author = Pick(ARandom, EnglishAuthors);
-                Book.Title = Pick(ARandom, EnglishTitles);
+                Book.Author = PickName(ARandom, EnglishAuthors);
+                Book.Title = PickName(ARandom, EnglishTitles);
                 break;
             }
             if (ASizes.BooksPerPackage[P] > 12)

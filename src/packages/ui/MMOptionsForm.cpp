@@ -29,7 +29,7 @@ QToolBar* VerticalToolBar(QWidget* AParent, const char* AName, const QString& AT
     return Bar;
 }
 
-QAction* ToolButton(QToolBar* ABar, const char* AName, TMMOptionsIcon AIcon, const QString& AHint)
+QAction* OptionsToolButton(QToolBar* ABar, const char* AName, TMMOptionsIcon AIcon, const QString& AHint)
 {
     QAction* Action = ABar->addAction(MMOptionsIcon(AIcon), AHint);
     Action->setObjectName(QLatin1String(AName));
@@ -58,18 +58,18 @@ TMMOptionsForm::TMMOptionsForm(TLexoraEngine& AEngine, QWidget* AParent)
     MMList->setObjectName(QStringLiteral("MMList"));
     MMList->OnMove = [this](TLibraryMove AMove) { MoveSelectedLibraries(AMove); };
     MMOptionsAdvToolBar = VerticalToolBar(this, "MMOptionsAdvToolBar", QStringLiteral("Materia medica options"));
-    MoveTopButton = ToolButton(MMOptionsAdvToolBar, "MoveTopButton", TMMOptionsIcon::MoveTop,
+    MoveTopButton = OptionsToolButton(MMOptionsAdvToolBar, "MoveTopButton", TMMOptionsIcon::MoveTop,
                                QStringLiteral("Move to the top (Ctrl+Shift+Up arrow)"));
-    MoveUpButton = ToolButton(MMOptionsAdvToolBar, "MoveUpButton", TMMOptionsIcon::MoveUp, QStringLiteral("Move up (Ctrl+Up Arrow)"));
-    MoveDownButton = ToolButton(MMOptionsAdvToolBar, "MoveDownButton", TMMOptionsIcon::MoveDown,
+    MoveUpButton = OptionsToolButton(MMOptionsAdvToolBar, "MoveUpButton", TMMOptionsIcon::MoveUp, QStringLiteral("Move up (Ctrl+Up Arrow)"));
+    MoveDownButton = OptionsToolButton(MMOptionsAdvToolBar, "MoveDownButton", TMMOptionsIcon::MoveDown,
                                 QStringLiteral("Move down (Ctrl+Down arrow)"));
-    MoveBottomButton = ToolButton(MMOptionsAdvToolBar, "MoveBottomButton", TMMOptionsIcon::MoveBottom,
+    MoveBottomButton = OptionsToolButton(MMOptionsAdvToolBar, "MoveBottomButton", TMMOptionsIcon::MoveBottom,
                                   QStringLiteral("Move to the bottom (Ctrl+Shift+Down arrow)"));
     MMOptionsAdvToolBar->addSeparator();
-    SortAuthorButton = ToolButton(MMOptionsAdvToolBar, "SortAuthorButton", TMMOptionsIcon::SortAuthor, QStringLiteral("Sort by author"));
-    SortYearButton = ToolButton(MMOptionsAdvToolBar, "SortYearButton", TMMOptionsIcon::SortYear, QStringLiteral("Sort by year"));
+    SortAuthorButton = OptionsToolButton(MMOptionsAdvToolBar, "SortAuthorButton", TMMOptionsIcon::SortAuthor, QStringLiteral("Sort by author"));
+    SortYearButton = OptionsToolButton(MMOptionsAdvToolBar, "SortYearButton", TMMOptionsIcon::SortYear, QStringLiteral("Sort by year"));
     MMOptionsAdvToolBar->addSeparator();
-    SelectAllButton = ToolButton(MMOptionsAdvToolBar, "SelectAllButton", TMMOptionsIcon::SelectAll,
+    SelectAllButton = OptionsToolButton(MMOptionsAdvToolBar, "SelectAllButton", TMMOptionsIcon::SelectAll,
                                  QStringLiteral("Select all MM titles"));
 
     MMPacksTree = new QTreeWidget(this);
@@ -82,13 +82,13 @@ TMMOptionsForm::TMMOptionsForm(TLexoraEngine& AEngine, QWidget* AParent)
     MMPacksTree->setColumnWidth(PackagePathColumn, 450);
     MMPacksTree->setColumnWidth(PackageIndexedColumn, 100);
     MMPackagesAdvToolBar = VerticalToolBar(this, "MMPackagesAdvToolBar", QStringLiteral("MM packages options"));
-    AddMMPackButton = ToolButton(MMPackagesAdvToolBar, "AddMMPackButton", TMMOptionsIcon::AddPackage, QStringLiteral("Add MM package"));
-    DeleteMMPackButton = ToolButton(MMPackagesAdvToolBar, "DeleteMMPackButton", TMMOptionsIcon::DeletePackage,
+    AddMMPackButton = OptionsToolButton(MMPackagesAdvToolBar, "AddMMPackButton", TMMOptionsIcon::AddPackage, QStringLiteral("Add MM package"));
+    DeleteMMPackButton = OptionsToolButton(MMPackagesAdvToolBar, "DeleteMMPackButton", TMMOptionsIcon::DeletePackage,
                                     QStringLiteral("Delete MM package"));
     MMPackagesAdvToolBar->addSeparator();
-    ExcludeWordListButton = ToolButton(MMPackagesAdvToolBar, "ExcludeWordListButton", TMMOptionsIcon::ExcludedWords,
+    ExcludeWordListButton = OptionsToolButton(MMPackagesAdvToolBar, "ExcludeWordListButton", TMMOptionsIcon::ExcludedWords,
                                        QStringLiteral("Edit excluded word list"));
-    CompileMMPackButton = ToolButton(MMPackagesAdvToolBar, "CompileMMPackButton", TMMOptionsIcon::IndexPackage,
+    CompileMMPackButton = OptionsToolButton(MMPackagesAdvToolBar, "CompileMMPackButton", TMMOptionsIcon::IndexPackage,
                                      QStringLiteral("Index MM package"));
 
     MMOptionsPageControl = new QTabWidget(this);
