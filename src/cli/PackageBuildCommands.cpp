@@ -76,6 +76,13 @@ int RunPackagesBuild(TCliContext& Context)
                                      {QStringLiteral("name"), Remedy.Name},
                                      {QStringLiteral("abbreviation"), Remedy.Abbreviation}});
         Json.insert(QStringLiteral("addedRemedies"), Added);
+        QJsonArray Texts;
+        for (const TBuiltText& Text : Result.Texts)
+            Texts.append(QJsonObject{{QStringLiteral("file"), Text.File},
+                                     {QStringLiteral("title"), Text.Title},
+                                     {QStringLiteral("fragid"), Text.FragId},
+                                     {QStringLiteral("remedy"), Text.Remedy}});
+        Json.insert(QStringLiteral("texts"), Texts);
         if (Install) {
             Json.insert(QStringLiteral("mmid"), MMId);
             Json.insert(QStringLiteral("indexed"), Indexed);

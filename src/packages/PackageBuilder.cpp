@@ -250,6 +250,7 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
                     Result.Unmatched << Document.Title;
             }
             Writer.AddFragment(LibId, FragId, Document.Title, MarkImportedText(Lists, Document.Html.toUtf8(), LibId, FragId));
+            Result.Texts.append({File.Path, Document.Title, FragId, FragId < FirstChapterId});
         }
         if (Result.RemedyTexts + Result.Chapters == 0)
             throw EFileError(QStringLiteral("No usable text file was found; nothing was written."));

@@ -29,6 +29,14 @@ struct TPackageBuildRequest {
     bool AddRemedies = false; // unmatched titles become new remedies of base.db3
 };
 
+// One text of a built package.
+struct TBuiltText {
+    QString File;
+    QString Title;
+    int32_t FragId = 0;   // the RemId of a remedy text, else the chapter's id
+    bool Remedy = false;  // a remedy's text (else a chapter)
+};
+
 struct TPackageBuildResult {
     QString OutFile;
     QByteArray Passphrase;            // the package's key
@@ -36,6 +44,7 @@ struct TPackageBuildResult {
     int Chapters = 0;
     QStringList Unmatched;            // titles stored as chapters for want of a remedy
     QList<TRemedyEntry> AddedRemedies;
+    QList<TBuiltText> Texts;          // in build order
     QStringList Notes;                // skipped files, second texts of one remedy
 };
 

@@ -274,7 +274,7 @@ completions = [
     (["tree", ""], ["remedy", "title"]),
     (["tree", "--json", "r"], ["remedy"]),
     (["results", ""], ["save", "show"]),
-    (["packages", ""], ["add", "delete"]),
+    (["packages", ""], ["add", "build", "delete"]),
     (["search", "--levels", ""], []),
 ]
 for words, expected in completions:

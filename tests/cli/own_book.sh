@@ -47,6 +47,13 @@ RC=0
 run packages --title x >/dev/null 2>&1 || RC=$?
 [ "$RC" -eq 2 ] || fail "--title without build: exit $RC"
 
+# --json lists each text with its remedy or chapter.
+run packages build --json "$WORK/three.db3" --title "Three" "$WORK/md" | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+assert [(t["title"], t["fragid"], t["remedy"]) for t in d["texts"]] == [("Notes on fevers", 100001, False), ("Mind", 100002, False)], d
+assert d["unmatched"] == ["Notes on fevers", "Mind"], d' || fail "build --json"
+
 # A package whose passphrase only its maker knows: asked for on standard input.
 echo "shared secret" | run packages build "$WORK/two.db3" --title "Two" --passphrase-stdin "$WORK/md/more" >/dev/null \
   || fail "build with a given passphrase"
