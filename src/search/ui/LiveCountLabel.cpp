@@ -12,7 +12,12 @@ TLiveCountLabel::TLiveCountLabel(QComboBox* ABox, QWidget* AWindow, TPrepare APr
 {
     setObjectName(QStringLiteral("LiveCountLabel"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Drawn as a small hint over what lies under the box (the page tabs), in the palette's
+    // tool-tip colours with a frame, so it reads as a note on the box, not as a tab.
     setAutoFillBackground(true);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setForegroundRole(QPalette::ToolTipText);
+    setFrameShape(QFrame::Box);
     setContentsMargins(4, 1, 4, 1);
     hide();
     FPause.setSingleShot(true);
