@@ -37,8 +37,11 @@ LEXORA_CLI_COMMAND(Packages, "packages",
             throw ECliUsage(QStringLiteral("--%1 belongs to packages build").arg(QLatin1String(Option)));
     if (Context.Flag(QStringLiteral("passphrase-stdin")) && Action != QLatin1String("add"))
         throw ECliUsage(QStringLiteral("--passphrase-stdin belongs to packages add and packages build"));
-    if (Action == QLatin1String("add") || Action == QLatin1String("delete"))
+    if (Action == QLatin1String("add") || Action == QLatin1String("delete")) {
+        if (Context.Json())
+            throw ECliUsage(QStringLiteral("--json belongs to packages and packages build"));
         return RunPackagesMaintenance(Context);
+    }
     Context.ExpectArguments(0, 0);
     const TOstrelServices Services(Context.AppPath);
     TSQLiteQuery Query(Context.Config().ConfigDatabase(),

@@ -43,9 +43,11 @@ grep -q '^package.book.db3=' "$USER_DIR/mmkeys.cfg" || fail "the generated key i
 RC=0
 run packages build "$WORK/book.db3" --title "Again" "$WORK/md" 2>"$WORK/err" || RC=$?
 [ "$RC" -eq 1 ] && grep -q 'exists already' "$WORK/err" || fail "an existing package file: exit $RC: $(cat "$WORK/err")"
-RC=0
-run packages --title x >/dev/null 2>&1 || RC=$?
-[ "$RC" -eq 2 ] || fail "--title without build: exit $RC"
+for wrong in "--title x" "add --json $WORK/book.db3"; do
+  RC=0
+  run packages $wrong >/dev/null 2>&1 || RC=$?
+  [ "$RC" -eq 2 ] || fail "packages $wrong: exit $RC, not 2"
+done
 
 # --json lists each text with its remedy or chapter.
 run packages build --json "$WORK/three.db3" --title "Three" "$WORK/md" | python3 -c '
