@@ -193,14 +193,7 @@ void TFileWriter::Flush()
 
 void TFileWriter::Commit()
 {
-    if (FFd < 0 && FReason.isEmpty())
-        Fail(QStringLiteral("the file is not open"));
-    if (!FReason.isEmpty())
-        Fail(FReason);
-    if (!FlushBuffer())
-        Fail(FReason);
-    if (::fsync(FFd) != 0)
-        Fail(SystemReason(errno));
+    Flush();
     const int Fd = FFd;
     FFd = -1;
     if (::close(Fd) != 0)
