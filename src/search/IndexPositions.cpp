@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/FileWriter.h"
+#include "search/IndexSideTable.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -19,11 +20,7 @@ constexpr int32_t MaxPositionWordId = 1 << 24;
 // UnitOffsets[U], UnitShifts[U], PositionStart[U + 1], Positions[P].
 constexpr char TableMagic[8] = {'L', 'X', 'W', 'P', 'O', 'S', 'T', '1'};
 struct TTableHeader {
-    char Magic[8];
-    int64_t IndexSize;
-    int64_t IndexModifiedNs;
-    int64_t IndexChangedNs;
-    uint64_t IndexInode;
+    TSideTableStamp Stamp;
     uint32_t WordSlots;
     uint32_t UnitPostings;
     uint32_t Positions;
@@ -164,11 +161,7 @@ bool TIndexPositions::Save(const TIndexImage& AImage) const
         return false;
     TTableHeader Header;
     std::memset(&Header, 0, sizeof Header);
-    std::memcpy(Header.Magic, TableMagic, 8);
-    Header.IndexSize = Identity.Size;
-    Header.IndexModifiedNs = Identity.ModifiedNs;
-    Header.IndexChangedNs = Identity.ChangedNs;
-    Header.IndexInode = Identity.Inode;
+    Header.Stamp = MakeSideTableStamp(TableMagic, Identity);
     Header.WordSlots = static_cast<uint32_t>(FUnitStart.size() - 1);
     Header.UnitPostings = static_cast<uint32_t>(FUnitOffsets.size());
     Header.Positions = static_cast<uint32_t>(FPositions.size());
@@ -186,25 +179,13 @@ bool TIndexPositions::Save(const TIndexImage& AImage) const
 
 std::shared_ptr<const TIndexPositions> TIndexPositions::OpenSaved(const TIndexImage& AImage)
 {
-    const QString FileName = TableFileName(AImage.FileName());
-    if (AImage.Identity().Size < 0 || !QFileInfo::exists(FileName))
+    TTableHeader Header;
+    std::unique_ptr<TMappedFile> Mapped = OpenSideTable(TableFileName(AImage.FileName()), TableMagic, AImage.Identity(), Header);
+    if (!Mapped)
         return nullptr;
     auto Table = std::make_shared<TIndexPositions>();
-    try {
-        Table->FFile = TMappedFile::Open(FileName);
-    } catch (const EMMError&) {
-        return nullptr;
-    }
+    Table->FFile = std::move(Mapped);
     const TMappedFile& File = *Table->FFile;
-    if (File.Size() < qint64(sizeof(TTableHeader)) || (File.Size() - qint64(sizeof(TTableHeader))) % 4 != 0)
-        return nullptr;
-    TTableHeader Header;
-    std::memcpy(&Header, File.Bytes(), sizeof Header);
-    const TFileIdentity& Identity = AImage.Identity();
-    if (std::memcmp(Header.Magic, TableMagic, 8) != 0 || Header.IndexSize != Identity.Size ||
-        Header.IndexModifiedNs != Identity.ModifiedNs || Header.IndexChangedNs != Identity.ChangedNs ||
-        Header.IndexInode != Identity.Inode)
-        return nullptr;
     const size_t Words = static_cast<size_t>((File.Size() - qint64(sizeof Header)) / 4);
     if (!Table->Attach(reinterpret_cast<const uint32_t*>(File.Bytes() + sizeof Header), Words, Header.WordSlots,
                        Header.UnitPostings, Header.Positions))

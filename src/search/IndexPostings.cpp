@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/FileWriter.h"
+#include "search/IndexSideTable.h"
 #include "core/UserInterface.h"
 
 #include <QFileInfo>
@@ -24,11 +25,7 @@ constexpr int32_t MaxPostingWordId = 1 << 24;
 // by key: R triples (LibId, FragId, offset) in ascending order.
 constexpr char TableMagic[8] = {'L', 'X', 'P', 'O', 'S', 'T', 'G', '2'};
 struct TTableHeader {
-    char Magic[8];
-    int64_t IndexSize;
-    int64_t IndexModifiedNs;
-    int64_t IndexChangedNs;
-    uint64_t IndexInode;
+    TSideTableStamp Stamp;
     uint32_t MaxWordId;
     uint32_t LibCount;
     uint32_t RecordCount;
@@ -210,11 +207,7 @@ bool TIndexPostings::Save(const TIndexImage& AImage) const
     if (Identity.Size < 0 || FBody.empty())
         return false;
     TTableHeader Header;
-    std::memcpy(Header.Magic, TableMagic, 8);
-    Header.IndexSize = Identity.Size;
-    Header.IndexModifiedNs = Identity.ModifiedNs;
-    Header.IndexChangedNs = Identity.ChangedNs;
-    Header.IndexInode = Identity.Inode;
+    Header.Stamp = MakeSideTableStamp(TableMagic, Identity);
     Header.MaxWordId = FMaxWordId;
     Header.LibCount = static_cast<uint32_t>(FLibIds.size());
     Header.RecordCount = static_cast<uint32_t>(FRecordStarts.size());
@@ -231,25 +224,13 @@ bool TIndexPostings::Save(const TIndexImage& AImage) const
 
 std::shared_ptr<const TIndexPostings> TIndexPostings::OpenSaved(const TIndexImage& AImage, const TIndexLimits* ALimits)
 {
-    const QString FileName = TableFileName(AImage.FileName());
-    if (AImage.Identity().Size < 0 || !QFileInfo::exists(FileName))
+    TTableHeader Header;
+    std::unique_ptr<TMappedFile> Mapped = OpenSideTable(TableFileName(AImage.FileName()), TableMagic, AImage.Identity(), Header);
+    if (!Mapped)
         return nullptr;
     auto Postings = std::make_shared<TIndexPostings>();
-    try {
-        Postings->FFile = TMappedFile::Open(FileName);
-    } catch (const EMMError&) {
-        return nullptr;
-    }
+    Postings->FFile = std::move(Mapped);
     const TMappedFile& File = *Postings->FFile;
-    if (File.Size() < qint64(sizeof(TTableHeader)) || (File.Size() - qint64(sizeof(TTableHeader))) % 4 != 0)
-        return nullptr;
-    TTableHeader Header;
-    std::memcpy(&Header, File.Bytes(), sizeof Header);
-    const TFileIdentity& Identity = AImage.Identity();
-    if (std::memcmp(Header.Magic, TableMagic, 8) != 0 || Header.IndexSize != Identity.Size ||
-        Header.IndexModifiedNs != Identity.ModifiedNs || Header.IndexChangedNs != Identity.ChangedNs ||
-        Header.IndexInode != Identity.Inode)
-        return nullptr;
     const size_t Words = static_cast<size_t>((File.Size() - qint64(sizeof Header)) / 4);
     if (!Postings->Attach(reinterpret_cast<const uint32_t*>(File.Bytes() + sizeof Header), Words, Header.LibCount,
                           Header.RecordCount, Header.WordSlots, Header.UnitPostings, Header.RecordPostings))
