@@ -8,14 +8,14 @@
 // runs RUNS times (default 5); the table gives the median and the slowest run in ms. The
 // window saves its search history into the installation when it closes.
 #include "app/LexoraEngine.h"
-#include "app/ui/MMBrowserForm.h"
-#include "app/ui/MMTextView.h"
+#include "windows/mainwindow/MMBrowserForm.h"
+#include "windows/textviews/MMTextView.h"
 #include "core/Errors.h"
 #include "results/SearchCommand.h"
 #include "results/SearchResultPage.h"
-#include "results/ui/ResultPageWidget.h"
-#include "results/ui/ResultPagesPane.h"
-#include "search/ui/SearchToolBar.h"
+#include "windows/resultpages/ResultPageWidget.h"
+#include "windows/resultpages/ResultPagesPane.h"
+#include "windows/searchbar/SearchToolBar.h"
 #include "text/WordIndex.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "gui/FirstRunPage.h"
 
 #include "DemoInstallation.h"
-#include "app/ui/MMBrowserForm.h"
-#include "app/ui/MMBrowserFormPackages.h"
-#include "app/ui/MMTextView.h"
+#include "windows/mainwindow/MMBrowserForm.h"
+#include "windows/mainwindow/MMBrowserFormPackages.h"
+#include "windows/textviews/MMTextView.h"
 #include "core/ConfigStore.h"
 #include "core/Errors.h"
 

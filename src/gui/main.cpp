@@ -4,9 +4,9 @@
 // collection): the engine and the window are then built again on the new installation.
 #include "app/AppFolder.h"
 #include "app/LexoraEngine.h"
-#include "app/ui/GuiUserInterface.h"
-#include "app/ui/InterfaceTexts.h"
-#include "app/ui/MMBrowserForm.h"
+#include "windows/mainwindow/GuiUserInterface.h"
+#include "windows/mainwindow/InterfaceTexts.h"
+#include "windows/mainwindow/MMBrowserForm.h"
 #include "core/Errors.h"
 #include "gui/FirstRunPage.h"
 

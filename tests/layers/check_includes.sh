@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The include-direction check: src/ passes, and the fixture's two upward includes (and only
+# The include-direction check: src/ passes, and the fixture's upward includes (and only
 # they) are reported.
 set -euo pipefail
 checker="$1/tools/layers/check_includes.py"
@@ -8,8 +8,9 @@ set +e
 out=$(python3 "$checker" "$(dirname "$0")/fixture")
 rc=$?
 set -e
-expected='app/Engine.cpp:2: includes results/ui/Pane.h (app may not include fronts)
-text/Scanner.cpp:2: includes app/LexoraEngine.h (text may not include app)'
+expected='app/Engine.cpp:2: includes windows/resultpages/Pane.h (app may not include windows)
+text/Scanner.cpp:2: includes app/LexoraEngine.h (text may not include app)
+windows/mainwindow/MainWindow.cpp:2: includes gui/FirstRunPage.h (windows may not include programs)'
 if [ "$rc" -ne 1 ] || [ "$out" != "$expected" ]; then
   echo "fixture: exit $rc, output:"; echo "$out"; exit 1
 fi

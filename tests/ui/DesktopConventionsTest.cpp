@@ -2,8 +2,8 @@
 // in the program's own help window, and the first size fits the screen.
 #include "app/AppFolder.h"
 #include "app/LexoraEngine.h"
-#include "app/ui/HelpWindow.h"
-#include "app/ui/MMBrowserForm.h"
+#include "windows/mainwindow/HelpWindow.h"
+#include "windows/mainwindow/MMBrowserForm.h"
 #include "support/ScriptedUI.h"
 
 #include <QApplication>

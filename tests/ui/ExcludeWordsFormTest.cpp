@@ -1,5 +1,5 @@
 // The exclusion dialog over a real package: what it shows and what OK and Cancel store.
-#include "text/ui/ExcludeWordsForm.h"
+#include "windows/options/ExcludeWordsForm.h"
 
 #include "app/LexoraEngine.h"
 #include "support/ScriptedUI.h"

@@ -3,7 +3,7 @@
 // and previous match, going round; match case; Esc closes the bar.
 #include "SearchWindowFixture.h"
 
-#include "app/ui/FindBar.h"
+#include "windows/textviews/FindBar.h"
 
 #include <QCheckBox>
 #include <QToolButton>

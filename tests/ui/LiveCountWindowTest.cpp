@@ -3,7 +3,7 @@
 // balloon; a newer key hides it until the next pause.
 #include "SearchWindowFixture.h"
 
-#include "search/ui/LiveCountLabel.h"
+#include "windows/searchbar/LiveCountLabel.h"
 
 #include <QElapsedTimer>
 

@@ -5,10 +5,10 @@
 #include "ModalDialogDriver.h"
 
 #include "core/SQLiteDatabase.h"
-#include "packages/ui/LibraryListView.h"
-#include "packages/ui/MMOptionsForm.h"
+#include "windows/options/LibraryListView.h"
+#include "windows/options/MMOptionsForm.h"
 #include "results/SearchCommand.h"
-#include "text/ui/ExcludeWordsForm.h"
+#include "windows/options/ExcludeWordsForm.h"
 
 #include <QFile>
 #include <QFileInfo>

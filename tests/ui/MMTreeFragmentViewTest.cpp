@@ -2,7 +2,7 @@
 // options.
 #include "MMTreeWindowFixture.h"
 
-#include "packages/ui/FragmentView.h"
+#include "windows/mmpage/FragmentView.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "MMTreeWindowFixture.h"
 
 #include "app/HostLink.h"
-#include "app/ui/WindowMessages.h"
-#include "packages/ui/HostLinkWindow.h"
+#include "windows/shared/WindowMessages.h"
+#include "windows/mmpage/HostLinkWindow.h"
 
 #include <QAction>
 #include <QEventLoop>

@@ -4,10 +4,10 @@
 #include "WindowFixture.h"
 #include "packages/MMTreeTestSupport.h"
 
-#include "app/ui/MMTextView.h"
+#include "windows/textviews/MMTextView.h"
 #include "packages/MMTree.h"
-#include "packages/ui/MMTreeBehaviour.h"
-#include "packages/ui/MMTreePane.h"
+#include "windows/shared/MMTreeBehaviour.h"
+#include "windows/mmpage/MMTreePane.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,10 +4,10 @@
 #include "MMTreeWindowFixture.h"
 #include "ModalDialogDriver.h"
 
-#include "app/ui/MMBrowserFormPackages.h"
+#include "windows/mainwindow/MMBrowserFormPackages.h"
 #include "core/SQLiteDatabase.h"
-#include "packages/ui/MMOptionsForm.h"
-#include "packages/ui/NewPackageDialog.h"
+#include "windows/options/MMOptionsForm.h"
+#include "windows/textviews/NewPackageDialog.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

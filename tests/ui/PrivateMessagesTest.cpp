@@ -1,7 +1,7 @@
 // Private window messages, the Help menu and the about box.
 #include "WindowFixture.h"
-#include "app/ui/AboutForm.h"
-#include "app/ui/WindowMessages.h"
+#include "windows/mainwindow/AboutForm.h"
+#include "windows/shared/WindowMessages.h"
 #include "core/Errors.h"
 
 #include <QAction>

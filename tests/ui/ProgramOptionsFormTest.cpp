@@ -3,10 +3,10 @@
 #include "MMTreeWindowFixture.h"
 #include "ModalDialogDriver.h"
 
-#include "app/ui/FontNameCombo.h"
-#include "app/ui/MMTextView.h"
-#include "app/ui/ProgramOptionsForm.h"
-#include "app/ui/UpDownControl.h"
+#include "windows/options/FontNameCombo.h"
+#include "windows/textviews/MMTextView.h"
+#include "windows/options/ProgramOptionsForm.h"
+#include "windows/options/UpDownControl.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>

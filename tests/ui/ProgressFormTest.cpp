@@ -1,9 +1,9 @@
 // The progress window of an indexing run and the window program's progress port, up to a
 // run that the Cancel button ends.
-#include "app/ui/GuiUserInterface.h"
+#include "windows/mainwindow/GuiUserInterface.h"
 #include "packages/PackageIndexer.h"
 #include "text/IndexerTestSupport.h"
-#include "text/ui/ProgressForm.h"
+#include "windows/textviews/ProgressForm.h"
 
 #include <QApplication>
 #include <QMessageBox>

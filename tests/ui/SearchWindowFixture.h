@@ -7,14 +7,14 @@
 #include "WindowFixture.h"
 #include "results/ResultTestSupport.h"
 
-#include "app/ui/MMTextView.h"
+#include "windows/textviews/MMTextView.h"
 #include "core/SQLiteDatabase.h"
 #include "packages/MMTreeModel.h"
 #include "results/SearchResultPage.h"
-#include "results/ui/ResultPageWidget.h"
-#include "results/ui/ResultPagesPane.h"
-#include "search/ui/SearchBalloon.h"
-#include "search/ui/SearchToolBar.h"
+#include "windows/resultpages/ResultPageWidget.h"
+#include "windows/resultpages/ResultPagesPane.h"
+#include "windows/searchbar/SearchBalloon.h"
+#include "windows/searchbar/SearchToolBar.h"
 
 #include <QAction>
 #include <QApplication>

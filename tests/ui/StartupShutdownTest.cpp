@@ -1,8 +1,8 @@
 // Start-up, first show, options applied to the window, and what shutdown writes back.
 #include "WindowFixture.h"
-#include "app/ui/MMTextView.h"
-#include "app/ui/UpDownControl.h"
-#include "app/ui/WindowMessages.h"
+#include "windows/textviews/MMTextView.h"
+#include "windows/options/UpDownControl.h"
+#include "windows/shared/WindowMessages.h"
 #include "core/SQLiteDatabase.h"
 
 #include <QAction>

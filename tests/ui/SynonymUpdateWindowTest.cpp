@@ -5,8 +5,8 @@
 #include "support/LocalWebServer.h"
 #include "support/ZipBuilder.h"
 #include "synonyms/SynonymUpdate.h"
-#include "text/ui/TextToolActions.h"
-#include "text/ui/WordListForm.h"
+#include "windows/textviews/TextToolActions.h"
+#include "windows/textviews/WordListForm.h"
 
 #include <QAction>
 #include <QFile>

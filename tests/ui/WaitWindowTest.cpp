@@ -1,6 +1,6 @@
 // The please-wait window of the window program's user interface.
-#include "app/ui/GuiUserInterface.h"
-#include "app/ui/WaitForm.h"
+#include "windows/mainwindow/GuiUserInterface.h"
+#include "windows/mainwindow/WaitForm.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

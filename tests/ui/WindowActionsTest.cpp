@@ -6,8 +6,8 @@
 // The items whose dialogs are not built yet must be the only disabled ones.
 #include "SearchWindowFixture.h"
 
-#include "app/ui/FindBar.h"
-#include "app/ui/LexoraIcons.h"
+#include "windows/textviews/FindBar.h"
+#include "windows/shared/LexoraIcons.h"
 #include "results/ResultFile.h"
 #include "synonyms/SynonymParams.h"
 #include "text/WordIndex.h"

@@ -6,11 +6,11 @@
 #include "ModalDialogDriver.h"
 #include "SearchWindowFixture.h"
 
-#include "app/ui/AboutForm.h"
-#include "app/ui/GuiUserInterface.h"
-#include "app/ui/LexoraIcons.h"
+#include "windows/mainwindow/AboutForm.h"
+#include "windows/mainwindow/GuiUserInterface.h"
+#include "windows/shared/LexoraIcons.h"
 #include "core/ConfigStore.h"
-#include "packages/ui/MMOptionsForm.h"
+#include "windows/options/MMOptionsForm.h"
 #include "search/SearchHistory.h"
 
 #include <QAbstractItemView>

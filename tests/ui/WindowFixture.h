@@ -2,7 +2,7 @@
 // A main window over a tiny installation whose config.db3 holds the design options; the
 // scripted user interface records every message, so no test waits on a modal box.
 #include "app/LexoraEngine.h"
-#include "app/ui/MMBrowserForm.h"
+#include "windows/mainwindow/MMBrowserForm.h"
 #include "support/ScriptedUI.h"
 #include "support/TestInstallation.h"
 

@@ -2,8 +2,8 @@
 // mouse, adding terms to the search box; and how the main window opens it.
 #include "WindowFixture.h"
 
-#include "text/ui/TextToolActions.h"
-#include "text/ui/WordListForm.h"
+#include "windows/textviews/TextToolActions.h"
+#include "windows/textviews/WordListForm.h"
 #include "text/IndexerTestSupport.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The zoom box with its arrows, and what the zoom does to the text view.
 #include "WindowFixture.h"
-#include "app/ui/MMTextView.h"
-#include "app/ui/UpDownControl.h"
+#include "windows/textviews/MMTextView.h"
+#include "windows/options/UpDownControl.h"
 
 #include <QApplication>
 #include <QFile>

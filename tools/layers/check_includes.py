@@ -1,33 +1,30 @@
 #!/usr/bin/env python3
 """Checks that every include in src/ points down or across a floor, never up.
 
-Floors, lowest first: core, text, synonyms, packages, search, results, app, then the
-fronts (every ui/ folder, gui and cli). A file may include files of its own floor and of
-the floors below it. Prints each include that points up and exits 1 when there is one.
+Floors, lowest first: core, text, synonyms, packages, search, results, app, the windows
+(src/windows/), then the two programs (gui and cli). A file may include files of its own
+floor and of the floors below it. Prints each include that points up and exits 1 when
+there is one.
 """
 import pathlib
 import re
 import sys
 
-FLOORS = ["core", "text", "synonyms", "packages", "search", "results", "app"]
-FRONTS = len(FLOORS)
+FLOORS = ["core", "text", "synonyms", "packages", "search", "results", "app", "windows", "programs"]
+PROGRAMS = ("gui", "cli")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
 def floor_of(path_in_src):
-    """The floor of a path relative to src/ ("results/ui/X.h", "text/Y.cpp"), or None."""
+    """The floor of a path relative to src/ ("windows/mmpage/X.h", "text/Y.cpp"), or None."""
     parts = pathlib.PurePosixPath(path_in_src).parts
     if len(parts) < 2:
         return None
-    if parts[0] in ("gui", "cli") or "ui" in parts[1:-1]:
-        return FRONTS
+    if parts[0] in PROGRAMS:
+        return FLOORS.index("programs")
     if parts[0] in FLOORS:
         return FLOORS.index(parts[0])
     return None
-
-
-def floor_name(floor):
-    return "fronts" if floor == FRONTS else FLOORS[floor]
 
 
 def upward_includes(src):
@@ -47,7 +44,7 @@ def upward_includes(src):
             target = floor_of(match.group(1))
             if target is not None and target > own:
                 found.append(f"{relative}:{number}: includes {match.group(1)} "
-                             f"({floor_name(own)} may not include {floor_name(target)})")
+                             f"({FLOORS[own]} may not include {FLOORS[target]})")
     return found
 
 

@@ -1,0 +1,96 @@
+#include "windows/mainwindow/MMBrowserFormOptions.h"
+
+#include "app/AppFolder.h"
+#include "windows/mainwindow/MMBrowserForm.h"
+#include "windows/mainwindow/MMBrowserFormPackages.h"
+#include "windows/options/ProgramOptionsForm.h"
+#include "windows/options/MMOptionsForm.h"
+#include "windows/mmpage/MMTreePane.h"
+#include "synonyms/SynonymUpdate.h"
+#include "windows/textviews/TextToolActions.h"
+
+#include <QAction>
+#include <QApplication>
+
+TMMBrowserFormOptions::TMMBrowserFormOptions(TMMBrowserForm& AForm, QAction* AProgramOptionsMenuItem,
+                                             QAction* AMMOptionsMenuItem, QAction* AGetSynonymnsFromWebMenuItem)
+    : QObject(&AForm), FForm(AForm), FGetSynonymnsFromWebMenuItem(AGetSynonymnsFromWebMenuItem)
+{
+    setObjectName(QStringLiteral("MMBrowserFormOptions"));
+    connect(AProgramOptionsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::ProgramOptionsMenuItemClick);
+    connect(AMMOptionsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::MMOptionsMenuItemClick);
+    connect(AGetSynonymnsFromWebMenuItem, &QAction::triggered, this,
+            &TMMBrowserFormOptions::GetSynonymnsFromWebMenuItemClick);
+    for (QAction* Item : {AProgramOptionsMenuItem, AMMOptionsMenuItem, AGetSynonymnsFromWebMenuItem})
+        Item->setEnabled(true);
+}
+
+// The dialog edits the fields of its table; the window's current view, zoom and search
+// buttons are taken into the record first, so applying it keeps them as they are.
+void TMMBrowserFormOptions::ProgramOptionsMenuItemClick()
+{
+    TProgramOptionsForm Dialog(&FForm);
+    TMMProgramOptionsItem& Options = FForm.Engine().Config().GlobalProgramOptionsItem;
+    Dialog.SetOptionsItem(Options);
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
+    FForm.RunUserAction([&] {
+        Dialog.GetOptionsItem(Options);
+        FForm.TakeWindowStateIntoOptions();
+        FForm.ApplyProgramOptions();
+        FForm.MMTreePane().RefreshCurrentView();
+    });
+}
+
+void TMMBrowserFormOptions::MMOptionsMenuItemClick()
+{
+    TMMOptionsForm Dialog(FForm.Engine(), &FForm);
+    Dialog.exec();
+    // Without packages the window loaded nothing; with its first one it starts again.
+    if (FForm.NoPackages()) {
+        bool Added = false;
+        FForm.RunUserAction([&] { Added = InstallationHasPackages(FForm.Engine().Config()); });
+        if (Added)
+            Q_EMIT FForm.PackageActions().FirstPackageInstalled();
+        return;
+    }
+    FForm.RunUserAction([&] {
+        TPackageCatalog& Packages = FForm.Engine().Packages();
+        Packages.ReconnectDatabases();
+        if (Dialog.Modified()) {
+            Packages.LoadLibraryList();
+            Packages.LoadFragmentTitles();
+            FForm.MMTreePane().SortRemButtonClick();
+            FForm.TextTools().FillWordTree();
+        }
+        // The text pane shows what belongs to the current page now (the current node's
+        // text, or nothing when the tree lost every node).
+        FForm.MMTreePane().RefreshCurrentView();
+    });
+}
+
+// The item stays disabled while an update runs, so a second one cannot start meanwhile.
+void TMMBrowserFormOptions::GetSynonymnsFromWebMenuItemClick()
+{
+    QAction* Item = FGetSynonymnsFromWebMenuItem;
+    if (!Item->isEnabled())
+        return;
+    Item->setEnabled(false);
+    TLexoraEngine& Engine = FForm.Engine();
+    TSynonymUpdate::TResult Result = TSynonymUpdate::TResult::Declined;
+    FForm.RunUserAction([&] {
+        TSynonymUpdate Update(Engine.AppPath(), Engine.UI(), Engine.Synonyms());
+        Result = Update.Run(TSynonymUpdate::DownloadAddress(), [this](bool ABusy) {
+            if (ABusy) {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                FForm.repaint();
+                QCoreApplication::processEvents();
+            } else {
+                QApplication::restoreOverrideCursor();
+            }
+        });
+    });
+    Item->setEnabled(true);
+    if (Result == TSynonymUpdate::TResult::Updated)
+        FForm.TextTools().FillWordTree();
+}

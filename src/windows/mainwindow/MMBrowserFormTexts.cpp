@@ -1,0 +1,36 @@
+// SetInterfaceTexts: every caption and hint of the main window from the string table.
+#include "windows/mainwindow/InterfaceTexts.h"
+#include "windows/mainwindow/MMBrowserForm.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolBar>
+
+void TMMBrowserForm::SetInterfaceTexts()
+{
+    for (const TInterfaceText& Entry : MainWindowTexts()) {
+        QObject* Target = findChild<QObject*>(QLatin1String(Entry.Name));
+        if (!Target)
+            continue;
+        const QString Caption = QString::fromUtf8(Entry.Caption);
+        const QString Hint = QString::fromUtf8(Entry.Hint);
+        if (auto* Action = qobject_cast<QAction*>(Target)) {
+            // Picture buttons carry their hint as text, which menus and tool bar overflow show.
+            Action->setText(Caption.isEmpty() ? Hint : Caption);
+            if (!Hint.isEmpty()) {
+                Action->setToolTip(Hint);
+                Action->setStatusTip(Hint);
+            }
+        } else if (auto* Menu = qobject_cast<QMenu*>(Target)) {
+            Menu->setTitle(Caption);
+        } else if (auto* Bar = qobject_cast<QToolBar*>(Target)) {
+            Bar->setWindowTitle(Caption);
+        } else if (Target == MMPage) {
+            MMOfficePager->setTabText(MMOfficePager->indexOf(MMPage), Caption);
+        } else if (auto* Widget = qobject_cast<QWidget*>(Target)) {
+            Widget->setToolTip(Hint);
+            Widget->setStatusTip(Hint);
+        }
+    }
+}

@@ -1,0 +1,102 @@
+#include "windows/searchbar/LiveCountLabel.h"
+
+#include "core/Errors.h"
+#include "results/LiveCount.h"
+
+#include <QComboBox>
+#include <QLocale>
+#include <QThread>
+
+TLiveCountLabel::TLiveCountLabel(QComboBox* ABox, QWidget* AWindow, TPrepare APrepare)
+    : QLabel(AWindow), FBox(ABox), FPrepare(std::move(APrepare))
+{
+    setObjectName(QStringLiteral("LiveCountLabel"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Drawn as a small hint over what lies under the box (the page tabs), in the palette's
+    // tool-tip colours with a frame, so it reads as a note on the box, not as a tab.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setForegroundRole(QPalette::ToolTipText);
+    setFrameShape(QFrame::Box);
+    setContentsMargins(4, 1, 4, 1);
+    hide();
+    FPause.setSingleShot(true);
+    FPause.setInterval(PauseMs);
+    connect(&FPause, &QTimer::timeout, this, &TLiveCountLabel::Compute);
+}
+
+TLiveCountLabel::~TLiveCountLabel()
+{
+    // The worker reads only its own copy of the query and shared images; the window waits
+    // for it only when it closes.
+    if (FWorker)
+        FWorker->wait();
+}
+
+QString TLiveCountLabel::CountText(int ACount)
+{
+    return QStringLiteral("≈ %1 %2")
+        .arg(QLocale(QLocale::English).toString(ACount), ACount == 1 ? QStringLiteral("record") : QStringLiteral("records"));
+}
+
+void TLiveCountLabel::Restart()
+{
+    ++FGeneration;
+    hide();
+    FPause.start();
+}
+
+void TLiveCountLabel::Drop()
+{
+    ++FGeneration;
+    FPause.stop();
+    FPending = false;
+    hide();
+}
+
+void TLiveCountLabel::Compute()
+{
+    if (FWorker) {
+        FPending = true;
+        return;
+    }
+    std::shared_ptr<TLiveCount> Live;
+    try {
+        Live = FPrepare();
+    } catch (const EMMError&) {
+        // The search itself reports what is wrong with the query or the installation.
+    }
+    if (!Live)
+        return;
+    const quint64 Generation = FGeneration;
+    auto Result = std::make_shared<int>(-1);
+    QThread* Worker = QThread::create([Live, Result] {
+        try {
+            *Result = Live->Count();
+        } catch (const EMMError&) {
+        }
+    });
+    FWorker = Worker;
+    connect(Worker, &QThread::finished, Worker, &QObject::deleteLater);
+    connect(Worker, &QThread::finished, this, [this, Result, Generation] {
+        FWorker.clear();
+        if (FPending) {
+            FPending = false;
+            Compute();
+        } else if (Generation == FGeneration && *Result >= 0) {
+            Show(*Result);
+        }
+    });
+    Worker->start();
+}
+
+void TLiveCountLabel::Show(int ACount)
+{
+    setText(CountText(ACount));
+    adjustSize();
+    QWidget* Window = parentWidget();
+    move(FBox->mapTo(Window, QPoint(0, FBox->height())));
+    raise();
+    show();
+    Q_EMIT CountShown(ACount);
+}

@@ -1,0 +1,106 @@
+#include "windows/textviews/TextToolActions.h"
+
+#include "app/LexoraEngine.h"
+#include "windows/shared/MainWindowPort.h"
+#include "windows/shared/WaitCursor.h"
+#include "packages/MaintenanceTools.h"
+#include "synonyms/WordListTerms.h"
+#include "windows/textviews/WordListForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMenu>
+#include <limits>
+
+namespace {
+
+QAction* ToolAction(QMenu* AMenu, const char* AName, const QString& ACaption, const QKeySequence& AShortcut = {})
+{
+    auto* Action = new QAction(ACaption, AMenu);
+    Action->setObjectName(QLatin1String(AName));
+    Action->setShortcut(AShortcut);
+    AMenu->addAction(Action);
+    return Action;
+}
+
+}  // namespace
+
+TTextToolActions::TTextToolActions(TMainWindowPort& AWindow, const TTextToolControls& AControls)
+    : QObject(&AWindow.Window()), FWindow(AWindow), FControls(AControls)
+{
+    setObjectName(QStringLiteral("TextToolActions"));
+    NastrojeMenuItem = new QMenu(QStringLiteral("&N\u00e1stroje"), &FWindow.Window());
+    NastrojeMenuItem->setObjectName(QStringLiteral("NastrojeMenuItem"));
+    ImportremediesfromHTML1 = ToolAction(NastrojeMenuItem, "ImportremediesfromHTML1", QStringLiteral("Import remedies from HTML"));
+    ReprocessMMtexts1 = ToolAction(NastrojeMenuItem, "ReprocessMMtexts1", QStringLiteral("Reprocess MM texts"),
+                                   QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
+    WriteMisspellingsAction = ToolAction(NastrojeMenuItem, "WriteMisspellingsAction", QStringLiteral("Write suspected misspellings"),
+                                         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W));
+    // The menu is never shown; its shortcuts work through the main window.
+    FWindow.Window().addAction(ReprocessMMtexts1);
+    FWindow.Window().addAction(WriteMisspellingsAction);
+
+    connect(FControls.WListButton, &QAction::triggered, this, &TTextToolActions::ShowWordList);
+    connect(FControls.ShowWordListMenuItem, &QAction::triggered, this, &TTextToolActions::ShowWordList);
+    connect(FControls.ImportMMAction, &QAction::triggered, this, &TTextToolActions::ImportMMActionExecute);
+    connect(ImportremediesfromHTML1, &QAction::triggered, this, &TTextToolActions::ImportMMActionExecute);
+    connect(ReprocessMMtexts1, &QAction::triggered, this, &TTextToolActions::ReprocessMMtexts1Click);
+    connect(WriteMisspellingsAction, &QAction::triggered, this, &TTextToolActions::WriteMisspellingsClick);
+}
+
+void TTextToolActions::ShowWordList()
+{
+    FWindow.RunUserAction([this] {
+        FWindow.Engine().LoadWordListSources();
+        if (!FWordListForm) {
+            FWordListForm = new TWordListForm(FWindow.Engine(), FControls.MMSearchEdit, &FWindow.Window());
+            FWordListForm->FillWordTree();
+            QRect Frame = FWordListForm->frameGeometry();
+            Frame.moveCenter(FWindow.Window().frameGeometry().center());
+            FWordListForm->move(Frame.topLeft());
+        }
+        FWordListForm->show();
+        FWordListForm->raise();
+        FWordListForm->activateWindow();
+    });
+}
+
+void TTextToolActions::FillWordTree()
+{
+    if (FWordListForm)
+        FWindow.RunUserAction([this] { FWordListForm->FillWordTree(); });
+}
+
+void TTextToolActions::ImportMMActionExecute()
+{
+    if (!FWindow.Engine().UI().AskYesNo(QStringLiteral("Start remedies import?")))
+        return;
+    FWindow.RunUserAction([this] {
+        TWaitCursor Hourglass;
+        ImportRemediesFromHTML(FWindow.Engine().Packages(), FWindow.Engine().TextLists(), FWindow.Engine().AppPath());
+    });
+}
+
+void TTextToolActions::ReprocessMMtexts1Click()
+{
+    if (!FWindow.Engine().UI().AskYesNo(QStringLiteral("Process MM texts?")))
+        return;
+    bool Ok = false;
+    const int LibId = QInputDialog::getInt(&FWindow.Window(), QStringLiteral("Reprocess MM texts"), QStringLiteral("Library (LibId):"),
+                                           DefaultReprocessLibId, 0, std::numeric_limits<int>::max(), 1, &Ok);
+    if (!Ok)
+        return;
+    FWindow.RunUserAction([this, LibId] {
+        TWaitCursor Hourglass;
+        ReprocessMMTexts(FWindow.Engine().Packages(), FWindow.Engine().TextLists(), LibId);
+    });
+}
+
+void TTextToolActions::WriteMisspellingsClick()
+{
+    FWindow.RunUserAction([this] {
+        TWaitCursor Hourglass;
+        WriteSuspectedMisspellings(FWindow.Engine().WordIndex(), FWindow.Engine().UI(), FWindow.Engine().AppPath());
+    });
+}
