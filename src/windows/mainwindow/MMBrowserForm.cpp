@@ -35,27 +35,14 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
         FStartArgument = AArguments.first();
     setWindowTitle(QLatin1String(ApplicationTitle));
 
-    BuildMenus();
     BuildToolBars();
     BuildPanes();
+    ConnectPanes();
+    BuildMenus();
     ConnectHandlers();
-    FMMTreePane = new TMMTreePane(*this,
-                                 TMMTreePaneControls{MMTree, MMOfficePager, MMPage, SourceHeaderLabel, MMText, SortRemButton,
-                                                     SortLibButton, DisplayMMRemediesMenuItem, DisplayMMAuthorsMenuItem},
-                                 this);
-    FTextTools = new TTextToolActions(*this, TTextToolControls{MMSearchEdit, WListButton, ShowWordListMenuItem, ImportMMAction});
-    FResultPages = new TResultPagesPane(*this, *FMMTreePane,
-                                       TResultPagesControls{OpenMMSearchMenuItem, SaveMMSearchMenuItem, SaveSingleMMSearchMenuItem,
-                                                            CloseAllResultsMenuItem, ExportSearchResultsAction},
-                                       this);
-    FSearchControls = new TSearchToolBar(*this, SearchToolBarControls(), *FResultPages, *FTextTools);
     // File dialogs start in the application folder.
     if (auto* Gui = dynamic_cast<TGuiUserInterface*>(&UI()))
         Gui->SetFileFolder(Engine().AppPath());
-    // The options dialogs and the synonym update.
-    new TMMBrowserFormOptions(*this, ProgramOptionsMenuItem, MMOptionsMenuItem, GetSynonymnsFromWebMenuItem);
-    // Packages from the user's own texts, and package files added from the first-run page.
-    FPackageActions = new TMMBrowserFormPackages(*this, NewPackageMenuItem);
     PlaceWindow();
     // A signal or the session manager ends the program: settings and history are saved.
     new TSessionEnd(*this, [this] {
@@ -77,42 +64,6 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
 TMMBrowserForm::~TMMBrowserForm()
 {
     FormDestroy();
-}
-
-TSearchToolBarControls TMMBrowserForm::SearchToolBarControls() const
-{
-    TSearchToolBarControls Controls;
-    Controls.MMSearchEdit = MMSearchEdit;
-    Controls.SearchMMButton = SearchMMButton;
-    Controls.AllUpperCaseButton = AllUpperCaseButton;
-    Controls.FirstUpperCaseButton = FirstUpperCaseButton;
-    Controls.MatchSentencesButton = MatchSentencesButton;
-    Controls.SearchParaButton = SearchParaButton;
-    Controls.SearchRemedyButton = SearchRemedyButton;
-    Controls.UseSynonymsButtons = UseSynonymsButtons;
-    Controls.DispHeadingButton = DispHeadingButton;
-    Controls.DCButton = DCButton;
-    Controls.SortSRByRemediesButton = SortSRByRemediesButton;
-    Controls.SortSRByAuthorssButton = SortSRByAuthorssButton;
-    Controls.SortSRAlphaButton = SortSRAlphaButton;
-    Controls.SortSRByCountButton = SortSRByCountButton;
-    Controls.SearchSettingsMenuItem = SearchSettingsMenuItem;
-    Controls.UseDiacriticsMenuItem = UseDiacriticsMenuItem;
-    Controls.FirstUpperCaseMenuItem = FirstUpperCaseMenuItem;
-    Controls.AllUpperCaseMenuItem = AllUpperCaseMenuItem;
-    Controls.SearchSentencesMenuItem = SearchSentencesMenuItem;
-    Controls.SearchParaMenuItem = SearchParaMenuItem;
-    Controls.SearchRemedyMenuItem = SearchRemedyMenuItem;
-    Controls.ShowHeaderMenuItem = ShowHeaderMenuItem;
-    Controls.SortByRemedyMenuItem = SortByRemedyMenuItem;
-    Controls.SorByAuthorMenuItem = SorByAuthorMenuItem;
-    Controls.SortAlphaMenuItem = SortAlphaMenuItem;
-    Controls.SortCountMenuItem = SortCountMenuItem;
-    Controls.ClearSearchHistory = ClearSearchHistory;
-    Controls.SynonymsMenuItem = SynonymsMenuItem;
-    Controls.LevelSynonymMenuItems = LevelSynonymMenuItems;
-    Controls.ReloadSynonymsMenuItem = ReloadSynonymsMenuItem;
-    return Controls;
 }
 
 void TMMBrowserForm::ConnectHandlers()
@@ -153,7 +104,7 @@ void TMMBrowserForm::FormCreate()
         if (FNoPackages)
             return;
         FMMTreePane->FormCreateSteps();  // packages, lists, tree, text-processing lists
-        SortRemButton->setChecked(true);
+        FMMTreePane->SortRemButton()->setChecked(true);
     }) && !FNoPackages;
 }
 
@@ -166,9 +117,10 @@ void TMMBrowserForm::FormShow()
     RunUserAction([this] {
         LoadSettings();
         FMMTreePane->FormShowSteps(FStartArgument);  // the tree and the first selection
-        MMOfficePager->setCurrentWidget(MMPage);
-        if (MMSearchEdit->isVisible() && MMSearchEdit->isEnabled())
-            MMSearchEdit->setFocus();
+        MMOfficePager->setCurrentWidget(&FMMTreePane->Page());
+        QComboBox& SearchBox = FSearchControls->SearchBox();
+        if (SearchBox.isVisible() && SearchBox.isEnabled())
+            SearchBox.setFocus();
         PostMessage(WM_MMAFTERSHOW);
     });
 }
@@ -225,10 +177,8 @@ void TMMBrowserForm::SetMessageHandler(int AMsg, std::function<void(qint64)> AHa
 
 void TMMBrowserForm::FileMenuItemClick()
 {
-    DisplayMMRemediesMenuItem->setChecked(SortRemButton->isChecked());
-    DisplayMMAuthorsMenuItem->setChecked(SortLibButton->isChecked());
-    SaveSingleMMSearchMenuItem->setEnabled(MMOfficePager->currentWidget() != MMPage);
-    SaveMMSearchMenuItem->setEnabled(MMOfficePager->count() > 1);
+    FMMTreePane->FileMenuItemClick();
+    FResultPages->FileMenuItemClick();
 }
 
 void TMMBrowserForm::AboutMenuItemClick()
@@ -250,7 +200,7 @@ void TMMBrowserForm::TutorialBaseMenuItemClick()
 void TMMBrowserForm::SetToolBarsEnabled(bool AEnabled)
 {
     MMAdvToolBar->setEnabled(AEnabled);
-    SearchAdvToolBar->setEnabled(AEnabled);
+    FSearchControls->ToolBar()->setEnabled(AEnabled);
 }
 
 void TMMBrowserForm::SearchTextMenuItemClick()

@@ -3,21 +3,19 @@
 // in the engine root it is given. Start-up runs in FormCreate (from the constructor) and
 // FormShow (at the first show), shutdown in FormDestroy (from the destructor).
 //
-// The controls are private: each pane gets the ones it works with when it is created and
-// reaches the window itself through TMainWindowPort.
+// Each pane builds and owns its controls and reaches the window through TMainWindowPort;
+// the window builds its own (menus, the display tool bar with the zoom, the page control,
+// the text view with its caption and find bar) and places the panes' controls among them.
 #include "app/LexoraEngine.h"
 #include "windows/shared/MainWindowPort.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QStringList>
-#include <array>
 #include <functional>
 #include <optional>
 
 class QAction;
-class QActionGroup;
-class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -25,14 +23,13 @@ class QMenu;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
-class QTreeView;
 class TFindBar;
 class TMMTextView;
+class TMMBrowserFormOptions;
 class TMMBrowserFormPackages;
 class TMMTreePane;
 class TResultPagesPane;
 class TSearchToolBar;
-struct TSearchToolBarControls;
 class TUpDownControl;
 class TTextToolActions;
 
@@ -46,6 +43,10 @@ public:
 
     TLexoraEngine& Engine() override { return FEngine; }
     QWidget& Window() override { return *this; }
+    QTabWidget& PageControl() override { return *MMOfficePager; }
+    // The text view right of the page control.
+    TMMTextView& TextView() override { return *MMText; }
+    QLabel& SourceHeader() override { return *SourceHeaderLabel; }
     TUserInterface& UI() { return FEngine.UI(); }
     // The first command-line argument; absent when the program was started without one.
     const std::optional<QString>& StartArgument() const { return FStartArgument; }
@@ -97,8 +98,6 @@ public:
     TTextToolActions& TextTools() { return *FTextTools; }      // word list window and text maintenance tools
     TFindBar& FindBar() { return *FFindBar; }                  // find in the displayed text, under MMText
     TMMBrowserFormPackages& PackageActions() { return *FPackageActions; }  // new package from files, add a package
-    // The text view right of the page control.
-    TMMTextView& TextView() { return *MMText; }
     // Enables or disables the two tool bars (the tree and the search need packages).
     void SetToolBarsEnabled(bool AEnabled);
 
@@ -107,40 +106,12 @@ protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
-    // Controls keep their design names, which are also their object names.
+    // Controls keep their design names, which are also their object names. The panes'
+    // controls are theirs (MMTreePane(), ResultPages(), SearchControls(), TextTools()).
     // --- Menus ------------------------------------------------------------------------
     QMenu* FileMenuItem = nullptr;
-    QAction* DisplayMMRemediesMenuItem = nullptr;
-    QAction* DisplayMMAuthorsMenuItem = nullptr;
     QAction* SearchTextMenuItem = nullptr;
-    QAction* OpenMMSearchMenuItem = nullptr;
-    QAction* SaveMMSearchMenuItem = nullptr;
-    QAction* SaveSingleMMSearchMenuItem = nullptr;
-    QAction* NewPackageMenuItem = nullptr;
-    QAction* MMOptionsMenuItem = nullptr;
-    QAction* ProgramOptionsMenuItem = nullptr;
     QAction* ExitMenuItem = nullptr;
-
-    QMenu* SearchSettingsMenuItem = nullptr;
-    QAction* UseDiacriticsMenuItem = nullptr;
-    QAction* FirstUpperCaseMenuItem = nullptr;
-    QAction* AllUpperCaseMenuItem = nullptr;
-    QAction* SearchSentencesMenuItem = nullptr;
-    QAction* SearchParaMenuItem = nullptr;
-    QAction* SearchRemedyMenuItem = nullptr;
-    QAction* ShowHeaderMenuItem = nullptr;
-    QAction* SortByRemedyMenuItem = nullptr;
-    QAction* SorByAuthorMenuItem = nullptr;
-    QAction* SortAlphaMenuItem = nullptr;
-    QAction* SortCountMenuItem = nullptr;
-    QAction* CloseAllResultsMenuItem = nullptr;
-    QAction* ClearSearchHistory = nullptr;
-    QAction* ShowWordListMenuItem = nullptr;
-
-    QMenu* SynonymsMenuItem = nullptr;
-    std::array<QAction*, 6> LevelSynonymMenuItems{};  // Level1SynonymMenuItem ... Level6SynonymMenuItem
-    QAction* ReloadSynonymsMenuItem = nullptr;
-    QAction* GetSynonymnsFromWebMenuItem = nullptr;
 
     QMenu* HelpMenuItem = nullptr;
     QAction* MainHelpMenuItem = nullptr;
@@ -148,64 +119,38 @@ private:
     QAction* TutorialBaseMenuItem = nullptr;
     QAction* AboutMenuItem = nullptr;
 
-    // Keyboard actions without a menu item.
-    QAction* ExportSearchResultsAction = nullptr;  // Alt+E
-    QAction* ImportMMAction = nullptr;             // Ctrl+Alt+I
-
-    // --- Tool bars --------------------------------------------------------------------
-    QToolBar* MMAdvToolBar = nullptr;
-    QAction* SortRemButton = nullptr;
-    QAction* SortLibButton = nullptr;
+    // --- Tool bar ---------------------------------------------------------------------
+    QToolBar* MMAdvToolBar = nullptr;  // the materia medica page's view switch, then the zoom
+    QAction* ZoomSeparator = nullptr;
     QLineEdit* ZoomEdit = nullptr;
     TUpDownControl* ZoomUpDown = nullptr;
     QAction* MMSearchButton = nullptr;
 
-    QToolBar* SearchAdvToolBar = nullptr;
-    QComboBox* MMSearchEdit = nullptr;
-    QAction* SearchMMButton = nullptr;
-    QAction* AllUpperCaseButton = nullptr;
-    QAction* FirstUpperCaseButton = nullptr;
-    QAction* MatchSentencesButton = nullptr;
-    QAction* SearchParaButton = nullptr;
-    QAction* SearchRemedyButton = nullptr;
-    std::array<QAction*, 6> UseSynonymsButtons{};  // UseSynonyms1Button ... UseSynonyms6Button
-    QAction* DispHeadingButton = nullptr;
-    QAction* DCButton = nullptr;
-    QAction* SortSRByRemediesButton = nullptr;
-    QAction* SortSRByAuthorssButton = nullptr;
-    QAction* SortSRAlphaButton = nullptr;
-    QAction* SortSRByCountButton = nullptr;
-    QAction* WListButton = nullptr;
-
-    // Button groups: exactly one down, except the letter-case pair (at most one down).
-    QActionGroup* ViewModeGroup = nullptr;     // SortRemButton, SortLibButton
-    QActionGroup* LetterCaseGroup = nullptr;   // AllUpperCaseButton, FirstUpperCaseButton
-    QActionGroup* SearchScopeGroup = nullptr;  // MatchSentencesButton, SearchParaButton, SearchRemedyButton
-    QActionGroup* SRGroupingGroup = nullptr;   // SortSRByRemediesButton, SortSRByAuthorssButton
-    QActionGroup* SROrderGroup = nullptr;      // SortSRAlphaButton, SortSRByCountButton
-
     // --- Panes ------------------------------------------------------------------------
     QSplitter* MMSplitter = nullptr;
     QTabWidget* MMOfficePager = nullptr;
-    QWidget* MMPage = nullptr;
-    QTreeView* MMTree = nullptr;
     QWidget* SourceHeaderPanel = nullptr;
     QLabel* SourceHeaderLabel = nullptr;
     TMMTextView* MMText = nullptr;
     TMMTreePane* FMMTreePane = nullptr;
     TFindBar* FFindBar = nullptr;
     TMMBrowserFormPackages* FPackageActions = nullptr;
+    TMMBrowserFormOptions* FOptionsActions = nullptr;
     TResultPagesPane* FResultPages = nullptr;
     TSearchToolBar* FSearchControls = nullptr;
     TTextToolActions* FTextTools = nullptr;
 
-
-    void BuildMenus();
+    // The display tool bar and the search tool bar (the search pane's), one above the other.
     void BuildToolBars();
+    // The splitter: the page control with the materia medica page, the text view.
     void BuildPanes();
+    // The panes that need the text view, and the calls between panes.
+    void ConnectPanes();
+    // The menu bar: the window's items, its option and package handlers' and the panes', in
+    // their places.
+    void BuildMenus();
     void ConnectHandlers();
     void PlaceWindow();
-    TSearchToolBarControls SearchToolBarControls() const;
 
     TLexoraEngine& FEngine;
     std::optional<QString> FStartArgument;

@@ -1,9 +1,18 @@
-// The main window's controls: menus, the two tool bars and the panes below them.
+// The main window's controls: menus, the two tool bars and the panes below them, with the
+// panes' controls placed among the window's own.
 #include "windows/mainwindow/MMBrowserForm.h"
-#include "windows/textviews/FindBar.h"
-#include "windows/shared/LexoraIcons.h"
-#include "windows/textviews/MMTextView.h"
+#include "windows/mainwindow/MMBrowserFormOptions.h"
+#include "windows/mainwindow/MMBrowserFormPackages.h"
+#include "windows/mmpage/FragmentView.h"
+#include "windows/mmpage/MMTreePane.h"
 #include "windows/options/UpDownControl.h"
+#include "windows/resultpages/ResultPagesPane.h"
+#include "windows/searchbar/SearchToolBar.h"
+#include "windows/shared/LexoraIcons.h"
+#include "windows/shared/WindowActions.h"
+#include "windows/textviews/FindBar.h"
+#include "windows/textviews/MMTextView.h"
+#include "windows/textviews/TextToolActions.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -38,133 +47,14 @@ QColor BlendColours(const QColor& AFirst, const QColor& ASecond, double AWeight)
                             static_cast<float>(AFirst.blueF() * AWeight + ASecond.blueF() * (1 - AWeight)));
 }
 
-QAction* NewAction(QObject* AParent, const char* AName, const QKeySequence& AShortcut = {}, bool ACheckable = false)
-{
-    auto* Action = new QAction(AParent);
-    Action->setObjectName(QLatin1String(AName));
-    Action->setShortcut(AShortcut);
-    Action->setCheckable(ACheckable);
-    return Action;
-}
-
-QAction* MenuItem(QMenu* AMenu, const char* AName, const QKeySequence& AShortcut = {}, bool ACheckable = false)
-{
-    QAction* Action = NewAction(AMenu, AName, AShortcut, ACheckable);
-    AMenu->addAction(Action);
-    return Action;
-}
-
-QMenu* NewMenu(QWidget* AParent, const char* AName)
-{
-    auto* Menu = new QMenu(AParent);
-    Menu->setObjectName(QLatin1String(AName));
-    return Menu;
-}
-
-// A tool button: a picture button shows its icon, a letter button its caption.
-QAction* ToolButton(QToolBar* ABar, const char* AName, bool ACheckable, std::optional<TLexoraIcon> AIcon = std::nullopt)
-{
-    QAction* Action = NewAction(ABar, AName, {}, ACheckable);
-    if (AIcon)
-        Action->setIcon(LexoraIcon(*AIcon));
-    ABar->addAction(Action);
-    return Action;
-}
-
-QActionGroup* Group(QObject* AParent, std::initializer_list<QAction*> AActions,
-                    QActionGroup::ExclusionPolicy APolicy = QActionGroup::ExclusionPolicy::Exclusive)
-{
-    auto* NewGroup = new QActionGroup(AParent);
-    NewGroup->setExclusionPolicy(APolicy);
-    for (QAction* Action : AActions)
-        NewGroup->addAction(Action);
-    return NewGroup;
-}
-
 }  // namespace
-
-void TMMBrowserForm::BuildMenus()
-{
-    FileMenuItem = NewMenu(this, "FileMenuItem");
-    DisplayMMRemediesMenuItem = MenuItem(FileMenuItem, "DisplayMMRemediesMenuItem", {}, true);
-    DisplayMMAuthorsMenuItem = MenuItem(FileMenuItem, "DisplayMMAuthorsMenuItem", {}, true);
-    FileMenuItem->addSeparator();
-    SearchTextMenuItem = MenuItem(FileMenuItem, "SearchTextMenuItem", QKeySequence(Qt::CTRL | Qt::Key_F));
-    FileMenuItem->addSeparator();
-    OpenMMSearchMenuItem = MenuItem(FileMenuItem, "OpenMMSearchMenuItem", QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveMMSearchMenuItem = MenuItem(FileMenuItem, "SaveMMSearchMenuItem", QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveSingleMMSearchMenuItem = MenuItem(FileMenuItem, "SaveSingleMMSearchMenuItem");
-    FileMenuItem->addSeparator();
-    NewPackageMenuItem = MenuItem(FileMenuItem, "NewPackageMenuItem");
-    MMOptionsMenuItem = MenuItem(FileMenuItem, "MMOptionsMenuItem");
-    ProgramOptionsMenuItem = MenuItem(FileMenuItem, "ProgramOptionsMenuItem");
-    FileMenuItem->addSeparator();
-    ExitMenuItem = MenuItem(FileMenuItem, "ExitMenuItem");
-
-    SearchSettingsMenuItem = NewMenu(this, "SearchSettingsMenuItem");
-    UseDiacriticsMenuItem = MenuItem(SearchSettingsMenuItem, "UseDiacriticsMenuItem", {}, true);
-    SearchSettingsMenuItem->addSeparator();
-    FirstUpperCaseMenuItem = MenuItem(SearchSettingsMenuItem, "FirstUpperCaseMenuItem", {}, true);
-    AllUpperCaseMenuItem = MenuItem(SearchSettingsMenuItem, "AllUpperCaseMenuItem", {}, true);
-    SearchSettingsMenuItem->addSeparator();
-    SearchSentencesMenuItem = MenuItem(SearchSettingsMenuItem, "SearchSentencesMenuItem", {}, true);
-    SearchParaMenuItem = MenuItem(SearchSettingsMenuItem, "SearchParaMenuItem", {}, true);
-    SearchRemedyMenuItem = MenuItem(SearchSettingsMenuItem, "SearchRemedyMenuItem", {}, true);
-    SearchSettingsMenuItem->addSeparator();
-    ShowHeaderMenuItem = MenuItem(SearchSettingsMenuItem, "ShowHeaderMenuItem", {}, true);
-    SearchSettingsMenuItem->addSeparator();
-    SortByRemedyMenuItem = MenuItem(SearchSettingsMenuItem, "SortByRemedyMenuItem", {}, true);
-    SorByAuthorMenuItem = MenuItem(SearchSettingsMenuItem, "SorByAuthorMenuItem", {}, true);
-    SearchSettingsMenuItem->addSeparator();
-    SortAlphaMenuItem = MenuItem(SearchSettingsMenuItem, "SortAlphaMenuItem", {}, true);
-    SortCountMenuItem = MenuItem(SearchSettingsMenuItem, "SortCountMenuItem", {}, true);
-    SearchSettingsMenuItem->addSeparator();
-    CloseAllResultsMenuItem =
-        MenuItem(SearchSettingsMenuItem, "CloseAllResultsMenuItem", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
-    ClearSearchHistory =
-        MenuItem(SearchSettingsMenuItem, "ClearSearchHistory", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
-    ShowWordListMenuItem = MenuItem(SearchSettingsMenuItem, "ShowWordListMenuItem", QKeySequence(Qt::CTRL | Qt::Key_W));
-
-    SynonymsMenuItem = NewMenu(this, "SynonymsMenuItem");
-    static constexpr const char* LevelNames[] = {"Level1SynonymMenuItem", "Level2SynonymMenuItem",
-                                                 "Level3SynonymMenuItem", "Level4SynonymMenuItem",
-                                                 "Level5SynonymMenuItem", "Level6SynonymMenuItem"};
-    for (size_t i = 0; i < LevelSynonymMenuItems.size(); ++i)
-        LevelSynonymMenuItems[i] = MenuItem(SynonymsMenuItem, LevelNames[i], {}, true);
-    SynonymsMenuItem->addSeparator();
-    ReloadSynonymsMenuItem = MenuItem(SynonymsMenuItem, "ReloadSynonymsMenuItem", QKeySequence(Qt::CTRL | Qt::Key_R));
-    SynonymsMenuItem->addSeparator();
-    GetSynonymnsFromWebMenuItem = MenuItem(SynonymsMenuItem, "GetSynonymnsFromWebMenuItem");
-    // The two options dialogs and the synonym update are not part of the window yet: their
-    // items stay disabled so that no click is silently ignored.
-    for (QAction* Pending : {NewPackageMenuItem, MMOptionsMenuItem, ProgramOptionsMenuItem, GetSynonymnsFromWebMenuItem})
-        Pending->setEnabled(false);
-
-    HelpMenuItem = NewMenu(this, "HelpMenuItem");
-    MainHelpMenuItem = MenuItem(HelpMenuItem, "MainHelpMenuItem", QKeySequence::HelpContents);
-    TutorialMainMenuItem = NewMenu(HelpMenuItem, "TutorialMainMenuItem");
-    HelpMenuItem->addMenu(TutorialMainMenuItem);
-    TutorialBaseMenuItem = MenuItem(TutorialMainMenuItem, "TutorialBaseMenuItem");
-    HelpMenuItem->addSeparator();
-    AboutMenuItem = MenuItem(HelpMenuItem, "AboutMenuItem");
-
-    for (QMenu* Menu : {FileMenuItem, SearchSettingsMenuItem, SynonymsMenuItem, HelpMenuItem})
-        menuBar()->addMenu(Menu);
-
-    ExportSearchResultsAction = NewAction(this, "ExportSearchResultsAction", QKeySequence(Qt::ALT | Qt::Key_E));
-    ImportMMAction = NewAction(this, "ImportMMAction", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
-    addAction(ExportSearchResultsAction);
-    addAction(ImportMMAction);
-}
 
 void TMMBrowserForm::BuildToolBars()
 {
     MMAdvToolBar = new QToolBar(this);
     MMAdvToolBar->setObjectName(QStringLiteral("MMAdvToolBar"));
-    SortRemButton = ToolButton(MMAdvToolBar, "SortRemButton", true, TLexoraIcon::ByRemedy);
-    SortLibButton = ToolButton(MMAdvToolBar, "SortLibButton", true, TLexoraIcon::ByTitle);
-    ViewModeGroup = Group(this, {SortRemButton, SortLibButton});
-    MMAdvToolBar->addSeparator();
+    // The materia medica page's view switch goes in front of this separator (BuildPanes).
+    ZoomSeparator = MMAdvToolBar->addSeparator();
     ZoomEdit = new QLineEdit(MMAdvToolBar);
     ZoomEdit->setObjectName(QStringLiteral("ZoomEdit"));
     ZoomEdit->setFixedWidth(48);
@@ -181,59 +71,8 @@ void TMMBrowserForm::BuildToolBars()
     addToolBar(Qt::TopToolBarArea, MMAdvToolBar);
     addToolBarBreak(Qt::TopToolBarArea);
 
-    SearchAdvToolBar = new QToolBar(this);
-    SearchAdvToolBar->setObjectName(QStringLiteral("SearchAdvToolBar"));
-    MMSearchEdit = new QComboBox(SearchAdvToolBar);
-    MMSearchEdit->setObjectName(QStringLiteral("MMSearchEdit"));
-    MMSearchEdit->setEditable(true);
-    MMSearchEdit->setInsertPolicy(QComboBox::NoInsert);
-    MMSearchEdit->setMaxVisibleItems(25);
-    MMSearchEdit->setMinimumWidth(170);
-    QFont SearchFont = MMSearchEdit->font();
-    SearchFont.setPixelSize(13);
-    MMSearchEdit->setFont(SearchFont);
-    SearchAdvToolBar->addWidget(MMSearchEdit);
-    SearchMMButton = ToolButton(SearchAdvToolBar, "SearchMMButton", false, TLexoraIcon::Search);
-    SearchAdvToolBar->addSeparator();
-    AllUpperCaseButton = ToolButton(SearchAdvToolBar, "AllUpperCaseButton", true);
-    FirstUpperCaseButton = ToolButton(SearchAdvToolBar, "FirstUpperCaseButton", true);
-    LetterCaseGroup = Group(this, {AllUpperCaseButton, FirstUpperCaseButton},
-                            QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    SearchAdvToolBar->addSeparator();
-    MatchSentencesButton = ToolButton(SearchAdvToolBar, "MatchSentencesButton", true);
-    SearchParaButton = ToolButton(SearchAdvToolBar, "SearchParaButton", true);
-    SearchRemedyButton = ToolButton(SearchAdvToolBar, "SearchRemedyButton", true);
-    SearchScopeGroup = Group(this, {MatchSentencesButton, SearchParaButton, SearchRemedyButton});
-    SearchAdvToolBar->addSeparator();
-    static constexpr const char* SynonymButtonNames[] = {"UseSynonyms1Button", "UseSynonyms2Button",
-                                                         "UseSynonyms3Button", "UseSynonyms4Button",
-                                                         "UseSynonyms5Button", "UseSynonyms6Button"};
-    for (size_t i = 0; i < UseSynonymsButtons.size(); ++i)
-        UseSynonymsButtons[i] = ToolButton(SearchAdvToolBar, SynonymButtonNames[i], true);
-    SearchAdvToolBar->addSeparator();
-    DispHeadingButton = ToolButton(SearchAdvToolBar, "DispHeadingButton", true);
-    DCButton = ToolButton(SearchAdvToolBar, "DCButton", true);
-    SearchAdvToolBar->addSeparator();
-    SortSRByRemediesButton = ToolButton(SearchAdvToolBar, "SortSRByRemediesButton", true, TLexoraIcon::ByRemedy);
-    SortSRByAuthorssButton = ToolButton(SearchAdvToolBar, "SortSRByAuthorssButton", true, TLexoraIcon::ByTitle);
-    SRGroupingGroup = Group(this, {SortSRByRemediesButton, SortSRByAuthorssButton});
-    SearchAdvToolBar->addSeparator();
-    SortSRAlphaButton = ToolButton(SearchAdvToolBar, "SortSRAlphaButton", true, TLexoraIcon::SortAlpha);
-    SortSRByCountButton = ToolButton(SearchAdvToolBar, "SortSRByCountButton", true, TLexoraIcon::SortCount);
-    SROrderGroup = Group(this, {SortSRAlphaButton, SortSRByCountButton});
-    SearchAdvToolBar->addSeparator();
-    WListButton = ToolButton(SearchAdvToolBar, "WListButton", false, TLexoraIcon::WordList);
-    addToolBar(Qt::TopToolBarArea, SearchAdvToolBar);
-
-    // The design states; the stored options replace them when the window is first shown.
-    SortRemButton->setChecked(true);
-    FirstUpperCaseButton->setChecked(true);
-    MatchSentencesButton->setChecked(true);
-    UseSynonymsButtons[0]->setChecked(true);
-    UseSynonymsButtons[1]->setChecked(true);
-    DispHeadingButton->setChecked(true);
-    SortSRByRemediesButton->setChecked(true);
-    SortSRByCountButton->setChecked(true);
+    FSearchControls = new TSearchToolBar(*this);
+    addToolBar(Qt::TopToolBarArea, FSearchControls->ToolBar());
 }
 
 void TMMBrowserForm::BuildPanes()
@@ -244,16 +83,10 @@ void TMMBrowserForm::BuildPanes()
 
     MMOfficePager = new QTabWidget(MMSplitter);
     MMOfficePager->setObjectName(QStringLiteral("MMOfficePager"));
-    MMPage = new QWidget(MMOfficePager);
-    MMPage->setObjectName(QStringLiteral("MMPage"));
-    auto* PageLayout = new QVBoxLayout(MMPage);
-    PageLayout->setContentsMargins(0, 0, 0, 0);
-    MMTree = new QTreeView(MMPage);
-    MMTree->setObjectName(QStringLiteral("MMTree"));
-    MMTree->setHeaderHidden(true);
-    MMTree->setUniformRowHeights(true);
-    PageLayout->addWidget(MMTree);
-    MMOfficePager->addTab(MMPage, QString());
+    FMMTreePane = new TMMTreePane(*this, this);
+    MMOfficePager->addTab(&FMMTreePane->Page(), QString());
+    MMAdvToolBar->insertAction(ZoomSeparator, FMMTreePane->SortRemButton());
+    MMAdvToolBar->insertAction(ZoomSeparator, FMMTreePane->SortLibButton());
 
     auto* RightPane = new QWidget(MMSplitter);
     auto* RightLayout = new QVBoxLayout(RightPane);
@@ -301,6 +134,70 @@ void TMMBrowserForm::BuildPanes()
     MMSplitter->setSizes({LeftPaneWidth, ClientWidth - LeftPaneWidth});
     setCentralWidget(MMSplitter);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+}
+
+void TMMBrowserForm::ConnectPanes()
+{
+    FMMTreePane->Connect();
+    FTextTools = new TTextToolActions(*this, FSearchControls->SearchBox());
+    QToolBar* SearchBar = FSearchControls->ToolBar();
+    SearchBar->addSeparator();
+    SearchBar->addAction(FTextTools->WListButton());
+    FResultPages = new TResultPagesPane(*this, this);
+
+    // The search hands its page to the result pages; the text view's links on a result
+    // page and the refresh of the active page go to them as well.
+    FSearchControls->OnPageCreated = [this](TAdvMMSRData& APage) { FResultPages->ShowNewPage(APage); };
+    FSearchControls->OnSearchDone = [this](std::unique_ptr<TAdvMMSRData> APage, bool ACompleted) {
+        FResultPages->AdoptPage(std::move(APage), ACompleted);
+    };
+    connect(FSearchControls, &TSearchToolBar::SynonymsReloaded, FTextTools, &TTextToolActions::FillWordTree);
+    TFragmentView& View = FMMTreePane->FragmentView();
+    View.ResultPageLink = [this](int AMMId, int ALibId, int ARemId) { FResultPages->ResultPageLink(AMMId, ALibId, ARemId); };
+    View.HideMatchedUnit = [this](int AUnit) { FResultPages->HideMatchedUnit(AUnit); };
+    FMMTreePane->RefreshResultPage = [this] { FResultPages->RefreshActivePage(); };
+}
+
+void TMMBrowserForm::BuildMenus()
+{
+    FileMenuItem = NewMenu(this, "FileMenuItem");
+    FileMenuItem->addAction(FMMTreePane->DisplayMMRemediesMenuItem());
+    FileMenuItem->addAction(FMMTreePane->DisplayMMAuthorsMenuItem());
+    FileMenuItem->addSeparator();
+    SearchTextMenuItem = MenuItem(FileMenuItem, "SearchTextMenuItem", QKeySequence(Qt::CTRL | Qt::Key_F));
+    FileMenuItem->addSeparator();
+    FileMenuItem->addAction(FResultPages->OpenMMSearchMenuItem());
+    FileMenuItem->addAction(FResultPages->SaveMMSearchMenuItem());
+    FileMenuItem->addAction(FResultPages->SaveSingleMMSearchMenuItem());
+    FileMenuItem->addSeparator();
+    // The options dialogs and the synonym update; packages from the user's own texts (and
+    // package files added from the first-run page).
+    FOptionsActions = new TMMBrowserFormOptions(*this);
+    FPackageActions = new TMMBrowserFormPackages(*this);
+    FileMenuItem->addAction(FPackageActions->NewPackageMenuItem());
+    FileMenuItem->addAction(FOptionsActions->MMOptionsMenuItem());
+    FileMenuItem->addAction(FOptionsActions->ProgramOptionsMenuItem());
+    FileMenuItem->addSeparator();
+    ExitMenuItem = MenuItem(FileMenuItem, "ExitMenuItem");
+
+    QMenu* SearchSettingsMenuItem = FSearchControls->SearchSettingsMenu();
+    SearchSettingsMenuItem->addAction(FResultPages->CloseAllResultsMenuItem());
+    SearchSettingsMenuItem->addAction(FSearchControls->ClearSearchHistoryItem());
+    SearchSettingsMenuItem->addAction(FTextTools->ShowWordListMenuItem());
+
+    QMenu* SynonymsMenuItem = FSearchControls->SynonymsMenu();
+    SynonymsMenuItem->addAction(FOptionsActions->GetSynonymnsFromWebMenuItem());
+
+    HelpMenuItem = NewMenu(this, "HelpMenuItem");
+    MainHelpMenuItem = MenuItem(HelpMenuItem, "MainHelpMenuItem", QKeySequence::HelpContents);
+    TutorialMainMenuItem = NewMenu(HelpMenuItem, "TutorialMainMenuItem");
+    HelpMenuItem->addMenu(TutorialMainMenuItem);
+    TutorialBaseMenuItem = MenuItem(TutorialMainMenuItem, "TutorialBaseMenuItem");
+    HelpMenuItem->addSeparator();
+    AboutMenuItem = MenuItem(HelpMenuItem, "AboutMenuItem");
+
+    for (QMenu* Menu : {FileMenuItem, SearchSettingsMenuItem, SynonymsMenuItem, HelpMenuItem})
+        menuBar()->addMenu(Menu);
 }
 
 void TMMBrowserForm::PlaceWindow()

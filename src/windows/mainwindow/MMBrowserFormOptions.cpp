@@ -4,6 +4,7 @@
 #include "windows/mainwindow/MMBrowserForm.h"
 #include "windows/mainwindow/MMBrowserFormPackages.h"
 #include "windows/options/ProgramOptionsForm.h"
+#include "windows/shared/WindowActions.h"
 #include "windows/options/MMOptionsForm.h"
 #include "windows/mmpage/MMTreePane.h"
 #include "synonyms/SynonymUpdate.h"
@@ -12,17 +13,16 @@
 #include <QAction>
 #include <QApplication>
 
-TMMBrowserFormOptions::TMMBrowserFormOptions(TMMBrowserForm& AForm, QAction* AProgramOptionsMenuItem,
-                                             QAction* AMMOptionsMenuItem, QAction* AGetSynonymnsFromWebMenuItem)
-    : QObject(&AForm), FForm(AForm), FGetSynonymnsFromWebMenuItem(AGetSynonymnsFromWebMenuItem)
+TMMBrowserFormOptions::TMMBrowserFormOptions(TMMBrowserForm& AForm)
+    : QObject(&AForm), FForm(AForm), FProgramOptionsMenuItem(NewAction(this, "ProgramOptionsMenuItem")),
+      FMMOptionsMenuItem(NewAction(this, "MMOptionsMenuItem")),
+      FGetSynonymnsFromWebMenuItem(NewAction(this, "GetSynonymnsFromWebMenuItem"))
 {
     setObjectName(QStringLiteral("MMBrowserFormOptions"));
-    connect(AProgramOptionsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::ProgramOptionsMenuItemClick);
-    connect(AMMOptionsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::MMOptionsMenuItemClick);
-    connect(AGetSynonymnsFromWebMenuItem, &QAction::triggered, this,
+    connect(FProgramOptionsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::ProgramOptionsMenuItemClick);
+    connect(FMMOptionsMenuItem, &QAction::triggered, this, &TMMBrowserFormOptions::MMOptionsMenuItemClick);
+    connect(FGetSynonymnsFromWebMenuItem, &QAction::triggered, this,
             &TMMBrowserFormOptions::GetSynonymnsFromWebMenuItemClick);
-    for (QAction* Item : {AProgramOptionsMenuItem, AMMOptionsMenuItem, AGetSynonymnsFromWebMenuItem})
-        Item->setEnabled(true);
 }
 
 // The dialog edits the fields of its table; the window's current view, zoom and search

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's handlers of File > "Program settings...", File > "Materia Medica
-// options..." and Synonyms > "Download the latest synonyms file...". Created by the main window once its menus exist; connects and enables them.
+// options..." and Synonyms > "Download the latest synonyms file...", with their three menu
+// items, which the main window places in its menus.
 #include <QObject>
 
 class QAction;
@@ -9,9 +10,11 @@ class TMMBrowserForm;
 class TMMBrowserFormOptions : public QObject {
     Q_OBJECT
 public:
-    // The three menu items of the handlers.
-    TMMBrowserFormOptions(TMMBrowserForm& AForm, QAction* AProgramOptionsMenuItem, QAction* AMMOptionsMenuItem,
-                          QAction* AGetSynonymnsFromWebMenuItem);
+    explicit TMMBrowserFormOptions(TMMBrowserForm& AForm);
+
+    QAction* ProgramOptionsMenuItem() const { return FProgramOptionsMenuItem; }
+    QAction* MMOptionsMenuItem() const { return FMMOptionsMenuItem; }
+    QAction* GetSynonymnsFromWebMenuItem() const { return FGetSynonymnsFromWebMenuItem; }
 
     void ProgramOptionsMenuItemClick();
     void MMOptionsMenuItemClick();
@@ -19,5 +22,7 @@ public:
 
 private:
     TMMBrowserForm& FForm;
+    QAction* FProgramOptionsMenuItem;
+    QAction* FMMOptionsMenuItem;
     QAction* FGetSynonymnsFromWebMenuItem;
 };

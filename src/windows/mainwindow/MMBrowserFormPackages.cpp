@@ -5,16 +5,16 @@
 #include "packages/PackageMaintenance.h"
 #include "windows/mmpage/MMTreePane.h"
 #include "windows/textviews/NewPackageDialog.h"
+#include "windows/shared/WindowActions.h"
 #include "windows/textviews/TextToolActions.h"
 
 #include <QAction>
 #include <QFileInfo>
 
-TMMBrowserFormPackages::TMMBrowserFormPackages(TMMBrowserForm& AForm, QAction* ANewPackageMenuItem)
-    : QObject(&AForm), FForm(AForm)
+TMMBrowserFormPackages::TMMBrowserFormPackages(TMMBrowserForm& AForm)
+    : QObject(&AForm), FForm(AForm), FNewPackageMenuItem(NewAction(this, "NewPackageMenuItem"))
 {
-    connect(ANewPackageMenuItem, &QAction::triggered, this, [this] { NewPackageFromFiles(); });
-    ANewPackageMenuItem->setEnabled(true);
+    connect(FNewPackageMenuItem, &QAction::triggered, this, [this] { NewPackageFromFiles(); });
 }
 
 QString TMMBrowserFormPackages::PackageFileFor(const QString& AFolder, const QString& ATitle)

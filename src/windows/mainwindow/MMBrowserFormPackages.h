@@ -14,7 +14,10 @@ class TMMBrowserForm;
 class TMMBrowserFormPackages : public QObject {
     Q_OBJECT
 public:
-    TMMBrowserFormPackages(TMMBrowserForm& AForm, QAction* ANewPackageMenuItem);
+    explicit TMMBrowserFormPackages(TMMBrowserForm& AForm);
+
+    // File > "New package from files...", which the main window places in its menu.
+    QAction* NewPackageMenuItem() const { return FNewPackageMenuItem; }
 
     // The dialog, then BuildAndInstall; true when a package was installed.
     bool NewPackageFromFiles();
@@ -35,4 +38,5 @@ private:
     void ShowNewPackages();
 
     TMMBrowserForm& FForm;
+    QAction* FNewPackageMenuItem;
 };

@@ -3,6 +3,7 @@
 #include "windows/mainwindow/MMBrowserForm.h"
 #include "windows/options/UpDownControl.h"
 #include "windows/shared/WindowMessages.h"
+#include "windows/mmpage/MMTreePane.h"
 #include "windows/resultpages/ResultPagesPane.h"
 #include "windows/searchbar/SearchToolBar.h"
 
@@ -34,10 +35,7 @@ void TMMBrowserForm::LoadSettings()
     ApplyProgramOptions();
     QStringList History;
     Config.LoadSearchHistory(History);
-    MMSearchEdit->clear();
-    MMSearchEdit->addItems(History);
-    MMSearchEdit->setCurrentIndex(-1);
-    FSearchControls->SetHistoryBaseline(History);
+    FSearchControls->LoadHistory(History);
     FHistoryLoaded = true;
 }
 
@@ -59,48 +57,24 @@ void TMMBrowserForm::ApplyProgramOptions()
     const TMMProgramOptionsItem& Options = Engine().Config().GlobalProgramOptionsItem;
     if (Options.RunMaximized)
         PostMessage(WM_MMRUNMAXIMIZED);
-    ApplyFont(MMTree, Options.MMListFontName, Options.MMListFontSize);
+    ApplyFont(&FMMTreePane->TreeView(), Options.MMListFontName, Options.MMListFontSize);
     ApplyFont(MMOfficePager->tabBar(), Options.MMTabSheetFontName, Options.MMTabSheetFontSize);
     FResultPages->ApplyResultTreeFonts();
 
     if (Options.MMDisplayType == 0)
-        SortRemButton->setChecked(true);
+        FMMTreePane->SortRemButton()->setChecked(true);
     else if (Options.MMDisplayType == 1)
-        SortLibButton->setChecked(true);
+        FMMTreePane->SortLibButton()->setChecked(true);
 
     ZoomUpDown->ChangePosition(Options.MMDisplayZoomValue);
 
-    AllUpperCaseButton->setChecked(Options.MMSearchAllUpper);
-    FirstUpperCaseButton->setChecked(Options.MMSearchFirstUpper);
-    MatchSentencesButton->setChecked(Options.MMSearchType == 0);
-    SearchParaButton->setChecked(Options.MMSearchType == 1);
-    SearchRemedyButton->setChecked(Options.MMSearchType == 2);
-    const bool Synonyms[] = {Options.MMSynonyms1, Options.MMSynonyms2, Options.MMSynonyms3,
-                             Options.MMSynonyms4, Options.MMSynonyms5, Options.MMSynonyms6};
-    for (size_t i = 0; i < UseSynonymsButtons.size(); ++i)
-        UseSynonymsButtons[i]->setChecked(Synonyms[i]);
-    DispHeadingButton->setChecked(Options.MMSearchShowHeadings);
-    DCButton->setChecked(Options.MMSearchUseDiacritics);
-    SortSRByRemediesButton->setChecked(Options.MMSearchSortByRemedy);
-    SortSRByAuthorssButton->setChecked(!Options.MMSearchSortByRemedy);
-    SortSRAlphaButton->setChecked(Options.MMSearchSortAlpha);
-    SortSRByCountButton->setChecked(!Options.MMSearchSortAlpha);
+    FSearchControls->ApplyOptions(Options);
 }
 
 void TMMBrowserForm::TakeWindowStateIntoOptions()
 {
     TMMProgramOptionsItem& Options = Engine().Config().GlobalProgramOptionsItem;
-    Options.MMDisplayType = SortLibButton->isChecked() ? 1 : 0;
+    Options.MMDisplayType = FMMTreePane->SortLibButton()->isChecked() ? 1 : 0;
     Options.MMDisplayZoomValue = ZoomUpDown->Position();
-    Options.MMSearchAllUpper = AllUpperCaseButton->isChecked();
-    Options.MMSearchFirstUpper = FirstUpperCaseButton->isChecked();
-    bool* Synonyms[] = {&Options.MMSynonyms1, &Options.MMSynonyms2, &Options.MMSynonyms3,
-                        &Options.MMSynonyms4, &Options.MMSynonyms5, &Options.MMSynonyms6};
-    for (size_t i = 0; i < UseSynonymsButtons.size(); ++i)
-        *Synonyms[i] = UseSynonymsButtons[i]->isChecked();
-    Options.MMSearchShowHeadings = DispHeadingButton->isChecked();
-    Options.MMSearchUseDiacritics = DCButton->isChecked();
-    Options.MMSearchSortByRemedy = SortSRByRemediesButton->isChecked();
-    Options.MMSearchSortAlpha = SortSRAlphaButton->isChecked();
-    Options.MMSearchType = MatchSentencesButton->isChecked() ? 0 : SearchParaButton->isChecked() ? 1 : 2;
+    FSearchControls->TakeStateIntoOptions(Options);
 }

@@ -1,6 +1,7 @@
 // SetInterfaceTexts: every caption and hint of the main window from the string table.
 #include "windows/mainwindow/InterfaceTexts.h"
 #include "windows/mainwindow/MMBrowserForm.h"
+#include "windows/mmpage/MMTreePane.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,8 +27,8 @@ void TMMBrowserForm::SetInterfaceTexts()
             Menu->setTitle(Caption);
         } else if (auto* Bar = qobject_cast<QToolBar*>(Target)) {
             Bar->setWindowTitle(Caption);
-        } else if (Target == MMPage) {
-            MMOfficePager->setTabText(MMOfficePager->indexOf(MMPage), Caption);
+        } else if (Target == &FMMTreePane->Page()) {
+            MMOfficePager->setTabText(MMOfficePager->indexOf(&FMMTreePane->Page()), Caption);
         } else if (auto* Widget = qobject_cast<QWidget*>(Target)) {
             Widget->setToolTip(Hint);
             Widget->setStatusTip(Hint);

@@ -56,7 +56,7 @@ void THostLinkWindow::ShowRemedyFromHost(int ARemId)
         return;
     TMMTree& Tree = FPane.Tree();
     if (Tree.GlobalMMViewMode == MMViewByTitle) {
-        FPane.Controls().SortRemButton->setChecked(true);
+        FPane.SortRemButton()->setChecked(true);
         Tree.GlobalMMViewMode = MMViewByRemedy;
         FPane.FillMMTree(MMViewByRemedy);
     }
@@ -64,7 +64,7 @@ void THostLinkWindow::ShowRemedyFromHost(int ARemId)
     Tree.GlobalMMId = 1;
     Tree.GlobalRemId = ARemId;
     if (FPane.SelectMMTreeNode(1, -1, false, ARemId))
-        FPane.Controls().MMOfficePager->setCurrentWidget(FPane.Controls().MMPage);
+        FWindow.PageControl().setCurrentWidget(&FPane.Page());
     else
         FWindow.PostMessage(WM_MMNOREMEDYINFO, ARemId);
 }
@@ -77,7 +77,7 @@ void THostLinkWindow::NoRemedyInfo(int ARemId)
 
 void THostLinkWindow::SetTopOffset(int AOffset)
 {
-    FPane.Controls().MMText->verticalScrollBar()->setValue(AOffset);
+    FWindow.TextView().verticalScrollBar()->setValue(AOffset);
 }
 
 // Windows are enumerated most recently activated first.

@@ -5,13 +5,16 @@
 #include "packages/MMTree.h"
 #include "windows/mmpage/FragmentView.h"
 #include "windows/mmpage/HostLinkWindow.h"
+#include "windows/shared/LexoraIcons.h"
 #include "windows/shared/MMTreeBehaviour.h"
+#include "windows/shared/WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -37,25 +40,44 @@ private:
 
 }  // namespace
 
-TMMTreePane::TMMTreePane(TMainWindowPort& AWindow, const TMMTreePaneControls& AControls, QObject* AParent)
-    : QObject(AParent), FWindow(AWindow), FControls(AControls)
+TMMTreePane::TMMTreePane(TMainWindowPort& AWindow, QObject* AParent) : QObject(AParent), FWindow(AWindow)
 {
-    FBehaviour = new TMMTreeBehaviour(FControls.MMTree, &Tree().Model());
+    FPage = new QWidget(&FWindow.PageControl());
+    FPage->setObjectName(QStringLiteral("MMPage"));
+    auto* PageLayout = new QVBoxLayout(FPage);
+    PageLayout->setContentsMargins(0, 0, 0, 0);
+    FTreeView = new QTreeView(FPage);
+    FTreeView->setObjectName(QStringLiteral("MMTree"));
+    FTreeView->setHeaderHidden(true);
+    FTreeView->setUniformRowHeights(true);
+    PageLayout->addWidget(FTreeView);
+
+    FSortRemButton = NewAction(this, "SortRemButton", {}, true);
+    FSortRemButton->setIcon(LexoraIcon(TLexoraIcon::ByRemedy));
+    FSortLibButton = NewAction(this, "SortLibButton", {}, true);
+    FSortLibButton->setIcon(LexoraIcon(TLexoraIcon::ByTitle));
+    FViewModeGroup = NewActionGroup(this, {FSortRemButton, FSortLibButton});
+    FDisplayMMRemediesMenuItem = NewAction(this, "DisplayMMRemediesMenuItem", {}, true);
+    FDisplayMMAuthorsMenuItem = NewAction(this, "DisplayMMAuthorsMenuItem", {}, true);
+    // The design state; the stored options replace it when the window is first shown.
+    FSortRemButton->setChecked(true);
+}
+
+void TMMTreePane::Connect()
+{
+    FBehaviour = new TMMTreeBehaviour(FTreeView, &Tree().Model());
     FFragmentView = new TFragmentView(*this);
     FHostLink = new THostLinkWindow(*this);
 
-    connect(FControls.MMTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TMMTreePane::SelectionChanged);
+    connect(FTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TMMTreePane::SelectionChanged);
     const auto Action = [this](void (TMMTreePane::*AHandler)()) {
         return [this, AHandler] { FWindow.RunUserAction([&] { (this->*AHandler)(); }); };
     };
-    connect(FControls.SortRemButton, &QAction::triggered, this, Action(&TMMTreePane::SortRemButtonClick));
-    connect(FControls.SortLibButton, &QAction::triggered, this, Action(&TMMTreePane::SortRemButtonClick));
-    connect(FControls.DisplayMMRemediesMenuItem, &QAction::triggered, this,
-            Action(&TMMTreePane::DisplayMMRemediesMenuItemClick));
-    connect(FControls.DisplayMMAuthorsMenuItem, &QAction::triggered, this,
-            Action(&TMMTreePane::DisplayMMAuthorsMenuItemClick));
-    connect(FControls.MMOfficePager, &QTabWidget::currentChanged, this, Action(&TMMTreePane::MMOfficePagerChange));
+    connect(FSortRemButton, &QAction::triggered, this, Action(&TMMTreePane::SortRemButtonClick));
+    connect(FSortLibButton, &QAction::triggered, this, Action(&TMMTreePane::SortRemButtonClick));
+    connect(FDisplayMMRemediesMenuItem, &QAction::triggered, this, Action(&TMMTreePane::DisplayMMRemediesMenuItemClick));
+    connect(FDisplayMMAuthorsMenuItem, &QAction::triggered, this, Action(&TMMTreePane::DisplayMMAuthorsMenuItemClick));
+    connect(&FWindow.PageControl(), &QTabWidget::currentChanged, this, Action(&TMMTreePane::MMOfficePagerChange));
 }
 
 TMMTreePane::~TMMTreePane() = default;
@@ -63,6 +85,11 @@ TMMTreePane::~TMMTreePane() = default;
 TMMTree& TMMTreePane::Tree()
 {
     return FWindow.Engine().MMTree();
+}
+
+bool TMMTreePane::PageActive() const
+{
+    return FWindow.PageControl().currentWidget() == FPage;
 }
 
 void TMMTreePane::FormCreateSteps()
@@ -73,7 +100,7 @@ void TMMTreePane::FormCreateSteps()
     Tree().GlobalRemId = -1;
     Tree().GlobalLibId = -1;
     Tree().GlobalMMId = -1;
-    FControls.SortRemButton->setChecked(true);
+    FSortRemButton->setChecked(true);
 }
 
 void TMMTreePane::FormShowSteps(const std::optional<QString>& AStartArgument)
@@ -116,7 +143,7 @@ void TMMTreePane::SetupMMTree()
 // and the cursor are back, also when filling failed half-way.
 void TMMTreePane::FillMMTree(int AMode)
 {
-    QTreeView* View = FControls.MMTree;
+    QTreeView* View = FTreeView;
     try {
         TBusyTree Busy(View);
         Tree().FillMMTree(AMode);
@@ -133,7 +160,7 @@ bool TMMTreePane::SelectMMTreeNode(int AMMId, int ALibId, bool ASelectFirst, int
     const QModelIndex Index = MMTree.Model().IndexFromNode(MMTree.FindMMTreeNode(AMMId, ALibId, ASelectFirst, ARemId));
     if (!Index.isValid())
         return false;
-    QTreeView* View = FControls.MMTree;
+    QTreeView* View = FTreeView;
     SelectTreeNode(View, Index);
     if (Index.parent().isValid())
         View->expand(Index.parent());
@@ -145,10 +172,10 @@ bool TMMTreePane::SelectMMTreeNode(int AMMId, int ALibId, bool ASelectFirst, int
 // tree's ids only: the text view keeps showing the result page.
 void TMMTreePane::SelectionChanged()
 {
-    const QModelIndex Current = FControls.MMTree->currentIndex();
-    if (!Current.isValid() || !FControls.MMTree->selectionModel()->isSelected(Current))
+    const QModelIndex Current = FTreeView->currentIndex();
+    if (!Current.isValid() || !FTreeView->selectionModel()->isSelected(Current))
         return;
-    if (FControls.MMOfficePager->currentWidget() != FControls.MMPage) {
+    if (!PageActive()) {
         if (const TMMTreeNode* Node = Tree().Model().NodeFromIndex(Current))
             Tree().UpdateCurrentIds(Node);
         return;
@@ -163,7 +190,7 @@ void TMMTreePane::MMTreeChange(const QModelIndex& AIndex)
     if (!Node) {
         // Nothing selected (an empty tree): no text of an earlier node stays.
         FFragmentView->ClearView();
-        FControls.SourceHeaderLabel->clear();
+        FWindow.SourceHeader().clear();
         return;
     }
     MMTree.UpdateCurrentIds(Node);
@@ -172,13 +199,13 @@ void TMMTreePane::MMTreeChange(const QModelIndex& AIndex)
         FFragmentView->DisplayFragment(Data.MMId, Data.RemId, Data.LibId);
     else if (Node->IsTopLevel())
         FFragmentView->ShowRootIndexPage(*Node);
-    FControls.SourceHeaderLabel->setText(MMTree.BuildSourceCaption(Data.MMId, Data.LibId, Data.RemId));
+    FWindow.SourceHeader().setText(MMTree.BuildSourceCaption(Data.MMId, Data.LibId, Data.RemId));
 }
 
 void TMMTreePane::SortRemButtonClick()
 {
     TMMTree& MMTree = Tree();
-    MMTree.GlobalMMViewMode = FControls.SortRemButton->isChecked() ? MMViewByRemedy : MMViewByTitle;
+    MMTree.GlobalMMViewMode = FSortRemButton->isChecked() ? MMViewByRemedy : MMViewByTitle;
     const int MMId = MMTree.GlobalMMId;
     const int LibId = MMTree.GlobalLibId;
     const int RemId = MMTree.GlobalRemId;
@@ -188,32 +215,38 @@ void TMMTreePane::SortRemButtonClick()
 
 void TMMTreePane::DisplayMMRemediesMenuItemClick()
 {
-    if (FControls.SortRemButton->isChecked())
+    if (FSortRemButton->isChecked())
         return;
-    FControls.SortRemButton->setChecked(true);
+    FSortRemButton->setChecked(true);
     SortRemButtonClick();
 }
 
 void TMMTreePane::DisplayMMAuthorsMenuItemClick()
 {
-    if (FControls.SortLibButton->isChecked())
+    if (FSortLibButton->isChecked())
         return;
-    FControls.SortLibButton->setChecked(true);
+    FSortLibButton->setChecked(true);
     SortRemButtonClick();
 }
 
 void TMMTreePane::MMOfficePagerChange()
 {
-    if (FControls.MMOfficePager->currentWidget() == FControls.MMPage)
-        MMTreeChange(FControls.MMTree->currentIndex());
+    if (PageActive())
+        MMTreeChange(FTreeView->currentIndex());
+}
+
+void TMMTreePane::FileMenuItemClick()
+{
+    FDisplayMMRemediesMenuItem->setChecked(FSortRemButton->isChecked());
+    FDisplayMMAuthorsMenuItem->setChecked(FSortLibButton->isChecked());
 }
 
 void TMMTreePane::RefreshCurrentView()
 {
-    if (FControls.MMOfficePager->currentWidget() != FControls.MMPage) {
+    if (!PageActive()) {
         if (RefreshResultPage)
             RefreshResultPage();
         return;
     }
-    MMTreeChange(FControls.MMTree->currentIndex());
+    MMTreeChange(FTreeView->currentIndex());
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The main window's materia medica page: the tree MMTree over the engine's TMMTree, the
-// view switch, what a selection shows, the text view's links and the host link. Created by
-// the main window, which calls the start-up and shutdown steps below in their place; it
-// reaches the window only through TMainWindowPort and the controls it is given.
+// view switch (tool buttons and File menu items), what a selection shows, the text view's
+// links and the host link. The page builds and owns its controls; the main window places
+// them (the page in the page control, the buttons and items in its tool bar and menu) and
+// calls the start-up and shutdown steps below in their place. It reaches the window only
+// through TMainWindowPort.
 #include <QModelIndex>
 #include <QObject>
 #include <QString>
@@ -10,38 +12,36 @@
 #include <optional>
 
 class QAction;
-class QLabel;
-class QTabWidget;
+class QActionGroup;
 class QTreeView;
 class QWidget;
 class TFragmentView;
 class THostLinkWindow;
 class TMainWindowPort;
-class TMMTextView;
 class TMMTree;
 class TMMTreeBehaviour;
-
-// The main window's controls the page works with.
-struct TMMTreePaneControls {
-    QTreeView* MMTree = nullptr;
-    QTabWidget* MMOfficePager = nullptr;
-    QWidget* MMPage = nullptr;  // the "Materia medica" page of MMOfficePager
-    QLabel* SourceHeaderLabel = nullptr;
-    TMMTextView* MMText = nullptr;
-    QAction* SortRemButton = nullptr;
-    QAction* SortLibButton = nullptr;
-    QAction* DisplayMMRemediesMenuItem = nullptr;
-    QAction* DisplayMMAuthorsMenuItem = nullptr;
-};
 
 class TMMTreePane : public QObject {
     Q_OBJECT
 public:
-    TMMTreePane(TMainWindowPort& AWindow, const TMMTreePaneControls& AControls, QObject* AParent);
+    // Builds the page (a child of the window's page control) and its actions.
+    TMMTreePane(TMainWindowPort& AWindow, QObject* AParent);
     ~TMMTreePane() override;
+    // Shows the engine's tree in the page and connects the page, its actions, the text view
+    // and the host link. Called once the window's text view exists.
+    void Connect();
 
     TMainWindowPort& Window() { return FWindow; }
-    const TMMTreePaneControls& Controls() const { return FControls; }
+    // The "Materia medica" page of the page control and the tree on it.
+    QWidget& Page() { return *FPage; }
+    QTreeView& TreeView() { return *FTreeView; }
+    // True while the "Materia medica" page is the active page.
+    bool PageActive() const;
+    // The view switch: tool buttons (one down) and File menu items.
+    QAction* SortRemButton() const { return FSortRemButton; }
+    QAction* SortLibButton() const { return FSortLibButton; }
+    QAction* DisplayMMRemediesMenuItem() const { return FDisplayMMRemediesMenuItem; }
+    QAction* DisplayMMAuthorsMenuItem() const { return FDisplayMMAuthorsMenuItem; }
     TMMTree& Tree();
     TFragmentView& FragmentView() { return *FFragmentView; }
     THostLinkWindow& HostLink() { return *FHostLink; }
@@ -71,16 +71,24 @@ public:
     void DisplayMMRemediesMenuItemClick();
     void DisplayMMAuthorsMenuItemClick();
     void MMOfficePagerChange();
+    // The File menu opens: the view items' check marks from the buttons.
+    void FileMenuItemClick();
     // Shows the focused node of the active page again (after the options change).
     void RefreshCurrentView();
-    // Set by the result pages: runs their change handler for their focused node.
+    // Set by the main window: the result pages' change handler for their focused node.
     std::function<void()> RefreshResultPage;
 
 private:
     void SelectionChanged();
 
     TMainWindowPort& FWindow;
-    const TMMTreePaneControls FControls;
+    QWidget* FPage = nullptr;
+    QTreeView* FTreeView = nullptr;
+    QAction* FSortRemButton = nullptr;
+    QAction* FSortLibButton = nullptr;
+    QActionGroup* FViewModeGroup = nullptr;
+    QAction* FDisplayMMRemediesMenuItem = nullptr;
+    QAction* FDisplayMMAuthorsMenuItem = nullptr;
     TMMTreeBehaviour* FBehaviour = nullptr;
     TFragmentView* FFragmentView = nullptr;
     THostLinkWindow* FHostLink = nullptr;

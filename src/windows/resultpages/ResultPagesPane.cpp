@@ -4,12 +4,11 @@
 #include "app/ResultHostExport.h"
 #include "windows/textviews/MMTextView.h"
 #include "windows/shared/MainWindowPort.h"
+#include "windows/shared/WindowActions.h"
 #include "windows/shared/WindowMessages.h"
 #include "core/Errors.h"
 #include "packages/MMTree.h"
-#include "windows/mmpage/FragmentView.h"
 #include "windows/shared/MMTreeBehaviour.h"
-#include "windows/mmpage/MMTreePane.h"
 #include "results/ResultDisplay.h"
 #include "results/ResultExport.h"
 #include "results/ResultPageActions.h"
@@ -54,19 +53,24 @@ std::optional<bool> TreeShape(const TAdvMMSRData& APage)
 
 }  // namespace
 
-TResultPagesPane::TResultPagesPane(TMainWindowPort& AWindow, TMMTreePane& ATreePane, const TResultPagesControls& AControls,
-                                   QObject* AParent)
-    : QObject(AParent), FWindow(AWindow), FTreePane(ATreePane), FControls(AControls)
+TResultPagesPane::TResultPagesPane(TMainWindowPort& AWindow, QObject* AParent) : QObject(AParent), FWindow(AWindow)
 {
     setObjectName(QStringLiteral("ResultPagesPane"));
     FPages.OnPageClosing = [this](TAdvMMSRData& APage) { PageClosing(APage); };
+    FOpenMMSearchMenuItem = NewAction(this, "OpenMMSearchMenuItem", QKeySequence(Qt::CTRL | Qt::Key_O));
+    FSaveMMSearchMenuItem = NewAction(this, "SaveMMSearchMenuItem", QKeySequence(Qt::CTRL | Qt::Key_S));
+    FSaveSingleMMSearchMenuItem = NewAction(this, "SaveSingleMMSearchMenuItem");
+    FCloseAllResultsMenuItem =
+        NewAction(this, "CloseAllResultsMenuItem", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    FExportSearchResultsAction = NewAction(this, "ExportSearchResultsAction", QKeySequence(Qt::ALT | Qt::Key_E));
+    FWindow.Window().addAction(FExportSearchResultsAction);
 
-    QTabWidget* Pager = FTreePane.Controls().MMOfficePager;
+    QTabWidget* Pager = &FWindow.PageControl();
     Pager->setTabsClosable(true);
-    // "Materia medica" stays: no close button on the first page.
+    // "Materia medica" (the first page) stays: no close button on it.
     const auto Side = static_cast<QTabBar::ButtonPosition>(
         Pager->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, Pager->tabBar()));
-    Pager->tabBar()->setTabButton(Pager->indexOf(FTreePane.Controls().MMPage), Side, nullptr);
+    Pager->tabBar()->setTabButton(0, Side, nullptr);
     connect(Pager, &QTabWidget::tabCloseRequested, this,
             [this](int AIndex) { FWindow.RunUserAction([&] { MMOfficePagerClosePage(AIndex); }); });
     connect(Pager, &QTabWidget::currentChanged, this, [this] { FWindow.RunUserAction([&] { MMOfficePagerChange(); }); });
@@ -74,19 +78,13 @@ TResultPagesPane::TResultPagesPane(TMainWindowPort& AWindow, TMMTreePane& ATreeP
     const auto Action = [this](void (TResultPagesPane::*AHandler)()) {
         return [this, AHandler] { FWindow.RunUserAction([&] { (this->*AHandler)(); }); };
     };
-    connect(FControls.CloseAllResultsMenuItem, &QAction::triggered, this,
-            Action(&TResultPagesPane::CloseAllResultsMenuItemClick));
-    connect(FControls.OpenMMSearchMenuItem, &QAction::triggered, this, Action(&TResultPagesPane::OpenMMSearchMenuItemClick));
-    connect(FControls.SaveMMSearchMenuItem, &QAction::triggered, this, Action(&TResultPagesPane::SaveMMSearchMenuItemClick));
-    connect(FControls.SaveSingleMMSearchMenuItem, &QAction::triggered, this,
+    connect(FCloseAllResultsMenuItem, &QAction::triggered, this, Action(&TResultPagesPane::CloseAllResultsMenuItemClick));
+    connect(FOpenMMSearchMenuItem, &QAction::triggered, this, Action(&TResultPagesPane::OpenMMSearchMenuItemClick));
+    connect(FSaveMMSearchMenuItem, &QAction::triggered, this, Action(&TResultPagesPane::SaveMMSearchMenuItemClick));
+    connect(FSaveSingleMMSearchMenuItem, &QAction::triggered, this,
             Action(&TResultPagesPane::SaveSingleMMSearchMenuItemClick));
-    connect(FControls.ExportSearchResultsAction, &QAction::triggered, this,
+    connect(FExportSearchResultsAction, &QAction::triggered, this,
             Action(&TResultPagesPane::ExportSearchResultsActionExecute));
-
-    TFragmentView& View = FTreePane.FragmentView();
-    View.ResultPageLink = [this](int AMMId, int ALibId, int ARemId) { ResultPageLink(AMMId, ALibId, ARemId); };
-    View.HideMatchedUnit = [this](int AUnit) { HideMatchedUnit(AUnit); };
-    FTreePane.RefreshResultPage = [this] { RefreshActivePage(); };
     UpdateFileMenuItems();
 }
 
@@ -106,14 +104,14 @@ TResultPageWidget* TResultPagesPane::PageWidget(const TAdvMMSRData* APage) const
 
 TResultPageWidget* TResultPagesPane::ActivePageWidget() const
 {
-    return qobject_cast<TResultPageWidget*>(FTreePane.Controls().MMOfficePager->currentWidget());
+    return qobject_cast<TResultPageWidget*>(FWindow.PageControl().currentWidget());
 }
 
 // --- Pages ------------------------------------------------------------------------------
 
 TResultPageWidget* TResultPagesPane::CreatePageWidget(TAdvMMSRData& APage)
 {
-    auto* Widget = new TResultPageWidget(APage, FWindow.Engine().Packages(), FTreePane.Controls().MMOfficePager);
+    auto* Widget = new TResultPageWidget(APage, FWindow.Engine().Packages(), &FWindow.PageControl());
     FWidgets.insert(&APage, Widget);
     Widget->TreeBehaviour = new TMMTreeBehaviour(Widget->SRTree, APage.SRTree.get(), [this, Widget](QKeyEvent* AEvent) {
         bool Used = false;
@@ -148,7 +146,7 @@ void TResultPagesPane::ConnectPage(TResultPageWidget& APage)
 void TResultPagesPane::ShowNewPage(TAdvMMSRData& APage)
 {
     TResultPageWidget* Widget = CreatePageWidget(APage);
-    QTabWidget* Pager = FTreePane.Controls().MMOfficePager;
+    QTabWidget* Pager = &FWindow.PageControl();
     const QSignalBlocker Blocker(Pager);
     Pager->insertTab(1, Widget, APage.SearchStr);
     Pager->setCurrentIndex(1);
@@ -167,7 +165,7 @@ void TResultPagesPane::AdoptPage(std::unique_ptr<TAdvMMSRData> APage, bool AActi
 
 void TResultPagesPane::SyncPages()
 {
-    QTabWidget* Pager = FTreePane.Controls().MMOfficePager;
+    QTabWidget* Pager = &FWindow.PageControl();
     const std::vector<TAdvMMSRData*> List = FPages.Pages();
     for (size_t I = 0; I < List.size(); ++I) {
         TAdvMMSRData* Record = List[I];
@@ -193,7 +191,7 @@ void TResultPagesPane::PageClosing(TAdvMMSRData& APage)
     TResultPageWidget* Widget = FWidgets.take(&APage).data();
     if (!Widget)
         return;
-    QTabWidget* Pager = FTreePane.Controls().MMOfficePager;
+    QTabWidget* Pager = &FWindow.PageControl();
     const int Index = Pager->indexOf(Widget);
     if (Index >= 0)
         Pager->removeTab(Index);
@@ -202,7 +200,7 @@ void TResultPagesPane::PageClosing(TAdvMMSRData& APage)
 
 void TResultPagesPane::ShowPage(TResultPageWidget& APage)
 {
-    QTabWidget* Pager = FTreePane.Controls().MMOfficePager;
+    QTabWidget* Pager = &FWindow.PageControl();
     if (Pager->currentWidget() == &APage) {
         SyncActive();
         ActivateResultPage(APage.Record());
@@ -232,8 +230,8 @@ void TResultPagesPane::ActivateResultPage(TAdvMMSRData& APage)
         FocusNode(*Widget, Node);
     } else {
         // A page without hits shows no text of another page.
-        FTreePane.FragmentView().ClearView();
-        FTreePane.Controls().SourceHeaderLabel->clear();
+        FWindow.TextView().clear();
+        FWindow.SourceHeader().clear();
     }
     if (Widget->SRTree->isVisible())
         Widget->SRTree->setFocus();
@@ -249,8 +247,8 @@ void TResultPagesPane::FocusNode(TResultPageWidget& APage, TMMTreeNode* ANode)
         TSelectingGuard Guard(FSelecting);
         View->selectionModel()->clear();
         Record.FocusedNode = nullptr;
-        FTreePane.FragmentView().ClearView();
-        FTreePane.Controls().SourceHeaderLabel->clear();
+        FWindow.TextView().clear();
+        FWindow.SourceHeader().clear();
         return;
     }
     const QModelIndex Index = Record.SRTree->IndexFromNode(ANode);
@@ -285,7 +283,7 @@ void TResultPagesPane::OldSRTreeChange(TResultPageWidget& APage, TMMTreeNode* AN
     TLexoraEngine& Engine = FWindow.Engine();
     const QString Html = ShowSearchResult(Engine.SearchParts(), APage.Record(), *ANode);
     if (!Html.isEmpty())
-        FTreePane.FragmentView().ShowDocument(Html);
+        FWindow.TextView().ShowDocument(Html, Engine.Config().GlobalProgramOptionsItem);
     const TMMTreeNodeData& Data = ANode->Data;
     QString Caption;
     try {
@@ -293,7 +291,7 @@ void TResultPagesPane::OldSRTreeChange(TResultPageWidget& APage, TMMTreeNode* AN
     } catch (const EListError&) {
         Caption = Data.Caption;  // a node read from a file whose library is not loaded
     }
-    FTreePane.Controls().SourceHeaderLabel->setText(Caption);
+    FWindow.SourceHeader().setText(Caption);
 }
 
 bool TResultPagesPane::ResultTreeKeyDown(TResultPageWidget& APage, QKeyEvent* AEvent)
@@ -405,7 +403,7 @@ void TResultPagesPane::MMOfficePagerChange()
 
 void TResultPagesPane::MMOfficePagerClosePage(int AIndex)
 {
-    auto* Widget = qobject_cast<TResultPageWidget*>(FTreePane.Controls().MMOfficePager->widget(AIndex));
+    auto* Widget = qobject_cast<TResultPageWidget*>(FWindow.PageControl().widget(AIndex));
     if (!Widget)
         return;
     FPages.ClosePage(&Widget->Record());
@@ -420,10 +418,17 @@ void TResultPagesPane::CloseAllResultsMenuItemClick()
     UpdateFileMenuItems();
 }
 
+void TResultPagesPane::FileMenuItemClick()
+{
+    const QTabWidget& Pager = FWindow.PageControl();
+    FSaveSingleMMSearchMenuItem->setEnabled(Pager.currentIndex() != 0);
+    FSaveMMSearchMenuItem->setEnabled(Pager.count() > 1);
+}
+
 void TResultPagesPane::UpdateFileMenuItems()
 {
-    FControls.SaveMMSearchMenuItem->setEnabled(FPages.Count() > 0);
-    FControls.SaveSingleMMSearchMenuItem->setEnabled(ActivePageWidget() != nullptr);
+    FSaveMMSearchMenuItem->setEnabled(FPages.Count() > 0);
+    FSaveSingleMMSearchMenuItem->setEnabled(ActivePageWidget() != nullptr);
 }
 
 // --- Text view links -------------------------------------------------------------------------
@@ -457,7 +462,7 @@ void TResultPagesPane::HideMatchedUnit(int AUnit)
     if (!Widget)
         return;
     TAdvMMSRData& Record = Widget->Record();
-    const int Offset = FTreePane.Controls().MMText->verticalScrollBar()->value();
+    const int Offset = FWindow.TextView().verticalScrollBar()->value();
     if (!::HideMatchedUnit(&Record, AUnit))
         return;
     OldSRTreeChange(*Widget, Record.FocusedNode);

@@ -2,8 +2,9 @@
 // The result pages of the main window: one page widget per record of the engine's page
 // list, in the page control right of "Materia medica" (newest at index 1, each with a
 // close button), the page limit, the page tool bars, the result trees and what their
-// selection shows in the shared text view; the Search menu's page items; the File menu's
-// result file items and the Alt+E export.
+// selection shows in the shared text view; the Search menu's page item; the File menu's
+// result file items and the Alt+E export. The pane builds and owns its items; the main
+// window places them in its menus.
 #include "results/ResultPageList.h"
 
 #include <QHash>
@@ -14,27 +15,23 @@
 class QAction;
 class QKeyEvent;
 class TMainWindowPort;
-class TMMTreePane;
 class TResultPageWidget;
 struct TAdvMMSRData;
 struct TMMTreeNode;
 
-// The File and Search menu items the pages serve.
-struct TResultPagesControls {
-    QAction* OpenMMSearchMenuItem = nullptr;
-    QAction* SaveMMSearchMenuItem = nullptr;
-    QAction* SaveSingleMMSearchMenuItem = nullptr;
-    QAction* CloseAllResultsMenuItem = nullptr;
-    QAction* ExportSearchResultsAction = nullptr;  // Alt+E
-};
-
 class TResultPagesPane : public QObject {
     Q_OBJECT
 public:
-    // The pages live in the page control of ATreePane and share its text view and header.
-    TResultPagesPane(TMainWindowPort& AWindow, TMMTreePane& ATreePane, const TResultPagesControls& AControls,
-                     QObject* AParent);
+    // The pages live in the window's page control and share its text view and header.
+    TResultPagesPane(TMainWindowPort& AWindow, QObject* AParent);
     ~TResultPagesPane() override;
+
+    // The File menu's result file items, the Search menu's "close all" item and the Alt+E
+    // action (a window action without a menu item).
+    QAction* OpenMMSearchMenuItem() const { return FOpenMMSearchMenuItem; }
+    QAction* SaveMMSearchMenuItem() const { return FSaveMMSearchMenuItem; }
+    QAction* SaveSingleMMSearchMenuItem() const { return FSaveSingleMMSearchMenuItem; }
+    QAction* CloseAllResultsMenuItem() const { return FCloseAllResultsMenuItem; }
 
     TSearchResultPages& Pages() { return FPages; }
     // The widget of APage; null for a record without a page in the page control.
@@ -79,6 +76,8 @@ public:
     void ExportSearchResultsActionExecute();
     // Enables the Save items while a result page exists (the current one: while it is active).
     void UpdateFileMenuItems();
+    // The File menu opens: the Save items enabled from the page control.
+    void FileMenuItemClick();
 
     // --- Text view links ----------------------------------------------------------------------
     void ResultPageLink(int AMMId, int ALibId, int ARemId);
@@ -106,8 +105,11 @@ private:
     void Regroup(TResultPageWidget& APage, bool AByRemedy);
 
     TMainWindowPort& FWindow;
-    TMMTreePane& FTreePane;
-    const TResultPagesControls FControls;
+    QAction* FOpenMMSearchMenuItem = nullptr;
+    QAction* FSaveMMSearchMenuItem = nullptr;
+    QAction* FSaveSingleMMSearchMenuItem = nullptr;
+    QAction* FCloseAllResultsMenuItem = nullptr;
+    QAction* FExportSearchResultsAction = nullptr;  // Alt+E
     TSearchResultPages FPages;
     QHash<const TAdvMMSRData*, QPointer<TResultPageWidget>> FWidgets;
     bool FSelecting = false;  // the program moves the selection; the tree's change handler waits

@@ -1,67 +1,54 @@
 #pragma once
 // The search tool bar of the main window: the search box with its history, the search
 // button and the option buttons; the Search and Synonyms menus that mirror the buttons;
-// the suggestion balloon; the live count under the box; Ctrl+K to the search box. A search runs the engine's search
-// command with the buttons' states and hands its page to the result pages.
+// the suggestion balloon; the live count under the box; Ctrl+K to the search box. A search
+// runs the engine's search command with the buttons' states and hands its page on through
+// OnPageCreated and OnSearchDone. The tool bar builds and owns its controls; the main window
+// places the tool bar and the menus and adds the items of other parts to them.
 #include "results/SearchCommand.h"
 
 #include <QObject>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <memory>
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QMenu;
+class QToolBar;
 class TMainWindowPort;
-class TResultPagesPane;
 class TLiveCountLabel;
 class TSearchBalloon;
-class TTextToolActions;
-
-// The main window's controls of the search: the box, its buttons and the menus that mirror
-// them.
-struct TSearchToolBarControls {
-    QComboBox* MMSearchEdit = nullptr;
-    QAction* SearchMMButton = nullptr;
-    QAction* AllUpperCaseButton = nullptr;
-    QAction* FirstUpperCaseButton = nullptr;
-    QAction* MatchSentencesButton = nullptr;
-    QAction* SearchParaButton = nullptr;
-    QAction* SearchRemedyButton = nullptr;
-    std::array<QAction*, 6> UseSynonymsButtons{};
-    QAction* DispHeadingButton = nullptr;
-    QAction* DCButton = nullptr;
-    QAction* SortSRByRemediesButton = nullptr;
-    QAction* SortSRByAuthorssButton = nullptr;
-    QAction* SortSRAlphaButton = nullptr;
-    QAction* SortSRByCountButton = nullptr;
-
-    QMenu* SearchSettingsMenuItem = nullptr;
-    QAction* UseDiacriticsMenuItem = nullptr;
-    QAction* FirstUpperCaseMenuItem = nullptr;
-    QAction* AllUpperCaseMenuItem = nullptr;
-    QAction* SearchSentencesMenuItem = nullptr;
-    QAction* SearchParaMenuItem = nullptr;
-    QAction* SearchRemedyMenuItem = nullptr;
-    QAction* ShowHeaderMenuItem = nullptr;
-    QAction* SortByRemedyMenuItem = nullptr;
-    QAction* SorByAuthorMenuItem = nullptr;
-    QAction* SortAlphaMenuItem = nullptr;
-    QAction* SortCountMenuItem = nullptr;
-    QAction* ClearSearchHistory = nullptr;
-    QMenu* SynonymsMenuItem = nullptr;
-    std::array<QAction*, 6> LevelSynonymMenuItems{};
-    QAction* ReloadSynonymsMenuItem = nullptr;
-};
+struct TMMProgramOptionsItem;
 
 class TSearchToolBar : public QObject {
     Q_OBJECT
 public:
     static constexpr const char* SearchBoxShortcut = "Ctrl+K";
 
-    // ATextTools: its word list window is rebuilt when the synonyms are reloaded.
-    TSearchToolBar(TMainWindowPort& AWindow, const TSearchToolBarControls& AControls, TResultPagesPane& APages,
-                   TTextToolActions& ATextTools);
+    explicit TSearchToolBar(TMainWindowPort& AWindow);
+
+    // The tool bar SearchAdvToolBar, the search box MMSearchEdit on it, the Search menu (its
+    // items up to the last separator) and the Synonyms menu (up to its last separator).
+    QToolBar* ToolBar() const { return FToolBar; }
+    QComboBox& SearchBox() const { return *FMMSearchEdit; }
+    QMenu* SearchSettingsMenu() const { return FSearchSettingsMenuItem; }
+    QMenu* SynonymsMenu() const { return FSynonymsMenuItem; }
+    QAction* ClearSearchHistoryItem() const { return FClearSearchHistory; }
+
+    // The search command made the page of a search and it is about to be filled.
+    std::function<void(TAdvMMSRData& APage)> OnPageCreated;
+    // The search ended with APage (ACompleted: it was not cancelled).
+    std::function<void(std::unique_ptr<TAdvMMSRData> APage, bool ACompleted)> OnSearchDone;
+
+    // The buttons from the options record, and back.
+    void ApplyOptions(const TMMProgramOptionsItem& AOptions);
+    void TakeStateIntoOptions(TMMProgramOptionsItem& AOptions) const;
+    // The history as loaded at start: the box's list, no text; the session's entries are
+    // told from it.
+    void LoadHistory(const QStringList& AHistory);
 
     // The search settings the buttons give now.
     TSearchSettings Settings() const;
@@ -81,8 +68,6 @@ public:
     void FocusSearchBox();
 
     TSearchBalloon* Balloon() const { return FBalloon; }
-    // The history as loaded at start; the session's entries are told from it.
-    void SetHistoryBaseline(const QStringList& AHistory) { FHistoryBaseline = AHistory; }
     // The entries this session put at the top of the history, most recent first (what the
     // window stores in front of the history that other programs stored meanwhile).
     QStringList SessionHistory() const;
@@ -90,14 +75,56 @@ public:
     TLiveCountLabel* LiveCount() const { return FLiveCount; }
     QAction* FocusSearchBoxAction = nullptr;
 
+Q_SIGNALS:
+    // The synonyms were loaded again from their file.
+    void SynonymsReloaded();
+
 private:
+    void BuildToolBar();
+    void BuildMenus();
     QStringList History() const;
     void SetHistory(const QStringList& AHistory);
 
     TMainWindowPort& FWindow;
-    const TSearchToolBarControls FControls;
-    TResultPagesPane& FPages;
-    TTextToolActions& FTextTools;
+    // --- Tool bar -----------------------------------------------------------------------
+    QToolBar* FToolBar = nullptr;
+    QComboBox* FMMSearchEdit = nullptr;
+    QAction* FSearchMMButton = nullptr;
+    QAction* FAllUpperCaseButton = nullptr;
+    QAction* FFirstUpperCaseButton = nullptr;
+    QAction* FMatchSentencesButton = nullptr;
+    QAction* FSearchParaButton = nullptr;
+    QAction* FSearchRemedyButton = nullptr;
+    std::array<QAction*, 6> FUseSynonymsButtons{};  // UseSynonyms1Button ... UseSynonyms6Button
+    QAction* FDispHeadingButton = nullptr;
+    QAction* FDCButton = nullptr;
+    QAction* FSortSRByRemediesButton = nullptr;
+    QAction* FSortSRByAuthorssButton = nullptr;
+    QAction* FSortSRAlphaButton = nullptr;
+    QAction* FSortSRByCountButton = nullptr;
+    // Button groups: exactly one down, except the letter-case pair (at most one down).
+    QActionGroup* FLetterCaseGroup = nullptr;
+    QActionGroup* FSearchScopeGroup = nullptr;
+    QActionGroup* FSRGroupingGroup = nullptr;
+    QActionGroup* FSROrderGroup = nullptr;
+    // --- Menus --------------------------------------------------------------------------
+    QMenu* FSearchSettingsMenuItem = nullptr;
+    QAction* FUseDiacriticsMenuItem = nullptr;
+    QAction* FFirstUpperCaseMenuItem = nullptr;
+    QAction* FAllUpperCaseMenuItem = nullptr;
+    QAction* FSearchSentencesMenuItem = nullptr;
+    QAction* FSearchParaMenuItem = nullptr;
+    QAction* FSearchRemedyMenuItem = nullptr;
+    QAction* FShowHeaderMenuItem = nullptr;
+    QAction* FSortByRemedyMenuItem = nullptr;
+    QAction* FSorByAuthorMenuItem = nullptr;
+    QAction* FSortAlphaMenuItem = nullptr;
+    QAction* FSortCountMenuItem = nullptr;
+    QAction* FClearSearchHistory = nullptr;
+    QMenu* FSynonymsMenuItem = nullptr;
+    std::array<QAction*, 6> FLevelSynonymMenuItems{};  // Level1SynonymMenuItem ... Level6SynonymMenuItem
+    QAction* FReloadSynonymsMenuItem = nullptr;
+
     TSearchBalloon* FBalloon;
     QStringList FHistoryBaseline;
     TLiveCountLabel* FLiveCount;

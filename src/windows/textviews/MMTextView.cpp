@@ -1,9 +1,66 @@
 #include "windows/textviews/MMTextView.h"
+#include "core/ProgramOptions.h"
+#include "packages/FragmentDisplay.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
 #include <QPalette>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+
+namespace {
+
+// Links are shown without underline.
+const QString LinkStyle = QStringLiteral(" a { text-decoration:none; }");
+
+// Text with a font size of its own in points (a heading with a style) keeps that size: the
+// view would otherwise size it by the heading's relative step instead.
+void DropSizeStepsOfSizedText(QTextDocument& ADocument)
+{
+    struct TRange {
+        int Start, End;
+        QTextCharFormat Format;
+    };
+    QList<TRange> Ranges;  // changed after the walk: a change may merge fragments
+    for (QTextBlock Block = ADocument.begin(); Block.isValid(); Block = Block.next()) {
+        for (auto It = Block.begin(); !It.atEnd(); ++It) {
+            const QTextFragment Fragment = It.fragment();
+            QTextCharFormat Format = Fragment.charFormat();
+            if (!Format.hasProperty(QTextFormat::FontPointSize) || !Format.hasProperty(QTextFormat::FontSizeAdjustment))
+                continue;
+            Format.clearProperty(QTextFormat::FontSizeAdjustment);
+            Ranges.append({Fragment.position(), Fragment.position() + Fragment.length(), Format});
+        }
+    }
+    QTextCursor Cursor(&ADocument);
+    for (const TRange& Range : Ranges) {
+        Cursor.setPosition(Range.Start);
+        Cursor.setPosition(Range.End, QTextCursor::KeepAnchor);
+        Cursor.setCharFormat(Range.Format);
+    }
+}
+
+// The view draws no "bgcolor" on "font" (the match view's highlight): it becomes the
+// equivalent style while displaying. The match view puts each unit's delete link ("$#<unit>")
+// between the blocks, where the view would join it to the end of the unit before: it moves
+// behind the opening tags (and marker comments) that start its own unit, so the link is
+// drawn at the start of the unit it hides. The page text itself is not changed.
+QString ViewMarkup(const QString& AHtml)
+{
+    static const QRegularExpression FontBackground(QStringLiteral("(<font\\b[^>]*?)\\sbgcolor=\"([^\"]*)\""),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression DeleteLink(
+        QStringLiteral("(<a href=\"\\$#-?\\d+\">(?:(?!</a>).)*</a>)((?:\\s|<!--(?:(?!-->).)*-->|<(?![/!])[^>]*>)*)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QString Html = AHtml;
+    Html.replace(FontBackground, QStringLiteral("\\1 style=\"background-color:\\2\""));
+    Html.replace(DeleteLink, QStringLiteral("\\2\\1"));
+    return Html;
+}
+
+}  // namespace
 
 // The layout measures fonts on this device: the view's own metrics with the resolution
 // scaled by the zoom. Nothing is ever painted on it.
@@ -97,4 +154,23 @@ QVariant TMMTextView::loadResource(int AType, const QUrl& AName)
     if (Scheme.isEmpty() || AName.isLocalFile() || Scheme == QLatin1String("qrc") || Scheme == QLatin1String("data"))
         return QTextBrowser::loadResource(AType, AName);
     return QVariant();
+}
+
+void TMMTextView::ShowDocument(const QString& AHtml, const TMMProgramOptionsItem& AOptions)
+{
+    clear();
+    QFont Normal = font();
+    if (!AOptions.MMNormalFontName.isEmpty())
+        Normal.setFamily(AOptions.MMNormalFontName);
+    if (AOptions.MMNormalFontSize > 0)
+        Normal.setPointSize(AOptions.MMNormalFontSize);
+    setFont(Normal);
+    // The heading rule goes into the document as well: the view ranks the document's own
+    // rules (the paragraph rule among them) above its default style sheet.
+    const QString HeadingRule = HeadingClassStyleSheet(AOptions);
+    document()->setDefaultStyleSheet(HeadingRule + LinkStyle);
+    const QString Html = ViewMarkup(AHtml);
+    setHtml(HeadingRule.isEmpty() ? Html : InjectParagraphStyle(Html, HeadingRule));
+    DropSizeStepsOfSizedText(*document());
+    moveCursor(QTextCursor::Start);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class TZoomedPaintDevice;
+struct TMMProgramOptionsItem;
 
 class TMMTextView : public QTextBrowser {
     Q_OBJECT
@@ -17,6 +18,9 @@ public:
     int Zoom() const { return FZoom; }
     // Lays the document out again at APercent (no range check; the zoom control clamps).
     void SetZoom(int APercent);
+    // Loads AHtml: the normal font and size of AOptions as defaults, the heading font for
+    // paragraph styles of class "hc", links without underline, cursor at the start.
+    void ShowDocument(const QString& AHtml, const TMMProgramOptionsItem& AOptions);
 
     // Local files and in-document data only; anything fetched from elsewhere is refused.
     QVariant loadResource(int AType, const QUrl& AName) override;

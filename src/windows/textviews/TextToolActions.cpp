@@ -2,7 +2,9 @@
 
 #include "app/LexoraEngine.h"
 #include "windows/shared/MainWindowPort.h"
+#include "windows/shared/LexoraIcons.h"
 #include "windows/shared/WaitCursor.h"
+#include "windows/shared/WindowActions.h"
 #include "packages/MaintenanceTools.h"
 #include "synonyms/WordListTerms.h"
 #include "windows/textviews/WordListForm.h"
@@ -26,10 +28,15 @@ QAction* ToolAction(QMenu* AMenu, const char* AName, const QString& ACaption, co
 
 }  // namespace
 
-TTextToolActions::TTextToolActions(TMainWindowPort& AWindow, const TTextToolControls& AControls)
-    : QObject(&AWindow.Window()), FWindow(AWindow), FControls(AControls)
+TTextToolActions::TTextToolActions(TMainWindowPort& AWindow, QComboBox& ASearchBox)
+    : QObject(&AWindow.Window()), FWindow(AWindow), FSearchBox(ASearchBox)
 {
     setObjectName(QStringLiteral("TextToolActions"));
+    FWListButton = NewAction(this, "WListButton");
+    FWListButton->setIcon(LexoraIcon(TLexoraIcon::WordList));
+    FShowWordListMenuItem = NewAction(this, "ShowWordListMenuItem", QKeySequence(Qt::CTRL | Qt::Key_W));
+    FImportMMAction = NewAction(this, "ImportMMAction", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
+    FWindow.Window().addAction(FImportMMAction);
     NastrojeMenuItem = new QMenu(QStringLiteral("&N\u00e1stroje"), &FWindow.Window());
     NastrojeMenuItem->setObjectName(QStringLiteral("NastrojeMenuItem"));
     ImportremediesfromHTML1 = ToolAction(NastrojeMenuItem, "ImportremediesfromHTML1", QStringLiteral("Import remedies from HTML"));
@@ -41,9 +48,9 @@ TTextToolActions::TTextToolActions(TMainWindowPort& AWindow, const TTextToolCont
     FWindow.Window().addAction(ReprocessMMtexts1);
     FWindow.Window().addAction(WriteMisspellingsAction);
 
-    connect(FControls.WListButton, &QAction::triggered, this, &TTextToolActions::ShowWordList);
-    connect(FControls.ShowWordListMenuItem, &QAction::triggered, this, &TTextToolActions::ShowWordList);
-    connect(FControls.ImportMMAction, &QAction::triggered, this, &TTextToolActions::ImportMMActionExecute);
+    connect(FWListButton, &QAction::triggered, this, &TTextToolActions::ShowWordList);
+    connect(FShowWordListMenuItem, &QAction::triggered, this, &TTextToolActions::ShowWordList);
+    connect(FImportMMAction, &QAction::triggered, this, &TTextToolActions::ImportMMActionExecute);
     connect(ImportremediesfromHTML1, &QAction::triggered, this, &TTextToolActions::ImportMMActionExecute);
     connect(ReprocessMMtexts1, &QAction::triggered, this, &TTextToolActions::ReprocessMMtexts1Click);
     connect(WriteMisspellingsAction, &QAction::triggered, this, &TTextToolActions::WriteMisspellingsClick);
@@ -54,7 +61,7 @@ void TTextToolActions::ShowWordList()
     FWindow.RunUserAction([this] {
         FWindow.Engine().LoadWordListSources();
         if (!FWordListForm) {
-            FWordListForm = new TWordListForm(FWindow.Engine(), FControls.MMSearchEdit, &FWindow.Window());
+            FWordListForm = new TWordListForm(FWindow.Engine(), &FSearchBox, &FWindow.Window());
             FWordListForm->FillWordTree();
             QRect Frame = FWordListForm->frameGeometry();
             Frame.moveCenter(FWindow.Window().frameGeometry().center());

@@ -3,7 +3,8 @@
 // ShowWordListMenuItem, tool button WListButton), the HTML import (ImportMMAction,
 // Ctrl+Alt+I) and, for maintenance only, a Tools menu that is never shown whose actions
 // keep their shortcuts: import, reprocessing of one library's texts (Ctrl+Alt+R) and the
-// misspellings report (Ctrl+Alt+W).
+// misspellings report (Ctrl+Alt+W). The tools build and own their actions; the main window
+// places the button and the menu item.
 #include <QObject>
 
 class QAction;
@@ -12,18 +13,14 @@ class QMenu;
 class TMainWindowPort;
 class TWordListForm;
 
-// The main window's controls the tools work with.
-struct TTextToolControls {
-    QComboBox* MMSearchEdit = nullptr;  // where the word list window puts a chosen term
-    QAction* WListButton = nullptr;
-    QAction* ShowWordListMenuItem = nullptr;
-    QAction* ImportMMAction = nullptr;
-};
-
 class TTextToolActions : public QObject {
     Q_OBJECT
 public:
-    TTextToolActions(TMainWindowPort& AWindow, const TTextToolControls& AControls);
+    // ASearchBox: where the word list window puts a chosen term.
+    TTextToolActions(TMainWindowPort& AWindow, QComboBox& ASearchBox);
+
+    QAction* WListButton() const { return FWListButton; }
+    QAction* ShowWordListMenuItem() const { return FShowWordListMenuItem; }
 
     // Loads the word list and the synonyms when needed, creates the window on first use
     // (centred on the main window) and shows it.
@@ -47,6 +44,9 @@ public:
 
 private:
     TMainWindowPort& FWindow;
-    const TTextToolControls FControls;
+    QComboBox& FSearchBox;
+    QAction* FWListButton = nullptr;
+    QAction* FShowWordListMenuItem = nullptr;
+    QAction* FImportMMAction = nullptr;  // Ctrl+Alt+I, a window action without a menu item
     TWordListForm* FWordListForm = nullptr;
 };
