@@ -3,8 +3,15 @@
 
 Floors, lowest first: core, text, synonyms, packages, search, results, app, the windows
 (src/windows/), then the two programs (gui and cli). A file may include files of its own
-floor and of the floors below it. Prints each include that points up and exits 1 when
-there is one.
+floor and of the floors below it.
+
+Inside the windows the subfolders are parts with levels of their own: shared (port,
+messages, icons, tree look), then the views and dialogs (textviews, options), then the
+panes (mmpage, searchbar, resultpages), then the main window, which places the panes. A
+part may include its own files and the parts of lower levels: a pane never includes another
+pane (they talk through the main window), nor a dialog another dialog's part.
+
+Prints each include that points up and exits 1 when there is one.
 """
 import pathlib
 import re
@@ -12,6 +19,8 @@ import sys
 
 FLOORS = ["core", "text", "synonyms", "packages", "search", "results", "app", "windows", "programs"]
 PROGRAMS = ("gui", "cli")
+WINDOW_PARTS = {"shared": 0, "textviews": 1, "options": 1, "mmpage": 2, "searchbar": 2, "resultpages": 2,
+                "mainwindow": 3}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -27,6 +36,22 @@ def floor_of(path_in_src):
     return None
 
 
+def window_part(path_in_src):
+    """The part of the windows ("mmpage") of a path relative to src/, or None outside them."""
+    parts = pathlib.PurePosixPath(path_in_src).parts
+    return parts[1] if parts[0] == "windows" and len(parts) > 2 else None
+
+
+def crossing_include(own_path, target_path):
+    """Why an include between two files of the windows is not allowed, or None."""
+    own, target = window_part(own_path), window_part(target_path)
+    if own is None or target is None or own == target or target not in WINDOW_PARTS:
+        return None
+    if WINDOW_PARTS[target] < WINDOW_PARTS[own]:
+        return None
+    return f"window part {own} may not include {target}"
+
+
 def upward_includes(src):
     found = []
     for path in sorted(src.rglob("*")):
@@ -37,6 +62,9 @@ def upward_includes(src):
         if own is None:
             found.append(f"{relative}: lies in no known floor")
             continue
+        if FLOORS[own] == "windows" and window_part(relative) not in WINDOW_PARTS:
+            found.append(f"{relative}: lies in no known part of the windows")
+            continue
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             match = INCLUDE.match(line)
             if not match:
@@ -45,6 +73,8 @@ def upward_includes(src):
             if target is not None and target > own:
                 found.append(f"{relative}:{number}: includes {match.group(1)} "
                              f"({FLOORS[own]} may not include {FLOORS[target]})")
+            elif reason := crossing_include(relative, match.group(1)):
+                found.append(f"{relative}:{number}: includes {match.group(1)} ({reason})")
     return found
 
 
