@@ -54,8 +54,10 @@ TEST_F(LiveCountWindow, TypingShowsTheCountOfTheSearchItPreviews)
     const int Expected = SearchCount(QStringLiteral("fear"));
     EXPECT_GT(Expected, 0);
     EXPECT_EQ(Label->text(), TLiveCountLabel::CountText(Expected));
-    // Under the box, in the window.
-    EXPECT_GE(Label->y(), Box->mapTo(Form.get(), QPoint(0, Box->height())).y());
+    // On its own line under the box, above the page control (covering no tab).
+    const QRect LabelRect(Label->mapTo(Form.get(), QPoint(0, 0)), Label->size());
+    EXPECT_GE(LabelRect.top(), Box->mapTo(Form.get(), QPoint(0, Box->height())).y());
+    EXPECT_LT(LabelRect.bottom(), Control<QTabWidget>(*Form, "MMOfficePager")->mapTo(Form.get(), QPoint(0, 0)).y());
     EXPECT_EQ(Form->ResultPages().Pages().Count(), Pages);
     EXPECT_EQ(Box->count(), HistoryCount);
     EXPECT_FALSE(Form->SearchControls().Balloon()->isVisible());

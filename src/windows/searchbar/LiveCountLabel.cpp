@@ -3,22 +3,24 @@
 #include "core/Errors.h"
 #include "results/LiveCount.h"
 
-#include <QComboBox>
 #include <QLocale>
 #include <QThread>
 
-TLiveCountLabel::TLiveCountLabel(QComboBox* ABox, QWidget* AWindow, TPrepare APrepare)
-    : QLabel(AWindow), FBox(ABox), FPrepare(std::move(APrepare))
+TLiveCountLabel::TLiveCountLabel(QWidget* AParent, TPrepare APrepare) : QLabel(AParent), FPrepare(std::move(APrepare))
 {
     setObjectName(QStringLiteral("LiveCountLabel"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Drawn as a small hint over what lies under the box (the page tabs), in the palette's
-    // tool-tip colours with a frame, so it reads as a note on the box, not as a tab.
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::ToolTipBase);
-    setForegroundRole(QPalette::ToolTipText);
-    setFrameShape(QFrame::Box);
-    setContentsMargins(4, 1, 4, 1);
+    // A quiet note under the box: smaller than the box text, in the placeholder colour.
+    QFont Small = font();
+    Small.setPixelSize(11);
+    setFont(Small);
+    setForegroundRole(QPalette::PlaceholderText);
+    setContentsMargins(3, 0, 3, 0);
+    QSizePolicy Policy = sizePolicy();
+    Policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(Policy);
+    // The line is as high as a count, also before the first one.
+    setMinimumHeight(fontMetrics().height());
     hide();
     FPause.setSingleShot(true);
     FPause.setInterval(PauseMs);
@@ -93,10 +95,6 @@ void TLiveCountLabel::Compute()
 void TLiveCountLabel::Show(int ACount)
 {
     setText(CountText(ACount));
-    adjustSize();
-    QWidget* Window = parentWidget();
-    move(FBox->mapTo(Window, QPoint(0, FBox->height())));
-    raise();
     show();
     Q_EMIT CountShown(ACount);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The live count under the search box: after a pause in typing (or a button change) the
 // number of records the box text would find with the current buttons, "≈ 51,213 records",
-// computed on a worker thread. A newer key drops the count under way (its result is not
+// computed on a worker thread. It has its own line under the box in the search tool bar,
+// kept while it is hidden, so the tool bar does not change height when it shows. A newer key drops the count under way (its result is not
 // shown), and at most one count runs at a time: the last text is counted when it ends.
 #include <QLabel>
 #include <QPointer>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-class QComboBox;
 class QThread;
 class TLiveCount;
 
@@ -20,8 +20,7 @@ public:
     // Prepares the count of the box text with the buttons as they are now (null: no count).
     using TPrepare = std::function<std::unique_ptr<TLiveCount>()>;
 
-    // A child of AWindow shown under ABox.
-    TLiveCountLabel(QComboBox* ABox, QWidget* AWindow, TPrepare APrepare);
+    TLiveCountLabel(QWidget* AParent, TPrepare APrepare);
     ~TLiveCountLabel() override;
 
     // The box text or a button changed: the count shown so far is hidden, a new one starts
@@ -40,7 +39,6 @@ private:
     void Compute();
     void Show(int ACount);
 
-    QComboBox* FBox;
     TPrepare FPrepare;
     QTimer FPause;
     quint64 FGeneration = 0;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <utility>
 
 TSearchToolBar::TSearchToolBar(TMainWindowPort& AWindow)
@@ -69,9 +70,6 @@ TSearchToolBar::TSearchToolBar(TMainWindowPort& AWindow)
     }
 
     // The live count follows the typed text and every button that changes what a search finds.
-    FLiveCount = new TLiveCountLabel(FMMSearchEdit, &AWindow.Window(), [this] {
-        return TLiveCount::Prepare(FWindow.Engine().SearchParts(), Settings(), FMMSearchEdit->currentText());
-    });
     connect(FMMSearchEdit->lineEdit(), &QLineEdit::textEdited, FLiveCount, &TLiveCountLabel::Restart);
     for (QAction* Button : {FAllUpperCaseButton, FFirstUpperCaseButton, FMatchSentencesButton, FSearchParaButton,
                             FSearchRemedyButton, FDCButton})
@@ -90,7 +88,13 @@ void TSearchToolBar::BuildToolBar()
 {
     FToolBar = new QToolBar(&FWindow.Window());
     FToolBar->setObjectName(QStringLiteral("SearchAdvToolBar"));
-    FMMSearchEdit = new QComboBox(FToolBar);
+    // The box with the live count on its own line under it.
+    auto* BoxPanel = new QWidget(FToolBar);
+    BoxPanel->setObjectName(QStringLiteral("SearchBoxPanel"));
+    auto* BoxLayout = new QVBoxLayout(BoxPanel);
+    BoxLayout->setContentsMargins(0, 0, 0, 0);
+    BoxLayout->setSpacing(0);
+    FMMSearchEdit = new QComboBox(BoxPanel);
     FMMSearchEdit->setObjectName(QStringLiteral("MMSearchEdit"));
     FMMSearchEdit->setEditable(true);
     FMMSearchEdit->setInsertPolicy(QComboBox::NoInsert);
@@ -99,7 +103,12 @@ void TSearchToolBar::BuildToolBar()
     QFont SearchFont = FMMSearchEdit->font();
     SearchFont.setPixelSize(13);
     FMMSearchEdit->setFont(SearchFont);
-    FToolBar->addWidget(FMMSearchEdit);
+    BoxLayout->addWidget(FMMSearchEdit);
+    FLiveCount = new TLiveCountLabel(BoxPanel, [this] {
+        return TLiveCount::Prepare(FWindow.Engine().SearchParts(), Settings(), FMMSearchEdit->currentText());
+    });
+    BoxLayout->addWidget(FLiveCount);
+    FToolBar->addWidget(BoxPanel);
     FSearchMMButton = ToolButton(FToolBar, "SearchMMButton", false, TLexoraIcon::Search);
     FToolBar->addSeparator();
     FAllUpperCaseButton = ToolButton(FToolBar, "AllUpperCaseButton", true);

@@ -127,6 +127,6 @@ private:
 
     TSearchBalloon* FBalloon;
     QStringList FHistoryBaseline;
-    TLiveCountLabel* FLiveCount;
+    TLiveCountLabel* FLiveCount = nullptr;
     bool FSearching = false;
 };
