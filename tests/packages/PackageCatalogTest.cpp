@@ -2,7 +2,6 @@
 // config.db3 written by the test installation builder.
 #include "core/ConfigStore.h"
 #include "core/KeyStore.h"
-#include "core/OstrelServices.h"
 #include "packages/PackageCatalog.h"
 #include "support/ScriptedUI.h"
 #include "support/TestInstallation.h"
