@@ -2,7 +2,7 @@
 // listing the word list, reading and replacing a package's excluded words.
 #include "cli/CommandRegistry.h"
 
-#include "core/OstrelServices.h"
+#include "core/WholeFile.h"
 #include "packages/ExcludedWords.h"
 #include "packages/PackageIndexer.h"
 #include "text/IndexFiles.h"
@@ -57,7 +57,7 @@ LEXORA_CLI_COMMAND(Index, "index", "index [--progress] MMID",
     if (!Unmarked.isEmpty())
         Context.UI.ShowInfo(QStringLiteral("Package(s) %1 marked not indexed: the word list was made anew; index them again.")
                                 .arg(Unmarked.join(QStringLiteral(", "))));
-    const QByteArray Log = TOstrelServices::LoadUTF8StrFromFile(TPackageIndexer::LogFileName(Context.AppPath, MMId));
+    const QByteArray Log = LoadUTF8StrFromFile(TPackageIndexer::LogFileName(Context.AppPath, MMId));
     Context.Out << DisplayLineBreaks(QString::fromUtf8(Log)) << '\n';
     return Completed ? 0 : 1;
 }

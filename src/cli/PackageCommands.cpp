@@ -2,7 +2,7 @@
 #include "cli/CommandRegistry.h"
 #include "cli/OptionsCommands.h"
 
-#include "core/OstrelServices.h"
+#include "core/AppPaths.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -43,12 +43,12 @@ LEXORA_CLI_COMMAND(Packages, "packages",
         return RunPackagesMaintenance(Context);
     }
     Context.ExpectArguments(0, 0);
-    const TOstrelServices Services(Context.AppPath);
+    const TAppPaths Paths(Context.AppPath);
     TSQLiteQuery Query(Context.Config().ConfigDatabase(),
                        QStringLiteral("SELECT MMID, MMName, MMPath, MMCompiled FROM MMPacks ORDER BY MMID"));
     QJsonArray Json;
     while (Query.Next()) {
-        const QString FullPath = Services.GetFullPath(Query.AsText(2));
+        const QString FullPath = Paths.GetFullPath(Query.AsText(2));
         const bool Indexed = Query.AsInt(3) == 1;
         const bool Present = QFileInfo::exists(FullPath);
         if (Context.Json()) {

@@ -1,6 +1,6 @@
 #include "core/ConfigStore.h"
 
-#include "core/OstrelServices.h"
+#include "core/StringHelpers.h"
 
 #include <QFileInfo>
 
@@ -113,7 +113,7 @@ QStringList TConfigStore::OptionUpdateStatements() const
     for (const QString& Key : ProgramOptionKeys()) {
         const QString Value = ProgramOptionText(GlobalProgramOptionsItem, Key);
         if (Value != ProgramOptionText(GlobalProgramOptionsItemBackup, Key))
-            Statements << QStringLiteral("UPDATE Options SET ValueStr='") + TOstrelServices::Apostrofy(Value) +
+            Statements << QStringLiteral("UPDATE Options SET ValueStr='") + Apostrofy(Value) +
                               QStringLiteral("' WHERE PropertyName='") + Key + QLatin1Char('\'');
     }
     return Statements;

@@ -1,5 +1,6 @@
-#include "core/OstrelServices.h"
+#include "core/FileStreamBuffer.h"
 
+#include "core/Errors.h"
 #include "core/FileWriter.h"
 
 #include <QFileDevice>

@@ -270,3 +270,15 @@ void TSQLiteTransaction::Commit()
     FDatabase.Exec(QStringLiteral("COMMIT"));
     FDone = true;
 }
+
+bool SQLiteIncorrectPassword(const QString& AMessage)
+{
+    return AMessage.contains(QLatin1String(" 26 "));
+}
+
+bool SQLiteTableExists(TSQLiteDatabase& ADatabase, const QString& ATableName)
+{
+    TSQLiteQuery Query(ADatabase, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=?1"));
+    Query.BindText(1, ATableName);
+    return Query.Next() && Query.AsInt(0) == 1;
+}

@@ -93,3 +93,9 @@ private:
     TSQLiteDatabase& FDatabase;
     bool FDone = false;
 };
+
+// True when AMessage (an EDatabaseError's) carries result code 26, "file is not a database":
+// the key does not open the file.
+bool SQLiteIncorrectPassword(const QString& AMessage);
+// True when ADatabase has a table (not a view) named ATableName.
+bool SQLiteTableExists(TSQLiteDatabase& ADatabase, const QString& ATableName);

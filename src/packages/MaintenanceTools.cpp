@@ -1,8 +1,9 @@
 #include "packages/MaintenanceTools.h"
 
+#include "core/EditDistance.h"
 #include "core/Errors.h"
-#include "core/OstrelServices.h"
 #include "core/SQLiteDatabase.h"
+#include "core/WholeFile.h"
 #include "packages/PackageCatalog.h"
 #include "text/FragmentScan.h"
 #include "text/SentenceEnds.h"
@@ -53,8 +54,8 @@ QString WithCrLfLineEnds(const QString& AText)
 // returns the bytes written.
 QByteArray RewriteImportFile(TTextLists& ALists, const QString& APath, const TImportFileName& AName)
 {
-    const QByteArray Result = MarkImportedText(ALists, TOstrelServices::LoadUTF8StrFromFile(APath), AName.LibId, AName.FragId);
-    TOstrelServices::SaveUTF8StrToFile(APath, Result);
+    const QByteArray Result = MarkImportedText(ALists, LoadUTF8StrFromFile(APath), AName.LibId, AName.FragId);
+    SaveUTF8StrToFile(APath, Result);
     return Result;
 }
 
@@ -212,7 +213,7 @@ QString SuspectedMisspellingsReport(const TSortStringList& AWordList, const TInt
             continue;
         for (int J : Groups.value(W.at(0))) {
             const QString& V = AWordList.Strings(J);
-            if (qAbs(V.size() - W.size()) > 1 || TOstrelServices::DamerauLevenshteinDistance(W, V) != 1)
+            if (qAbs(V.size() - W.size()) > 1 || DamerauLevenshteinDistance(W, V) != 1)
                 continue;
             // count(V) / count(W) >= 100, without dividing.
             if (Occurrences[static_cast<size_t>(J)] < 100 * CountW)
@@ -237,6 +238,6 @@ QString WriteSuspectedMisspellings(TWordIndex& AWords, TUserInterface& AUI, cons
     AWords.UseWordList(false);
     const QString Report = SuspectedMisspellingsReport(AWords.GlobalWordListDC, AWords.GlobalWordListCounter);
     const QString Path = MisspellingsReportPath(AAppPath);
-    TOstrelServices::SaveUTF8StrToFile(Path, Report.toUtf8());
+    SaveUTF8StrToFile(Path, Report.toUtf8());
     return Path;
 }

@@ -4,8 +4,8 @@
 // data as "VantBaseData") and the lists built from it at start-up: packages, remedies,
 // libraries and fragment titles. Lists indexed by an id are padded so that position = id
 // (per-package lists: position = MMId - 1).
+#include "core/AppPaths.h"
 #include "core/IntLists.h"
-#include "core/OstrelServices.h"
 #include "core/SQLiteDatabase.h"
 #include "core/SortStringLists.h"
 
@@ -129,7 +129,7 @@ private:
     // (by full path).
     QHash<QString, QByteArray> DerivedPackageKeys() const;
     QString FAppPath;
-    TOstrelServices FServices;
+    TAppPaths FPaths;
     TKeyStore& FKeys;
     TUserInterface& FUI;
     TConfigStore& FConfig;

@@ -35,7 +35,7 @@ void OpenPackage(const QString& APath, TOpen AOpen)
 }  // namespace
 
 TPackageCatalog::TPackageCatalog(const QString& AAppPath, TKeyStore& AKeys, TUserInterface& AUI, TConfigStore& AConfig)
-    : FAppPath(AAppPath), FServices(AAppPath), FKeys(AKeys), FUI(AUI), FConfig(AConfig)
+    : FAppPath(AAppPath), FPaths(AAppPath), FKeys(AKeys), FUI(AUI), FConfig(AConfig)
 {
 }
 
@@ -92,7 +92,7 @@ void TPackageCatalog::LoadMMPacks()
             GlobalSMemoryList.emplace_back();
             GlobalPMemoryList.emplace_back();
         }
-        const QString FullPath = FServices.GetFullPath(Query.AsText(1));
+        const QString FullPath = FPaths.GetFullPath(Query.AsText(1));
         const qint64 Compiled = Query.AsInt(2);
         if (QFileInfo::exists(FullPath)) {
             GlobalDataPathList.AddInt(FullPath, Compiled);

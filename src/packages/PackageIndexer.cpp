@@ -2,10 +2,11 @@
 
 #include "core/ConfigStore.h"
 #include "core/Errors.h"
+#include "core/FileStreamBuffer.h"
 #include "core/FileWriter.h"
-#include "core/OstrelServices.h"
 #include "core/SQLiteDatabase.h"
 #include "core/UserInterface.h"
+#include "core/WholeFile.h"
 #include "packages/ExcludedWords.h"
 #include "packages/PackageCatalog.h"
 #include "text/FragmentScan.h"
@@ -316,5 +317,5 @@ void TPackageIndexer::WriteLog(int AMMId, bool ACompleted) const
     } else {
         Lines << QLatin1String(CancelledText);
     }
-    TOstrelServices::SaveUTF8StrToFile(LogFileName(FAppPath, AMMId), Lines.join(QStringLiteral("\n\r")).toUtf8());
+    SaveUTF8StrToFile(LogFileName(FAppPath, AMMId), Lines.join(QStringLiteral("\n\r")).toUtf8());
 }

@@ -1,8 +1,8 @@
 #include "packages/PackageMaintenance.h"
 
+#include "core/AppPaths.h"
 #include "core/ConfigStore.h"
 #include "core/KeyStore.h"
-#include "core/OstrelServices.h"
 #include "core/SQLiteDatabase.h"
 
 TPackageMaintenance::TPackageMaintenance(const QString& AAppPath, TConfigStore& AConfig, TKeyStore& AKeys)
@@ -12,7 +12,7 @@ TPackageMaintenance::TPackageMaintenance(const QString& AAppPath, TConfigStore& 
 
 QList<TPackageRow> TPackageMaintenance::ReadPackageRows()
 {
-    const TOstrelServices Services(FAppPath);
+    const TAppPaths Paths(FAppPath);
     TSQLiteQuery Query(FConfig.ConfigDatabase(),
                        QStringLiteral("SELECT MMID, MMName, MMPath, MMCompiled FROM MMPacks ORDER BY MMID"));
     QList<TPackageRow> Rows;
@@ -21,7 +21,7 @@ QList<TPackageRow> TPackageMaintenance::ReadPackageRows()
         Row.MMId = static_cast<int>(Query.AsInt(0));
         Row.Name = Query.AsText(1);
         Row.Path = Query.AsText(2);
-        Row.FullPath = Services.GetFullPath(Row.Path);
+        Row.FullPath = Paths.GetFullPath(Row.Path);
         Row.Indexed = Query.AsInt(3) == 1;
         Rows.append(Row);
     }
@@ -104,7 +104,7 @@ int TPackageMaintenance::AddMMPackage(const QString& AFileName)
     TSQLiteQuery Insert(Config, QStringLiteral("INSERT INTO MMPacks VALUES (?, ?, ?, 0)"));
     Insert.BindInt(1, MMId);
     Insert.BindText(2, Name);
-    Insert.BindText(3, TOstrelServices(FAppPath).GetRelativePath(AFileName));
+    Insert.BindText(3, TAppPaths(FAppPath).GetRelativePath(AFileName));
     Insert.Execute();
     return MMId;
 }

@@ -1,6 +1,6 @@
 #include "results/MatchView.h"
 
-#include "core/OstrelServices.h"
+#include "core/StringHelpers.h"
 #include "core/UserInterface.h"
 #include "packages/FragmentDisplay.h"
 #include "packages/MMTreeModel.h"
@@ -46,8 +46,8 @@ QString TitleLine(const TMatchViewEnvironment& AEnv, const TAdvMMSRData& APage, 
                                    ? Catalog.GlobalRemedyLongNameList[ANode.RemId]
                                    : Catalog.GetFragmentTitle(ANode.MMId, ANode.RemId);
     const QString LibraryPart =
-        TOstrelServices::ReplaceHTMLCharacters(Catalog.GetLibraryCaption(ANode.MMId, ANode.LibId));
-    const QString SearchText = TOstrelServices::ReplaceHTMLCharacters(APage.SearchStr);
+        ReplaceHTMLCharacters(Catalog.GetLibraryCaption(ANode.MMId, ANode.LibId));
+    const QString SearchText = ReplaceHTMLCharacters(APage.SearchStr);
     return QStringLiteral("<h1 ") + AEnv.HeadingStyle + QLatin1Char('>') +
            QStringLiteral("Search results for \"%1\"").arg(SearchText) + QStringLiteral(" &ndash; ") + RemedyPart +
            QStringLiteral(" &ndash; ") + LibraryPart + QLatin1Char(' ') +

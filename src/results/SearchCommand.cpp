@@ -1,7 +1,6 @@
 #include "results/SearchCommand.h"
 
 #include "core/ConfigStore.h"
-#include "core/OstrelServices.h"
 #include "core/UserInterface.h"
 #include "packages/PackageCatalog.h"
 #include "results/SearchResultTree.h"

@@ -1,7 +1,7 @@
 #include "search/ExcludedWordsWarning.h"
 
-#include "core/OstrelServices.h"
 #include "core/SortStringLists.h"
+#include "core/StringHelpers.h"
 #include "core/UserInterface.h"
 #include "text/TextNormalisation.h"
 
@@ -10,7 +10,7 @@
 QStringList ExcludedQueryWordList(const QString& AQuery, const TSortStringList& AExcludeWordList)
 {
     QStringList Pieces;
-    TOstrelServices::RozlozString(AQuery, QLatin1Char(' '), Pieces);
+    RozlozString(AQuery, QLatin1Char(' '), Pieces);
     QStringList Found;
     for (const QString& Piece : Pieces) {
         int Index = 0;

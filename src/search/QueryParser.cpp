@@ -1,7 +1,7 @@
 #include "search/QueryParser.h"
 
 #include "core/Errors.h"
-#include "core/OstrelServices.h"
+#include "core/StringHelpers.h"
 #include "search/WordSuggestion.h"
 #include "text/TextNormalisation.h"
 
@@ -198,7 +198,7 @@ bool TSearchParser::ParseSearchQuery(const QString& AText)
 
     FData.EvalNode = NewNode(nullptr, QStringLiteral("Main evaluation node"), 1, false);
 
-    TOstrelServices::RozlozString(Text, QLatin1Char('+'), FData.BatchKeywordsList);
+    RozlozString(Text, QLatin1Char('+'), FData.BatchKeywordsList);
     FData.SuggestionsKeywordsListOrig.clear();
     FData.SuggestionsKeywordsListNew.clear();
 

@@ -1,7 +1,7 @@
 #include "search/WordMatching.h"
 
-#include "core/OstrelServices.h"
 #include "core/SortStringLists.h"
+#include "core/StringHelpers.h"
 
 TWordMatchRule WordMatchRule(bool AFirstUpper, bool ALastUpper)
 {
@@ -12,7 +12,7 @@ TWordMatchRule WordMatchRule(bool AFirstUpper, bool ALastUpper)
 
 TWordMatchRule WordMatchRuleOf(const QString& AText)
 {
-    return WordMatchRule(TOstrelServices::HasFirstUpperCase(AText), TOstrelServices::HasLastUpperCase(AText));
+    return WordMatchRule(HasFirstUpperCase(AText), HasLastUpperCase(AText));
 }
 
 int FindFirstPrefixMatch(const TSortStringList& AList, const QString& AText)

@@ -1,6 +1,6 @@
 #include "search/WordSuggestion.h"
 
-#include "core/OstrelServices.h"
+#include "core/EditDistance.h"
 #include "search/SearchData.h"
 #include "text/TextNormalisation.h"
 
@@ -20,7 +20,7 @@ QString FindSuggestedWord(const TSortStringList& AWordList, const TIntList* ACou
     for (int I = 0; I < AWordList.Count(); ++I) {
         const QString& Entry = AWordList.Strings(I);
         // Only distances up to the best so far can change the choice.
-        const int Distance = TOstrelServices::DamerauLevenshteinDistanceAtMost(Word, Entry, BestDistance);
+        const int Distance = DamerauLevenshteinDistanceAtMost(Word, Entry, BestDistance);
         if (Distance < BestDistance) {
             if (!Entry.isEmpty() && Entry[0] == Word[0]) {
                 BestDistance = Distance;

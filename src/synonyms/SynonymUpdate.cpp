@@ -2,8 +2,8 @@
 
 #include "core/Errors.h"
 #include "core/FileWriter.h"
-#include "core/OstrelServices.h"
 #include "core/UserInterface.h"
+#include "core/WholeFile.h"
 #include "synonyms/SynonymStore.h"
 
 #include <QFile>
@@ -179,13 +179,13 @@ TSynonymUpdate::TResult TSynonymUpdate::Run(const QString& AAddress, const std::
 
     const QString Target = FAppPath + QLatin1Char('/') + QLatin1String(SynonymFileName);
     const QString Archive = FAppPath + QLatin1Char('/') + QLatin1String(ArchiveFileName);
-    const qint64 SizeBefore = TOstrelServices::GetFileSize(Target);
+    const qint64 SizeBefore = GetFileSize(Target);
     QFile::remove(Archive);
 
     TBusyScope Busy(ABusy);
     QByteArray Body;
     try {
-        Body = TOstrelServices(FAppPath, &FUI).GetStrFromWeb(AAddress, FLimits);
+        Body = GetStrFromWeb(AAddress, FLimits);
     } catch (const EMMError& E) {
         // What failed (the HTTP status, the network error, the limit that stopped it) on a
         // second line.
@@ -207,7 +207,7 @@ TSynonymUpdate::TResult TSynonymUpdate::Run(const QString& AAddress, const std::
     if (!Extracted)
         throw EMMError(QLatin1String(ExtractErrorText));
     QFile::remove(Archive);
-    const qint64 SizeAfter = TOstrelServices::GetFileSize(Target);
+    const qint64 SizeAfter = GetFileSize(Target);
     Busy.End();
 
     if (SizeAfter == SizeBefore) {

@@ -10,7 +10,7 @@
 // symbolic link, a folder). The file is written by the checked file writer, and the previous
 // one is kept as "mmsynonyms.cfg.bak". The download stops at an overall deadline and a size
 // cap (TWebLimits), and the message then says which limit stopped it.
-#include "core/OstrelServices.h"
+#include "core/WebDownload.h"
 
 #include <QString>
 #include <functional>

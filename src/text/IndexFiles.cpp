@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/FileWriter.h"
+#include "core/GcryptInit.h"
 #include "core/MappedFile.h"
 #include "core/UserInterface.h"
 
@@ -11,7 +12,6 @@
 #include <chrono>
 #include <cstring>
 #include <gcrypt.h>
-#include <mutex>
 
 namespace {
 
@@ -38,8 +38,7 @@ QByteArray ChecksumRecord(qint64 ASize, uint32_t ACrc)
 
 uint32_t Crc32Of(const char* ABytes, size_t ASize)
 {
-    static std::once_flag Once;
-    std::call_once(Once, [] { gcry_check_version(nullptr); });
+    EnsureGcryptInitialised();
     uint8_t Digest[4] = {0, 0, 0, 0};
     gcry_md_hash_buffer(GCRY_MD_CRC32, Digest, ABytes, ASize);
     return (uint32_t(Digest[0]) << 24) | (uint32_t(Digest[1]) << 16) | (uint32_t(Digest[2]) << 8) | Digest[3];

@@ -1,7 +1,7 @@
 #include "text/IndexPipeline.h"
 
 #include "core/Errors.h"
-#include "core/OstrelServices.h"
+#include "core/FileStreamBuffer.h"
 #include "core/SQLiteDatabase.h"
 
 namespace {

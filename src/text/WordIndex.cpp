@@ -3,8 +3,8 @@
 #include "core/Errors.h"
 #include "core/FileWriter.h"
 #include "core/KeyStore.h"
-#include "core/OstrelServices.h"
 #include "core/UserInterface.h"
+#include "core/WordListCipher.h"
 #include "text/TextNormalisation.h"
 #include "text/WordListCopy.h"
 
@@ -135,7 +135,7 @@ void TWordIndex::LoadWordList(bool ANODC, bool AReloadExcluded)
     if (!FromCopy) {
         QByteArray Plain;
         try {
-            Plain = TOstrelServices::DecodeString(Cipher, Password);
+            Plain = DecodeString(Cipher, Password);
         } catch (const std::exception&) {
             throw EFileError(DamagedWordList(FileName, QStringLiteral("it cannot be deciphered")));
         }
@@ -216,7 +216,7 @@ void TWordIndex::LoadWordListCounter()
 void TWordIndex::SaveWordList()
 {
     const QByteArray Plain = WordListPlainText(*GlobalWordList).toUtf8();
-    const QByteArray Cipher = TOstrelServices::EncodeString(Plain, FKeys.WordListPassword());
+    const QByteArray Cipher = EncodeString(Plain, FKeys.WordListPassword());
     TFileWriter::WriteFile(WordListPath(), Cipher);
     // The sorted copy for the next process, from the DC list just written (folded and sorted
     // for NODC as a load would).

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/FileWriter.h"
+#include "core/GcryptInit.h"
 #include "core/MappedFile.h"
 #include "core/SortStringLists.h"
 #include "text/TextNormalisation.h"
@@ -9,7 +10,6 @@
 #include <QCryptographicHash>
 #include <cstring>
 #include <gcrypt.h>
-#include <mutex>
 
 namespace {
 
@@ -32,8 +32,7 @@ static_assert(sizeof(TCopyHeader) == 88);
 
 uint32_t Crc32Of(const char* ABytes, size_t ASize)
 {
-    static std::once_flag Once;
-    std::call_once(Once, [] { gcry_check_version(nullptr); });
+    EnsureGcryptInitialised();
     uint8_t Digest[4] = {0, 0, 0, 0};
     gcry_md_hash_buffer(GCRY_MD_CRC32, Digest, ABytes, ASize);
     return (uint32_t(Digest[0]) << 24) | (uint32_t(Digest[1]) << 16) | (uint32_t(Digest[2]) << 8) | Digest[3];

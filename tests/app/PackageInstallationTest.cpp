@@ -29,7 +29,7 @@ void WriteText(const QString& APath, const QByteArray& ABytes)
     ASSERT_EQ(File.write(ABytes), ABytes.size());
 }
 
-QByteArray FileBytes(const QString& APath)
+QByteArray FileContents(const QString& APath)
 {
     QFile File(APath);
     return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
@@ -119,7 +119,7 @@ TEST_F(OwnBookTest, AddingAPackageAsksForItsPassphraseAndKeepsIt)
     Request.Sources = {Sources.filePath(QStringLiteral("preface.txt"))};
     Request.Passphrase = "correct horse";
     BuildPackage(Request, Inst.Path(), UI);
-    const QByteArray KeysBefore = FileBytes(Inst.FilePath(QStringLiteral("mmkeys.cfg")));
+    const QByteArray KeysBefore = FileContents(Inst.FilePath(QStringLiteral("mmkeys.cfg")));
 
     // Cancelled: nothing added, nothing stored.
     EXPECT_EQ(AddPackageWithKey(Engine(), Request.OutFile), 0);
@@ -134,13 +134,13 @@ TEST_F(OwnBookTest, AddingAPackageAsksForItsPassphraseAndKeepsIt)
     } catch (const EMMError& E) {
         EXPECT_EQ(E.Message(), QStringLiteral("Cannot open MM package \"%1\": wrong passphrase.").arg(Request.OutFile));
     }
-    EXPECT_EQ(FileBytes(Inst.FilePath(QStringLiteral("mmkeys.cfg"))), KeysBefore);
+    EXPECT_EQ(FileContents(Inst.FilePath(QStringLiteral("mmkeys.cfg"))), KeysBefore);
     EXPECT_EQ(Engine().Config().ConfigDatabase().QueryInt(QStringLiteral("SELECT COUNT(*) FROM MMPacks")), 0);
 
     // Right: stored (mode 0600, the other lines kept) and in use at once, without a restart.
     UI.Passphrases = {"correct horse"};
     ASSERT_EQ(AddPackageWithKey(Engine(), Request.OutFile), 1);
-    const QByteArray Keys = FileBytes(Inst.FilePath(QStringLiteral("mmkeys.cfg")));
+    const QByteArray Keys = FileContents(Inst.FilePath(QStringLiteral("mmkeys.cfg")));
     EXPECT_TRUE(Keys.startsWith(KeysBefore));
     EXPECT_TRUE(Keys.endsWith("package.given.db3=correct horse\n"));
     EXPECT_EQ(QFile::permissions(Inst.FilePath(QStringLiteral("mmkeys.cfg"))),

@@ -4,8 +4,9 @@
 # command does not use refused, errors (exit 1), --opt=value, "--", that every --json output
 # is one JSON document, Ctrl-C (exit 130 and what state is left), and the bash completion of
 # commands, options and their values.
-# Usage: bash conventions.sh <lexora-cli> <lexora-demo> [<demo installation>]
+# Usage: bash conventions.sh <lexora-cli> <lexora-demo> <demo installation or ""> <hostsim>
 source "$(dirname "$0")/lib/common.sh"
+need_hostsim
 make_demo "$HOME_DIR"
 "$CLI" --home "$HOME_DIR" results save "$WORK/saved.mms" fever headache 2>/dev/null
 COMPLETION="$(cd "$(dirname "$0")/../../data/completion" && pwd)/lexora-cli.bash"
@@ -13,7 +14,7 @@ BASH_COMPLETION=/usr/share/bash-completion/bash_completion
 [ -f "$BASH_COMPLETION" ] || fail "bash-completion is not installed (scripts/setup installs it)"
 mkdir -m 700 "$WORK/run"
 
-XDG_RUNTIME_DIR="$WORK/run" python3 - "$CLI" "$HOME_DIR" "$WORK" "$(dirname "$DEMO")/hostsim" "$COMPLETION" \
+XDG_RUNTIME_DIR="$WORK/run" python3 - "$CLI" "$HOME_DIR" "$WORK" "$HOSTSIM" "$COMPLETION" \
   "$BASH_COMPLETION" <<'PY'
 import fcntl, json, os, re, signal, subprocess, sys, time
 

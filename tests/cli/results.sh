@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # lexora-cli result commands on a demo installation: result files, the match view, the
 # HTML export and the host rubric.
-# Usage: bash results.sh <lexora-cli> <lexora-demo> [<demo installation>]
+# Usage: bash results.sh <lexora-cli> <lexora-demo> <demo installation or ""> <hostsim>
 source "$(dirname "$0")/lib/common.sh"
-HOSTSIM="$(dirname "$DEMO")/hostsim"
+need_hostsim
 HOSTSIM_PID=""
 cleanup() {
   if [ -n "$HOSTSIM_PID" ]; then kill "$HOSTSIM_PID" 2>/dev/null || true; fi

@@ -1,4 +1,4 @@
-#include "core/OstrelServices.h"
+#include "core/FileStreamBuffer.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,9 @@
 // The file writer: a file gets all its new bytes or keeps its old ones, and every failure
 // names the file and the system's reason.
 #include "core/Errors.h"
+#include "core/FileStreamBuffer.h"
 #include "core/FileWriter.h"
-#include "core/OstrelServices.h"
+#include "core/WholeFile.h"
 #include "support/ChildProcess.h"
 
 #include <QDir>
@@ -152,7 +153,7 @@ TEST(FileWriter, AFileSizeLimitFailsEveryWayOfWritingAndKeepsTheOldBytes)
              Buffer.FinishWrite();
              W.Commit();
          }},
-        {"service object", [&](const QString& F) { TOstrelServices::SaveUTF8StrToFile(F, Small); }},
+        {"whole-file write", [&](const QString& F) { SaveUTF8StrToFile(F, Small); }},
     };
     for (const TCase& C : Cases) {
         QTemporaryDir Dir;

@@ -1,4 +1,4 @@
-#include "core/OstrelServices.h"
+#include "core/WebDownload.h"
 
 #include "support/LocalWebServer.h"
 
@@ -63,13 +63,12 @@ private:
 class WebDownloadTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureApplication(); }
-    TOstrelServices Services{QStringLiteral("/tmp")};
 };
 
 TEST_F(WebDownloadTest, BodyIsReturnedAndSaved)
 {
     TTinyWebServer Server;
-    EXPECT_EQ(Services.GetStrFromWeb(Server.Url("/words.txt")), TTinyWebServer::Body);
+    EXPECT_EQ(GetStrFromWeb(Server.Url("/words.txt")), TTinyWebServer::Body);
 
     QTemporaryDir Dir;
     const QString Target = Dir.filePath(QStringLiteral("mmsynonyms.zip"));
@@ -77,7 +76,7 @@ TEST_F(WebDownloadTest, BodyIsReturnedAndSaved)
     ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
     Old.write(QByteArray(500, 'o'));
     Old.close();
-    EXPECT_TRUE(Services.GetFileFromWeb(Server.Url("/words.txt"), Target));
+    EXPECT_TRUE(GetFileFromWeb(Server.Url("/words.txt"), Target));
     ASSERT_TRUE(Old.open(QIODevice::ReadOnly));
     EXPECT_EQ(Old.readAll(), TTinyWebServer::Body);
     EXPECT_EQ(Server.Requests, 2);
@@ -103,14 +102,14 @@ TEST_F(WebDownloadTest, FailuresRaiseAndLeaveTheTargetAlone)
                                  QStringLiteral("not a web address"), QString()};
     for (const QString& Address : Addresses) {
         try {
-            Services.GetFileFromWeb(Address, Target);
+            GetFileFromWeb(Address, Target);
             ADD_FAILURE() << "no error for " << Address.toStdString();
         } catch (const EFileError& E) {
             EXPECT_TRUE(E.Message().contains(Address)) << E.what();
         }
     }
     try {
-        Services.GetStrFromWeb(Server.Url("/missing.zip"));
+        GetStrFromWeb(Server.Url("/missing.zip"));
         ADD_FAILURE() << "404 accepted";
     } catch (const EFileError& E) {
         EXPECT_TRUE(E.Message().contains(QLatin1String("404"))) << E.what();
@@ -142,7 +141,7 @@ TEST_F(WebDownloadTest, LimitsStopAFileDownloadAndKeepTheOldFile)
                  {"/endless.zip", "the answer is larger than 4 MB"}};
     for (const auto& Case : Cases) {
         try {
-            Services.GetFileFromWeb(Server.Url(Case.Path), Target, Limits);
+            GetFileFromWeb(Server.Url(Case.Path), Target, Limits);
             ADD_FAILURE() << Case.Path << " was not stopped";
         } catch (const EWebLimitError& E) {
             EXPECT_EQ(E.Message(), QStringLiteral("Cannot download \"%1\": %2").arg(Server.Url(Case.Path), QLatin1String(Case.Reason)));

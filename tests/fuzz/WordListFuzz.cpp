@@ -9,7 +9,7 @@
 #include "FuzzSupport.h"
 #include "core/Errors.h"
 #include "core/KeyStore.h"
-#include "core/OstrelServices.h"
+#include "core/WordListCipher.h"
 #include "text/WordIndex.h"
 
 #include <QDir>
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
     const QByteArray Bytes = Fuzz::Bytes(AData + 1, ASize - 1);
 
     TWordIndex Index(Fuzz::ScratchDir().path(), *Keys);
-    Fuzz::WriteFile(Index.WordListPath(), Settings & 1 ? TOstrelServices::EncodeString(Bytes, Password) : Bytes);
+    Fuzz::WriteFile(Index.WordListPath(), Settings & 1 ? EncodeString(Bytes, Password) : Bytes);
     if (Settings & 4)
         Fuzz::WriteFile(Index.CounterPath(), Bytes);
     else

@@ -2,7 +2,6 @@
 // config.db3 written by the test installation builder.
 #include "core/ConfigStore.h"
 #include "core/KeyStore.h"
-#include "core/OstrelServices.h"
 #include "packages/PackageCatalog.h"
 #include "support/ScriptedUI.h"
 #include "support/TestInstallation.h"
@@ -146,11 +145,13 @@ TEST(PackageConnection, WrongKeyOrNoDatabaseNamesThePackage)
         int BadMMId;
         QByteArray Key;
         QByteArray RawFile;
+        QList<int> Attached;  // the packages attached before the failing one
     };
     const QList<TCase> Cases = {
-        {"main package, wrong key", 1, "another-key", {}},
-        {"attached package, wrong key", 2, "another-key", {}},
-        {"main package, not a database", 1, {}, QByteArray(4096, 'x')},
+        {"main package, wrong key", 1, "another-key", {}, {}},
+        {"attached package, wrong key", 2, "another-key", {}, {}},
+        {"last package, wrong key", 3, "another-key", {}, {2}},
+        {"main package, not a database", 1, {}, QByteArray(4096, 'x'), {}},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -173,7 +174,7 @@ TEST(PackageConnection, WrongKeyOrNoDatabaseNamesThePackage)
                                        .arg(Case.BadMMId));
         }
         // Packages after the failing one are not attached.
-        EXPECT_TRUE(Rig.Catalog->GlobalAdditionalMMIds.Count() < 2);
+        EXPECT_EQ(Ints(Rig.Catalog->GlobalAdditionalMMIds), Case.Attached);
     }
 }
 

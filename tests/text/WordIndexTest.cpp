@@ -1,7 +1,7 @@
 // Reading and writing the enciphered word list and the counters file.
 #include "core/Errors.h"
 #include "core/KeyStore.h"
-#include "core/OstrelServices.h"
+#include "core/WordListCipher.h"
 #include "text/WordIndex.h"
 #include "text/WordListCopy.h"
 
@@ -30,7 +30,7 @@ protected:
     }
     void WritePlainWordList(const QString& AText, const QByteArray& APassword = "test-password")
     {
-        WriteFile(TWordIndex::WordListFileName, TOstrelServices::EncodeString(AText.toUtf8(), APassword));
+        WriteFile(TWordIndex::WordListFileName, EncodeString(AText.toUtf8(), APassword));
     }
     void WriteCounters(std::initializer_list<int32_t> AValues)
     {
@@ -101,7 +101,7 @@ TEST_F(WordIndexTest, SaveAndLoadAgain)
         EXPECT_TRUE(File.open(QIODevice::ReadOnly));
         return File.readAll();
     }();
-    EXPECT_EQ(QString::fromUtf8(TOstrelServices::DecodeString(Cipher, Password)),
+    EXPECT_EQ(QString::fromUtf8(DecodeString(Cipher, Password)),
               QString::fromUtf8("3;3;anxiety;1;thirst;2;čierny;"));
     EXPECT_EQ(QFile(Index.CounterPath()).size(), 12);
 

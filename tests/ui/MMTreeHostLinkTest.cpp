@@ -18,10 +18,7 @@ namespace {
 
 class MMTreeHostLink : public TMMTreeWindowFixture {
 protected:
-    static QString HostSim()
-    {
-        return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/hostsim");
-    }
+    static QString HostSim() { return QStringLiteral(LEXORA_HOSTSIM); }
 
     // Runs hostsim with AArguments while the window keeps handling events; its exit code.
     int RunHostSim(QProcess& AProcess, const QStringList& AArguments)

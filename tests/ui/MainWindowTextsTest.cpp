@@ -7,115 +7,60 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
-struct TMenuEntry {
-    const char* Name;  // "-" for a separator
-    const char* Caption;
-    const char* Shortcut;  // portable text; empty for none
-};
-
-struct TMenuCase {
-    const char* MenuName;
-    const char* Title;
-    std::vector<TMenuEntry> Entries;
-};
-
-const std::vector<TMenuCase>& MenuCases()
+// A menu as a user reads it: one line per item in order, "-" for a separator, the shortcut
+// after a tab, a submenu's title with its items indented under it.
+void AddMenuLines(const QMenu& AMenu, const QString& AIndent, QStringList& ALines)
 {
-    static const std::vector<TMenuCase> Cases = {
-        {"FileMenuItem",
-         "&File",
-         {{"DisplayMMRemediesMenuItem", "MM display by remedy", ""},
-          {"DisplayMMAuthorsMenuItem", "MM display by title", ""},
-          {"-", "", ""},
-          {"SearchTextMenuItem", "Search text...", "Ctrl+F"},
-          {"-", "", ""},
-          {"OpenMMSearchMenuItem", "Open MM search results...", "Ctrl+O"},
-          {"SaveMMSearchMenuItem", "Save MM search results...", "Ctrl+S"},
-          {"SaveSingleMMSearchMenuItem", "Save current MM search result...", ""},
-          {"-", "", ""},
-          {"NewPackageMenuItem", "New package from files...", ""},
-          {"MMOptionsMenuItem", "Materia Medica options...", ""},
-          {"ProgramOptionsMenuItem", "Program settings...", ""},
-          {"-", "", ""},
-          {"ExitMenuItem", "E&xit", ""}}},
-        {"SearchSettingsMenuItem",
-         "Se&arch",
-         {{"UseDiacriticsMenuItem", "Use diacritics during search", ""},
-          {"-", "", ""},
-          {"FirstUpperCaseMenuItem", "First letter uppercase during search", ""},
-          {"AllUpperCaseMenuItem", "All letters uppercase during search", ""},
-          {"-", "", ""},
-          {"SearchSentencesMenuItem", "Search in sentences", ""},
-          {"SearchParaMenuItem", "Search in paragraphs", ""},
-          {"SearchRemedyMenuItem", "Search in whole remedy/fragment text", ""},
-          {"-", "", ""},
-          {"ShowHeaderMenuItem", "Show paragraph headers in search results", ""},
-          {"-", "", ""},
-          {"SortByRemedyMenuItem", "Sort search results by remedy names", ""},
-          {"SorByAuthorMenuItem", "Sort search results by title names", ""},
-          {"-", "", ""},
-          {"SortAlphaMenuItem", "Sort search results alphabetically", ""},
-          {"SortCountMenuItem", "Sort search results by count", ""},
-          {"-", "", ""},
-          {"CloseAllResultsMenuItem", "Close all search results pages", "Ctrl+Shift+M"},
-          {"ClearSearchHistory", "Clear search history", "Ctrl+Shift+H"},
-          {"ShowWordListMenuItem", "Show searchable words list...", "Ctrl+W"}}},
-        {"SynonymsMenuItem",
-         "Synonyms",
-         {{"Level1SynonymMenuItem", "Level 1 - \"true\" synonyms", ""},
-          {"Level2SynonymMenuItem", "Level 2 - part of/kind of relationships", ""},
-          {"Level3SynonymMenuItem", "Level 3 - pathology", ""},
-          {"Level4SynonymMenuItem", "Level 4 - related terms", ""},
-          {"Level5SynonymMenuItem", "Level 5 - broadly related terms", ""},
-          {"Level6SynonymMenuItem", "Level 6 - bottom-up relationships (specific to general)", ""},
-          {"-", "", ""},
-          {"ReloadSynonymsMenuItem", "Refresh synonyms", "Ctrl+R"},
-          {"-", "", ""},
-          {"GetSynonymnsFromWebMenuItem", "Download the latest synonyms file...", ""}}},
-        {"HelpMenuItem",
-         "&Help",
-         {{"MainHelpMenuItem", "Help...", "F1"},
-          {"TutorialMainMenuItem", "Tutorials", ""},
-          {"-", "", ""},
-          {"AboutMenuItem", "About application...", ""}}},
-        {"TutorialMainMenuItem", "Tutorials", {{"TutorialBaseMenuItem", "Lexora Intro", ""}}},
-    };
-    return Cases;
+    for (QAction* Action : AMenu.actions()) {
+        if (Action->isSeparator()) {
+            ALines << AIndent + QStringLiteral("-");
+            continue;
+        }
+        QString Line = AIndent + Action->text();
+        const QString Shortcut = Action->shortcut().toString(QKeySequence::PortableText);
+        if (!Shortcut.isEmpty())
+            Line += QLatin1Char('\t') + Shortcut;
+        ALines << Line;
+        if (Action->menu())
+            AddMenuLines(*Action->menu(), AIndent + QStringLiteral("  "), ALines);
+    }
 }
 
-struct TButtonCase {
-    const char* Name;
-    const char* Caption;  // empty for picture buttons
-    const char* Hint;
-};
-
-const TButtonCase ButtonCases[] = {
-    {"SortRemButton", "", "MM display by remedy"},
-    {"SortLibButton", "", "MM display by title"},
-    {"MMSearchButton", "", "Search text"},
-    {"SearchMMButton", "", "Perform search"},
-    {"AllUpperCaseButton", "TT", "All letters uppercase during search"},
-    {"FirstUpperCaseButton", "Tt", "First letter uppercase during search"},
-    {"MatchSentencesButton", "S", "Search in sentences"},
-    {"SearchParaButton", "P", "Search in paragraphs"},
-    {"SearchRemedyButton", "R", "Search in whole remedy/fragment text"},
-    {"UseSynonyms1Button", "S1", "Level 1 - \"true\" synonyms"},
-    {"UseSynonyms2Button", "S2", "Level 2 - part of/kind of relationships"},
-    {"UseSynonyms3Button", "S3", "Level 3 - pathology"},
-    {"UseSynonyms4Button", "S4", "Level 4 - related terms"},
-    {"UseSynonyms5Button", "S5", "Level 5 - broadly related terms"},
-    {"UseSynonyms6Button", "S6", "Level 6 - bottom-up relationships (specific to general)"},
-    {"DispHeadingButton", "H", "Show paragraph headers in search results"},
-    {"DCButton", "\u00f4", "Use diacritics during search"},
-    {"SortSRByRemediesButton", "", "Sort search results by remedy names"},
-    {"SortSRByAuthorssButton", "", "Sort search results by title names"},
-    {"SortSRAlphaButton", "", "Sort search results alphabetically"},
-    {"SortSRByCountButton", "", "Sort search results by count"},
-    {"WListButton", "", "Show searchable words list"},
-};
+// A tool bar as a user reads it: per control its caption ("[picture]" for a picture button,
+// "[box]" for the search box, other controls by name), then its hint; the status bar hint must
+// be the same text.
+QStringList ToolBarLines(const QToolBar& ABar)
+{
+    QStringList Lines;
+    for (QAction* Action : ABar.actions()) {
+        if (Action->isSeparator())
+            continue;
+        QString Caption;
+        QString Hint;
+        QWidget* Widget = ABar.widgetForAction(Action);
+        if (qobject_cast<QComboBox*>(Widget)) {
+            Caption = QStringLiteral("[box]");
+            Hint = Widget->toolTip();
+            EXPECT_EQ(Widget->statusTip(), Hint);
+        } else if (Widget && !qobject_cast<QToolButton*>(Widget)) {
+            Caption = QLatin1Char('[') + Widget->objectName() + QLatin1Char(']');  // other controls by name
+            Hint = Widget->toolTip();
+        } else {
+            Caption = Action->icon().isNull() ? Action->text() : QStringLiteral("[picture]");
+            Hint = Action->toolTip();
+            EXPECT_EQ(Action->statusTip(), Hint) << Hint.toStdString();
+            if (!Action->icon().isNull()) {
+                EXPECT_FALSE(Action->iconText().isEmpty()) << Hint.toStdString();  // picture buttons still show something
+            }
+        }
+        Lines << Caption + QStringLiteral(" | ") + Hint;
+    }
+    return Lines;
+}
 
 class MainWindowTexts : public TWindowFixture {
 protected:
@@ -126,50 +71,101 @@ protected:
 
 TEST_F(MainWindowTexts, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts)
 {
-    QStringList BarTitles;
-    for (QAction* Action : Form->menuBar()->actions())
-        BarTitles << Action->text();
-    EXPECT_EQ(BarTitles, QStringList({"&File", "Se&arch", "Synonyms", "&Help"}));
-
-    for (const TMenuCase& Case : MenuCases()) {
-        SCOPED_TRACE(Case.MenuName);
-        auto* Menu = Form->findChild<QMenu*>(QLatin1String(Case.MenuName));
-        ASSERT_NE(Menu, nullptr);
-        EXPECT_EQ(Menu->title(), QString::fromUtf8(Case.Title));
-        const QList<QAction*> Actions = Menu->actions();
-        ASSERT_EQ(Actions.size(), static_cast<qsizetype>(Case.Entries.size()));
-        for (size_t i = 0; i < Case.Entries.size(); ++i) {
-            const TMenuEntry& Entry = Case.Entries[i];
-            QAction* Action = Actions[static_cast<qsizetype>(i)];
-            SCOPED_TRACE(Entry.Name);
-            if (QLatin1String(Entry.Name) == QLatin1String("-")) {
-                EXPECT_TRUE(Action->isSeparator());
-                continue;
-            }
-            const QString Name = Action->menu() ? Action->menu()->objectName() : Action->objectName();
-            EXPECT_EQ(Name, QLatin1String(Entry.Name));
-            EXPECT_EQ(Action->text(), QString::fromUtf8(Entry.Caption));
-            EXPECT_EQ(Action->shortcut().toString(QKeySequence::PortableText), QLatin1String(Entry.Shortcut));
-        }
+    QStringList Lines;
+    for (QAction* Action : Form->menuBar()->actions()) {
+        Lines << Action->text();
+        ASSERT_NE(Action->menu(), nullptr);
+        AddMenuLines(*Action->menu(), QStringLiteral("  "), Lines);
     }
+    EXPECT_EQ(Lines, QStringList({
+                         "&File",
+                         "  MM display by remedy",
+                         "  MM display by title",
+                         "  -",
+                         "  Search text...\tCtrl+F",
+                         "  -",
+                         "  Open MM search results...\tCtrl+O",
+                         "  Save MM search results...\tCtrl+S",
+                         "  Save current MM search result...",
+                         "  -",
+                         "  New package from files...",
+                         "  Materia Medica options...",
+                         "  Program settings...",
+                         "  -",
+                         "  E&xit",
+                         "Se&arch",
+                         "  Use diacritics during search",
+                         "  -",
+                         "  First letter uppercase during search",
+                         "  All letters uppercase during search",
+                         "  -",
+                         "  Search in sentences",
+                         "  Search in paragraphs",
+                         "  Search in whole remedy/fragment text",
+                         "  -",
+                         "  Show paragraph headers in search results",
+                         "  -",
+                         "  Sort search results by remedy names",
+                         "  Sort search results by title names",
+                         "  -",
+                         "  Sort search results alphabetically",
+                         "  Sort search results by count",
+                         "  -",
+                         "  Close all search results pages\tCtrl+Shift+M",
+                         "  Clear search history\tCtrl+Shift+H",
+                         "  Show searchable words list...\tCtrl+W",
+                         "Synonyms",
+                         "  Level 1 - \"true\" synonyms",
+                         "  Level 2 - part of/kind of relationships",
+                         "  Level 3 - pathology",
+                         "  Level 4 - related terms",
+                         "  Level 5 - broadly related terms",
+                         "  Level 6 - bottom-up relationships (specific to general)",
+                         "  -",
+                         "  Refresh synonyms\tCtrl+R",
+                         "  -",
+                         "  Download the latest synonyms file...",
+                         "&Help",
+                         "  Help...\tF1",
+                         "  Tutorials",
+                         "    Lexora Intro",
+                         "  -",
+                         "  About application...",
+                     }));
 }
 
 TEST_F(MainWindowTexts, ToolButtonsShowTheirCaptionsAndHints)
 {
-    for (const TButtonCase& Case : ButtonCases) {
-        SCOPED_TRACE(Case.Name);
-        auto* Button = Form->findChild<QAction*>(QLatin1String(Case.Name));
-        ASSERT_NE(Button, nullptr);
-        const QString Hint = QString::fromUtf8(Case.Hint);
-        EXPECT_EQ(Button->toolTip(), Hint);
-        EXPECT_EQ(Button->statusTip(), Hint);
-        if (*Case.Caption)
-            EXPECT_EQ(Button->text(), QString::fromUtf8(Case.Caption));
-        else
-            EXPECT_FALSE(Button->iconText().isEmpty());  // picture buttons still show something
-    }
-    EXPECT_EQ(Control<QComboBox>(*Form, "MMSearchEdit")->toolTip(), QStringLiteral("Enter search words here (Ctrl+K)"));
-    EXPECT_EQ(Control<QComboBox>(*Form, "MMSearchEdit")->statusTip(), QStringLiteral("Enter search words here (Ctrl+K)"));
+    EXPECT_EQ(ToolBarLines(*Control<QToolBar>(*Form, "MMAdvToolBar")), QStringList({
+                                                                             "[picture] | MM display by remedy",
+                                                                             "[picture] | MM display by title",
+                                                                             "[ZoomEdit] | ",
+                                                                             "[ZoomUpDown] | ",
+                                                                             "[picture] | Search text",
+                                                                         }));
+    EXPECT_EQ(ToolBarLines(*Control<QToolBar>(*Form, "SearchAdvToolBar")),
+              QStringList({
+                  "[box] | Enter search words here (Ctrl+K)",
+                  "[picture] | Perform search",
+                  "TT | All letters uppercase during search",
+                  "Tt | First letter uppercase during search",
+                  "S | Search in sentences",
+                  "P | Search in paragraphs",
+                  "R | Search in whole remedy/fragment text",
+                  "S1 | Level 1 - \"true\" synonyms",
+                  "S2 | Level 2 - part of/kind of relationships",
+                  "S3 | Level 3 - pathology",
+                  "S4 | Level 4 - related terms",
+                  "S5 | Level 5 - broadly related terms",
+                  "S6 | Level 6 - bottom-up relationships (specific to general)",
+                  "H | Show paragraph headers in search results",
+                  "\u00f4 | Use diacritics during search",
+                  "[picture] | Sort search results by remedy names",
+                  "[picture] | Sort search results by title names",
+                  "[picture] | Sort search results alphabetically",
+                  "[picture] | Sort search results by count",
+                  "[picture] | Show searchable words list",
+              }));
 }
 
 TEST_F(MainWindowTexts, ToolBarsPagesAndKeyboardActions)

@@ -191,7 +191,7 @@ TEST_F(ResultFilesWindow, PageExportSendsTheRemediesToTheHost)
     EXPECT_TRUE(P->SortRemedyButton->isChecked());
     P->SortAuthorButton->trigger();
 
-    const QString HostSim = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/hostsim");
+    const QString HostSim = QStringLiteral(LEXORA_HOSTSIM);
     ASSERT_TRUE(QFile::exists(HostSim));
     const QString Out = FilePath("received.bin");
     QProcess Host;

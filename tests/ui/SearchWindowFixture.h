@@ -36,7 +36,7 @@ class TSearchWindowFixture : public ::testing::Test {
 protected:
     TSearchWindowFixture()
     {
-        Install.Inst.Options = DesignOptions();
+        Install.Inst.Options = WindowDesignOptionRows(false);
         FHadRuntimeDir = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
         FOldRuntimeDir = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(FRuntimeDir.path()));
@@ -246,23 +246,6 @@ protected:
     std::unique_ptr<TMMBrowserForm> Form;
 
 private:
-    // The window design's options as an installation stores them (as TWindowFixture has them).
-    static QList<QPair<QString, QString>> DesignOptions()
-    {
-        return {
-            {"RunMaximized", "FALSE"},        {"AutoSuggest", "FALSE"},         {"MMNormalFontName", "Tahoma"},
-            {"MMHeadingFontName", "Tahoma"},  {"MMListFontName", ""},           {"MMTabSheetFontName", ""},
-            {"MMListFontSize", "0"},          {"MMHeadingFontSize", "14"},      {"MMNormalFontSize", "10"},
-            {"MMTabSheetFontSize", "0"},      {"MaxSRTabSheetCount", "20"},     {"MaxSRHistoryCount", "50"},
-            {"DefaultNearSearchValue", "5"},  {"MMDisplayType", "0"},           {"MMDisplayZoomValue", "100"},
-            {"MMSearchAllUpper", "FALSE"},    {"MMSearchFirstUpper", "TRUE"},   {"MMSearchSentences", "0"},
-            {"MMSynonyms1", "TRUE"},          {"MMSynonyms2", "TRUE"},          {"MMSynonyms3", "FALSE"},
-            {"MMSynonyms4", "FALSE"},         {"MMSynonyms5", "FALSE"},         {"MMSynonyms6", "FALSE"},
-            {"MMSearchShowHeadings", "TRUE"}, {"MMSearchUseDiacritics", "FALSE"}, {"MMSearchSortByRemedy", "TRUE"},
-            {"MMSearchSortAlpha", "FALSE"},   {"DebugSynonyms", "FALSE"},       {"ExportWithGrades", "FALSE"},
-        };
-    }
-
     QTemporaryDir FRuntimeDir;
     bool FHadRuntimeDir = false;
     QByteArray FOldRuntimeDir;

@@ -1,22 +1,25 @@
 #include "WindowFixture.h"
 
+#include "app/AppFolder.h"
+#include "core/ConfigSchema.h"
 #include "core/SQLiteDatabase.h"
+
+QList<QPair<QString, QString>> WindowDesignOptionRows(bool AAutoSuggest)
+{
+    TMMProgramOptionsItem Options = DefaultProgramOptions();
+    Options.AutoSuggest = AAutoSuggest;
+    Options.MMNormalFontName = QStringLiteral("Tahoma");
+    Options.MMHeadingFontName = QStringLiteral("Tahoma");
+    Options.MMNormalFontSize = 10;
+    Options.MMListFontSize = 0;     // the system's font
+    Options.MMTabSheetFontSize = 0;
+    Options.MaxSRHistoryCount = 50;
+    return ProgramOptionRows(Options);
+}
 
 TWindowFixture::TWindowFixture()
 {
-    // The window design's states, stored as an installation stores them.
-    Inst.Options = {
-        {"RunMaximized", "FALSE"},        {"AutoSuggest", "TRUE"},          {"MMNormalFontName", "Tahoma"},
-        {"MMHeadingFontName", "Tahoma"},  {"MMListFontName", ""},           {"MMTabSheetFontName", ""},
-        {"MMListFontSize", "0"},          {"MMHeadingFontSize", "14"},      {"MMNormalFontSize", "10"},
-        {"MMTabSheetFontSize", "0"},      {"MaxSRTabSheetCount", "20"},     {"MaxSRHistoryCount", "50"},
-        {"DefaultNearSearchValue", "5"},  {"MMDisplayType", "0"},           {"MMDisplayZoomValue", "100"},
-        {"MMSearchAllUpper", "FALSE"},    {"MMSearchFirstUpper", "TRUE"},   {"MMSearchSentences", "0"},
-        {"MMSynonyms1", "TRUE"},          {"MMSynonyms2", "TRUE"},          {"MMSynonyms3", "FALSE"},
-        {"MMSynonyms4", "FALSE"},         {"MMSynonyms5", "FALSE"},         {"MMSynonyms6", "FALSE"},
-        {"MMSearchShowHeadings", "TRUE"}, {"MMSearchUseDiacritics", "FALSE"}, {"MMSearchSortByRemedy", "TRUE"},
-        {"MMSearchSortAlpha", "FALSE"},   {"DebugSynonyms", "FALSE"},       {"ExportWithGrades", "FALSE"},
-    };
+    Inst.Options = WindowDesignOptionRows(true);
 }
 
 TWindowFixture::~TWindowFixture()

@@ -22,6 +22,10 @@ T* Control(const QObject& AWindow, const QString& AName)
     return Found;
 }
 
+// The window design's options as an installation stores them: a new installation's defaults
+// with the design's fonts and history length.
+QList<QPair<QString, QString>> WindowDesignOptionRows(bool AAutoSuggest);
+
 class TWindowFixture : public ::testing::Test {
 protected:
     TWindowFixture();

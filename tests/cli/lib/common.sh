@@ -1,16 +1,18 @@
 # Shared start of the command-line tests: sourced by a test run as
-#   bash test.sh <lexora-cli> <lexora-demo> [<demo installation>]
-# Gives CLI, DEMO, a temporary WORK folder removed on exit, HOME_DIR inside it, fail, sql and
+#   bash test.sh <lexora-cli> <lexora-demo> [<demo installation> [<hostsim>]]
+# Gives CLI, DEMO, HOSTSIM (the stand-in host, empty when not given), a temporary WORK folder removed on exit, HOME_DIR inside it, fail, sql and
 # make_demo.
 set -euo pipefail
 CLI="$1"
 DEMO="$2"
 SHARED_DEMO="${3:-}"
+HOSTSIM="${4:-}"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 HOME_DIR="$WORK/inst"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+need_hostsim() { [ -x "$HOSTSIM" ] || fail "the stand-in host program (the 4th argument) is missing: '$HOSTSIM'"; }
 
 # A demo installation (small size, default seed) in folder $1: a copy of the one the test
 # run made once (the fixture cli_demo), or a new one when the script runs alone.

@@ -1,6 +1,6 @@
 // The package indexer on real installations: word IDs across packages, MMCompiled in both
 // package tables, the files a completed, cancelled or failed run leaves, the log.
-#include "IndexerTestSupport.h"
+#include "text/IndexerTestSupport.h"
 #include "packages/PackageIndexer.h"
 #include "text/IndexFiles.h"
 #include "text/WordIndex.h"

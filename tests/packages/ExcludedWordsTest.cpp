@@ -1,6 +1,6 @@
 // Excluded words: loading them lower-cased, applying a change list to a package's table in
 // one transaction, and the change list of the exclusion dialog.
-#include "IndexerTestSupport.h"
+#include "text/IndexerTestSupport.h"
 #include "packages/ExcludedWords.h"
 
 #include <gtest/gtest.h>

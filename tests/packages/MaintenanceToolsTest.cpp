@@ -1,7 +1,7 @@
 // The text maintenance tools on real installations: the HTML import with its file names,
 // the marker pass over stored texts, and the misspellings report.
-#include "IndexerTestSupport.h"
-#include "TextTestSupport.h"
+#include "text/IndexerTestSupport.h"
+#include "text/TextTestSupport.h"
 
 #include "core/Errors.h"
 #include "packages/MaintenanceTools.h"

@@ -1,6 +1,6 @@
 // The search command on a small installation: cleaning, page record, options, loading on
 // first need, suggestions, evaluation into the result tree, history and status texts.
-#include "search/SearchCommandTestSupport.h"
+#include "results/SearchCommandTestSupport.h"
 
 #include <QDir>
 #include <QRegularExpression>

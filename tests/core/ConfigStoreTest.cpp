@@ -40,6 +40,18 @@ void RemoveRow(QList<QPair<QString, QString>>& ARows, const QString& AKey)
     ARows.removeIf([&](const auto& Row) { return Row.first == AKey; });
 }
 
+// The stored value of a key, read through a second connection.
+std::optional<QString> StoredValue(const TTestInstallation& AInst, const QString& AKey)
+{
+    TSQLiteDatabase Db;
+    Db.Open(AInst.FilePath(QStringLiteral("config.db3")));
+    TSQLiteQuery Query(Db, QStringLiteral("SELECT ValueStr FROM Options WHERE PropertyName=?"));
+    Query.BindText(1, AKey);
+    if (!Query.Next())
+        return std::nullopt;
+    return Query.AsText(0);
+}
+
 class ConfigStoreTest : public ::testing::Test {
 protected:
     void WriteInstallation()
@@ -47,17 +59,7 @@ protected:
         Inst.Options = Rows;
         Inst.WriteConfig();
     }
-    // The stored value of a key, read through a second connection.
-    std::optional<QString> Stored(const QString& AKey)
-    {
-        TSQLiteDatabase Db;
-        Db.Open(Inst.FilePath(QStringLiteral("config.db3")));
-        TSQLiteQuery Query(Db, QStringLiteral("SELECT ValueStr FROM Options WHERE PropertyName=?"));
-        Query.BindText(1, AKey);
-        if (!Query.Next())
-            return std::nullopt;
-        return Query.AsText(0);
-    }
+    std::optional<QString> Stored(const QString& AKey) { return StoredValue(Inst, AKey); }
     TConfigStore& OpenStore()
     {
         Store = std::make_unique<TConfigStore>(Inst.Path());
@@ -151,46 +153,52 @@ TEST_F(ConfigStoreTest, LoadFillsRecordAndBackup)
     EXPECT_EQ(Config.GlobalProgramOptionsItemBackup, Item);
 }
 
-TEST_F(ConfigStoreTest, LowerCaseTrueReadsFalse)
+// One stored row each: what loading makes of it, and what is stored afterwards (after a
+// change and a save where the case makes one).
+TEST(ConfigStoreRows, EachStoredRowLoadsAndSaves)
 {
-    SetRow(Rows, QStringLiteral("RunMaximized"), QStringLiteral("true"));
-    WriteInstallation();
-    TConfigStore& Config = OpenStore();
-    Config.GlobalProgramOptionsItem.RunMaximized = true;
-    Config.LoadOptions();
-    EXPECT_FALSE(Config.GlobalProgramOptionsItem.RunMaximized);
-}
+    struct TCase {
+        const char* Name;
+        const char* Key;
+        std::optional<QString> Row;  // the stored text; none: the row is missing
+        QString Before;              // the field before loading (empty: as it is)
+        QString Loaded;              // the field after loading, as text
+        QString Changed;             // set and saved after loading (empty: no save)
+        std::optional<QString> StoredAfter;
+    };
+    const TCase Cases[] = {
+        {"lower-case true reads false", "RunMaximized", "true", "TRUE", "FALSE", "", "true"},
+        {"older search type text loads as sentences and is stored as integer", "MMSearchSentences", "TRUE", "",
+         "0", "1", "1"},
+        {"missing AutoSuggest is inserted as true", "AutoSuggest", std::nullopt, "", "TRUE", "", "TRUE"},
+        {"existing AutoSuggest is kept", "AutoSuggest", "FALSE", "", "FALSE", "", "FALSE"},
+        {"key without a row is never created", "MaxSRTabSheetCount", std::nullopt, "", "0", "12", std::nullopt},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const QString Key = QLatin1String(Case.Key);
+        TTestInstallation Inst;
+        Inst.Options = InstalledRows();
+        if (Case.Row)
+            SetRow(Inst.Options, Key, *Case.Row);
+        else
+            RemoveRow(Inst.Options, Key);
+        Inst.WriteConfig();
 
-TEST_F(ConfigStoreTest, OlderSearchTypeTextLoadsAsSentencesAndIsStoredAsInteger)
-{
-    SetRow(Rows, QStringLiteral("MMSearchSentences"), QStringLiteral("TRUE"));
-    WriteInstallation();
-    TConfigStore& Config = OpenStore();
-    Config.LoadOptions();
-    EXPECT_EQ(Config.GlobalProgramOptionsItem.MMSearchType, 0);
-    Config.GlobalProgramOptionsItem.MMSearchType = 1;
-    EXPECT_TRUE(Config.SaveOptions());
-    EXPECT_EQ(Stored(QStringLiteral("MMSearchSentences")), QStringLiteral("1"));
-}
-
-TEST_F(ConfigStoreTest, MissingAutoSuggestIsInsertedAsTrue)
-{
-    RemoveRow(Rows, QStringLiteral("AutoSuggest"));
-    WriteInstallation();
-    TConfigStore& Config = OpenStore();
-    Config.LoadOptions();
-    EXPECT_TRUE(Config.GlobalProgramOptionsItem.AutoSuggest);
-    EXPECT_EQ(Stored(QStringLiteral("AutoSuggest")), QStringLiteral("TRUE"));
-}
-
-TEST_F(ConfigStoreTest, ExistingAutoSuggestIsKept)
-{
-    SetRow(Rows, QStringLiteral("AutoSuggest"), QStringLiteral("FALSE"));
-    WriteInstallation();
-    TConfigStore& Config = OpenStore();
-    Config.LoadOptions();
-    EXPECT_FALSE(Config.GlobalProgramOptionsItem.AutoSuggest);
-    EXPECT_EQ(Stored(QStringLiteral("AutoSuggest")), QStringLiteral("FALSE"));
+        TConfigStore Config(Inst.Path());
+        Config.OpenConfigDatabase();
+        TMMProgramOptionsItem& Item = Config.GlobalProgramOptionsItem;
+        if (!Case.Before.isEmpty()) {
+            ASSERT_TRUE(SetProgramOption(Item, Key, Case.Before));
+        }
+        Config.LoadOptions();
+        EXPECT_EQ(ProgramOptionText(Item, Key), Case.Loaded);
+        if (!Case.Changed.isEmpty()) {
+            ASSERT_TRUE(SetProgramOption(Item, Key, Case.Changed));
+            EXPECT_TRUE(Config.SaveOptions());
+        }
+        EXPECT_EQ(StoredValue(Inst, Key), Case.StoredAfter);
+    }
 }
 
 TEST_F(ConfigStoreTest, NothingChangedRunsNoStatement)
@@ -237,18 +245,6 @@ TEST_F(ConfigStoreTest, FontNameWithApostropheRoundTrips)
     TConfigStore& Again = OpenStore();
     Again.LoadOptions();
     EXPECT_EQ(Again.GlobalProgramOptionsItem.MMHeadingFontName, Font);
-}
-
-TEST_F(ConfigStoreTest, KeyWithoutRowIsNeverCreated)
-{
-    RemoveRow(Rows, QStringLiteral("MaxSRTabSheetCount"));
-    WriteInstallation();
-    TConfigStore& Config = OpenStore();
-    Config.LoadOptions();
-    EXPECT_EQ(Config.GlobalProgramOptionsItem.MaxSRTabSheetCount, 0);
-    Config.GlobalProgramOptionsItem.MaxSRTabSheetCount = 12;
-    EXPECT_TRUE(Config.SaveOptions());
-    EXPECT_EQ(Stored(QStringLiteral("MaxSRTabSheetCount")), std::nullopt);
 }
 
 TEST_F(ConfigStoreTest, FailedUpdateRollsBackTheWholeBatch)

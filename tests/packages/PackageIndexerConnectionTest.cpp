@@ -1,5 +1,5 @@
 // The indexing question asked for every package not indexed when the packages are connected.
-#include "IndexerTestSupport.h"
+#include "text/IndexerTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The word list window's terms: words plus synonym trigger terms, images, locale order,
 // the prefix filter, incremental search and adding a term to the search box text.
-#include "TextTestSupport.h"
+#include "text/TextTestSupport.h"
 
 #include "core/Errors.h"
 #include "synonyms/SynonymFileParser.h"

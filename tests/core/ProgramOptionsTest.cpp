@@ -18,7 +18,7 @@ struct TKeyCase {
 } // namespace
 
 // Each key fills its own field and no other.
-TEST(ConfigStoreValueText, EachKeySetsOnlyItsField)
+TEST(ProgramOptionsText, EachKeySetsOnlyItsField)
 {
     const QList<TKeyCase> Cases = {
         {"RunMaximized", "TRUE", [](T& t) { t.RunMaximized = true; }},
@@ -65,7 +65,7 @@ TEST(ConfigStoreValueText, EachKeySetsOnlyItsField)
     }
 }
 
-TEST(ConfigStoreValueText, SaveOrderOfTheFontSizes)
+TEST(ProgramOptionsText, SaveOrderOfTheFontSizes)
 {
     const QStringList& Keys = ProgramOptionKeys();
     const QStringList Expected = {"MMListFontSize", "MMHeadingFontSize", "MMNormalFontSize", "MMTabSheetFontSize"};
@@ -76,7 +76,7 @@ TEST(ConfigStoreValueText, SaveOrderOfTheFontSizes)
     EXPECT_EQ(Keys.last(), QStringLiteral("ExportWithGrades"));
 }
 
-TEST(ConfigStoreValueText, BooleanIsTrueOnlyForExactTRUE)
+TEST(ProgramOptionsText, BooleanIsTrueOnlyForExactTRUE)
 {
     const QList<QPair<QString, bool>> Cases = {
         {"TRUE", true}, {"true", false}, {"True", false}, {"FALSE", false}, {"", false}, {" TRUE", false}, {"1", false}};
@@ -89,7 +89,7 @@ TEST(ConfigStoreValueText, BooleanIsTrueOnlyForExactTRUE)
     }
 }
 
-TEST(ConfigStoreValueText, IntegersAreStrictDecimal)
+TEST(ProgramOptionsText, IntegersAreStrictDecimal)
 {
     const QList<QPair<QString, qint32>> Good = {
         {"0", 0}, {"42", 42}, {"-3", -3}, {"+7", 7}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
@@ -113,7 +113,7 @@ TEST(ConfigStoreValueText, IntegersAreStrictDecimal)
     }
 }
 
-TEST(ConfigStoreValueText, SearchTypeAcceptsTheOlderBooleanTexts)
+TEST(ProgramOptionsText, SearchTypeAcceptsTheOlderBooleanTexts)
 {
     const QList<QPair<QString, qint32>> Cases = {{"TRUE", 0}, {"FALSE", 1}, {"0", 0}, {"1", 1}, {"2", 2}};
     for (const auto& [Text, Value] : Cases) {
@@ -128,7 +128,7 @@ TEST(ConfigStoreValueText, SearchTypeAcceptsTheOlderBooleanTexts)
     EXPECT_THROW(SetProgramOption(Item, QStringLiteral("MMSearchSentences"), QStringLiteral("true")), EConvertError);
 }
 
-TEST(ConfigStoreValueText, UnknownAndWronglyCasedKeysAreIgnored)
+TEST(ProgramOptionsText, UnknownAndWronglyCasedKeysAreIgnored)
 {
     for (const char* Key : {"NoSuchOption", "autosuggest", "MMSearchType", ""}) {
         SCOPED_TRACE(Key);

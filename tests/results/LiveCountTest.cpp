@@ -1,7 +1,7 @@
 // The live count of the search box: the count a search of the same text and buttons finds,
 // computed on another thread, with nothing shown or kept.
 #include "results/LiveCount.h"
-#include "search/SearchCommandTestSupport.h"
+#include "results/SearchCommandTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <thread>
