@@ -18,12 +18,11 @@ TMatchViewEnvironment MatchViewEnvironment(const TSearchParts& AParts)
 const TIntList& EnsureHitUnits(const TSearchParts& AParts, TAdvMMSRData& APage, TMMTreeNode& AHit)
 {
     if (!AHit.Data.Owned) {
-        TMMSearchData& Data = *APage.LocalMMSearchData;
-        if (!Data.EvalNode) {
+        if (!APage.Query.EvalNode) {
             AHit.Data.Owned = std::make_unique<TIntList>();
         } else {
             TSearchCommand Command(AParts);
-            Command.EnsureIndexImages(Data.SearchMatchType);
+            Command.EnsureIndexImages(APage.Settings.SearchMatchType);
             Command.HitUnits(APage, AHit);
         }
     }

@@ -24,28 +24,6 @@ namespace {
 
 }  // namespace
 
-TSearchSettings TSearchSettings::FromOptions(const TMMProgramOptionsItem& AOptions)
-{
-    TSearchSettings Settings;
-    Settings.CaseMode = AOptions.MMSearchFirstUpper ? CaseModeFirstUpper
-                        : AOptions.MMSearchAllUpper ? CaseModeAllUpper
-                                                    : CaseModeNone;
-    Settings.SearchMatchType = AOptions.MMSearchType >= SearchInSentences && AOptions.MMSearchType <= SearchInWholeText
-                                   ? AOptions.MMSearchType
-                                   : SearchInSentences;
-    const bool Levels[6] = {AOptions.MMSynonyms1, AOptions.MMSynonyms2, AOptions.MMSynonyms3,
-                            AOptions.MMSynonyms4, AOptions.MMSynonyms5, AOptions.MMSynonyms6};
-    Settings.SynonymTriggerLevels = 0;
-    for (int I = 0; I < 6; ++I)
-        if (Levels[I])
-            Settings.SynonymTriggerLevels |= static_cast<uint8_t>(1u << I);
-    Settings.NODC = !AOptions.MMSearchUseDiacritics;
-    Settings.DisplayHeadings = AOptions.MMSearchShowHeadings;
-    Settings.SortByRemedy = AOptions.MMSearchSortByRemedy;
-    Settings.SortByRecordCount = !AOptions.MMSearchSortAlpha;
-    return Settings;
-}
-
 QString GetSynonymLevelSuffix(uint8_t ALevels)
 {
     QString Digits;
@@ -122,7 +100,7 @@ const TIntList& TSearchCommand::HitUnits(TAdvMMSRData& APage, TMMTreeNode& AHit)
 {
     if (!AHit.Data.Owned) {
         AHit.Data.Owned = std::make_unique<TIntList>();
-        EvaluateSearch(*APage.LocalMMSearchData, TSearchIndex::FromCatalog(FParts.Packages), AHit.Data.MMId,
+        EvaluateSearch(APage.Query, APage.Settings, TSearchIndex::FromCatalog(FParts.Packages), AHit.Data.MMId,
                        AHit.Data.LibId, AHit.Data.RemId, *AHit.Data.Owned);
         DropCutImages();
     }
@@ -156,24 +134,21 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
             if (Synonyms.DebugSynonyms)
                 Synonyms.GlobalSynonymLog += QStringLiteral("Search term: \"") + ABoxText + QStringLiteral("\"\r\n\r\n");
 
-            TMMSearchData& Data = *Page.LocalMMSearchData;
-            Data.SortByRemedy = ASettings.SortByRemedy;
-            Data.SortByRecordCount = ASettings.SortByRecordCount;
-            Data.SynonymTriggerLevels = ASettings.SynonymTriggerLevels & 63;
-            Data.NODC = ASettings.NODC;
-            Data.DisplayHeadings = ASettings.DisplayHeadings;
-            Data.SearchMatchType = ASettings.SearchMatchType;
-            Page.TriggerLevels = Data.SynonymTriggerLevels;
-            Data.ResultTreeLevel1NodeList.Clear();
+            TSearchSettings& Settings = Page.Settings;
+            TParsedQuery& Data = Page.Query;
+            Settings = ASettings;
+            Settings.SynonymTriggerLevels = ASettings.SynonymTriggerLevels & 63;
+            Page.TriggerLevels = Settings.SynonymTriggerLevels;
+            Page.TreeState.ResultTreeLevel1NodeList.Clear();
             TMMTreeUpdate Update(*Page.SRTree);
 
             Synonyms.EnsureSynonymsLoaded();
-            EnsureWordList(Data.NODC);
+            EnsureWordList(Settings.NODC);
             TWordIndex& Words = FParts.WordIndex;
             Run.ExcludedWords = ExcludedQueryWordList(ABoxText, Words.GlobalExcludeWordList);
             WarnExcludedWords(ABoxText, Words.GlobalExcludeWordList, UI);
             Data.CurrentWordList = Words.GlobalWordList;
-            EnsureIndexImages(Data.SearchMatchType);
+            EnsureIndexImages(Settings.SearchMatchType);
 
             QElapsedTimer Timer;
             Timer.start();
@@ -184,7 +159,7 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
             Environment.DefaultNearSearchValue = Options.DefaultNearSearchValue;
             Environment.SynonymLog = Synonyms.DebugSynonyms ? &Synonyms.GlobalSynonymLog : nullptr;
             Environment.SynonymDeepLevelIndex = &Synonyms.GlobalSynonymDeepLevelIndex;
-            bool Parsed = ParseSearchQuery(Data, ABoxText, Environment);
+            bool Parsed = ParseSearchQuery(Data, Settings, ABoxText, Environment);
 
             if (!Data.SuggestionsKeywordsListNew.isEmpty()) {
                 Run.HasSuggestions = true;
@@ -193,21 +168,21 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
                     OnSearchBalloon(Run.Suggestion.Title, Run.Suggestion.BalloonText);
                 ABoxText = Run.Suggestion.BoxText;
                 UI.ProcessEvents();
-                Parsed = ParseSearchQuery(Data, ABoxText, Environment);
+                Parsed = ParseSearchQuery(Data, Settings, ABoxText, Environment);
                 if (Parsed)
                     Page.SearchStr = ABoxText + GetSynonymLevelSuffix(ASettings.SynonymTriggerLevels);
             }
 
-            TSearchResultTree Tree(FParts.Packages, *Page.SRTree);
+            TSearchResultTree Tree(FParts.Packages, Page);
             if (Parsed) {
                 Tree.CollectHits();
-                Run.Count = EvaluateSearch(Data, TSearchIndex::FromCatalog(FParts.Packages), Tree);
-                Tree.AddCollectedHits(Data);
+                Run.Count = EvaluateSearch(Data, Settings, TSearchIndex::FromCatalog(FParts.Packages), Tree);
+                Tree.AddCollectedHits();
                 DropCutImages();
             }
             if (Run.Count > 0)
                 AddToSearchHistory(AHistory, ABoxText, ABoxText, Options.MaxSRHistoryCount);
-            Tree.SortAddedHits(Data.SortByRecordCount);
+            Tree.SortAddedHits(Settings.SortByRecordCount);
             Run.ElapsedMs = Timer.elapsed();
             Run.Completed = true;
         }

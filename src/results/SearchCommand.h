@@ -8,6 +8,7 @@
 #include "results/SearchParts.h"
 #include "results/SearchResultPage.h"
 #include "search/QueryText.h"
+#include "search/SearchSettings.h"
 #include "search/SearchSuggestions.h"
 
 #include <QString>
@@ -16,24 +17,7 @@
 #include <functional>
 #include <memory>
 
-struct TMMProgramOptionsItem;
 struct TSearchIndex;
-
-// The search tool bar at the moment of a search. The defaults are the tool bar's design
-// state: first letter upper case, sentences, S1 and S2, headings shown, with diacritics,
-// grouped by remedy, ordered by count.
-struct TSearchSettings {
-    int CaseMode = CaseModeFirstUpper;
-    int32_t SearchMatchType = SearchInSentences;
-    uint8_t SynonymTriggerLevels = 3;  // S1 = 1, S2 = 2, S3 = 4, ... S6 = 32
-    bool NODC = false;                 // search without diacritics (DCButton up)
-    bool DisplayHeadings = true;
-    bool SortByRemedy = true;
-    bool SortByRecordCount = true;
-
-    // The tool bar as the stored options set it at start.
-    static TSearchSettings FromOptions(const TMMProgramOptionsItem& AOptions);
-};
 
 // What one RunSearch did.
 struct TSearchRun {

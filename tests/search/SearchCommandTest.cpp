@@ -80,14 +80,14 @@ TEST_F(SearchCommandTest, PageRecordTakesTheToolBarState)
     EXPECT_EQ(Page.SearchStr, "Fear Grief (S124)");
     EXPECT_EQ(Page.TriggerLevels, 11);
     EXPECT_EQ(Page.FullView, 1);
-    const TMMSearchData& Data = *Page.LocalMMSearchData;
+    const TSearchSettings& Data = Page.Settings;
     EXPECT_EQ(Data.SynonymTriggerLevels, 11);
     EXPECT_EQ(Data.SearchMatchType, SearchInWholeText);
     EXPECT_FALSE(Data.SortByRemedy);
     EXPECT_FALSE(Data.SortByRecordCount);
     EXPECT_FALSE(Data.DisplayHeadings);
     EXPECT_TRUE(Data.NODC);
-    EXPECT_EQ(Data.CurrentWordList, &S.Engine->WordIndex().GlobalWordListNODC);
+    EXPECT_EQ(Page.Query.CurrentWordList, &S.Engine->WordIndex().GlobalWordListNODC);
     EXPECT_EQ(Run.Count, 1);  // Acon in Boericke holds both words
 }
 
