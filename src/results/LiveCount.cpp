@@ -2,6 +2,7 @@
 
 #include "core/ConfigStore.h"
 #include "packages/PackageCatalog.h"
+#include "search/IndexImages.h"
 #include "search/MatchEvaluation.h"
 #include "search/QueryParser.h"
 #include "search/QueryText.h"
@@ -33,7 +34,7 @@ std::unique_ptr<TLiveCount> TLiveCount::Prepare(const TSearchParts& AParts, cons
     std::unique_ptr<TLiveCount> Live(new TLiveCount);
     const TPackageCatalog& Catalog = AParts.Packages;
     const bool Sentences = ASettings.SearchMatchType == SearchInSentences;
-    const std::vector<TIndexImageRef>& Images = Sentences ? Catalog.GlobalSMemoryList : Catalog.GlobalPMemoryList;
+    const std::vector<TIndexImageRef>& Images = AParts.IndexImages.Loaded(ASettings.SearchMatchType);
     (Sentences ? Live->FSentences : Live->FParagraphs) = Images;
     bool AnyImage = false;
     for (int I = 0; I < Catalog.GlobalCompiledMMPackIDList.Count(); ++I) {

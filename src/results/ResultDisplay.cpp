@@ -5,6 +5,7 @@
 #include "packages/PackageCatalog.h"
 #include "results/SearchCommand.h"
 #include "results/SearchResultPage.h"
+#include "search/IndexImages.h"
 #include "text/TextLists.h"
 
 TMatchViewEnvironment MatchViewEnvironment(const TSearchParts& AParts)
@@ -21,9 +22,8 @@ const TIntList& EnsureHitUnits(const TSearchParts& AParts, TAdvMMSRData& APage, 
         if (!APage.Query.EvalNode) {
             AHit.Data.Owned = std::make_unique<TIntList>();
         } else {
-            TSearchCommand Command(AParts);
-            Command.EnsureIndexImages(APage.Settings.SearchMatchType);
-            Command.HitUnits(APage, AHit);
+            AParts.IndexImages.EnsureLoaded(APage.Settings.SearchMatchType);
+            TSearchCommand(AParts).HitUnits(APage, AHit);
         }
     }
     return *AHit.Data.Owned;

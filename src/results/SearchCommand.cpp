@@ -6,18 +6,16 @@
 #include "packages/PackageCatalog.h"
 #include "results/SearchResultTree.h"
 #include "search/ExcludedWordsWarning.h"
-#include "search/IndexPostings.h"
+#include "search/IndexImages.h"
 #include "search/MatchEvaluation.h"
 #include "search/QueryParser.h"
 #include "search/SearchHistory.h"
 #include "search/StoreSynonymLookup.h"
 #include "synonyms/SynonymStore.h"
-#include "text/IndexFiles.h"
 #include "text/TextNormalisation.h"
 #include "text/WordIndex.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLocale>
 
 namespace {
@@ -50,59 +48,13 @@ void TSearchCommand::EnsureWordList(bool ANODC)
     FParts.WordIndex.EnsureWordListLoaded(ANODC, FParts.UI);
 }
 
-void TSearchCommand::EnsureIndexImages(int32_t ASearchMatchType)
-{
-    DropCutImages();
-    TPackageCatalog& Catalog = FParts.Packages;
-    const bool Sentences = ASearchMatchType == SearchInSentences;
-    std::vector<TIndexImageRef>& Images = Sentences ? Catalog.GlobalSMemoryList : Catalog.GlobalPMemoryList;
-    const TSimpleSortStringList* Words = FParts.WordIndex.GlobalWordList;
-    const int32_t MaxWordId = Words ? Words->Count() : 0;
-    for (int I = 0; I < Catalog.GlobalCompiledMMPackIDList.Count(); ++I) {
-        const int MMId = Catalog.GlobalCompiledMMPackIDList.Items(I);
-        if (MMId >= 1 && static_cast<size_t>(MMId) <= Images.size() && Images[static_cast<size_t>(MMId) - 1])
-            continue;
-        TWaitWindowGuard Wait(FParts.UI, QStringLiteral("Please wait while loading indexes..."));
-        const QString FileName = Sentences ? SentenceIndexFileName(FParts.AppPath, MMId)
-                                           : ParagraphIndexFileName(FParts.AppPath, MMId);
-        const TIndexLimits Limits = Catalog.IndexLimits(MMId, MaxWordId);
-        LoadSearchIndexImage(Images, MMId, FileName, Limits, FParts.UI);
-    }
-}
-
-void TSearchCommand::DropCutImages(bool AWaitForChecks)
-{
-    TPackageCatalog& Catalog = FParts.Packages;
-    for (std::vector<TIndexImageRef>* Images : {&Catalog.GlobalSMemoryList, &Catalog.GlobalPMemoryList}) {
-        for (TIndexImageRef& Image : *Images) {
-            if (!Image)
-                continue;
-            const std::shared_ptr<const TIndexPostings> Postings = PostingsOf(Image);
-            if (Image->Faults() > 0 || (Postings && Postings->Faults() > 0)) {
-                FParts.UI.ShowError(QStringLiteral("Index file \"%1\" is damaged: it was cut while it was in use.")
-                                        .arg(Image->FileName()));
-                Image.reset();  // loaded and checked again at the next search
-                continue;
-            }
-            const QString Damage = Image->TakeChecksumFailure(AWaitForChecks);
-            if (!Damage.isEmpty()) {
-                // The saved posting table goes too, so the next load checks the file in full
-                // (and refuses it until the package is indexed again).
-                QFile::remove(TIndexPostings::TableFileName(Image->FileName()));
-                FParts.UI.ShowError(Damage);
-                Image.reset();
-            }
-        }
-    }
-}
-
 const TIntList& TSearchCommand::HitUnits(TAdvMMSRData& APage, TMMTreeNode& AHit)
 {
     if (!AHit.Data.Owned) {
         AHit.Data.Owned = std::make_unique<TIntList>();
         EvaluateSearch(APage.Query, APage.Settings, TSearchIndex::FromCatalog(FParts.Packages), AHit.Data.MMId,
                        AHit.Data.LibId, AHit.Data.RemId, *AHit.Data.Owned);
-        DropCutImages();
+        FParts.IndexImages.DropCutImages();
     }
     return *AHit.Data.Owned;
 }
@@ -148,7 +100,7 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
             Run.ExcludedWords = ExcludedQueryWordList(ABoxText, Words.GlobalExcludeWordList);
             WarnExcludedWords(ABoxText, Words.GlobalExcludeWordList, UI);
             Data.CurrentWordList = Words.GlobalWordList;
-            EnsureIndexImages(Settings.SearchMatchType);
+            FParts.IndexImages.EnsureLoaded(Settings.SearchMatchType);
 
             QElapsedTimer Timer;
             Timer.start();
@@ -178,7 +130,7 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
                 Tree.CollectHits();
                 Run.Count = EvaluateSearch(Data, Settings, TSearchIndex::FromCatalog(FParts.Packages), Tree);
                 Tree.AddCollectedHits();
-                DropCutImages();
+                FParts.IndexImages.DropCutImages();
             }
             if (Run.Count > 0)
                 AddToSearchHistory(AHistory, ABoxText, ABoxText, Options.MaxSRHistoryCount);
