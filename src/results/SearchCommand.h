@@ -2,9 +2,10 @@
 // The search command: one full-text search from the search box text and the state of the
 // search tool bar, as one engine operation. It cleans the query and applies the case mode,
 // creates the result page record, loads synonyms, the word list and (through the search
-// parts' TIndexImages) the index images on first need (each behind its wait window), warns about excluded words, parses, runs the
-// suggestion step, evaluates into the page's result tree, updates the search history,
-// sorts the tree, writes the synonym debug log and fills the page's status texts.
+// parts' TIndexImages) the index images on first need (each behind its wait window), warns
+// about excluded words, parses, runs the suggestion step, evaluates into the page's result
+// tree, updates the search history, sorts the tree, writes the synonym debug log and fills
+// the page's status texts.
 #include "results/SearchParts.h"
 #include "results/SearchResultPage.h"
 #include "search/QueryText.h"
