@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
         TSearchCommand Command(Engine.SearchParts());
         Engine.Synonyms().EnsureSynonymsLoaded();
         Command.EnsureWordList(false);
-        Command.EnsureIndexImages(SearchInSentences);
+        Engine.IndexImages().EnsureLoaded(SearchInSentences);
 
         struct TForm {
             const char* Name;

@@ -231,8 +231,8 @@ int main(int argc, char* argv[])
         Engine.Synonyms().EnsureSynonymsLoaded();
         Command.EnsureWordList(true);
         Command.EnsureWordList(false);
-        Command.EnsureIndexImages(SearchInSentences);
-        Command.EnsureIndexImages(SearchInParagraphs);
+        Engine.IndexImages().EnsureLoaded(SearchInSentences);
+        Engine.IndexImages().EnsureLoaded(SearchInParagraphs);
         if (Setup)
             WriteTokens(Engine, WorkDir);
 

@@ -114,7 +114,7 @@ int main(int argc, char** argv)
         TSearchCommand Loader(Engine.SearchParts());
         Engine.Synonyms().EnsureSynonymsLoaded();
         Loader.EnsureWordList(Settings.NODC);
-        Loader.EnsureIndexImages(Settings.SearchMatchType);
+        Engine.IndexImages().EnsureLoaded(Settings.SearchMatchType);
     } catch (const EMMError& E) {
         std::fprintf(stderr, "error: %s\n", qPrintable(E.Message()));
         return 1;

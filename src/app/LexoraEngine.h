@@ -9,6 +9,7 @@
 #include "packages/PackageCatalog.h"
 #include "packages/PackageIndexer.h"
 #include "results/SearchParts.h"
+#include "search/IndexImages.h"
 #include "synonyms/SynonymStore.h"
 #include "text/TextLists.h"
 #include "text/WordIndex.h"
@@ -32,6 +33,7 @@ public:
     TPackageCatalog& Packages() { return FPackages; }
     TMMTree& MMTree() { return FMMTree; }
     TWordIndex& WordIndex() { return FWordIndex; }
+    TIndexImages& IndexImages() { return FIndexImages; }
     TPackageIndexer& Indexer() { return FIndexer; }
 
     // Opens the installation as every front starts it: the packages connected (asking to
@@ -46,7 +48,10 @@ public:
     void LoadWordListSources();
 
     // The parts a search and its result pages use.
-    TSearchParts SearchParts() { return {FAppPath, FUI, FConfig, FPackages, FWordIndex, FSynonyms, FTextLists}; }
+    TSearchParts SearchParts()
+    {
+        return {FAppPath, FUI, FConfig, FPackages, FWordIndex, FSynonyms, FTextLists, FIndexImages};
+    }
 
 private:
     QString FAppPath;
@@ -58,5 +63,6 @@ private:
     TPackageCatalog FPackages;
     TMMTree FMMTree{FPackages};
     TWordIndex FWordIndex;
+    TIndexImages FIndexImages{FAppPath, FUI, FPackages, FWordIndex};
     TPackageIndexer FIndexer{FAppPath, FConfig, FPackages, FWordIndex, FTextLists, FUI};
 };

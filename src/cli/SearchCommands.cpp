@@ -248,8 +248,8 @@ LEXORA_CLI_COMMAND(Units, "units", "units [SEARCH OPTIONS] MMID LIBID FRAGID QUE
     if (!Run.Page || !Run.Completed)
         return 1;
     TIntList Units;
-    EvaluateSearch(*Run.Page->LocalMMSearchData, TSearchIndex::FromCatalog(Context.Engine().Packages()), MMId, LibId,
-                   FragId, Units);
+    EvaluateSearch(Run.Page->Query, Run.Page->Settings, TSearchIndex::FromCatalog(Context.Engine().Packages()), MMId,
+                   LibId, FragId, Units);
     QStringList Texts;
     QJsonArray Json;
     for (int I = 0; I < Units.Count(); ++I) {

@@ -2,6 +2,7 @@
 
 #include "core/ConfigStore.h"
 #include "packages/PackageCatalog.h"
+#include "search/IndexImages.h"
 #include "search/MatchEvaluation.h"
 #include "search/QueryParser.h"
 #include "search/QueryText.h"
@@ -14,7 +15,7 @@ namespace {
 
 class TNoSink : public TSearchHitSink {
 public:
-    void AddSearchResult(TMMSearchData&, int, int, int) override {}
+    void AddSearchResult(int, int, int) override {}
 };
 
 }  // namespace
@@ -33,7 +34,7 @@ std::unique_ptr<TLiveCount> TLiveCount::Prepare(const TSearchParts& AParts, cons
     std::unique_ptr<TLiveCount> Live(new TLiveCount);
     const TPackageCatalog& Catalog = AParts.Packages;
     const bool Sentences = ASettings.SearchMatchType == SearchInSentences;
-    const std::vector<TIndexImageRef>& Images = Sentences ? Catalog.GlobalSMemoryList : Catalog.GlobalPMemoryList;
+    const std::vector<TIndexImageRef>& Images = AParts.IndexImages.Loaded(ASettings.SearchMatchType);
     (Sentences ? Live->FSentences : Live->FParagraphs) = Images;
     bool AnyImage = false;
     for (int I = 0; I < Catalog.GlobalCompiledMMPackIDList.Count(); ++I) {
@@ -49,10 +50,10 @@ std::unique_ptr<TLiveCount> TLiveCount::Prepare(const TSearchParts& AParts, cons
             for (int L = 0; L < Libraries->Count(); ++L)
                 Live->FEnabled[P].push_back(Libraries->IntObject(L) == 1 ? 1 : 0);
 
-    TMMSearchData& Data = Live->FData;
-    Data.SynonymTriggerLevels = ASettings.SynonymTriggerLevels & 63;
-    Data.NODC = ASettings.NODC;
-    Data.SearchMatchType = ASettings.SearchMatchType;
+    TSearchSettings& Settings = Live->FSettings;
+    TParsedQuery& Data = Live->FData;
+    Settings = ASettings;
+    Settings.SynonymTriggerLevels = ASettings.SynonymTriggerLevels & 63;
     Data.CurrentWordList = &WordList;
     const TMMProgramOptionsItem& Options = AParts.Config.GlobalProgramOptionsItem;
     int Depth = 0;
@@ -62,12 +63,12 @@ std::unique_ptr<TLiveCount> TLiveCount::Prepare(const TSearchParts& AParts, cons
     Environment.WordListCounter = &Words.GlobalWordListCounter;
     Environment.DefaultNearSearchValue = Options.DefaultNearSearchValue;
     Environment.SynonymDeepLevelIndex = &Depth;
-    bool Parsed = ParseSearchQuery(Data, Text, Environment);
+    bool Parsed = ParseSearchQuery(Data, Settings, Text, Environment);
     if (!Data.SuggestionsKeywordsListNew.isEmpty()) {
         // The search parses the corrected text again (it is the box text unchanged without
         // AutoSuggest).
         Text = BuildSuggestionStep(Data, ASettings.CaseMode, Options.AutoSuggest, Text).BoxText;
-        Parsed = ParseSearchQuery(Data, Text, Environment);
+        Parsed = ParseSearchQuery(Data, Settings, Text, Environment);
     }
     return Parsed ? std::move(Live) : nullptr;
 }
@@ -85,5 +86,5 @@ int TLiveCount::Count()
         return ALibId >= 0 && static_cast<size_t>(ALibId) < Libraries.size() && Libraries[static_cast<size_t>(ALibId)] != 0;
     };
     TNoSink Sink;
-    return EvaluateSearch(FData, Index, Sink);
+    return EvaluateSearch(FData, FSettings, Index, Sink);
 }

@@ -10,7 +10,8 @@
 // copied, so the window may go on (even reload packages) meanwhile.
 #include "results/SearchCommand.h"
 #include "results/SearchParts.h"
-#include "search/SearchData.h"
+#include "search/ParsedQuery.h"
+#include "search/SearchSettings.h"
 #include "text/IndexFiles.h"
 
 #include <memory>
@@ -28,7 +29,8 @@ public:
 
 private:
     TLiveCount() = default;
-    TMMSearchData FData;
+    TSearchSettings FSettings;
+    TParsedQuery FData;
     TIntList FCompiled;
     std::vector<TIndexImageRef> FSentences;
     std::vector<TIndexImageRef> FParagraphs;

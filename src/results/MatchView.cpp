@@ -6,7 +6,7 @@
 #include "packages/MMTreeModel.h"
 #include "packages/PackageCatalog.h"
 #include "results/SearchResultPage.h"
-#include "search/SearchData.h"
+#include "search/ParsedQuery.h"
 #include "text/TextNormalisation.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 
 namespace {
 
-bool IsHighlightedWord(const QString& AWord, bool ANODC, const TMMSearchData& AData)
+bool IsHighlightedWord(const QString& AWord, bool ANODC, const TParsedQuery& AData)
 {
     if (!AData.CurrentWordList)
         return false;
@@ -51,7 +51,7 @@ QString TitleLine(const TMatchViewEnvironment& AEnv, const TAdvMMSRData& APage, 
     return QStringLiteral("<h1 ") + AEnv.HeadingStyle + QLatin1Char('>') +
            QStringLiteral("Search results for \"%1\"").arg(SearchText) + QStringLiteral(" &ndash; ") + RemedyPart +
            QStringLiteral(" &ndash; ") + LibraryPart + QLatin1Char(' ') +
-           MatchCaption(APage.LocalMMSearchData->SearchMatchType) + QStringLiteral("</h1>");
+           MatchCaption(APage.Settings.SearchMatchType) + QStringLiteral("</h1>");
 }
 
 }  // namespace
@@ -177,7 +177,7 @@ QString FindPrecedingHeading(const QString& AText, qsizetype& AHeadingPos, qsize
     return QString();
 }
 
-QString HighlightWords(const QString& AText, bool ANODC, const TMMSearchData& AData,
+QString HighlightWords(const QString& AText, bool ANODC, const TParsedQuery& AData,
                        const TSimpleSortStringList& AEntityList)
 {
     QString Result;
@@ -242,8 +242,9 @@ QString HighlightWords(const QString& AText, bool ANODC, const TMMSearchData& AD
 QString BuildMatchView(const TMatchViewEnvironment& AEnv, const TAdvMMSRData& APage, const QString& AText,
                        bool AFullView, const TMMTreeNodeData& ANode)
 {
-    const TMMSearchData& Data = *APage.LocalMMSearchData;
-    const QString Marker = Data.SearchMatchType == SearchInSentences ? QStringLiteral("<!--^s") : QStringLiteral("<!--^p");
+    const TSearchSettings& Settings = APage.Settings;
+    const TParsedQuery& Data = APage.Query;
+    const QString Marker = Settings.SearchMatchType == SearchInSentences ? QStringLiteral("<!--^s") : QStringLiteral("<!--^p");
     const qsizetype BodyStart = AText.indexOf(QLatin1String("<body>"));
     if (BodyStart < 0)
         throw EMMError(QStringLiteral("Missing <body> tag"));
@@ -256,7 +257,7 @@ QString BuildMatchView(const TMatchViewEnvironment& AEnv, const TAdvMMSRData& AP
     Page += TitleLine(AEnv, APage, ANode);
 
     if (AFullView) {
-        Page += HighlightWords(AText.mid(B + 1), Data.NODC, Data, AEnv.EntityList);
+        Page += HighlightWords(AText.mid(B + 1), Settings.NODC, Data, AEnv.EntityList);
         return Page;
     }
 
@@ -280,13 +281,13 @@ QString BuildMatchView(const TMatchViewEnvironment& AEnv, const TAdvMMSRData& AP
             AdjustUnitBounds(AText, Start, End, B);
             SearchPos = Start;
             const QString UnitText = EnsureParagraphTags(
-                HighlightWords(AText.mid(Start, std::max<qsizetype>(End - Start + 1, 0)), Data.NODC, Data, AEnv.EntityList));
+                HighlightWords(AText.mid(Start, std::max<qsizetype>(End - Start + 1, 0)), Settings.NODC, Data, AEnv.EntityList));
 
             QString Heading;
-            if (Data.DisplayHeadings) {
+            if (Settings.DisplayHeadings) {
                 if (UnitText.contains(QLatin1String("<!--^h")))
                     continue;
-                Heading = HighlightWords(FindPrecedingHeading(AText, HeadingPos, S0), Data.NODC, Data, AEnv.EntityList);
+                Heading = HighlightWords(FindPrecedingHeading(AText, HeadingPos, S0), Settings.NODC, Data, AEnv.EntityList);
             }
             Page += Heading;
             Page += QStringLiteral("<a href=\"$#") + QString::number(Unit) + QStringLiteral("\"><img src=\"") +

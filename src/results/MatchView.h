@@ -10,7 +10,7 @@
 #include <QString>
 
 struct TAdvMMSRData;
-struct TMMSearchData;
+struct TParsedQuery;
 struct TMMTreeNodeData;
 class TPackageCatalog;
 class TSimpleSortStringList;
@@ -30,8 +30,8 @@ struct TMatchViewEnvironment {
     TUserInterface& UI;                      // "Error locating matching ID: " messages
 };
 
-// The page for hit ANode of APage (its search state gives the match type, NODC, headings
-// and words to highlight; its SearchStr the title). AText: the fragment text with the
+// The page for hit ANode of APage (its settings give the match type, NODC and headings, its
+// query the words to highlight; its SearchStr the title). AText: the fragment text with the
 // byte-order mark and sentence marks blanked. Raises EMMError "Missing <body> tag" /
 // "Missing </body> tag". Negative unit numbers (hidden units) are left out. A unit whose
 // marker is not found is reported and left out.
@@ -42,7 +42,7 @@ QString BuildMatchView(const TMatchViewEnvironment& AEnv, const TAdvMMSRData& AP
 // with a word ID in AData.HighlightWIDList wrapped in the highlight markup. Tags are not
 // looked into; a character reference counts as the character it stands for and is
 // wrapped whole with its word.
-QString HighlightWords(const QString& AText, bool ANODC, const TMMSearchData& AData,
+QString HighlightWords(const QString& AText, bool ANODC, const TParsedQuery& AData,
                        const TSimpleSortStringList& AEntityList);
 
 // Widens the unit [AStart, AEnd] (AStart: its marker) backward over the opening tags and

@@ -5,6 +5,7 @@
 #include "packages/PackageCatalog.h"
 #include "results/SearchCommand.h"
 #include "results/SearchResultPage.h"
+#include "search/IndexImages.h"
 #include "text/TextLists.h"
 
 TMatchViewEnvironment MatchViewEnvironment(const TSearchParts& AParts)
@@ -18,13 +19,11 @@ TMatchViewEnvironment MatchViewEnvironment(const TSearchParts& AParts)
 const TIntList& EnsureHitUnits(const TSearchParts& AParts, TAdvMMSRData& APage, TMMTreeNode& AHit)
 {
     if (!AHit.Data.Owned) {
-        TMMSearchData& Data = *APage.LocalMMSearchData;
-        if (!Data.EvalNode) {
+        if (!APage.Query.EvalNode) {
             AHit.Data.Owned = std::make_unique<TIntList>();
         } else {
-            TSearchCommand Command(AParts);
-            Command.EnsureIndexImages(Data.SearchMatchType);
-            Command.HitUnits(APage, AHit);
+            AParts.IndexImages.EnsureLoaded(APage.Settings.SearchMatchType);
+            TSearchCommand(AParts).HitUnits(APage, AHit);
         }
     }
     return *AHit.Data.Owned;

@@ -49,20 +49,21 @@ void WriteNodeAttributes(QXmlStreamWriter& AXml, const TMMTreeNodeData& AData)
 
 void WritePage(const TSearchParts& AParts, QXmlStreamWriter& AXml, const TAdvMMSRData& APage)
 {
-    const TMMSearchData& Data = *APage.LocalMMSearchData;
+    const TSearchSettings& Settings = APage.Settings;
+    const TParsedQuery& Data = APage.Query;
     AXml.writeStartElement(QStringLiteral("mmstab"));
     AXml.writeAttribute(QStringLiteral("searchstr"), APage.SearchStr);
     AXml.writeAttribute(QStringLiteral("fullview"), APage.FullView ? QStringLiteral("1") : QStringLiteral("0"));
     AXml.writeAttribute(QStringLiteral("triggerlevels"), QString::number(APage.TriggerLevels));
-    AXml.writeAttribute(QStringLiteral("searchmatchtype"), QString::number(Data.SearchMatchType));
-    AXml.writeAttribute(QStringLiteral("nodc"), XmlBoolText(Data.NODC));
-    AXml.writeAttribute(QStringLiteral("sortbyremedy"), XmlBoolText(Data.SortByRemedy));
-    AXml.writeAttribute(QStringLiteral("sortbyrcount"), XmlBoolText(Data.SortByRecordCount));
+    AXml.writeAttribute(QStringLiteral("searchmatchtype"), QString::number(Settings.SearchMatchType));
+    AXml.writeAttribute(QStringLiteral("nodc"), XmlBoolText(Settings.NODC));
+    AXml.writeAttribute(QStringLiteral("sortbyremedy"), XmlBoolText(Settings.SortByRemedy));
+    AXml.writeAttribute(QStringLiteral("sortbyrcount"), XmlBoolText(Settings.SortByRecordCount));
 
     if (Data.HighlightWIDList.Count() > 0) {
         TWordIndex& Words = AParts.WordIndex;
-        const TIntList& Table = Data.NODC ? Words.WordListNODC_ID_Table() : Words.WordListDC_ID_Table();
-        const TSimpleSortStringList& List = Data.NODC ? Words.GlobalWordListNODC : Words.GlobalWordListDC;
+        const TIntList& Table = Settings.NODC ? Words.WordListNODC_ID_Table() : Words.WordListDC_ID_Table();
+        const TSimpleSortStringList& List = Settings.NODC ? Words.GlobalWordListNODC : Words.GlobalWordListDC;
         for (int I = 0; I < Data.HighlightWIDList.Count(); ++I) {
             const int32_t WordID = Data.HighlightWIDList.Values(I);
             const int Entry = WordID >= 0 && WordID < Table.Count() ? Table.Items(WordID) : -1;
@@ -483,16 +484,17 @@ int LoadSearchResults(const TSearchParts& AParts, TSearchResultPages& APages, co
         if (Levels < 0 || Levels > 63)
             Filler.Fail(QStringLiteral("triggerlevels %1 is not a synonym level mask (0 to 63)").arg(Levels));
         Page.TriggerLevels = static_cast<uint8_t>(Levels);
-        TMMSearchData& Data = *Page.LocalMMSearchData;
-        Data.NODC = Filler.Boolean(Attributes, QStringLiteral("nodc"), true);
-        TSearchCommand(AParts).EnsureWordList(Data.NODC);
-        const TSimpleSortStringList& WordList = Data.NODC ? Words.GlobalWordListNODC : Words.GlobalWordListDC;
+        TSearchSettings& Settings = Page.Settings;
+        TParsedQuery& Data = Page.Query;
+        Settings.NODC = Filler.Boolean(Attributes, QStringLiteral("nodc"), true);
+        TSearchCommand(AParts).EnsureWordList(Settings.NODC);
+        const TSimpleSortStringList& WordList = Settings.NODC ? Words.GlobalWordListNODC : Words.GlobalWordListDC;
         Data.CurrentWordList = &WordList;
         Data.HighlightWIDList.Clear();
         Data.HighlightWIDList.SetSorted(false);
-        Data.SearchMatchType = Attributes.hasAttribute(QLatin1String("searchmatchtype"))
-                                   ? Filler.Integer(Attributes, QStringLiteral("searchmatchtype"))
-                                   : SearchInSentences;
+        Settings.SearchMatchType = Attributes.hasAttribute(QLatin1String("searchmatchtype"))
+                                       ? Filler.Integer(Attributes, QStringLiteral("searchmatchtype"))
+                                       : SearchInSentences;
 
         {
             TMMTreeUpdate Update(*Page.SRTree);

@@ -59,7 +59,7 @@ TMMTreeNode* FindChild(const TMMTreeNode& AParent, int AMMId, int ALibId, int AR
 void ResortSearchResults(const TPackageCatalog& ACatalog, TAdvMMSRData& APage, bool AByRemedy)
 {
     TMMTreeModel& Tree = *APage.SRTree;
-    TMMSearchData& Data = *APage.LocalMMSearchData;
+    TSearchSettings& Data = APage.Settings;
     int FocusMMId = -1, FocusLibId = -1, FocusRemId = -1;
     if (APage.FocusedNode) {
         FocusMMId = APage.FocusedNode->Data.MMId;
@@ -73,8 +73,8 @@ void ResortSearchResults(const TPackageCatalog& ACatalog, TAdvMMSRData& APage, b
         return;
 
     Data.SortByRemedy = AByRemedy;
-    TSearchResultTree Shape(ACatalog, Tree);
-    TResultGroupList& Groups = Data.ResultTreeLevel1NodeList;
+    TSearchResultTree Shape(ACatalog, APage);
+    TResultGroupList& Groups = APage.TreeState.ResultTreeLevel1NodeList;
     Groups.Clear();
     Groups.SetSorted(true);
     {
@@ -170,7 +170,7 @@ void ResortSearchResults(const TPackageCatalog& ACatalog, TAdvMMSRData& APage, b
 
 void SetSearchResultOrder(TAdvMMSRData& APage, bool ASortByRecordCount)
 {
-    APage.LocalMMSearchData->SortByRecordCount = ASortByRecordCount;
+    APage.Settings.SortByRecordCount = ASortByRecordCount;
     TSearchResultTree::SortSearchResults(*APage.SRTree, ASortByRecordCount);
 }
 
@@ -190,7 +190,7 @@ void DeleteSearchResultRecord(TAdvMMSRData& APage)
             Next = Sibling(*Deleted, -1);
     }
     if (Deleted->IsTopLevel())
-        ForgetGroup(APage.LocalMMSearchData->ResultTreeLevel1NodeList, Deleted);
+        ForgetGroup(APage.TreeState.ResultTreeLevel1NodeList, Deleted);
     APage.FocusedNode = nullptr;
     APage.SRTree->DeleteNode(Deleted);
     APage.FocusedNode = Next;

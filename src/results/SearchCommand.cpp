@@ -5,45 +5,21 @@
 #include "packages/PackageCatalog.h"
 #include "results/SearchResultTree.h"
 #include "search/ExcludedWordsWarning.h"
-#include "search/IndexPostings.h"
+#include "search/IndexImages.h"
 #include "search/MatchEvaluation.h"
 #include "search/QueryParser.h"
 #include "search/SearchHistory.h"
 #include "search/StoreSynonymLookup.h"
 #include "synonyms/SynonymStore.h"
-#include "text/IndexFiles.h"
 #include "text/TextNormalisation.h"
 #include "text/WordIndex.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLocale>
 
 namespace {
 
 }  // namespace
-
-TSearchSettings TSearchSettings::FromOptions(const TMMProgramOptionsItem& AOptions)
-{
-    TSearchSettings Settings;
-    Settings.CaseMode = AOptions.MMSearchFirstUpper ? CaseModeFirstUpper
-                        : AOptions.MMSearchAllUpper ? CaseModeAllUpper
-                                                    : CaseModeNone;
-    Settings.SearchMatchType = AOptions.MMSearchType >= SearchInSentences && AOptions.MMSearchType <= SearchInWholeText
-                                   ? AOptions.MMSearchType
-                                   : SearchInSentences;
-    const bool Levels[6] = {AOptions.MMSynonyms1, AOptions.MMSynonyms2, AOptions.MMSynonyms3,
-                            AOptions.MMSynonyms4, AOptions.MMSynonyms5, AOptions.MMSynonyms6};
-    Settings.SynonymTriggerLevels = 0;
-    for (int I = 0; I < 6; ++I)
-        if (Levels[I])
-            Settings.SynonymTriggerLevels |= static_cast<uint8_t>(1u << I);
-    Settings.NODC = !AOptions.MMSearchUseDiacritics;
-    Settings.DisplayHeadings = AOptions.MMSearchShowHeadings;
-    Settings.SortByRemedy = AOptions.MMSearchSortByRemedy;
-    Settings.SortByRecordCount = !AOptions.MMSearchSortAlpha;
-    return Settings;
-}
 
 QString GetSynonymLevelSuffix(uint8_t ALevels)
 {
@@ -71,59 +47,13 @@ void TSearchCommand::EnsureWordList(bool ANODC)
     FParts.WordIndex.EnsureWordListLoaded(ANODC, FParts.UI);
 }
 
-void TSearchCommand::EnsureIndexImages(int32_t ASearchMatchType)
-{
-    DropCutImages();
-    TPackageCatalog& Catalog = FParts.Packages;
-    const bool Sentences = ASearchMatchType == SearchInSentences;
-    std::vector<TIndexImageRef>& Images = Sentences ? Catalog.GlobalSMemoryList : Catalog.GlobalPMemoryList;
-    const TSimpleSortStringList* Words = FParts.WordIndex.GlobalWordList;
-    const int32_t MaxWordId = Words ? Words->Count() : 0;
-    for (int I = 0; I < Catalog.GlobalCompiledMMPackIDList.Count(); ++I) {
-        const int MMId = Catalog.GlobalCompiledMMPackIDList.Items(I);
-        if (MMId >= 1 && static_cast<size_t>(MMId) <= Images.size() && Images[static_cast<size_t>(MMId) - 1])
-            continue;
-        TWaitWindowGuard Wait(FParts.UI, QStringLiteral("Please wait while loading indexes..."));
-        const QString FileName = Sentences ? SentenceIndexFileName(FParts.AppPath, MMId)
-                                           : ParagraphIndexFileName(FParts.AppPath, MMId);
-        const TIndexLimits Limits = Catalog.IndexLimits(MMId, MaxWordId);
-        LoadSearchIndexImage(Images, MMId, FileName, Limits, FParts.UI);
-    }
-}
-
-void TSearchCommand::DropCutImages(bool AWaitForChecks)
-{
-    TPackageCatalog& Catalog = FParts.Packages;
-    for (std::vector<TIndexImageRef>* Images : {&Catalog.GlobalSMemoryList, &Catalog.GlobalPMemoryList}) {
-        for (TIndexImageRef& Image : *Images) {
-            if (!Image)
-                continue;
-            const std::shared_ptr<const TIndexPostings> Postings = PostingsOf(Image);
-            if (Image->Faults() > 0 || (Postings && Postings->Faults() > 0)) {
-                FParts.UI.ShowError(QStringLiteral("Index file \"%1\" is damaged: it was cut while it was in use.")
-                                        .arg(Image->FileName()));
-                Image.reset();  // loaded and checked again at the next search
-                continue;
-            }
-            const QString Damage = Image->TakeChecksumFailure(AWaitForChecks);
-            if (!Damage.isEmpty()) {
-                // The saved posting table goes too, so the next load checks the file in full
-                // (and refuses it until the package is indexed again).
-                QFile::remove(TIndexPostings::TableFileName(Image->FileName()));
-                FParts.UI.ShowError(Damage);
-                Image.reset();
-            }
-        }
-    }
-}
-
 const TIntList& TSearchCommand::HitUnits(TAdvMMSRData& APage, TMMTreeNode& AHit)
 {
     if (!AHit.Data.Owned) {
         AHit.Data.Owned = std::make_unique<TIntList>();
-        EvaluateSearch(*APage.LocalMMSearchData, TSearchIndex::FromCatalog(FParts.Packages), AHit.Data.MMId,
+        EvaluateSearch(APage.Query, APage.Settings, TSearchIndex::FromCatalog(FParts.Packages), AHit.Data.MMId,
                        AHit.Data.LibId, AHit.Data.RemId, *AHit.Data.Owned);
-        DropCutImages();
+        FParts.IndexImages.DropCutImages();
     }
     return *AHit.Data.Owned;
 }
@@ -155,24 +85,21 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
             if (Synonyms.DebugSynonyms)
                 Synonyms.GlobalSynonymLog += QStringLiteral("Search term: \"") + ABoxText + QStringLiteral("\"\r\n\r\n");
 
-            TMMSearchData& Data = *Page.LocalMMSearchData;
-            Data.SortByRemedy = ASettings.SortByRemedy;
-            Data.SortByRecordCount = ASettings.SortByRecordCount;
-            Data.SynonymTriggerLevels = ASettings.SynonymTriggerLevels & 63;
-            Data.NODC = ASettings.NODC;
-            Data.DisplayHeadings = ASettings.DisplayHeadings;
-            Data.SearchMatchType = ASettings.SearchMatchType;
-            Page.TriggerLevels = Data.SynonymTriggerLevels;
-            Data.ResultTreeLevel1NodeList.Clear();
+            TSearchSettings& Settings = Page.Settings;
+            TParsedQuery& Data = Page.Query;
+            Settings = ASettings;
+            Settings.SynonymTriggerLevels = ASettings.SynonymTriggerLevels & 63;
+            Page.TriggerLevels = Settings.SynonymTriggerLevels;
+            Page.TreeState.ResultTreeLevel1NodeList.Clear();
             TMMTreeUpdate Update(*Page.SRTree);
 
             Synonyms.EnsureSynonymsLoaded();
-            EnsureWordList(Data.NODC);
+            EnsureWordList(Settings.NODC);
             TWordIndex& Words = FParts.WordIndex;
             Run.ExcludedWords = ExcludedQueryWordList(ABoxText, Words.GlobalExcludeWordList);
             WarnExcludedWords(ABoxText, Words.GlobalExcludeWordList, UI);
             Data.CurrentWordList = Words.GlobalWordList;
-            EnsureIndexImages(Data.SearchMatchType);
+            FParts.IndexImages.EnsureLoaded(Settings.SearchMatchType);
 
             QElapsedTimer Timer;
             Timer.start();
@@ -183,7 +110,7 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
             Environment.DefaultNearSearchValue = Options.DefaultNearSearchValue;
             Environment.SynonymLog = Synonyms.DebugSynonyms ? &Synonyms.GlobalSynonymLog : nullptr;
             Environment.SynonymDeepLevelIndex = &Synonyms.GlobalSynonymDeepLevelIndex;
-            bool Parsed = ParseSearchQuery(Data, ABoxText, Environment);
+            bool Parsed = ParseSearchQuery(Data, Settings, ABoxText, Environment);
 
             if (!Data.SuggestionsKeywordsListNew.isEmpty()) {
                 Run.HasSuggestions = true;
@@ -192,21 +119,21 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
                     OnSearchBalloon(Run.Suggestion.Title, Run.Suggestion.BalloonText);
                 ABoxText = Run.Suggestion.BoxText;
                 UI.ProcessEvents();
-                Parsed = ParseSearchQuery(Data, ABoxText, Environment);
+                Parsed = ParseSearchQuery(Data, Settings, ABoxText, Environment);
                 if (Parsed)
                     Page.SearchStr = ABoxText + GetSynonymLevelSuffix(ASettings.SynonymTriggerLevels);
             }
 
-            TSearchResultTree Tree(FParts.Packages, *Page.SRTree);
+            TSearchResultTree Tree(FParts.Packages, Page);
             if (Parsed) {
                 Tree.CollectHits();
-                Run.Count = EvaluateSearch(Data, TSearchIndex::FromCatalog(FParts.Packages), Tree);
-                Tree.AddCollectedHits(Data);
-                DropCutImages();
+                Run.Count = EvaluateSearch(Data, Settings, TSearchIndex::FromCatalog(FParts.Packages), Tree);
+                Tree.AddCollectedHits();
+                FParts.IndexImages.DropCutImages();
             }
             if (Run.Count > 0)
                 AddToSearchHistory(AHistory, ABoxText, ABoxText, Options.MaxSRHistoryCount);
-            Tree.SortAddedHits(Data.SortByRecordCount);
+            Tree.SortAddedHits(Settings.SortByRecordCount);
             Run.ElapsedMs = Timer.elapsed();
             Run.Completed = true;
         }

@@ -1,13 +1,15 @@
 #pragma once
 // The search command: one full-text search from the search box text and the state of the
 // search tool bar, as one engine operation. It cleans the query and applies the case mode,
-// creates the result page record, loads synonyms, the word list and the index images on
-// first need (each behind its wait window), warns about excluded words, parses, runs the
-// suggestion step, evaluates into the page's result tree, updates the search history,
-// sorts the tree, writes the synonym debug log and fills the page's status texts.
+// creates the result page record, loads synonyms, the word list and (through the search
+// parts' TIndexImages) the index images on first need (each behind its wait window), warns
+// about excluded words, parses, runs the suggestion step, evaluates into the page's result
+// tree, updates the search history, sorts the tree, writes the synonym debug log and fills
+// the page's status texts.
 #include "results/SearchParts.h"
 #include "results/SearchResultPage.h"
 #include "search/QueryText.h"
+#include "search/SearchSettings.h"
 #include "search/SearchSuggestions.h"
 
 #include <QString>
@@ -16,24 +18,7 @@
 #include <functional>
 #include <memory>
 
-struct TMMProgramOptionsItem;
 struct TSearchIndex;
-
-// The search tool bar at the moment of a search. The defaults are the tool bar's design
-// state: first letter upper case, sentences, S1 and S2, headings shown, with diacritics,
-// grouped by remedy, ordered by count.
-struct TSearchSettings {
-    int CaseMode = CaseModeFirstUpper;
-    int32_t SearchMatchType = SearchInSentences;
-    uint8_t SynonymTriggerLevels = 3;  // S1 = 1, S2 = 2, S3 = 4, ... S6 = 32
-    bool NODC = false;                 // search without diacritics (DCButton up)
-    bool DisplayHeadings = true;
-    bool SortByRemedy = true;
-    bool SortByRecordCount = true;
-
-    // The tool bar as the stored options set it at start.
-    static TSearchSettings FromOptions(const TMMProgramOptionsItem& AOptions);
-};
 
 // What one RunSearch did.
 struct TSearchRun {
@@ -66,19 +51,9 @@ public:
     // Loads the word list of the mode (with the excluded words) behind "Please wait while
     // loading word list..." unless it is loaded, and makes it GlobalWordList.
     void EnsureWordList(bool ANODC);
-    // Loads the sentence (sentence scope) or paragraph (other scopes) image of every indexed
-    // package that has none, one wait window "Please wait while loading indexes..." each.
-    // A missing or damaged file is reported by name; that package is not searched.
-    void EnsureIndexImages(int32_t ASearchMatchType);
-
-    // The matched units of one hit of APage (unit-list evaluation), kept in the node's Owned
-    // list; computed once.
+    // The matched units of one hit of APage (unit-list evaluation, on the images loaded for
+    // its scope), kept in the node's Owned list; computed once.
     const TIntList& HitUnits(TAdvMMSRData& APage, TMMTreeNode& AHit);
-    // Reports every loaded image whose file was cut while it was mapped (its hits were left
-    // out), or whose background checksum check found other bytes than were indexed (with
-    // AWaitForChecks, checks still running are waited for), and unloads it, so that the next
-    // search loads and checks it again.
-    void DropCutImages(bool AWaitForChecks = false);
 
 private:
     TSearchParts FParts;

@@ -4,6 +4,7 @@
 #include <QString>
 
 class TConfigStore;
+class TIndexImages;
 class TPackageCatalog;
 class TSynonymStore;
 class TTextLists;
@@ -18,4 +19,5 @@ struct TSearchParts {
     TWordIndex& WordIndex;
     TSynonymStore& Synonyms;
     TTextLists& TextLists;
+    TIndexImages& IndexImages;  // the index images every search and match view asks for
 };

@@ -1,8 +1,12 @@
 #include "results/SearchResultPage.h"
 
 TAdvMMSRData::TAdvMMSRData()
-    : LocalMMSearchData(std::make_unique<TMMSearchData>()), SRTree(std::make_unique<TMMTreeModel>())
+    : SRTree(std::make_unique<TMMTreeModel>())
 {
+    // Until its search sets them: a page read from a result file shows no headings and has
+    // no synonym levels.
+    Settings.SynonymTriggerLevels = 0;
+    Settings.DisplayHeadings = false;
 }
 
 TAdvMMSRData::~TAdvMMSRData() = default;
@@ -13,7 +17,7 @@ std::unique_ptr<TAdvMMSRData> CreateSearchResultPage(const QString& ASearchStr, 
     auto Page = std::make_unique<TAdvMMSRData>();
     Page->SearchStr = ASearchStr;
     Page->FullView = AFullView ? 1 : 0;
-    Page->LocalMMSearchData->SortByRemedy = ASortByRemedy;
-    Page->LocalMMSearchData->SortByRecordCount = ASortByCount;
+    Page->Settings.SortByRemedy = ASortByRemedy;
+    Page->Settings.SortByRecordCount = ASortByCount;
     return Page;
 }

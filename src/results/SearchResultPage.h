@@ -1,9 +1,11 @@
 #pragma once
-// The engine part of one result page: the page caption, its search state, its result tree
-// and the texts of its status bar. The window adds the page, its tool bar and the view of
+// The engine part of one result page: the page caption, the settings and parsed query of its
+// search, its result tree with the groups it is built by, and the texts of its status bar. The window adds the page, its tool bar and the view of
 // SRTree; the result file and the export read and write the same record.
 #include "packages/MMTreeModel.h"
-#include "search/SearchData.h"
+#include "results/ResultTreeState.h"
+#include "search/ParsedQuery.h"
+#include "search/SearchSettings.h"
 
 #include <QString>
 #include <cstdint>
@@ -16,7 +18,10 @@ struct TAdvMMSRData {
     TAdvMMSRData& operator=(const TAdvMMSRData&) = delete;
 
     uint8_t TriggerLevels = 0;                        // synonym level mask of the page's search
-    std::unique_ptr<TMMSearchData> LocalMMSearchData; // the page's search state, owned
+    TSearchSettings Settings;                         // the settings the page's search ran with
+                                                      // (at first: no synonym levels, no headings)
+    TParsedQuery Query;                               // the page's parsed query (no EvalNode: none)
+    TResultTreeState TreeState;                       // SRTree's groups by key
     std::unique_ptr<TMMTreeModel> SRTree;             // the page's result tree, owned
     uint8_t FullView = 0;                             // 1: a selected hit shows the whole text
     QString SearchStr;                                // caption: query + synonym level suffix
@@ -25,7 +30,8 @@ struct TAdvMMSRData {
     TMMTreeNode* FocusedNode = nullptr;               // the tree's focused (and selected) node; the view follows it
 };
 
-// The record of a new page with its empty search state and tree; the search state takes
-// the grouping and order, FullView is 1 when AFullView.
+// The record of a new page with no query and an empty tree; its settings take the grouping
+// and order, and otherwise say sentences, with diacritics, no synonym levels and no headings
+// (all a page read from a result file has); FullView is 1 when AFullView.
 std::unique_ptr<TAdvMMSRData> CreateSearchResultPage(const QString& ASearchStr, bool ASortByRemedy, bool AFullView,
                                                      bool ASortByCount);

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "packages/PackageCatalog.h"
+#include "results/SearchResultPage.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,8 +17,12 @@ int32_t ClampToInt32(int64_t AValue)
 
 }  // namespace
 
-TSearchResultTree::TSearchResultTree(const TPackageCatalog& ACatalog, TMMTreeModel& ATree)
-    : FCatalog(ACatalog), FTree(ATree), FRemedyCount(ACatalog.GlobalRemedyLongNameList.size())
+TSearchResultTree::TSearchResultTree(const TPackageCatalog& ACatalog, TAdvMMSRData& APage)
+    : FCatalog(ACatalog),
+      FTree(*APage.SRTree),
+      FState(APage.TreeState),
+      FSettings(APage.Settings),
+      FRemedyCount(ACatalog.GlobalRemedyLongNameList.size())
 {
 }
 
@@ -128,8 +133,7 @@ TMMTreeNode* TSearchResultTree::MakeGroup(bool AByRemedy, bool ARemedy, int AMMI
     return FTree.AddChild(nullptr, std::move(GroupData));
 }
 
-TMMTreeNode* TSearchResultTree::GroupOf(TMMSearchData& AData, bool AByRemedy, bool ARemedy, int AMMId, int AFragId,
-                                        int ALibId)
+TMMTreeNode* TSearchResultTree::GroupOf(bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId)
 {
     const int32_t Key = GroupKey(AByRemedy, AMMId, AFragId, ALibId);
     TMMTreeNode* Group = FLastGroup && FLastKey == Key ? FLastGroup : nullptr;
@@ -143,7 +147,7 @@ TMMTreeNode* TSearchResultTree::GroupOf(TMMSearchData& AData, bool AByRemedy, bo
             Group = It->second;
     }
     if (!Group)
-        Group = FindOrAddGroup(AData.ResultTreeLevel1NodeList, Key, AByRemedy, ARemedy, AMMId, AFragId, ALibId);
+        Group = FindOrAddGroup(FState.ResultTreeLevel1NodeList, Key, AByRemedy, ARemedy, AMMId, AFragId, ALibId);
     if (ByRemedyId) {
         if (FRemedyGroups.empty())
             FRemedyGroups.resize(static_cast<size_t>(FRemedyCount), nullptr);
@@ -180,32 +184,32 @@ TMMTreeNodeData TSearchResultTree::HitData(bool AByRemedy, bool ARemedy, int AMM
     return Hit;
 }
 
-void TSearchResultTree::AddSearchResult(TMMSearchData& AData, int AMMId, int AFragId, int ALibId)
+void TSearchResultTree::AddSearchResult(int AMMId, int AFragId, int ALibId)
 {
     if (FCollecting) {
         FCollected.push_back({AMMId, AFragId, ALibId});
         return;
     }
-    const bool ByRemedy = AData.SortByRemedy;
+    const bool ByRemedy = FSettings.SortByRemedy;
     const bool Remedy = IsRemedyFragment(AFragId);
-    TMMTreeNode* Group = GroupOf(AData, ByRemedy, Remedy, AMMId, AFragId, ALibId);
+    TMMTreeNode* Group = GroupOf(ByRemedy, Remedy, AMMId, AFragId, ALibId);
     FTree.AddChild(Group, HitData(ByRemedy, Remedy, AMMId, AFragId, ALibId));
 }
 
-void TSearchResultTree::AddCollectedHits(TMMSearchData& AData)
+void TSearchResultTree::AddCollectedHits()
 {
     FCollecting = false;
-    const bool ByRemedy = AData.SortByRemedy;
+    const bool ByRemedy = FSettings.SortByRemedy;
     const size_t Count = FCollected.size();
     // Groups first, in hit order: they are made in the order a hit-by-hit build makes them.
     std::vector<TMMTreeNode*> Groups(Count);
     FListAtEnd = true;
     for (size_t I = 0; I < Count; ++I) {
         const THit& Hit = FCollected[I];
-        Groups[I] = GroupOf(AData, ByRemedy, IsRemedyFragment(Hit.FragId), Hit.MMId, Hit.FragId, Hit.LibId);
+        Groups[I] = GroupOf(ByRemedy, IsRemedyFragment(Hit.FragId), Hit.MMId, Hit.FragId, Hit.LibId);
     }
     FListAtEnd = false;
-    ListNewGroups(AData.ResultTreeLevel1NodeList);
+    ListNewGroups(FState.ResultTreeLevel1NodeList);
     // By remedy a remedy's hits are ordered by library position, their FragOrder: the hits
     // are added bucketed by that position (stable, so equal keys keep hit order), and only
     // the group of non-remedy texts (ordered by title key) can come out of order. By title

@@ -1,6 +1,6 @@
 #pragma once
 // Building and ordering a page's result tree. Each hit (MMId, FragId, LibId) becomes one
-// second-level node under a group found by key in the search's ResultTreeLevel1NodeList:
+// second-level node under a group found by key in the page's ResultTreeLevel1NodeList:
 //
 //   by remedy  group key FragId for a remedy fragment, 0 for any other ("Non-remedy text");
 //              hits are captioned with the library (and the fragment title for non-remedy
@@ -12,6 +12,7 @@
 // Non-remedy hits are keyed (library position - 100000) * 4096 + the fragment's FragOrder,
 // so they precede remedies within a library.
 #include "packages/MMTreeModel.h"
+#include "results/ResultTreeState.h"
 #include "search/MatchEvaluation.h"
 
 #include <QString>
@@ -20,23 +21,26 @@
 #include <vector>
 
 class TPackageCatalog;
+struct TAdvMMSRData;
+struct TSearchSettings;
 
 class TSearchResultTree : public TSearchHitSink {
 public:
     static constexpr const char* NonRemedyCaption = "Non-remedy text";
 
-    TSearchResultTree(const TPackageCatalog& ACatalog, TMMTreeModel& ATree);
+    // Builds APage's tree (SRTree) with its groups (TreeState) in the shape its settings select.
+    TSearchResultTree(const TPackageCatalog& ACatalog, TAdvMMSRData& APage);
 
-    // Adds one hit in the shape that AData.SortByRemedy selects (after CollectHits: keeps it
-    // for AddCollectedHits).
-    void AddSearchResult(TMMSearchData& AData, int AMMId, int AFragId, int ALibId) override;
+    // Adds one hit in the shape that the page's SortByRemedy selects (after CollectHits: keeps
+    // it for AddCollectedHits).
+    void AddSearchResult(int AMMId, int AFragId, int ALibId) override;
 
     // A whole search's hits at once: AddSearchResult only collects them, and AddCollectedHits
     // makes the groups in hit order, then adds the hits in library order (by-remedy shape),
     // so that most groups need no sorting; SortAddedHits then gives the order of
     // SortSearchResults, sorting only the top level and the groups whose hits came unordered.
     void CollectHits() { FCollecting = true; }
-    void AddCollectedHits(TMMSearchData& AData);
+    void AddCollectedHits();
     void SortAddedHits(bool ASortByRecordCount);
 
     // Group key of a hit for the shape.
@@ -69,11 +73,13 @@ private:
 
     const TPackageCatalog& FCatalog;
     TMMTreeModel& FTree;
+    TResultTreeState& FState;
+    const TSearchSettings& FSettings;
     const qsizetype FRemedyCount;  // fragments with a lower id are remedy texts
     mutable TLibraryEntry FLastLibrary;
     // The hit's node data in the shape (ARemedy: the fragment is a remedy text).
     TMMTreeNodeData HitData(bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId) const;
-    TMMTreeNode* GroupOf(TMMSearchData& AData, bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId);
+    TMMTreeNode* GroupOf(bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId);
     // A new group node (not listed).
     TMMTreeNode* MakeGroup(bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId);
     // Lists the groups made while FListAtEnd was set.

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "packages/PackageCatalog.h"
+#include "search/EvaluationScratch.h"
 #include "search/IndexPositions.h"
 #include "search/IndexPostings.h"
 
@@ -16,7 +17,7 @@ namespace {
 // restored, so a unit without query words costs its merge alone.
 class TMatchEvaluator {
 public:
-    explicit TMatchEvaluator(TMMSearchData& AData);
+    TMatchEvaluator(TParsedQuery& AData, int32_t ASearchMatchType, TEvaluationScratch& AScratch);
 
     // AUnit points at a unit's number; its pair count and pairs follow.
     bool UnitMatches(const int32_t* AUnit);
@@ -71,7 +72,8 @@ private:
     }
     static bool HasPositions(const TMatchNode* ANode) { return ANode->Data.Positions && !ANode->Data.Positions->empty(); }
 
-    TMMSearchData& FData;
+    TParsedQuery& FData;
+    TEvaluationScratch& FScratch;
     const int32_t* FWID;
     int FWIDCount;
     int32_t FMinW = 0;
@@ -125,11 +127,12 @@ bool WalkNearPairs(const TPositionList& ALeft, const TPositionList& ARight, cons
     return Found;
 }
 
-TMatchEvaluator::TMatchEvaluator(TMMSearchData& AData)
+TMatchEvaluator::TMatchEvaluator(TParsedQuery& AData, int32_t ASearchMatchType, TEvaluationScratch& AScratch)
     : FData(AData),
+      FScratch(AScratch),
       FWID(AData.WIDList.Data()),
       FWIDCount(std::min<int>(AData.WIDList.Count(), static_cast<int>(AData.MatchWordsList.size()))),
-      FWholeText(AData.SearchMatchType == SearchInWholeText)
+      FWholeText(ASearchMatchType == SearchInWholeText)
 {
     if (FWIDCount > 0) {
         FMinW = FWID[0];
@@ -356,7 +359,7 @@ bool TMatchEvaluator::RecordWordHit(int AIndex, int32_t APosition)
     const int Next = FNextDistinct[AIndex];
     if (FNearChain) {
         for (int K = First; K < Next; ++K)
-            FTermPositions[static_cast<size_t>(FLeafTerm[K])].push_back(APosition + FData.MovingNearValue);
+            FTermPositions[static_cast<size_t>(FLeafTerm[K])].push_back(APosition + FScratch.MovingNearValue);
         return false;
     }
     for (int K = First; K < Next; ++K) {
@@ -364,7 +367,7 @@ bool TMatchEvaluator::RecordWordHit(int AIndex, int32_t APosition)
         if (!Parent)
             continue;
         if (Parent->Data.CollectPositions) {
-            Parent->Data.Positions->push_back(APosition + FData.MovingNearValue);
+            Parent->Data.Positions->push_back(APosition + FScratch.MovingNearValue);
             FPositionsDirty = true;
         } else if (PropagateMatch(Parent)) {
             return true;
@@ -558,7 +561,7 @@ namespace {
 // negated term alone matches by absence) nothing is skipped.
 class TCandidateFilter {
 public:
-    explicit TCandidateFilter(const TMMSearchData& AData)
+    explicit TCandidateFilter(const TParsedQuery& AData)
     {
         if (!AData.EvalNode || AData.WIDList.Count() == 0 || AData.EvalNode->Children.empty())
             return;
@@ -584,7 +587,7 @@ public:
     bool Active() const { return FActive; }
 
     // The candidate record offsets (AUnits: unit offsets) of one image, ascending.
-    void Candidates(const TMMSearchData& AData, const TIndexPostings& APostings, bool AUnits,
+    void Candidates(const TParsedQuery& AData, const TIndexPostings& APostings, bool AUnits,
                     std::vector<uint32_t>& ARecords)
     {
         const auto AnyOf = AUnits ? &TIndexPostings::UnitsWithAnyOf : &TIndexPostings::RecordsWithAnyOf;
@@ -641,7 +644,7 @@ private:
 //   no word of the batch's negated terms anywhere.
 class TPlainQuery {
 public:
-    explicit TPlainQuery(const TMMSearchData& AData)
+    explicit TPlainQuery(const TParsedQuery& AData)
     {
         if (!AData.EvalNode || AData.UsesNearFunction || AData.EvalNode->Children.empty() ||
             !AData.NearValuesNodesList.empty())
@@ -771,12 +774,14 @@ inline const int32_t* NextUnit(const int32_t* AUnit, const int32_t* ARecordEnd)
 
 }  // namespace
 
-int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitSink& ASink)
+int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const TSearchIndex& AIndex,
+                   TSearchHitSink& ASink)
 {
     if (!AIndex.CompiledMMPackIDList)
         return 0;
-    TMatchEvaluator Evaluator(AData);
-    const bool WholeText = AData.SearchMatchType == SearchInWholeText;
+    TEvaluationScratch Scratch;
+    TMatchEvaluator Evaluator(AData, ASettings.SearchMatchType, Scratch);
+    const bool WholeText = ASettings.SearchMatchType == SearchInWholeText;
     TCandidateFilter Filter(AData);
     TPlainQuery Plain(AData);
     std::vector<uint32_t> Candidates;
@@ -785,11 +790,11 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
     int Count = 0;
     for (int P = 0; P < AIndex.CompiledMMPackIDList->Count(); ++P) {
         const int MMId = AIndex.CompiledMMPackIDList->Items(P);
-        const TIndexImageRef* Image = ImageRef(AIndex, MMId, AData.SearchMatchType);
+        const TIndexImageRef* Image = ImageRef(AIndex, MMId, ASettings.SearchMatchType);
         if (!Image)
             continue;
         const TIndexImage& Img = **Image;
-        AData.MovingNearValue = 0;
+        Scratch.MovingNearValue = 0;
         TLibrarySwitch Libraries(AIndex, MMId);
         const int32_t* Data = Img.Data();
         const int32_t* DataEnd = Data + Img.IntCount();
@@ -809,7 +814,7 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
                 return;
             if (WholeText) {
                 Evaluator.ResetEvaluationNodes();
-                AData.MovingNearValue = 0;
+                Scratch.MovingNearValue = 0;
             }
             for (const int32_t* Unit = ARecord + 3; Unit < RecordEnd;) {
                 const int32_t* Next = NextUnit(Unit, RecordEnd);
@@ -820,7 +825,7 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
                     return;
                 }
                 if (WholeText)
-                    AData.MovingNearValue += Unit[1];
+                    Scratch.MovingNearValue += Unit[1];
                 Unit = Next;
             }
             if (Evaluator.RecordEndMatches())
@@ -906,17 +911,17 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
         if (Faults() != FaultsBefore)
             continue;
         for (const auto& [FragId, LibId] : Hits)
-            ASink.AddSearchResult(AData, MMId, FragId, LibId);
+            ASink.AddSearchResult(MMId, FragId, LibId);
         Count += static_cast<int>(Hits.size());
     }
     return Count;
 }
 
-int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, int AMMId, int ALibId, int AFragId,
-                   TIntList& AUnits)
+int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const TSearchIndex& AIndex, int AMMId,
+                   int ALibId, int AFragId, TIntList& AUnits)
 {
     AUnits.Clear();
-    const TIndexImageRef* Image = ImageRef(AIndex, AMMId, AData.SearchMatchType);
+    const TIndexImageRef* Image = ImageRef(AIndex, AMMId, ASettings.SearchMatchType);
     if (!Image)
         return 0;
     const TIndexImage& Img = **Image;
@@ -940,13 +945,14 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, int AMMId, 
     if (!Record)
         return 0;
     const int FaultsBefore = Img.Faults();
-    TMatchEvaluator Evaluator(AData);
-    const bool WholeText = AData.SearchMatchType == SearchInWholeText;
+    TEvaluationScratch Scratch;
+    TMatchEvaluator Evaluator(AData, ASettings.SearchMatchType, Scratch);
+    const bool WholeText = ASettings.SearchMatchType == SearchInWholeText;
     int Count = 0;
     const int32_t* RecordEnd = Record + Record[2] / 4;
     if (WholeText) {
         Evaluator.ResetEvaluationNodes();
-        AData.MovingNearValue = 0;
+        Scratch.MovingNearValue = 0;
     }
     const int32_t* LastUnit = nullptr;
     for (const int32_t* Unit = Record + 3; Unit < RecordEnd;) {
@@ -958,7 +964,7 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, int AMMId, 
             ++Count;
         }
         if (WholeText)
-            AData.MovingNearValue += Unit[1];
+            Scratch.MovingNearValue += Unit[1];
         LastUnit = Unit;
         Unit = Next;
     }

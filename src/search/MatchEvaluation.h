@@ -1,8 +1,9 @@
 #pragma once
-// EvaluateSearch: runs a parsed query (TMMSearchData) over the sentence or paragraph index
-// images of every indexed package. Search mode hands each matching fragment once to a hit
+// EvaluateSearch: runs a parsed query (TParsedQuery) over the sentence or paragraph index
+// images of every indexed package, in the unit of matching of the search's settings. Search mode hands each matching fragment once to a hit
 // sink and returns their number; unit-list mode lists the matching units of one fragment.
-#include "search/SearchData.h"
+#include "search/ParsedQuery.h"
+#include "search/SearchSettings.h"
 #include "text/IndexFiles.h"
 
 #include <functional>
@@ -29,15 +30,16 @@ struct TSearchIndex {
 class TSearchHitSink {
 public:
     virtual ~TSearchHitSink() = default;
-    virtual void AddSearchResult(TMMSearchData& AData, int AMMId, int AFragId, int ALibId) = 0;
+    virtual void AddSearchResult(int AMMId, int AFragId, int ALibId) = 0;
 };
 
 // Search mode: every matching fragment of an enabled library goes to ASink once, at its
 // first matching unit; returns the number of matching fragments.
-int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitSink& ASink);
+int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const TSearchIndex& AIndex,
+                   TSearchHitSink& ASink);
 
 // Unit-list mode: clears AUnits and appends the numbers of the matching units of fragment
 // (ALibId, AFragId) of package AMMId (libraries not consulted); returns their number. In
 // whole-text scope this is the unit at which the query became satisfied.
-int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, int AMMId, int ALibId, int AFragId,
-                   TIntList& AUnits);
+int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const TSearchIndex& AIndex, int AMMId,
+                   int ALibId, int AFragId, TIntList& AUnits);

@@ -115,8 +115,10 @@ TLevelPrefix ParseLevelPrefix(const QString& AKeyword)
     return Result;
 }
 
-TSearchParser::TSearchParser(TMMSearchData& AData, const TSearchEnvironment& AEnvironment)
+TSearchParser::TSearchParser(TParsedQuery& AData, const TSearchSettings& ASettings,
+                             const TSearchEnvironment& AEnvironment)
     : FData(AData),
+      FSettings(ASettings),
       FEnvironment(AEnvironment),
       FDeepLevel(AEnvironment.SynonymDeepLevelIndex ? *AEnvironment.SynonymDeepLevelIndex : FLocalDeepLevel)
 {
@@ -193,7 +195,7 @@ bool TSearchParser::ParseSearchQuery(const QString& AText)
     FData.NegativeMatchNodeList.clear();
     FData.TermNodeList.clear();
     FData.WIDList.Clear();
-    if (FData.NODC)
+    if (FSettings.NODC)
         FoldDiacritics(Text);
 
     FData.EvalNode = NewNode(nullptr, QStringLiteral("Main evaluation node"), 1, false);
@@ -252,11 +254,11 @@ bool TSearchParser::ParseSearchQuery(const QString& AText)
             }
 
             TSynonymStrings Synonyms;
-            const bool Found = ResolveTerm(Synonyms, FData.SynonymTriggerLevels, nullptr, 0, nullptr, false, Term);
+            const bool Found = ResolveTerm(Synonyms, FSettings.SynonymTriggerLevels, nullptr, 0, nullptr, false, Term);
 
             if (!Negated) {
                 FData.TermNodeList.push_back(Term);
-                if (FData.SynonymTriggerLevels != 0)
+                if (FSettings.SynonymTriggerLevels != 0)
                     MultiFound = ResolveMultiWordTriggers();
                 if (!Found && !MultiFound) {
                     AllFound = false;
@@ -291,8 +293,9 @@ void TSearchParser::BuildWordIDList()
         FData.WIDList.Add(Leaf->Data.WordID);
 }
 
-bool ParseSearchQuery(TMMSearchData& AData, const QString& AText, const TSearchEnvironment& AEnvironment)
+bool ParseSearchQuery(TParsedQuery& AData, const TSearchSettings& ASettings, const QString& AText,
+                      const TSearchEnvironment& AEnvironment)
 {
-    TSearchParser Parser(AData, AEnvironment);
+    TSearchParser Parser(AData, ASettings, AEnvironment);
     return Parser.ParseSearchQuery(AText);
 }

@@ -1,21 +1,23 @@
 #pragma once
-// ParseSearchQuery: turns the cleaned query into the evaluation tree of a TMMSearchData,
+// ParseSearchQuery: turns the cleaned query into the evaluation tree of a TParsedQuery,
 // resolving every term against the search's word list (CurrentWordList) and the synonym
-// store, and leaves the sorted word-ID lists that the evaluation needs.
+// store with the search's settings, and leaves the sorted word-ID lists that the
+// evaluation needs.
 //
 // Query language: batches joined by "+" (any batch may match); in a batch, terms separated
 // by blanks that must all occur in one unit; "-" before a term negates it; a level prefix
 // ("[13]fear", "3:fear", "*fear") sets the term's synonym levels; a NEAR keyword made of
 // "/" or "\", digits, "<" and ">" (for example "/3", "/>2", "\") binds the previous term
 // to the next one within a distance.
-#include "search/SearchData.h"
+#include "search/ParsedQuery.h"
+#include "search/SearchSettings.h"
 #include "search/SynonymLookup.h"
 #include "search/WordMatching.h"
 
 #include <QString>
 #include <QStringList>
 
-// What the parser reads besides the search record.
+// What the parser reads besides the query and the settings.
 struct TSearchEnvironment {
     TSynonymLookup* Synonyms = nullptr;         // null: no synonyms
     const TIntList* WordListCounter = nullptr;  // occurrences per word ID, for suggestions
@@ -36,9 +38,10 @@ QString TooManyTermsText(int ACount);
 void CheckQueryLength(const QString& AText);
 
 // Rebuilds AData's tree and lists from AText. True when some batch has all its positive
-// terms found and the query yields at least one word ID (CheckQueryLength first). Reads AData.NODC,
-// AData.SynonymTriggerLevels and AData.CurrentWordList (null: an empty list).
-bool ParseSearchQuery(TMMSearchData& AData, const QString& AText, const TSearchEnvironment& AEnvironment);
+// terms found and the query yields at least one word ID (CheckQueryLength first). Reads
+// AData.CurrentWordList (null: an empty list), ASettings.NODC and ASettings.SynonymTriggerLevels.
+bool ParseSearchQuery(TParsedQuery& AData, const TSearchSettings& ASettings, const QString& AText,
+                      const TSearchEnvironment& AEnvironment);
 
 // A level prefix split off a keyword.
 struct TLevelPrefix {
@@ -61,7 +64,7 @@ bool IsNearOperator(const QString& AKeyword, TNearOperator& AOperator);
 // each can be checked on its own.
 class TSearchParser {
 public:
-    TSearchParser(TMMSearchData& AData, const TSearchEnvironment& AEnvironment);
+    TSearchParser(TParsedQuery& AData, const TSearchSettings& ASettings, const TSearchEnvironment& AEnvironment);
 
     bool ParseSearchQuery(const QString& AText);
 
@@ -99,7 +102,8 @@ private:
     void Log(const QString& AText);
     QString Pad() const;
 
-    TMMSearchData& FData;
+    TParsedQuery& FData;
+    const TSearchSettings& FSettings;
     const TSearchEnvironment& FEnvironment;
     int FLocalDeepLevel = 0;
     int& FDeepLevel;

@@ -1,11 +1,11 @@
 #include "search/SearchSuggestions.h"
 
+#include "search/ParsedQuery.h"
 #include "search/QueryText.h"
-#include "search/SearchData.h"
 
 #include <algorithm>
 
-TSuggestionStep BuildSuggestionStep(TMMSearchData& AData, int ACaseMode, bool AAutoSuggest, const QString& ABoxText)
+TSuggestionStep BuildSuggestionStep(TParsedQuery& AData, int ACaseMode, bool AAutoSuggest, const QString& ABoxText)
 {
     TSuggestionStep Step;
     Step.Title = QString::fromLatin1(ReplacedWordsTitle);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-struct TMMSearchData;
+struct TParsedQuery;
 
 struct TSuggestionStep {
     QString Title;        // "Replaced words" (corrected) or "Did you mean..." (not corrected)
@@ -22,4 +22,4 @@ inline constexpr const char* DidYouMeanTitle = "Did you mean...";
 // Applies ACaseMode to every entry of AData.SuggestionsKeywordsListNew and builds the
 // balloon and the new box text from ABoxText. With AAutoSuggest every " term " of the box
 // text (ignoring case) becomes " suggestion "; without it the box text stays as it is.
-TSuggestionStep BuildSuggestionStep(TMMSearchData& AData, int ACaseMode, bool AAutoSuggest, const QString& ABoxText);
+TSuggestionStep BuildSuggestionStep(TParsedQuery& AData, int ACaseMode, bool AAutoSuggest, const QString& ABoxText);

@@ -55,9 +55,9 @@ bool TSearchParser::ResolveTerm(TSynonymStrings& ASynonyms, int32_t ALevels, con
     TMatchNodeData& Term = ATerm->Data;
     if (!ALinked) {
         ASynonyms.clear();
-        if (!Term.Negated && (FData.SynonymTriggerLevels != 0 || Term.LevelMask != -1) && FEnvironment.Synonyms) {
+        if (!Term.Negated && (FSettings.SynonymTriggerLevels != 0 || Term.LevelMask != -1) && FEnvironment.Synonyms) {
             const int32_t Levels = Term.LevelMask != -1 ? Term.LevelMask : ALevels;
-            FEnvironment.Synonyms->LookupSynonyms(ASynonyms, LookupLevels(Levels), ATargets, 1, FData.NODC, Term.Text);
+            FEnvironment.Synonyms->LookupSynonyms(ASynonyms, LookupLevels(Levels), ATargets, 1, FSettings.NODC, Term.Text);
         }
         if (!ATargets)
             ASynonyms.push_back(TSynonymString{Term.Text, nullptr});
@@ -157,10 +157,10 @@ bool TSearchParser::ResolveMultiWordTriggers()
         TMatchNode* Term = Terms[static_cast<size_t>(I)];
         Phrase = Term->Data.Text + QLatin1Char(' ') + Phrase;
         TSynonymStrings Synonyms;
-        const int32_t Levels = Term->Data.LevelMask != -1 ? Term->Data.LevelMask : FData.SynonymTriggerLevels;
+        const int32_t Levels = Term->Data.LevelMask != -1 ? Term->Data.LevelMask : FSettings.SynonymTriggerLevels;
         if (FEnvironment.Synonyms)
             FEnvironment.Synonyms->LookupSynonyms(Synonyms, LookupLevels(Levels), nullptr,
-                                                  static_cast<int>(Terms.size()) - I, FData.NODC, Phrase);
+                                                  static_cast<int>(Terms.size()) - I, FSettings.NODC, Phrase);
         if (!Synonyms.empty() && ResolveTerm(Synonyms, Levels, nullptr, I + 1, &Terms, true, Term))
             Result = true;
     }
@@ -175,9 +175,9 @@ void TSearchParser::ResolvePartFollow(TMatchNode* AWord, const QString& APhraseT
     const TAdvMMSynonymFollowTrigger& Follow = *APartFollows[static_cast<size_t>(APhrase.PartFollowIndex)];
     int32_t Levels = GetTriggerLevelsFromStr(Follow.FollowTriggerText);
     if (Levels == 63)
-        Levels = FData.SynonymTriggerLevels;
+        Levels = FSettings.SynonymTriggerLevels;
     QString Text = DeleteTriggerLevelInfoFromStr(Follow.FollowTriggerText);
-    if (FData.NODC)
+    if (FSettings.NODC)
         FoldDiacritics(Text);
     if (Text != SimpleLowerCase(AWord->Data.Text))
         return;

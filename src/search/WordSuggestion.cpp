@@ -1,7 +1,7 @@
 #include "search/WordSuggestion.h"
 
 #include "core/EditDistance.h"
-#include "search/SearchData.h"
+#include "search/ParsedQuery.h"
 #include "text/TextNormalisation.h"
 
 QString FindSuggestedWord(const TSortStringList& AWordList, const TIntList* ACounter, const QString& ATerm)
@@ -39,7 +39,7 @@ QString FindSuggestedWord(const TSortStringList& AWordList, const TIntList* ACou
     return BestIndex >= 0 ? AWordList.Strings(BestIndex) : QString();
 }
 
-void FindSuggestion(TMMSearchData& AData, const TIntList* ACounter, const QString& ATerm)
+void FindSuggestion(TParsedQuery& AData, const TIntList* ACounter, const QString& ATerm)
 {
     static const TSimpleSortStringList EmptyList;
     const QString Suggestion = FindSuggestedWord(AData.CurrentWordList ? *AData.CurrentWordList : EmptyList, ACounter, ATerm);

@@ -7,10 +7,10 @@
 
 #include <QString>
 
-struct TMMSearchData;
+struct TParsedQuery;
 
 // The suggested entry of AWordList for ATerm, or an empty string. ACounter (entry ID - 1 =
 // occurrences) counts only when it has exactly one entry per word-list entry.
 QString FindSuggestedWord(const TSortStringList& AWordList, const TIntList* ACounter, const QString& ATerm);
 // Appends ATerm and its suggestion to the search's suggestion lists when one is found.
-void FindSuggestion(TMMSearchData& AData, const TIntList* ACounter, const QString& ATerm);
+void FindSuggestion(TParsedQuery& AData, const TIntList* ACounter, const QString& ATerm);

@@ -40,14 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
     Search->SetPackage(1, Image, Image);
     for (const char* Query : {"w1", "w2 w3 + -w4", "w5 /2 w6", "w7 /> w8 -w9", "w1 w2 w3 w4 w5 w6 w7 w8"}) {
         for (const int32_t Scope : {SearchInSentences, SearchInWholeText}) {
-            TMMSearchData Data;
+            TParsedQuery Data;
             if (!Search->Parse(Data, QString::fromLatin1(Query), Scope))
                 continue;
             TRecordingSink Sink;
-            EvaluateSearch(Data, Search->Index(), Sink);
+            EvaluateSearch(Data, Search->Settings, Search->Index(), Sink);
             TIntList Units;
             for (const THit& Hit : Sink.Hits)
-                EvaluateSearch(Data, Search->Index(), Hit.MMId, Hit.LibId, Hit.FragId, Units);
+                EvaluateSearch(Data, Search->Settings, Search->Index(), Hit.MMId, Hit.LibId, Hit.FragId, Units);
         }
     }
     Search->SetPackage(1, nullptr, nullptr);

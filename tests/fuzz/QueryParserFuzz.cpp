@@ -96,15 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
     Fixture->Depth = 0;
     F.Environment.SynonymLog = Logging ? &Fixture->Log : nullptr;
     F.Environment.DefaultNearSearchValue = Settings >> 6;
-    TMMSearchData Data;
-    Data.NODC = NODC;
-    Data.SynonymTriggerLevels = AData[1] & 63;
+    TParsedQuery Data;
+    F.Settings.NODC = NODC;
+    F.Settings.SynonymTriggerLevels = AData[1] & 63;
     if (F.Parse(Data, Query, Scope)) {
         TRecordingSink Sink;
-        EvaluateSearch(Data, F.Index(), Sink);
+        EvaluateSearch(Data, F.Settings, F.Index(), Sink);
         TIntList Units;
         for (const THit& Hit : Sink.Hits)
-            EvaluateSearch(Data, F.Index(), Hit.MMId, Hit.LibId, Hit.FragId, Units);
+            EvaluateSearch(Data, F.Settings, F.Index(), Hit.MMId, Hit.LibId, Hit.FragId, Units);
     }
     return 0;
 }

@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
         Search.Environment.Synonyms = &Lookup;
         Search.Environment.SynonymLog = &Log;
         Search.Environment.SynonymDeepLevelIndex = &Depth;
-        TMMSearchData Data;
-        Data.SynonymTriggerLevels = 63;
+        TParsedQuery Data;
+        Search.Settings.SynonymTriggerLevels = 63;
         QString Query = Words[0];
         if (Words.size() > 2)
             Query += QLatin1Char(' ') + Words[1] + QStringLiteral(" + ") + Words[2];

@@ -23,7 +23,7 @@ TEST(IndexBitRot, AChecksumMismatchBehindAValidPostingTableIsReportedByName)
     Fixture.Search(QStringLiteral("Fear"));
     Catalog.GlobalSMemoryList.clear();
     Fixture.Search(QStringLiteral("Fear"));
-    TSearchCommand(Engine.SearchParts()).DropCutImages(true);
+    Engine.IndexImages().DropCutImages(true);
     EXPECT_TRUE(Fixture.UI.Errors.isEmpty()) << Fixture.UI.Errors.join("; ").toStdString();
 
     // A position in the first unit changes (3 becomes 259): the structure stays valid. The
@@ -45,7 +45,7 @@ TEST(IndexBitRot, AChecksumMismatchBehindAValidPostingTableIsReportedByName)
 
     Fixture.UI.Errors.clear();
     Fixture.Search(QStringLiteral("Fear"));
-    TSearchCommand(Engine.SearchParts()).DropCutImages(true);
+    Engine.IndexImages().DropCutImages(true);
     const QString Damaged =
         QStringLiteral("Index file \"%1\" is damaged: its checksum differs from the one stored when it was written.").arg(Index);
     EXPECT_EQ(Fixture.UI.Errors, QStringList({Damaged}));

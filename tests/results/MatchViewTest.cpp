@@ -115,7 +115,7 @@ protected:
 
     TTextLists Lists;
     TSimpleSortStringList Words;
-    TMMSearchData Data;
+    TParsedQuery Data;
 };
 
 TEST_F(HighlightWordsTest, WrapsSearchedWordsOutsideTags)

@@ -83,7 +83,7 @@ TEST_F(ResultExportTest, RubricOfAByTitlePageGroupsItByRemedy)
     auto Page = Fixture.Search(QStringLiteral("Fear"), TResultInstallation::ByTitle());
     // Acon has three hits, Arnica and Calc one each.
     EXPECT_EQ(PageRubricText(Fixture.Engine->Packages(), *Page, true), QByteArray("Fear (S12);1;3;2;1;4;1;"));
-    EXPECT_TRUE(Page->LocalMMSearchData->SortByRemedy);
+    EXPECT_TRUE(Page->Settings.SortByRemedy);
     EXPECT_TRUE(Page->SRTree->TopLevelNode(0)->Data.IsRemedy);
 }
 

@@ -75,10 +75,10 @@ TEST_F(ResultFileTest, ByTitlePageRoundTripsWithHiddenUnits)
     EXPECT_EQ(Back.SearchStr, Page.SearchStr);
     EXPECT_EQ(Back.TriggerLevels, 5);
     EXPECT_EQ(Back.FullView, 0);
-    EXPECT_FALSE(Back.LocalMMSearchData->SortByRemedy);
-    EXPECT_FALSE(Back.LocalMMSearchData->SortByRecordCount);
-    EXPECT_FALSE(Back.LocalMMSearchData->NODC);
-    EXPECT_EQ(Back.LocalMMSearchData->HighlightWIDList.Count(), Page.LocalMMSearchData->HighlightWIDList.Count());
+    EXPECT_FALSE(Back.Settings.SortByRemedy);
+    EXPECT_FALSE(Back.Settings.SortByRecordCount);
+    EXPECT_FALSE(Back.Settings.NODC);
+    EXPECT_EQ(Back.Query.HighlightWIDList.Count(), Page.Query.HighlightWIDList.Count());
 
     // Saved again, the page is still by title.
     WriteSearchResults(Fixture.Engine->SearchParts(), {&Back}, Path);
@@ -137,11 +137,10 @@ TEST_F(ResultFileTest, MissingTextsDefaultsAndUnknownWords)
                            "Non-remedy text -1/-1/-1 r0t0",
                            "  Hering: Guiding Symptoms 1/1/500 r0t1 []"}));
     // Without nodc the page searched without diacritics; unknown words are skipped.
-    const TMMSearchData& Data = *ByRemedy.LocalMMSearchData;
-    EXPECT_TRUE(Data.NODC);
-    EXPECT_EQ(Data.CurrentWordList, &Fixture.Engine->WordIndex().GlobalWordListNODC);
-    EXPECT_EQ(Data.HighlightWIDList.Count(), 1);
-    EXPECT_EQ(Data.SearchMatchType, SearchInSentences);
+    EXPECT_TRUE(ByRemedy.Settings.NODC);
+    EXPECT_EQ(ByRemedy.Query.CurrentWordList, &Fixture.Engine->WordIndex().GlobalWordListNODC);
+    EXPECT_EQ(ByRemedy.Query.HighlightWIDList.Count(), 1);
+    EXPECT_EQ(ByRemedy.Settings.SearchMatchType, SearchInSentences);
 
     const TAdvMMSRData& ByTitle = *Loaded.Page(0);
     EXPECT_EQ(TResultInstallation::TreeLines(ByTitle),
@@ -149,7 +148,7 @@ TEST_F(ResultFileTest, MissingTextsDefaultsAndUnknownWords)
                            "  Library title not present in current MM pack -1/7/-1 r0t1 []",
                            "Clarke: Dictionary/Notes: Vol. 1 2/1/-1 r0t0",
                            "  Calcarea carbonica 2/1/4 r1t0 []"}));
-    EXPECT_EQ(ByTitle.LocalMMSearchData->CurrentWordList, &Fixture.Engine->WordIndex().GlobalWordListDC);
+    EXPECT_EQ(ByTitle.Query.CurrentWordList, &Fixture.Engine->WordIndex().GlobalWordListDC);
 }
 
 TEST_F(ResultFileTest, DamagedFilesAreErrorsNamingTheFile)

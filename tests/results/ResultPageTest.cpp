@@ -31,7 +31,7 @@ TEST_F(ResultPageTest, PageLimitClosesTheOldestAndNewestIsFirst)
     EXPECT_EQ(Pages.Page(2)->SearchStr, QStringLiteral("two"));
     EXPECT_EQ(Pages.ActivePage(), &Fourth);
     EXPECT_EQ(Fourth.FullView, 1);
-    EXPECT_FALSE(Fourth.LocalMMSearchData->SortByRemedy);
+    EXPECT_FALSE(Fourth.Settings.SortByRemedy);
 
     // Closing the active page activates the one that takes its place.
     Pages.ClosePage(&Fourth);
@@ -60,7 +60,7 @@ TEST_F(ResultPageTest, RegroupingKeepsTheFocusedHitAndUnitLists)
     EXPECT_EQ(TResultInstallation::TreeLines(*Page), ByTitle);
 
     ResortSearchResults(Catalog(), *Page, true);
-    EXPECT_TRUE(Page->LocalMMSearchData->SortByRemedy);
+    EXPECT_TRUE(Page->Settings.SortByRemedy);
     EXPECT_EQ(TResultInstallation::TreeLines(*Page),
               (QStringList{"Aconitum napellus 1/-1/1 r1t0",
                            "  Boericke: Materia Medica 1/2/1 r0t0",
@@ -92,7 +92,7 @@ TEST_F(ResultPageTest, OrderByCountOrByName)
     };
     EXPECT_EQ(Groups(), (QStringList{"Aconitum napellus", "Non-remedy text", "Arnica montana", "Calcarea carbonica"}));
     SetSearchResultOrder(*Page, false);
-    EXPECT_FALSE(Page->LocalMMSearchData->SortByRecordCount);
+    EXPECT_FALSE(Page->Settings.SortByRecordCount);
     EXPECT_EQ(Groups(), (QStringList{"Non-remedy text", "Aconitum napellus", "Arnica montana", "Calcarea carbonica"}));
 }
 
@@ -111,7 +111,7 @@ TEST_F(ResultPageTest, DeletingMovesTheFocusAndDropsEmptyGroups)
     DeleteSearchResultRecord(*Page);
     EXPECT_EQ(Page->FocusedNode, NextGroup);
     EXPECT_EQ(TResultInstallation::FindHit(*Page, 2, 1, 1), nullptr);
-    EXPECT_EQ(Page->LocalMMSearchData->ResultTreeLevel1NodeList.IndexOf(1 + 2 * TPackageCatalog::FragKeyFactor), -1);
+    EXPECT_EQ(Page->TreeState.ResultTreeLevel1NodeList.IndexOf(1 + 2 * TPackageCatalog::FragKeyFactor), -1);
     // Deleting groups until none is left ends with nothing focused.
     while (Page->FocusedNode)
         DeleteSearchResultRecord(*Page);

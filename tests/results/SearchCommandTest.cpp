@@ -2,6 +2,9 @@
 // first need, suggestions, evaluation into the result tree, history and status texts.
 #include "results/SearchCommandTestSupport.h"
 
+#include "packages/PackageCatalog.h"
+#include "results/ResultDisplay.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -80,14 +83,14 @@ TEST_F(SearchCommandTest, PageRecordTakesTheToolBarState)
     EXPECT_EQ(Page.SearchStr, "Fear Grief (S124)");
     EXPECT_EQ(Page.TriggerLevels, 11);
     EXPECT_EQ(Page.FullView, 1);
-    const TMMSearchData& Data = *Page.LocalMMSearchData;
+    const TSearchSettings& Data = Page.Settings;
     EXPECT_EQ(Data.SynonymTriggerLevels, 11);
     EXPECT_EQ(Data.SearchMatchType, SearchInWholeText);
     EXPECT_FALSE(Data.SortByRemedy);
     EXPECT_FALSE(Data.SortByRecordCount);
     EXPECT_FALSE(Data.DisplayHeadings);
     EXPECT_TRUE(Data.NODC);
-    EXPECT_EQ(Data.CurrentWordList, &S.Engine->WordIndex().GlobalWordListNODC);
+    EXPECT_EQ(Page.Query.CurrentWordList, &S.Engine->WordIndex().GlobalWordListNODC);
     EXPECT_EQ(Run.Count, 1);  // Acon in Boericke holds both words
 }
 
@@ -194,6 +197,35 @@ TEST_F(SearchCommandTest, EachWordListAndImageLoadsOnce)
     EXPECT_EQ(NewWaits(), QStringList{});
     EXPECT_EQ(S.UI.WaitDepth, 0);
     EXPECT_TRUE(S.UI.Errors.isEmpty());
+}
+
+// The match view of a hit asks the same image service as the search: images that went
+// away since the search (a package indexed again) load again on first need, one wait window
+// each, a missing file is reported by name, and an image loaded once is not loaded again.
+TEST_F(SearchCommandTest, HitUnitsLoadTheImagesTheSearchNoLongerHas)
+{
+    S.Open();
+    const TSearchRun Run = S.Search(QStringLiteral("fear"));
+    ASSERT_TRUE(Run.Completed);
+    NewWaits();
+    TPackageCatalog& Catalog = S.Engine->Packages();
+    for (TIndexImageRef& Image : Catalog.GlobalSMemoryList)
+        Image.reset();
+    const QString Missing = SentenceIndexFileName(S.Inst.Path(), 2);
+    ASSERT_TRUE(QFile::remove(Missing));
+
+    TMMTreeNode& Hering = *Run.Page->SRTree->TopLevelNode(0)->Children[1];
+    const TIntList& Units = EnsureHitUnits(S.Engine->SearchParts(), *Run.Page, Hering);
+    ASSERT_EQ(Units.Count(), 1);
+    EXPECT_EQ(Units[0], 1);
+    EXPECT_EQ(NewWaits(), (QStringList{LoadingIndexes, LoadingIndexes}));
+    EXPECT_EQ(S.UI.Errors, QStringList{QStringLiteral("Index file \"%1\" does not exist.").arg(Missing)});
+    EXPECT_TRUE(Catalog.GlobalSMemoryList.at(0));
+
+    TMMTreeNode& Boericke = *Run.Page->SRTree->TopLevelNode(0)->Children[0];
+    EXPECT_EQ(EnsureHitUnits(S.Engine->SearchParts(), *Run.Page, Boericke).Count(), 1);
+    EXPECT_EQ(NewWaits(), QStringList{LoadingIndexes});  // only the missing file is tried again
+    EXPECT_EQ(S.UI.WaitDepth, 0);
 }
 
 TEST_F(SearchCommandTest, MissingOrDamagedIndexLeavesThatPackageOut)

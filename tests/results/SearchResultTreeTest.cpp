@@ -43,15 +43,14 @@ protected:
     std::unique_ptr<TAdvMMSRData> Page(bool AByRemedy, bool AByCount)
     {
         auto Result = CreateSearchResultPage(QStringLiteral("Fear"), AByRemedy, false, AByCount);
-        TSearchResultTree Tree(*Catalog, *Result->SRTree);
-        TMMSearchData& Data = *Result->LocalMMSearchData;
-        Tree.AddSearchResult(Data, 1, 2, 1);    // Bell, Hering
-        Tree.AddSearchResult(Data, 1, 1, 1);    // Acon, Hering
-        Tree.AddSearchResult(Data, 1, 500, 1);  // Preface, Hering
-        Tree.AddSearchResult(Data, 1, 501, 1);  // Introduction, Hering
-        Tree.AddSearchResult(Data, 1, 1, 2);    // Acon, Boericke
-        Tree.AddSearchResult(Data, 2, 3, 1);    // Calc, Clarke
-        Tree.AddSearchResult(Data, 2, 1, 1);    // Acon, Clarke
+        TSearchResultTree Tree(*Catalog, *Result);
+        Tree.AddSearchResult(1, 2, 1);    // Bell, Hering
+        Tree.AddSearchResult(1, 1, 1);    // Acon, Hering
+        Tree.AddSearchResult(1, 500, 1);  // Preface, Hering
+        Tree.AddSearchResult(1, 501, 1);  // Introduction, Hering
+        Tree.AddSearchResult(1, 1, 2);    // Acon, Boericke
+        Tree.AddSearchResult(2, 3, 1);    // Calc, Clarke
+        Tree.AddSearchResult(2, 1, 1);    // Acon, Clarke
         return Result;
     }
 
@@ -96,14 +95,14 @@ TEST_F(SearchResultTreeTest, CollectedHitsGiveTheSortedTreeOfSingleHits)
             TSearchResultTree::SortSearchResults(*Single->SRTree, ByCount);
 
             auto Collected = CreateSearchResultPage(QStringLiteral("Fear"), ByRemedy, false, ByCount);
-            TSearchResultTree Tree(*Catalog, *Collected->SRTree);
-            TMMSearchData& Data = *Collected->LocalMMSearchData;
+            TSearchResultTree Tree(*Catalog, *Collected);
+            const TResultGroupList& Groups = Collected->TreeState.ResultTreeLevel1NodeList;
             Tree.CollectHits();
             for (const auto& [MMId, FragId, LibId] :
                  {std::tuple(1, 2, 1), {1, 1, 1}, {1, 500, 1}, {1, 501, 1}, {1, 1, 2}, {2, 3, 1}, {2, 1, 1}})
-                Tree.AddSearchResult(Data, MMId, FragId, LibId);
+                Tree.AddSearchResult(MMId, FragId, LibId);
             EXPECT_EQ(Collected->SRTree->TopLevelCount(), 0);  // nothing added while collecting
-            Tree.AddCollectedHits(Data);
+            Tree.AddCollectedHits();
             Tree.SortAddedHits(ByCount);
             EXPECT_EQ(Flat(*Collected->SRTree), Flat(*Single->SRTree));
             // The group list (by key, for later look-ups) names the same groups.
@@ -113,8 +112,8 @@ TEST_F(SearchResultTreeTest, CollectedHitsGiveTheSortedTreeOfSingleHits)
                     Result << QString::number(AList.Values(I)) + QLatin1Char(' ') + AList.Objects(I)->Data.Caption;
                 return Result;
             };
-            EXPECT_EQ(Listed(Data.ResultTreeLevel1NodeList), Listed(Single->LocalMMSearchData->ResultTreeLevel1NodeList));
-            EXPECT_TRUE(Data.ResultTreeLevel1NodeList.Sorted());
+            EXPECT_EQ(Listed(Groups), Listed(Single->TreeState.ResultTreeLevel1NodeList));
+            EXPECT_TRUE(Groups.Sorted());
         }
 }
 
@@ -163,7 +162,7 @@ TEST_F(SearchResultTreeTest, ByRemedyGroupsRemediesAndNonRemedyTexts)
     EXPECT_FALSE(Hit.Owned);
 
     // The key list maps each group key to its node.
-    const TResultGroupList& Keys = P->LocalMMSearchData->ResultTreeLevel1NodeList;
+    const TResultGroupList& Keys = P->TreeState.ResultTreeLevel1NodeList;
     ASSERT_EQ(Keys.Count(), 4);
     int Index = 0;
     ASSERT_TRUE(Keys.Find(0, Index));
@@ -200,8 +199,8 @@ TEST_F(SearchResultTreeTest, ByTitleGroupsLibrariesOfEachPackage)
     EXPECT_EQ(Intro.FragOrder, (3 - 100000) * 4096 + 1);
 
     int Index = 0;
-    EXPECT_TRUE(P->LocalMMSearchData->ResultTreeLevel1NodeList.Find(Lib1Key, Index));
-    EXPECT_TRUE(P->LocalMMSearchData->ResultTreeLevel1NodeList.Find(1 + 2 * (1 << 20), Index));
+    EXPECT_TRUE(P->TreeState.ResultTreeLevel1NodeList.Find(Lib1Key, Index));
+    EXPECT_TRUE(P->TreeState.ResultTreeLevel1NodeList.Find(1 + 2 * (1 << 20), Index));
 }
 
 TEST_F(SearchResultTreeTest, SortOrdersByNameOrByCount)

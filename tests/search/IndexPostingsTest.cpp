@@ -145,12 +145,12 @@ TEST(IndexPostingsTest, UnitListOfARepeatedFragmentIsThatOfItsFirstRecord)
                                      .Record(3, 7).Unit(5, "fever").Unit(6, "fever chill")
                                      .Image();
     F.SetPackage(1, Image, Image);
-    TMMSearchData Data;
+    TParsedQuery Data;
     ASSERT_TRUE(F.Parse(Data, "fever"));
     TIntList Units;
-    EXPECT_EQ(EvaluateSearch(Data, F.Index(), 1, 3, 7, Units), 1);
+    EXPECT_EQ(EvaluateSearch(Data, F.Settings, F.Index(), 1, 3, 7, Units), 1);
     EXPECT_EQ(Units[0], 2);
-    EXPECT_EQ(EvaluateSearch(Data, F.Index(), 1, 3, 8, Units), 0);
+    EXPECT_EQ(EvaluateSearch(Data, F.Settings, F.Index(), 1, 3, 8, Units), 0);
 }
 
 // Random texts over a small vocabulary; the reference is the unit-list walk of every
@@ -197,10 +197,10 @@ protected:
         std::vector<std::vector<THit>> Result;
         for (const QString& Query : AQueries) {
             for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText}) {
-                TMMSearchData Data;
+                TParsedQuery Data;
                 TRecordingSink Sink;
                 if (F.Parse(Data, Query, Scope))
-                    EvaluateSearch(Data, AIndex, Sink);
+                    EvaluateSearch(Data, F.Settings, AIndex, Sink);
                 Result.push_back(Sink.Hits);
             }
         }
@@ -240,12 +240,12 @@ protected:
         EXPECT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join("; ").toStdString();
     }
 
-    std::vector<THit> Reference(TMMSearchData& AData)
+    std::vector<THit> Reference(TParsedQuery& AData)
     {
         std::vector<THit> Hits;
         TIntList Units;
         for (const THit& Hit : Fragments)
-            if (EvaluateSearch(AData, F.Index(), Hit.MMId, Hit.LibId, Hit.FragId, Units) > 0)
+            if (EvaluateSearch(AData, F.Settings, F.Index(), Hit.MMId, Hit.LibId, Hit.FragId, Units) > 0)
                 Hits.push_back(Hit);
         return Hits;
     }
@@ -270,11 +270,11 @@ TEST_F(SkippingRecordsTest, EveryQueryClassFindsWhatAFullWalkFinds)
         for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText}) {
             for (const uint8_t Levels : {uint8_t(0), uint8_t(1)}) {
                 SCOPED_TRACE(testing::Message() << Query << " scope " << Scope << " levels " << int(Levels));
-                TMMSearchData Data;
-                Data.SynonymTriggerLevels = Levels;
+                TParsedQuery Data;
+                F.Settings.SynonymTriggerLevels = Levels;
                 TRecordingSink Sink;
                 if (F.Parse(Data, QString::fromUtf8(Query), Scope))
-                    EvaluateSearch(Data, F.Index(), Sink);
+                    EvaluateSearch(Data, F.Settings, F.Index(), Sink);
                 const std::vector<THit> Expected = Reference(Data);
                 EXPECT_EQ(Sink.Hits, Expected);
                 Matched += Expected.empty() ? 0 : 1;
@@ -302,11 +302,11 @@ TEST_F(SkippingRecordsTest, PlainQueriesFromPostingsFindWhatAFullWalkFinds)
         const QString Query = Batches.join(QStringLiteral(" + "));
         for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText}) {
             SCOPED_TRACE(testing::Message() << Query.toStdString() << " scope " << Scope);
-            TMMSearchData Data;
+            TParsedQuery Data;
             TRecordingSink Sink;
             if (!F.Parse(Data, Query, Scope))
                 continue;  // no query word in the word list: nothing is searched
-            EvaluateSearch(Data, F.Index(), Sink);
+            EvaluateSearch(Data, F.Settings, F.Index(), Sink);
             const std::vector<THit> Expected = Reference(Data);
             EXPECT_EQ(Sink.Hits, Expected);
             Matched += Expected.empty() ? 0 : 1;
@@ -578,10 +578,10 @@ TEST_F(SkippingRecordsTest, GarbageOffsetsInASavedTableStayInsideTheImage)
     const auto Hits = SearchAll(Loaded.Index(), {"fever", "fever chill", "fever -chill", "-chill", "Hea", "fever /1 chill"});
     EXPECT_EQ(Hits.size(), 18u);
     TIntList Units;
-    TMMSearchData Data;
+    TParsedQuery Data;
     ASSERT_TRUE(F.Parse(Data, "fever", SearchInWholeText));
     for (const THit& Hit : Fragments)
-        EvaluateSearch(Data, Loaded.Index(), Hit.MMId, Hit.LibId, Hit.FragId, Units);
+        EvaluateSearch(Data, F.Settings, Loaded.Index(), Hit.MMId, Hit.LibId, Hit.FragId, Units);
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ TEST_F(MatchEvaluationTest, SentenceParagraphAndWholeTextScope)
     EXPECT_EQ(F.Frags("fever chill", SearchInWholeText), TFrags({1, 2}));
 
     // Fragment 2 is counted once although two of its sentences match; the unit list names both.
-    TMMSearchData Data;
+    TParsedQuery Data;
     ASSERT_TRUE(F.Parse(Data, "fever chill"));
     TIntList Units;
-    EXPECT_EQ(EvaluateSearch(Data, F.Index(), 1, 1, 2, Units), 2);
+    EXPECT_EQ(EvaluateSearch(Data, F.Settings, F.Index(), 1, 1, 2, Units), 2);
     ASSERT_EQ(Units.Count(), 2);
     EXPECT_EQ(Units[0], 1);
     EXPECT_EQ(Units[1], 2);
@@ -164,12 +164,12 @@ TEST_F(MatchEvaluationTest, NegatedWordAnywhereExcludesTheWholeText)
     EXPECT_EQ(F.Frags("-chill", SearchInWholeText), TFrags({3}));
     EXPECT_EQ(F.Frags("fever -chill + cough -fever", SearchInWholeText), TFrags({3, 4}));
     EXPECT_EQ(F.Frags("fever -chill", SearchInParagraphs), TFrags({1, 2, 3}));
-    TMMSearchData Data;
+    TParsedQuery Data;
     ASSERT_TRUE(F.Parse(Data, "fever -chill", SearchInWholeText));
     TIntList Units;
-    EXPECT_EQ(EvaluateSearch(Data, F.Index(), 1, 1, 3, Units), 1);
+    EXPECT_EQ(EvaluateSearch(Data, F.Settings, F.Index(), 1, 1, 3, Units), 1);
     EXPECT_EQ(Units[0], 2);
-    EXPECT_EQ(EvaluateSearch(Data, F.Index(), 1, 1, 1, Units), 0);
+    EXPECT_EQ(EvaluateSearch(Data, F.Settings, F.Index(), 1, 1, 1, Units), 0);
 }
 
 TEST_F(MatchEvaluationTest, NegatedNearTerms)
@@ -185,7 +185,7 @@ TEST_F(MatchEvaluationTest, NegatedNearTerms)
     EXPECT_EQ(F.Frags("-fear /5 anxiety"), TFrags({1, 4}));
     EXPECT_EQ(F.Frags("fear /5 -anxiety"), TFrags({4, 5}));
 
-    TMMSearchData Data;
+    TParsedQuery Data;
     F.Parse(Data, "-fear /5 anxiety");
     EXPECT_TRUE(Data.NegativeMatchNodeList.empty());
 }
@@ -280,10 +280,10 @@ TEST_F(MatchEvaluationTest, NegatedNearInWholeTextIsDecidedOverTheWholeText)
     EXPECT_EQ(F.Frags("fever /1 -cough", SearchInWholeText), TFrags());
     EXPECT_EQ(F.Frags("cough /1 -fever", SearchInWholeText), TFrags());
     EXPECT_EQ(F.Frags("fever /1 -cough", SearchInParagraphs), TFrags({1}));
-    TMMSearchData Data;
+    TParsedQuery Data;
     ASSERT_TRUE(F.Parse(Data, "fever /3 -thirst", SearchInWholeText));
     TIntList Units;
-    EXPECT_EQ(EvaluateSearch(Data, F.Index(), 1, 1, 1, Units), 0);
+    EXPECT_EQ(EvaluateSearch(Data, F.Settings, F.Index(), 1, 1, 1, Units), 0);
 }
 
 TEST_F(MatchEvaluationTest, DisabledLibrariesAndMissingImages)
@@ -296,17 +296,17 @@ TEST_F(MatchEvaluationTest, DisabledLibrariesAndMissingImages)
     TSearchIndex Index = F.Index();
     Index.LibraryEnabled = [](int AMMId, int ALibId) { return !(AMMId == 1 && ALibId == 2); };
 
-    TMMSearchData Data;
+    TParsedQuery Data;
     ASSERT_TRUE(F.Parse(Data, "fever"));
     TRecordingSink Sink;
-    EXPECT_EQ(EvaluateSearch(Data, Index, Sink), 2);
+    EXPECT_EQ(EvaluateSearch(Data, F.Settings, Index, Sink), 2);
     EXPECT_EQ(Sink.Hits, (std::vector<THit>{{1, 1, 1}, {3, 1, 7}}));
 
     // The unit list of a fragment of a disabled library is still computed.
     TIntList Units;
-    EXPECT_EQ(EvaluateSearch(Data, Index, 1, 2, 2, Units), 1);
+    EXPECT_EQ(EvaluateSearch(Data, F.Settings, Index, 1, 2, 2, Units), 1);
     EXPECT_EQ(Units[0], 4);
-    EXPECT_EQ(EvaluateSearch(Data, Index, 2, 1, 1, Units), 0);
+    EXPECT_EQ(EvaluateSearch(Data, F.Settings, Index, 2, 1, 1, Units), 0);
 }
 
 TEST_F(MatchEvaluationTest, UnitListInWholeTextNamesTheUnitThatCompletedTheQuery)
@@ -315,10 +315,10 @@ TEST_F(MatchEvaluationTest, UnitListInWholeTextNamesTheUnitThatCompletedTheQuery
                      .Record(1, 1).Unit(1, "fever").Unit(2, "thirst").Unit(3, "chill").Unit(4, "chill fever")
                      .Image();
     F.SetPackage(1, Image, Image);
-    TMMSearchData Data;
+    TParsedQuery Data;
     ASSERT_TRUE(F.Parse(Data, "fever chill", SearchInWholeText));
     TIntList Units;
-    EXPECT_EQ(EvaluateSearch(Data, F.Index(), 1, 1, 1, Units), 1);
+    EXPECT_EQ(EvaluateSearch(Data, F.Settings, F.Index(), 1, 1, 1, Units), 1);
     EXPECT_EQ(Units[0], 3);
 }
 

@@ -25,7 +25,7 @@ protected:
     // The term nodes of batch ABatch.
     const TMatchNodeList& Terms(int ABatch = 0) const { return Data.EvalNode->Children.at(static_cast<size_t>(ABatch))->Children; }
     TSearchFixture F;
-    TMMSearchData Data;
+    TParsedQuery Data;
 };
 
 TEST_F(QueryParserTest, BatchesTermsAndIgnoredKeywords)
@@ -144,7 +144,7 @@ TEST_F(QueryParserTest, UnmatchedTermsGetSuggestions)
 TEST_F(QueryParserTest, NoDiacriticsFoldsTheQuery)
 {
     FillWordList(F.WordList, {"cafe", "cafe"});  // the NODC list of café (1) and cafe (2)
-    Data.NODC = true;
+    F.Settings.NODC = true;
     EXPECT_TRUE(F.Parse(Data, QString::fromUtf8("CAFÉ")));
     ASSERT_EQ(Data.WIDList.Count(), 2);
     EXPECT_EQ(Data.WIDList[0], 1);
@@ -165,7 +165,7 @@ TEST_F(QueryParserTest, HostileQueriesGiveAResult)
                                  Long,     QString(10000, QLatin1Char('/')), QString(5000, QLatin1Char('-')) + "fear"};
     for (const QString& Query : Queries) {
         for (int32_t Scope : {SearchInSentences, SearchInWholeText}) {
-            TMMSearchData Data;
+            TParsedQuery Data;
             TRecordingSink Sink;
             const QString Cleaned = CleanSearchQuery(Query);
             if (CountQueryTerms(Cleaned) > MaxQueryTerms) {
@@ -173,7 +173,7 @@ TEST_F(QueryParserTest, HostileQueriesGiveAResult)
                 continue;
             }
             if (F.Parse(Data, Cleaned, Scope))
-                EvaluateSearch(Data, F.Index(), Sink);
+                EvaluateSearch(Data, F.Settings, F.Index(), Sink);
             EXPECT_LE(Sink.Hits.size(), 1u);
         }
     }
@@ -201,7 +201,7 @@ TEST_F(QueryParserTest, MultiWordLookupsStopAtTheLongestTrigger)
     QStringList Words;
     for (int I = 0; I < 200; ++I)
         Words << (I % 2 ? QStringLiteral("fear") : QStringLiteral("grief"));
-    Data.SynonymTriggerLevels = 63;
+    F.Settings.SynonymTriggerLevels = 63;
     ASSERT_TRUE(F.Parse(Data, Words.join(QLatin1Char(' '))));
     F.Environment.Synonyms = nullptr;
     ASSERT_FALSE(Lookup.WordCounts.empty());

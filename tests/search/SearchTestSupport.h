@@ -82,7 +82,7 @@ struct THit {
 class TRecordingSink : public TSearchHitSink {
 public:
     std::vector<THit> Hits;
-    void AddSearchResult(TMMSearchData&, int AMMId, int AFragId, int ALibId) override
+    void AddSearchResult(int AMMId, int AFragId, int ALibId) override
     {
         Hits.push_back({AMMId, ALibId, AFragId});
     }
@@ -95,7 +95,16 @@ struct TSearchFixture {
     std::vector<TIndexImageRef> Sentences;
     std::vector<TIndexImageRef> Paragraphs;
     TSearchEnvironment Environment;
+    // The settings of every Parse and Evaluate: with diacritics, no synonym levels; the scope
+    // is set by Parse.
+    TSearchSettings Settings = NoSynonymLevels();
 
+    static TSearchSettings NoSynonymLevels()
+    {
+        TSearchSettings Result;
+        Result.SynonymTriggerLevels = 0;
+        return Result;
+    }
     void SetPackage(int AMMId, TIndexImageRef ASentences, TIndexImageRef AParagraphs)
     {
         if (Sentences.size() < static_cast<size_t>(AMMId)) {
@@ -115,20 +124,20 @@ struct TSearchFixture {
         Result.ParagraphImages = &Paragraphs;
         return Result;
     }
-    // Parses AQuery for AData (word list, scope set here) and returns the parse result.
-    bool Parse(TMMSearchData& AData, const QString& AQuery, int32_t AScope = SearchInSentences)
+    // Parses AQuery for AData (word list and Settings' scope set here) and returns the parse result.
+    bool Parse(TParsedQuery& AData, const QString& AQuery, int32_t AScope = SearchInSentences)
     {
         AData.CurrentWordList = &WordList;
-        AData.SearchMatchType = AScope;
-        return ParseSearchQuery(AData, AQuery, Environment);
+        Settings.SearchMatchType = AScope;
+        return ParseSearchQuery(AData, Settings, AQuery, Environment);
     }
     // Parses and evaluates in search mode; the hits in order.
     std::vector<THit> Search(const QString& AQuery, int32_t AScope = SearchInSentences)
     {
-        TMMSearchData Data;
+        TParsedQuery Data;
         TRecordingSink Sink;
         if (Parse(Data, AQuery, AScope))
-            EvaluateSearch(Data, Index(), Sink);
+            EvaluateSearch(Data, Settings, Index(), Sink);
         return Sink.Hits;
     }
     // The FragIds found, in order.

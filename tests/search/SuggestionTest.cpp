@@ -1,5 +1,5 @@
 // Suggestions for unmatched terms and the texts of the suggestion step.
-#include "search/SearchData.h"
+#include "search/ParsedQuery.h"
 #include "search/SearchSuggestions.h"
 #include "search/SearchTestSupport.h"
 #include "search/WordSuggestion.h"
@@ -47,7 +47,7 @@ TEST(FindSuggestionTest, AppendsTheTermAsWrittenAndItsSuggestion)
 {
     TSimpleSortStringList List;
     FillWordList(List, {"headache"});
-    TMMSearchData Data;
+    TParsedQuery Data;
     Data.CurrentWordList = &List;
     FindSuggestion(Data, nullptr, QStringLiteral("Headahce"));
     FindSuggestion(Data, nullptr, QStringLiteral("Xyz"));
@@ -57,7 +57,7 @@ TEST(FindSuggestionTest, AppendsTheTermAsWrittenAndItsSuggestion)
 
 TEST(BuildSuggestionStepTest, AutomaticCorrectionReplacesTheTermInTheCaseMode)
 {
-    TMMSearchData Data;
+    TParsedQuery Data;
     Data.SuggestionsKeywordsListOrig = {"Headahce"};
     Data.SuggestionsKeywordsListNew = {"headache"};
     const TSuggestionStep Step = BuildSuggestionStep(Data, 1, true, QStringLiteral("Headahce Fever"));
@@ -71,7 +71,7 @@ TEST(BuildSuggestionStepTest, AutomaticCorrectionReplacesTheTermInTheCaseMode)
 
 TEST(BuildSuggestionStepTest, WithoutCorrectionTheBoxTextStays)
 {
-    TMMSearchData Data;
+    TParsedQuery Data;
     Data.SuggestionsKeywordsListOrig = {"headahce", "fevr"};
     Data.SuggestionsKeywordsListNew = {"headache", "fever"};
     // Case is ignored when the terms are found in the box text.

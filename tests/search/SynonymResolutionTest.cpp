@@ -32,12 +32,12 @@ protected:
     }
     std::vector<int> Frags(const QString& AQuery, uint8_t ALevels)
     {
-        TMMSearchData Data;
-        Data.SynonymTriggerLevels = ALevels;
+        TParsedQuery Data;
+        F.Settings.SynonymTriggerLevels = ALevels;
         TRecordingSink Sink;
         std::vector<int> Result;
         if (F.Parse(Data, AQuery))
-            EvaluateSearch(Data, F.Index(), Sink);
+            EvaluateSearch(Data, F.Settings, F.Index(), Sink);
         for (const THit& Hit : Sink.Hits)
             Result.push_back(Hit.FragId);
         return Result;
@@ -57,8 +57,8 @@ TEST_F(SynonymResolutionTest, WordsAndPhrases)
     EXPECT_EQ(Frags("*fear", 3), TFrags());
     EXPECT_EQ(Frags("-fear", 3), TFrags({1, 2, 3, 4, 5, 6}));
 
-    TMMSearchData Data;
-    Data.SynonymTriggerLevels = 3;
+    TParsedQuery Data;
+    F.Settings.SynonymTriggerLevels = 3;
     ASSERT_TRUE(F.Parse(Data, "fear"));
     const TMatchNode* Term = Data.EvalNode->Children[0]->Children[0];
     EXPECT_TRUE(Term->Data.HasPhrase);
@@ -80,8 +80,8 @@ TEST_F(SynonymResolutionTest, MultiWordTriggerLinksTheFollowingTerm)
     EXPECT_EQ(Frags("sore throat", 0), TFrags());
     EXPECT_TRUE(Log.contains(QStringLiteral(" resolving term:\"throat\"")));
 
-    TMMSearchData Data;
-    Data.SynonymTriggerLevels = 1;
+    TParsedQuery Data;
+    F.Settings.SynonymTriggerLevels = 1;
     ASSERT_TRUE(F.Parse(Data, "sore throat"));
     const TMatchNode* Sore = Data.EvalNode->Children[0]->Children[0];
     const TMatchNode* Group = Sore->Children.at(1);
@@ -110,8 +110,8 @@ TEST(SynonymPartFollowTest, PartFollowsResolveOneLevelDeep)
     F.Environment.SynonymLog = &Log;
     F.Environment.SynonymDeepLevelIndex = &Depth;
 
-    TMMSearchData Data;
-    Data.SynonymTriggerLevels = 63;
+    TParsedQuery Data;
+    F.Settings.SynonymTriggerLevels = 63;
     ASSERT_TRUE(F.Parse(Data, "fear"));
     EXPECT_EQ(Depth, 0);
     EXPECT_TRUE(Log.contains(QStringLiteral("resolving term:\"panic attack\", part \"panic\""))) << Log.toStdString();

@@ -238,7 +238,7 @@ TEST_F(SearchWindow, MenusMirrorTheButtons)
     Search(QStringLiteral("fear"));
     EXPECT_EQ(Control<QComboBox>(*Form, "MMSearchEdit")->currentText(), "fear");
     EXPECT_EQ(Pager()->tabText(1), "fear (S134)");
-    const TMMSearchData& Data = *Page()->Record().LocalMMSearchData;
+    const TSearchSettings& Data = Page()->Record().Settings;
     EXPECT_EQ(Data.SearchMatchType, SearchInParagraphs);
     EXPECT_EQ(Data.SynonymTriggerLevels, 13);
     EXPECT_FALSE(Data.SortByRemedy);

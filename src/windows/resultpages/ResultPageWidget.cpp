@@ -145,7 +145,7 @@ void TResultPageWidget::ShowStatus()
 
 void TResultPageWidget::ShowSortButtons()
 {
-    const TMMSearchData& Data = *FRecord.LocalMMSearchData;
+    const TSearchSettings& Data = FRecord.Settings;
     SortRemedyButton->setChecked(Data.SortByRemedy);
     SortAuthorButton->setChecked(!Data.SortByRemedy);
     SRAlphaButton->setChecked(!Data.SortByRecordCount);

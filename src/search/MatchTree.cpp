@@ -1,4 +1,4 @@
-#include "search/SearchData.h"
+#include "search/MatchTree.h"
 
 TMatchNode* TMatchTree::AddChild(TMatchNode* AParent)
 {
@@ -13,9 +13,4 @@ void TMatchTree::Clear()
 {
     FRoots.clear();
     FNodes.clear();
-}
-
-TMMSearchData::TMMSearchData()
-{
-    ResultTreeLevel1NodeList.SetSorted(true);
 }
