@@ -42,10 +42,14 @@ QStringList ToolBarLines(const QToolBar& ABar)
         QString Caption;
         QString Hint;
         QWidget* Widget = ABar.widgetForAction(Action);
-        if (qobject_cast<QComboBox*>(Widget)) {
+        // The search box may sit in a panel of its own (with the live count under it).
+        QComboBox* Box = qobject_cast<QComboBox*>(Widget);
+        if (!Box && Widget)
+            Box = Widget->findChild<QComboBox*>();
+        if (Box) {
             Caption = QStringLiteral("[box]");
-            Hint = Widget->toolTip();
-            EXPECT_EQ(Widget->statusTip(), Hint);
+            Hint = Box->toolTip();
+            EXPECT_EQ(Box->statusTip(), Hint);
         } else if (Widget && !qobject_cast<QToolButton*>(Widget)) {
             Caption = QLatin1Char('[') + Widget->objectName() + QLatin1Char(']');  // other controls by name
             Hint = Widget->toolTip();
