@@ -7,11 +7,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstring>
 #include <gcrypt.h>
 #include <mutex>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +49,35 @@ uint32_t Crc32Of(const char* ABytes, size_t ASize)
     return (uint32_t(Digest[0]) << 24) | (uint32_t(Digest[1]) << 16) | (uint32_t(Digest[2]) << 8) | Digest[3];
 }
 
+// Crc32Of in slices, giving up (false) as soon as AStop is set.
+bool StoppableCrc32Of(const char* ABytes, size_t ASize, const std::atomic<bool>& AStop, uint32_t& ACrc)
+{
+    static std::once_flag Once;
+    std::call_once(Once, [] { gcry_check_version(nullptr); });
+    gcry_md_hd_t Hash = nullptr;
+    if (gcry_md_open(&Hash, GCRY_MD_CRC32, 0) != 0)
+        return false;
+    constexpr size_t Slice = size_t(4) << 20;
+    for (size_t At = 0; At < ASize; At += Slice) {
+        if (AStop.load(std::memory_order_relaxed)) {
+            gcry_md_close(Hash);
+            return false;
+        }
+        gcry_md_write(Hash, ABytes + At, std::min(Slice, ASize - At));
+    }
+    const unsigned char* Digest = gcry_md_read(Hash, GCRY_MD_CRC32);
+    ACrc = (uint32_t(Digest[0]) << 24) | (uint32_t(Digest[1]) << 16) | (uint32_t(Digest[2]) << 8) | Digest[3];
+    gcry_md_close(Hash);
+    return true;
+}
+
+// A background check yields to the threads that answer the user: it runs at the lowest
+// priority (on Linux a thread's nice value is its own).
+void LowerThisThreadsPriority()
+{
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+}
+
 }  // namespace
 
 QString SentenceIndexFileName(const QString& AAppPath, int AMMId)
@@ -67,7 +100,11 @@ void RaiseDamagedIndex(const QString& AFileName, const QString& AWhy)
     throw EFileError(QStringLiteral("Index file \"%1\" is damaged: %2.").arg(AFileName, AWhy));
 }
 
-TIndexImage::~TIndexImage() = default;
+TIndexImage::~TIndexImage()
+{
+    // Nobody takes the verdict of a check still running once the image goes: stop it.
+    FStopCheck = true;
+}
 
 std::shared_ptr<TIndexImage> TIndexImage::Open(const QString& AFileName, bool AMap)
 {
@@ -186,6 +223,11 @@ uint32_t TIndexImage::Crc32() const
 
 void TIndexImage::CheckChecksum() const
 {
+    CheckChecksumUnless(nullptr);
+}
+
+void TIndexImage::CheckChecksumUnless(const std::atomic<bool>* AStop) const
+{
     QFile File(IndexChecksumFileName(FFileName));
     if (!File.exists())
         return;
@@ -200,7 +242,12 @@ void TIndexImage::CheckChecksum() const
     std::memcpy(&Crc, Bytes.constData() + 16, 4);
     if (Size != qint64(FCount) * 4)
         RaiseDamagedIndex(FFileName, QStringLiteral("it has %1 bytes, %2 when it was written").arg(qint64(FCount) * 4).arg(Size));
-    if (Crc32() != Crc)
+    uint32_t Actual = 0;
+    if (!AStop)
+        Actual = Crc32();
+    else if (!StoppableCrc32Of(reinterpret_cast<const char*>(FData), static_cast<size_t>(FCount) * 4, *AStop, Actual))
+        return;
+    if (Actual != Crc)
         RaiseDamagedIndex(FFileName, QStringLiteral("its checksum differs from the one stored when it was written"));
 }
 
@@ -209,8 +256,9 @@ void TIndexImage::StartChecksumCheck()
     if (FChecksumCheck.valid())
         return;
     FChecksumCheck = std::async(std::launch::async, [this]() -> QString {
+        LowerThisThreadsPriority();
         try {
-            CheckChecksum();
+            CheckChecksumUnless(&FStopCheck);
         } catch (const EMMError& E) {
             return E.Message();
         }
