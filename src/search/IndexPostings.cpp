@@ -295,6 +295,33 @@ void TIndexPostings::UnitsWithAnyOf(const int32_t* AWordIds, int ACount, std::ve
     FUnits.AnyOf(AWordIds, ACount, AUnits);
 }
 
+void TIndexPostings::UnitsWithAnyOfIn(const int32_t* AWordIds, int ACount, uint32_t AFrom, uint32_t ATo,
+                                      std::vector<uint32_t>& AUnits) const
+{
+    AUnits.clear();
+    const std::span<const uint32_t> Start = FUnits.Start;
+    const std::span<const uint32_t> Offsets = FUnits.Offsets;
+    int Groups = 0;
+    for (int I = 0; I < ACount; ++I) {
+        const int32_t Id = AWordIds[I];
+        if ((I > 0 && AWordIds[I - 1] == Id) || Id < 0 || static_cast<size_t>(Id) + 1 >= Start.size() ||
+            Start[Id] >= Start[Id + 1] || Start[Id + 1] > Offsets.size())
+            continue;
+        const auto Begin = Offsets.begin() + Start[Id];
+        const auto End = Offsets.begin() + Start[Id + 1];
+        const auto First = std::lower_bound(Begin, End, AFrom);
+        const auto Last = std::lower_bound(First, End, ATo);
+        if (First == Last)
+            continue;
+        AUnits.insert(AUnits.end(), First, Last);
+        ++Groups;
+    }
+    if (Groups > 1) {
+        std::sort(AUnits.begin(), AUnits.end());
+        AUnits.erase(std::unique(AUnits.begin(), AUnits.end()), AUnits.end());
+    }
+}
+
 uint32_t TIndexPostings::RecordOf(uint32_t AUnitOffset) const
 {
     const auto It = std::upper_bound(FRecordStarts.begin(), FRecordStarts.end(), AUnitOffset);

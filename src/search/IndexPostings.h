@@ -34,6 +34,10 @@ public:
     void RecordsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& ARecords) const;
     // The same for units: offsets of their unit numbers.
     void UnitsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const;
+    // UnitsWithAnyOf for the units at offsets AFrom <= offset < ATo only (one record's units):
+    // found by binary search in each word's list, so its cost does not grow with the image.
+    void UnitsWithAnyOfIn(const int32_t* AWordIds, int ACount, uint32_t AFrom, uint32_t ATo,
+                          std::vector<uint32_t>& AUnits) const;
     // The offset of the record that holds the unit at AUnitOffset.
     uint32_t RecordOf(uint32_t AUnitOffset) const;
     // RecordOf for unit offsets that mostly ascend: each look-up gallops forward from the
