@@ -856,6 +856,10 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
             // A NEAR chain from the positions table: the candidates' units are not read.
             Filter.Candidates(AData, *Postings, !WholeText, Candidates);
             Evaluator.StartPositions(*Positions);
+            // Hits come from the tables; while the mapped file is as it was when mapped (one
+            // look at its size, times and inode) the record headers need not be read to prove
+            // it; a file changed or cut underneath has each hit's header compared.
+            const bool CheckHeaders = Img.MappedFile() && !(TFileIdentity::Of(Img.FileName()) == Img.Identity());
             uint32_t Matched = UINT32_MAX;
             TIndexPostings::TRecordWalk Walk(*Postings);
             int32_t LibId = 0;
@@ -876,9 +880,11 @@ int EvaluateSearch(TMMSearchData& AData, const TSearchIndex& AIndex, TSearchHitS
                     // A hit's record header must still say what the tables say: a file cut
                     // or replaced underneath shows here (and in Faults) rather than in hits
                     // the image no longer holds.
-                    const int32_t* Record = RecordAt(Img, RecordOffset);
-                    if (!Record || Record[0] != LibId || Record[1] != FragId)
-                        continue;
+                    if (CheckHeaders) {
+                        const int32_t* Record = RecordAt(Img, RecordOffset);
+                        if (!Record || Record[0] != LibId || Record[1] != FragId)
+                            continue;
+                    }
                     Hits.emplace_back(FragId, LibId);
                     Matched = RecordOffset;
                 }
