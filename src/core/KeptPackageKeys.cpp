@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 #include <cctype>
 #include <cstring>
@@ -107,6 +108,7 @@ QList<QByteArray> KeptPackageRawKeys(const QString& AKeptFile, const QList<QPair
     QList<QByteArray> Digests(APackages.size());
     QList<QPair<QString, QByteArray>> ToDerive;
     QList<qsizetype> DeriveAt;
+    QSet<QByteArray> Used;
     for (qsizetype I = 0; I < APackages.size(); ++I) {
         const auto& [Path, Passphrase] = APackages[I];
         const QByteArray Salt = PackageSaltOf(Path);
@@ -115,13 +117,12 @@ QList<QByteArray> KeptPackageRawKeys(const QString& AKeptFile, const QList<QPair
         const auto Found = Digests[I].isEmpty() ? Kept.end() : Kept.find(Digests[I]);
         if (Found != Kept.end()) {
             Keys[I] = RawKeyText(Found.value());
+            Used.insert(Digests[I]);
         } else {
             ToDerive.append(APackages[I]);
             DeriveAt.append(I);
         }
     }
-    if (ToDerive.isEmpty())
-        return Keys;
 
     const QList<QByteArray> Derived = DerivePackageRawKeys(ToDerive);
     bool Added = false;
@@ -131,7 +132,9 @@ QList<QByteArray> KeptPackageRawKeys(const QString& AKeptFile, const QList<QPair
         // A key handed on unchanged (raw already, or not derivable) is not kept.
         Added = Added || (!Digests[I].isEmpty() && Derived[J] != APackages[I].second && !RawKeyBytes(Derived[J]).isEmpty());
     }
-    if (!Added)
+    // Written when a key was derived, or to drop keys no package here uses any more (a
+    // package removed or replaced, a passphrase changed).
+    if (!Added && Used.size() == Kept.size())
         return Keys;
     QList<QPair<QByteArray, QByteArray>> Entries;
     for (qsizetype I = 0; I < APackages.size(); ++I) {

@@ -16,5 +16,6 @@ inline constexpr const char* KeptPackageKeysFileName = "mmkeys.cfg.derived";
 
 // DerivePackageRawKeys for each (path, passphrase) pair, taking what AKeptFile holds for a
 // package's salt and passphrase and deriving (and keeping) the others; the results in the
-// same order, equal to what DerivePackageRawKeys returns.
+// same order, equal to what DerivePackageRawKeys returns. The file then holds the keys of
+// these packages only.
 QList<QByteArray> KeptPackageRawKeys(const QString& AKeptFile, const QList<QPair<QString, QByteArray>>& APackages);

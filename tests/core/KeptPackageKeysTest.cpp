@@ -98,6 +98,16 @@ TEST(KeptPackageKeys, KeptKeysAreTheDerivedOnesAndFollowPassphraseAndPackage)
     WritePackage(F.Packages[2].first, F.Packages[2].second, QStringLiteral("p2"));
     F.ExpectDerivedKeys(KeptPackageRawKeys(F.Kept, F.Packages));
     F.ExpectKeptFileServes();
+
+    // The key of a package no longer connected does not stay behind.
+    const QByteArray AllThree = ReadAll(F.Kept);
+    const auto Removed = F.Packages.takeLast();
+    F.ExpectDerivedKeys(KeptPackageRawKeys(F.Kept, F.Packages));
+    EXPECT_LT(ReadAll(F.Kept).size(), AllThree.size());
+    F.ExpectKeptFileServes();
+    F.Packages.append(Removed);
+    F.ExpectDerivedKeys(KeptPackageRawKeys(F.Kept, F.Packages));
+    EXPECT_EQ(ReadAll(F.Kept), AllThree);
 }
 
 TEST(KeptPackageKeys, DamagedOrExposedKeptFileIsDerivedAgainAndRewritten)
