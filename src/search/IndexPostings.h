@@ -78,7 +78,7 @@ private:
         std::span<const uint32_t> Start;    // per word ID: first index in Offsets; one extra at the end
         std::span<const uint32_t> Offsets;  // grouped by word ID, ascending in each group
         void AnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AResult) const;
-        static void MergeGroups(std::vector<uint32_t>& AResult);
+        static void MergeGroups(std::vector<uint32_t>& AResult, std::vector<size_t>& ARunStarts);
     };
     bool Attach(const uint32_t* ABody, size_t AWords, uint32_t ALibCount, uint32_t ARecordCount, uint32_t AWordSlots,
                 uint32_t AUnitPostings, uint32_t ARecordPostings);
