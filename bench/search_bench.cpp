@@ -324,7 +324,9 @@ int main(int argc, char* argv[])
             Clock.start();
             qint64 Searching = 0;
             int Runs = 0;
-            while (Runs < 3 || (Runs < 50 && Clock.elapsed() < 1000)) {
+            // LEXORA_BENCH_RUNS fixes the number of timed runs (a long one for a profiler).
+            const int FixedRuns = std::max(0, std::atoi(qgetenv("LEXORA_BENCH_RUNS").constData()));
+            while (FixedRuns > 0 ? Runs < FixedRuns : (Runs < 3 || (Runs < 50 && Clock.elapsed() < 1000))) {
                 Box = Class.Query;
                 QElapsedTimer One;
                 One.start();

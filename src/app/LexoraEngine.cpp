@@ -1,10 +1,12 @@
 #include "app/LexoraEngine.h"
 
+#include "core/HeapRetention.h"
 #include "packages/ExcludedWords.h"
 
 TLexoraEngine::TLexoraEngine(const QString& AAppPath, TUserInterface& AUI) : FAppPath(AAppPath), FUI(AUI), FConfig(AAppPath), FSynonyms(AAppPath, AUI),
       FPackages(AAppPath, FKeys, AUI, FConfig), FWordIndex(AAppPath, FKeys)
 {
+    KeepFreedHeapMemory();
     FKeys.Load(FAppPath);
     if (!FKeys.Warning().isEmpty())
         FUI.ShowInfo(FKeys.Warning());

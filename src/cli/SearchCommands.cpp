@@ -9,6 +9,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 QJsonArray HitUnitsJson(const TMMTreeNode& AHit)
 {
     QJsonArray Units;
@@ -114,9 +118,17 @@ TSearchRun RunCliSearch(TCliContext& AContext, const TCliSearchOptions& AOptions
 void ComputeAllHitUnits(TCliContext& AContext, TAdvMMSRData& APage)
 {
     TSearchCommand Command(AContext.Engine().SearchParts());
+    // In index order (package, library, fragment) rather than tree order: each hit's record
+    // lies just after the last one's, so the index is read forward.
+    std::vector<TMMTreeNode*> Hits;
     for (const auto& Group : APage.SRTree->Root()->Children)
         for (const auto& Hit : Group->Children)
-            Command.HitUnits(APage, *Hit);
+            Hits.push_back(Hit.get());
+    std::sort(Hits.begin(), Hits.end(), [](const TMMTreeNode* A, const TMMTreeNode* B) {
+        return std::tie(A->Data.MMId, A->Data.LibId, A->Data.RemId) < std::tie(B->Data.MMId, B->Data.LibId, B->Data.RemId);
+    });
+    for (TMMTreeNode* Hit : Hits)
+        Command.HitUnits(APage, *Hit);
 }
 
 void PrintSearchResultText(QTextStream& AOut, const TAdvMMSRData* APage, int ACount, const TSuggestionStep* ASuggestion,

@@ -5,7 +5,7 @@
 #include "core/ConfigStore.h"
 #include "core/Errors.h"
 #include "core/KeyStore.h"
-#include "core/PackageKeyDerivation.h"
+#include "core/KeptPackageKeys.h"
 #include "core/UserInterface.h"
 
 #include <QFileInfo>
@@ -120,7 +120,8 @@ QHash<QString, QByteArray> TPackageCatalog::DerivedPackageKeys() const
             // No key configured: connecting reports it when it reaches this package.
         }
     }
-    const QList<QByteArray> Derived = DerivePackageRawKeys(Packages);
+    const QList<QByteArray> Derived =
+        KeptPackageRawKeys(FAppPath + QLatin1Char('/') + QLatin1String(KeptPackageKeysFileName), Packages);
     QHash<QString, QByteArray> Keys;
     for (qsizetype I = 0; I < Packages.size(); ++I)
         Keys.insert(Packages[I].first, Derived[I]);

@@ -237,6 +237,16 @@ void TSearchResultTree::AddCollectedHits()
                 Order[Starts[static_cast<size_t>(Positions[I])]++] = static_cast<uint32_t>(I);
         }
     }
+    // Each group's children grow once, to their final number (top-level rows are distinct).
+    std::vector<uint32_t> PerGroup(static_cast<size_t>(FTree.TopLevelCount()), 0);
+    for (const TMMTreeNode* Group : Groups)
+        if (Group->Parent == FTree.Root() && static_cast<size_t>(Group->Row) < PerGroup.size())
+            ++PerGroup[static_cast<size_t>(Group->Row)];
+    for (size_t Row = 0; Row < PerGroup.size(); ++Row)
+        if (PerGroup[Row] > 0) {
+            TMMTreeNode* Group = FTree.TopLevelNode(static_cast<int>(Row));
+            Group->Children.reserve(Group->Children.size() + PerGroup[Row]);
+        }
     FUnorderedGroups.clear();
     for (const uint32_t I : Order) {
         const THit& Hit = FCollected[I];

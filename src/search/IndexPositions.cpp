@@ -18,20 +18,20 @@ constexpr int32_t MaxPositionWordId = 1 << 24;
 
 // Saved table: this header, then the body (uint32 values): UnitStart[W + 1],
 // UnitOffsets[U], UnitShifts[U], PositionStart[U + 1], Positions[P].
-constexpr char TableMagic[8] = {'L', 'X', 'W', 'P', 'O', 'S', 'T', '1'};
-struct TTableHeader {
+constexpr char PositionsMagic[8] = {'L', 'X', 'W', 'P', 'O', 'S', 'T', '1'};
+struct TPositionsHeader {
     TSideTableStamp Stamp;
     uint32_t WordSlots;
     uint32_t UnitPostings;
     uint32_t Positions;
     uint32_t Reserved;
 };
-static_assert(sizeof(TTableHeader) == 56);
+static_assert(sizeof(TPositionsHeader) == 56);
 
 // Calls AVisit(word ID, position, unit offset, shift) for every pair of the image in image
 // order, stopping at the first record or unit that does not fit.
 template <typename TVisit>
-void VisitPairs(const TIndexImage& AImage, TVisit AVisit)
+void VisitPositionPairs(const TIndexImage& AImage, TVisit AVisit)
 {
     const int32_t* Data = AImage.Data();
     const int32_t* DataEnd = Data + AImage.IntCount();
@@ -93,7 +93,7 @@ std::shared_ptr<const TIndexPositions> TIndexPositions::Build(const TIndexImage&
     // First walk: per word the number of units holding it and of its positions.
     std::vector<uint32_t> UnitCounts, PositionCounts, LastUnit;
     bool Valid = true;
-    VisitPairs(AImage, [&](int32_t AId, int32_t, uint32_t AUnit, uint32_t) {
+    VisitPositionPairs(AImage, [&](int32_t AId, int32_t, uint32_t AUnit, uint32_t) {
         if (AId < 0 || AId >= MaxPositionWordId)
             return Valid = false;
         const auto Id = static_cast<size_t>(AId);
@@ -135,7 +135,7 @@ std::shared_ptr<const TIndexPositions> TIndexPositions::Build(const TIndexImage&
     std::copy(UnitStart, UnitStart + Slots, UnitCounts.begin());
     std::copy(PositionBase.begin(), PositionBase.end() - 1, PositionCounts.begin());
     std::fill(LastUnit.begin(), LastUnit.end(), 0);
-    VisitPairs(AImage, [&](int32_t AId, int32_t APosition, uint32_t AUnit, uint32_t AShift) {
+    VisitPositionPairs(AImage, [&](int32_t AId, int32_t APosition, uint32_t AUnit, uint32_t AShift) {
         const auto Id = static_cast<size_t>(AId);
         if (LastUnit[Id] != AUnit + 1) {
             LastUnit[Id] = AUnit + 1;
@@ -159,9 +159,9 @@ bool TIndexPositions::Save(const TIndexImage& AImage) const
     const TFileIdentity& Identity = AImage.Identity();
     if (Identity.Size < 0 || FBody.empty())
         return false;
-    TTableHeader Header;
+    TPositionsHeader Header;
     std::memset(&Header, 0, sizeof Header);
-    Header.Stamp = MakeSideTableStamp(TableMagic, Identity);
+    Header.Stamp = MakeSideTableStamp(PositionsMagic, Identity);
     Header.WordSlots = static_cast<uint32_t>(FUnitStart.size() - 1);
     Header.UnitPostings = static_cast<uint32_t>(FUnitOffsets.size());
     Header.Positions = static_cast<uint32_t>(FPositions.size());
@@ -179,8 +179,8 @@ bool TIndexPositions::Save(const TIndexImage& AImage) const
 
 std::shared_ptr<const TIndexPositions> TIndexPositions::OpenSaved(const TIndexImage& AImage)
 {
-    TTableHeader Header;
-    std::unique_ptr<TMappedFile> Mapped = OpenSideTable(TableFileName(AImage.FileName()), TableMagic, AImage.Identity(), Header);
+    TPositionsHeader Header;
+    std::unique_ptr<TMappedFile> Mapped = OpenSideTable(TableFileName(AImage.FileName()), PositionsMagic, AImage.Identity(), Header);
     if (!Mapped)
         return nullptr;
     auto Table = std::make_shared<TIndexPositions>();
@@ -230,7 +230,7 @@ std::span<const uint32_t> TIndexPositions::TWordWalk::Positions() const
 
 namespace {
 
-struct TCacheEntry {
+struct TPositionsCacheEntry {
     std::weak_ptr<TIndexImage> Image;
     std::shared_ptr<const TIndexPositions> Table;
 };
@@ -240,13 +240,13 @@ struct TCacheEntry {
 std::shared_ptr<const TIndexPositions> PositionsOf(const TIndexImageRef& AImage)
 {
     static std::mutex Lock;
-    static std::map<const TIndexImage*, TCacheEntry> Cache;
+    static std::map<const TIndexImage*, TPositionsCacheEntry> Cache;
     if (!AImage)
         return nullptr;
     const std::lock_guard<std::mutex> Guard(Lock);
     for (auto It = Cache.begin(); It != Cache.end();)
         It = It->second.Image.expired() ? Cache.erase(It) : std::next(It);
-    TCacheEntry& Entry = Cache[AImage.get()];
+    TPositionsCacheEntry& Entry = Cache[AImage.get()];
     if (Entry.Image.lock() != AImage) {
         Entry.Image = AImage;
         Entry.Table = TIndexPositions::OpenSaved(*AImage);

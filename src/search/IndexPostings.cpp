@@ -17,6 +17,34 @@
 
 namespace {
 
+// Ascending runs of AValues, run R from ARunStarts[R] to the next start (the last to the
+// end), merged pass by pass, two runs at a time, to one ascending list (repeats kept).
+void MergeRuns(std::vector<uint32_t>& AValues, std::vector<size_t>& ARunStarts)
+{
+    std::vector<uint32_t> Merged;
+    std::vector<size_t> NextStarts;
+    ARunStarts.push_back(AValues.size());
+    while (ARunStarts.size() > 2) {
+        Merged.resize(AValues.size());
+        NextStarts.clear();
+        for (size_t R = 0; R + 1 < ARunStarts.size(); R += 2) {
+            const size_t Begin = ARunStarts[R];
+            const size_t Middle = ARunStarts[R + 1];
+            const size_t End = R + 2 < ARunStarts.size() ? ARunStarts[R + 2] : Middle;
+            NextStarts.push_back(Begin);
+            std::merge(AValues.begin() + Begin, AValues.begin() + Middle, AValues.begin() + Middle,
+                       AValues.begin() + End, Merged.begin() + Begin);
+        }
+        NextStarts.push_back(AValues.size());
+        AValues.swap(Merged);
+        ARunStarts.swap(NextStarts);
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // Word IDs of a word list stay far below this; an image with larger IDs gets no postings.
 constexpr int32_t MaxPostingWordId = 1 << 24;
 
@@ -252,27 +280,28 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::OpenSaved(const TIndexImag
 void TIndexPostings::TLists::AnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AResult) const
 {
     AResult.clear();
-    int Groups = 0;
+    std::vector<size_t> RunStarts;
     for (int I = 0; I < ACount; ++I) {
         const int32_t Id = AWordIds[I];
         if ((I > 0 && AWordIds[I - 1] == Id) || Id < 0 || static_cast<size_t>(Id) + 1 >= Start.size() ||
             Start[Id] >= Start[Id + 1] || Start[Id + 1] > Offsets.size())
             continue;
+        RunStarts.push_back(AResult.size());
         AResult.insert(AResult.end(), Offsets.begin() + Start[Id], Offsets.begin() + Start[Id + 1]);
-        ++Groups;
     }
-    if (Groups > 1)
-        MergeGroups(AResult);
+    if (RunStarts.size() > 1)
+        MergeGroups(AResult, RunStarts);
 }
 
-void TIndexPostings::TLists::MergeGroups(std::vector<uint32_t>& AResult)
+void TIndexPostings::TLists::MergeGroups(std::vector<uint32_t>& AResult, std::vector<size_t>& ARunStarts)
 {
-    // Ascending groups of offsets, one after the other, to one ascending list without repeats.
-    // A bitmap over the offsets' range costs range / 64 words to clear and scan, a sort
-    // n log n: many or long lists (a prefix, a substring) take the bitmap.
+    // Ascending groups of offsets (group G from ARunStarts[G]), one after the other, to one
+    // ascending list without repeats. A bitmap over the offsets' range costs range / 64 words
+    // to clear and scan, merging the groups in pairs n log(groups): many or long lists (a
+    // prefix, a substring) take the bitmap.
     const uint32_t Max = *std::max_element(AResult.begin(), AResult.end());
     if (uint64_t(Max) / 64 >= AResult.size()) {
-        std::sort(AResult.begin(), AResult.end());
+        MergeRuns(AResult, ARunStarts);
         AResult.erase(std::unique(AResult.begin(), AResult.end()), AResult.end());
         return;
     }
@@ -293,6 +322,33 @@ void TIndexPostings::RecordsWithAnyOf(const int32_t* AWordIds, int ACount, std::
 void TIndexPostings::UnitsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const
 {
     FUnits.AnyOf(AWordIds, ACount, AUnits);
+}
+
+void TIndexPostings::UnitsWithAnyOfIn(const int32_t* AWordIds, int ACount, uint32_t AFrom, uint32_t ATo,
+                                      std::vector<uint32_t>& AUnits) const
+{
+    AUnits.clear();
+    const std::span<const uint32_t> Start = FUnits.Start;
+    const std::span<const uint32_t> Offsets = FUnits.Offsets;
+    int Groups = 0;
+    for (int I = 0; I < ACount; ++I) {
+        const int32_t Id = AWordIds[I];
+        if ((I > 0 && AWordIds[I - 1] == Id) || Id < 0 || static_cast<size_t>(Id) + 1 >= Start.size() ||
+            Start[Id] >= Start[Id + 1] || Start[Id + 1] > Offsets.size())
+            continue;
+        const auto Begin = Offsets.begin() + Start[Id];
+        const auto End = Offsets.begin() + Start[Id + 1];
+        const auto First = std::lower_bound(Begin, End, AFrom);
+        const auto Last = std::lower_bound(First, End, ATo);
+        if (First == Last)
+            continue;
+        AUnits.insert(AUnits.end(), First, Last);
+        ++Groups;
+    }
+    if (Groups > 1) {
+        std::sort(AUnits.begin(), AUnits.end());
+        AUnits.erase(std::unique(AUnits.begin(), AUnits.end()), AUnits.end());
+    }
 }
 
 uint32_t TIndexPostings::RecordOf(uint32_t AUnitOffset) const

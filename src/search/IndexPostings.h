@@ -34,6 +34,10 @@ public:
     void RecordsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& ARecords) const;
     // The same for units: offsets of their unit numbers.
     void UnitsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const;
+    // UnitsWithAnyOf for the units at offsets AFrom <= offset < ATo only (one record's units):
+    // found by binary search in each word's list, so its cost does not grow with the image.
+    void UnitsWithAnyOfIn(const int32_t* AWordIds, int ACount, uint32_t AFrom, uint32_t ATo,
+                          std::vector<uint32_t>& AUnits) const;
     // The offset of the record that holds the unit at AUnitOffset.
     uint32_t RecordOf(uint32_t AUnitOffset) const;
     // RecordOf for unit offsets that mostly ascend: each look-up gallops forward from the
@@ -74,7 +78,7 @@ private:
         std::span<const uint32_t> Start;    // per word ID: first index in Offsets; one extra at the end
         std::span<const uint32_t> Offsets;  // grouped by word ID, ascending in each group
         void AnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AResult) const;
-        static void MergeGroups(std::vector<uint32_t>& AResult);
+        static void MergeGroups(std::vector<uint32_t>& AResult, std::vector<size_t>& ARunStarts);
     };
     bool Attach(const uint32_t* ABody, size_t AWords, uint32_t ALibCount, uint32_t ARecordCount, uint32_t AWordSlots,
                 uint32_t AUnitPostings, uint32_t ARecordPostings);

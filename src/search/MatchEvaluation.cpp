@@ -591,15 +591,34 @@ public:
                     std::vector<uint32_t>& ARecords)
     {
         const auto AnyOf = AUnits ? &TIndexPostings::UnitsWithAnyOf : &TIndexPostings::RecordsWithAnyOf;
+        Collect(AData, ARecords, [&](const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AResult) {
+            (APostings.*AnyOf)(AWordIds, ACount, AResult);
+        });
+    }
+    // The candidate unit offsets among those in [AFrom, ATo) (one record's units), ascending.
+    void UnitCandidatesIn(const TParsedQuery& AData, const TIndexPostings& APostings, uint32_t AFrom, uint32_t ATo,
+                          std::vector<uint32_t>& AUnits)
+    {
+        Collect(AData, AUnits, [&](const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AResult) {
+            APostings.UnitsWithAnyOfIn(AWordIds, ACount, AFrom, ATo, AResult);
+        });
+    }
+
+private:
+    // Per batch the offsets holding a word of each positive term, united over the batches
+    // (a linked query: any of its words); AAnyOf(word IDs, count, result) gives one term's.
+    template <typename TAnyOf>
+    void Collect(const TParsedQuery& AData, std::vector<uint32_t>& ARecords, TAnyOf AAnyOf)
+    {
         if (FLinked) {
-            (APostings.*AnyOf)(AData.WIDList.Data(), AData.WIDList.Count(), ARecords);
+            AAnyOf(AData.WIDList.Data(), AData.WIDList.Count(), ARecords);
             return;
         }
         ARecords.clear();
         for (const auto& Batch : FBatches) {
             bool First = true;
             for (const auto& Words : Batch) {
-                (APostings.*AnyOf)(Words.data(), static_cast<int>(Words.size()), FTerm);
+                AAnyOf(Words.data(), static_cast<int>(Words.size()), FTerm);
                 if (First) {
                     FBatch.swap(FTerm);
                     First = false;
@@ -618,7 +637,6 @@ public:
         }
     }
 
-private:
     static void CollectWordIds(const TMatchNode* ANode, std::vector<int32_t>& AIds)
     {
         for (const TMatchNode* Child : ANode->Children) {
@@ -843,6 +861,10 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
             // A NEAR chain from the positions table: the candidates' units are not read.
             Filter.Candidates(AData, *Postings, !WholeText, Candidates);
             Evaluator.StartPositions(*Positions);
+            // Hits come from the tables; while the mapped file is as it was when mapped (one
+            // look at its size, times and inode) the record headers need not be read to prove
+            // it; a file changed or cut underneath has each hit's header compared.
+            const bool CheckHeaders = Img.MappedFile() && !(TFileIdentity::Of(Img.FileName()) == Img.Identity());
             uint32_t Matched = UINT32_MAX;
             TIndexPostings::TRecordWalk Walk(*Postings);
             int32_t LibId = 0;
@@ -863,9 +885,11 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
                     // A hit's record header must still say what the tables say: a file cut
                     // or replaced underneath shows here (and in Faults) rather than in hits
                     // the image no longer holds.
-                    const int32_t* Record = RecordAt(Img, RecordOffset);
-                    if (!Record || Record[0] != LibId || Record[1] != FragId)
-                        continue;
+                    if (CheckHeaders) {
+                        const int32_t* Record = RecordAt(Img, RecordOffset);
+                        if (!Record || Record[0] != LibId || Record[1] != FragId)
+                            continue;
+                    }
                     Hits.emplace_back(FragId, LibId);
                     Matched = RecordOffset;
                 }
@@ -929,7 +953,8 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
     const int32_t* DataEnd = Data + Img.IntCount();
     // The fragment's record: straight from the postings' table of records, else by a walk.
     const int32_t* Record = nullptr;
-    if (const std::shared_ptr<const TIndexPostings> Postings = PostingsOf(*Image)) {
+    const std::shared_ptr<const TIndexPostings> Postings = PostingsOf(*Image);
+    if (Postings) {
         const int64_t Offset = Postings->FindRecord(Img, ALibId, AFragId);
         Record = Offset >= 0 ? RecordAt(Img, static_cast<uint32_t>(Offset)) : nullptr;
     } else {
@@ -945,6 +970,7 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
     if (!Record)
         return 0;
     const int FaultsBefore = Img.Faults();
+    const int PostingFaultsBefore = Postings ? Postings->Faults() : 0;
     TEvaluationScratch Scratch;
     TMatchEvaluator Evaluator(AData, ASettings.SearchMatchType, Scratch);
     const bool WholeText = ASettings.SearchMatchType == SearchInWholeText;
@@ -955,6 +981,28 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
         Scratch.MovingNearValue = 0;
     }
     const int32_t* LastUnit = nullptr;
+    TCandidateFilter Filter(AData);
+    if (!WholeText && Postings && Filter.Active()) {
+        // Units are independent in these scopes: only those holding the query's words (as
+        // the search picks them) can match, and the postings name them without a walk.
+        std::vector<uint32_t> Candidates;
+        Filter.UnitCandidatesIn(AData, *Postings, static_cast<uint32_t>(Record + 3 - Data),
+                                static_cast<uint32_t>(RecordEnd - Data), Candidates);
+        for (const uint32_t Offset : Candidates) {
+            const int32_t* Unit = UnitAt(Img, Offset);
+            if (!Unit || !NextUnit(Unit, RecordEnd))
+                continue;
+            if (Evaluator.UnitMatches(Unit)) {
+                AUnits.Add(Unit[0]);
+                ++Count;
+            }
+        }
+        if (Img.Faults() != FaultsBefore || Postings->Faults() != PostingFaultsBefore) {
+            AUnits.Clear();
+            return 0;
+        }
+        return Count;
+    }
     for (const int32_t* Unit = Record + 3; Unit < RecordEnd;) {
         const int32_t* Next = NextUnit(Unit, RecordEnd);
         if (!Next)

@@ -1,17 +1,20 @@
 #include "text/IndexFiles.h"
 
+#include "core/Crc32.h"
 #include "core/Errors.h"
 #include "core/FileWriter.h"
-#include "core/GcryptInit.h"
 #include "core/MappedFile.h"
 #include "core/UserInterface.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstring>
-#include <gcrypt.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,12 +39,11 @@ QByteArray ChecksumRecord(qint64 ASize, uint32_t ACrc)
     return Bytes;
 }
 
-uint32_t Crc32Of(const char* ABytes, size_t ASize)
+// A background check yields to the threads that answer the user: it runs at the lowest
+// priority (on Linux a thread's nice value is its own).
+void LowerThisThreadsPriority()
 {
-    EnsureGcryptInitialised();
-    uint8_t Digest[4] = {0, 0, 0, 0};
-    gcry_md_hash_buffer(GCRY_MD_CRC32, Digest, ABytes, ASize);
-    return (uint32_t(Digest[0]) << 24) | (uint32_t(Digest[1]) << 16) | (uint32_t(Digest[2]) << 8) | Digest[3];
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
 }
 
 }  // namespace
@@ -66,7 +68,11 @@ void RaiseDamagedIndex(const QString& AFileName, const QString& AWhy)
     throw EFileError(QStringLiteral("Index file \"%1\" is damaged: %2.").arg(AFileName, AWhy));
 }
 
-TIndexImage::~TIndexImage() = default;
+TIndexImage::~TIndexImage()
+{
+    // Nobody takes the verdict of a check still running once the image goes: stop it.
+    FStopCheck = true;
+}
 
 std::shared_ptr<TIndexImage> TIndexImage::Open(const QString& AFileName, bool AMap)
 {
@@ -185,6 +191,11 @@ uint32_t TIndexImage::Crc32() const
 
 void TIndexImage::CheckChecksum() const
 {
+    CheckChecksumUnless(nullptr);
+}
+
+void TIndexImage::CheckChecksumUnless(const std::atomic<bool>* AStop) const
+{
     QFile File(IndexChecksumFileName(FFileName));
     if (!File.exists())
         return;
@@ -199,7 +210,12 @@ void TIndexImage::CheckChecksum() const
     std::memcpy(&Crc, Bytes.constData() + 16, 4);
     if (Size != qint64(FCount) * 4)
         RaiseDamagedIndex(FFileName, QStringLiteral("it has %1 bytes, %2 when it was written").arg(qint64(FCount) * 4).arg(Size));
-    if (Crc32() != Crc)
+    uint32_t Actual = 0;
+    if (!AStop)
+        Actual = Crc32();
+    else if (!StoppableCrc32Of(reinterpret_cast<const char*>(FData), static_cast<size_t>(FCount) * 4, *AStop, Actual))
+        return;
+    if (Actual != Crc)
         RaiseDamagedIndex(FFileName, QStringLiteral("its checksum differs from the one stored when it was written"));
 }
 
@@ -208,8 +224,9 @@ void TIndexImage::StartChecksumCheck()
     if (FChecksumCheck.valid())
         return;
     FChecksumCheck = std::async(std::launch::async, [this]() -> QString {
+        LowerThisThreadsPriority();
         try {
-            CheckChecksum();
+            CheckChecksumUnless(&FStopCheck);
         } catch (const EMMError& E) {
             return E.Message();
         }

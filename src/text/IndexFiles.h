@@ -11,6 +11,7 @@
 #include "core/MappedFile.h"
 
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -73,7 +74,9 @@ public:
 
     // Runs CheckChecksum on a thread of its own, for an image taken into use without it (its
     // saved posting table vouched for the structure, but not for bit rot that leaves the
-    // file's size and times alone). Its verdict is taken by TakeChecksumFailure.
+    // file's size and times alone). Its verdict is taken by TakeChecksumFailure. The thread
+    // runs at the lowest priority and gives up when the image goes (nobody could take the
+    // verdict then).
     void StartChecksumCheck();
     // The damaged-index message of a background check that found a mismatch, once; empty
     // while the check runs (unless AWait) or when it passed or none was started.
@@ -81,13 +84,16 @@ public:
 
 private:
     TIndexImage() = default;
+    // CheckChecksum, giving up without a verdict once *AStop is set (null: never).
+    void CheckChecksumUnless(const std::atomic<bool>* AStop) const;
     const int32_t* FData = nullptr;
     qsizetype FCount = 0;
     std::vector<int32_t> FOwned;
     std::unique_ptr<TMappedFile> FMapped;
     QString FFileName;
     TFileIdentity FIdentity;
-    std::future<QString> FChecksumCheck;  // waited for when the image goes
+    std::atomic<bool> FStopCheck{false};  // set when the image goes
+    std::future<QString> FChecksumCheck;  // waited for when the image goes (after FStopCheck)
 };
 
 using TIndexImageRef = std::shared_ptr<TIndexImage>;

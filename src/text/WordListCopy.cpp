@@ -1,15 +1,14 @@
 #include "text/WordListCopy.h"
 
+#include "core/Crc32.h"
 #include "core/Errors.h"
 #include "core/FileWriter.h"
-#include "core/GcryptInit.h"
 #include "core/MappedFile.h"
 #include "core/SortStringLists.h"
 #include "text/TextNormalisation.h"
 
 #include <QCryptographicHash>
 #include <cstring>
-#include <gcrypt.h>
 
 namespace {
 
@@ -29,14 +28,6 @@ struct TCopyHeader {
     uint8_t PasswordDigest[32];
 };
 static_assert(sizeof(TCopyHeader) == 88);
-
-uint32_t Crc32Of(const char* ABytes, size_t ASize)
-{
-    EnsureGcryptInitialised();
-    uint8_t Digest[4] = {0, 0, 0, 0};
-    gcry_md_hash_buffer(GCRY_MD_CRC32, Digest, ABytes, ASize);
-    return (uint32_t(Digest[0]) << 24) | (uint32_t(Digest[1]) << 16) | (uint32_t(Digest[2]) << 8) | Digest[3];
-}
 
 QByteArray PasswordDigest(const QByteArray& APassword)
 {

@@ -1,5 +1,7 @@
 #include "windows/shared/LexoraIcons.h"
 
+#include <array>
+
 namespace {
 
 struct TIconNames {
@@ -39,8 +41,19 @@ static void EnsureIconResource()
 
 QIcon BundledLexoraIcon(TLexoraIcon AIcon)
 {
+    // Every result page makes its buttons: each picture is made once and shared (QIcon
+    // copies share their data). Kept to the end of the process, never destroyed after the
+    // application object. Used from the window's thread only.
+    constexpr size_t IconCount = static_cast<size_t>(TLexoraIcon::ExportHost) + 1;
+    static auto* const Made = new std::array<QIcon, IconCount>();
     EnsureIconResource();
-    return QIcon(QStringLiteral(":/icons/") + QLatin1String(NamesOf(AIcon).File));
+    const size_t Index = static_cast<size_t>(AIcon);
+    if (Index >= IconCount)
+        return QIcon(QStringLiteral(":/icons/") + QLatin1String(NamesOf(AIcon).File));
+    QIcon& Icon = (*Made)[Index];
+    if (Icon.isNull())
+        Icon = QIcon(QStringLiteral(":/icons/") + QLatin1String(NamesOf(AIcon).File));
+    return Icon;
 }
 
 QIcon LexoraIcon(TLexoraIcon AIcon)

@@ -1,0 +1,10 @@
+#pragma once
+// CRC-32 (the checksum of zip and of our side files), computed by libgcrypt.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+uint32_t Crc32Of(const char* ABytes, size_t ASize);
+// The same in slices, giving up (false) as soon as AStop is set: for checks that run on a
+// thread and must end when their data goes away.
+bool StoppableCrc32Of(const char* ABytes, size_t ASize, const std::atomic<bool>& AStop, uint32_t& ACrc);
