@@ -464,9 +464,10 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
         Case.Damage();
         EXPECT_EQ(Search(), Expected);
     }
-    // Garbage in the offsets, shifts and positions of a table whose header and start lists
-    // belong: the search stays inside the image (the sanitizer build checks every read) and
-    // reports only fragments the image holds.
+    // Garbage in the offsets, shifts, positions and start lists (all but their first and last
+    // entries, which are checked at opening) of a table whose header belongs: the search stays
+    // inside the table and the image (the sanitizer build checks every read) and reports only
+    // fragments the image holds.
     EXPECT_EQ(Search(), Expected);  // a good table again
     {
         QFile File(Table);
@@ -487,7 +488,9 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
                 std::memcpy(Bytes.data() + I, &Value, 4);
             }
         };
+        Scramble(56 + 4, Offsets - 4);
         Scramble(Offsets, PositionStart);
+        Scramble(PositionStart + 4, Positions - 4);
         Scramble(Positions, Bytes.size());
         Replace(Table, Bytes);
     }
