@@ -895,11 +895,19 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
             int32_t FragId = 0;
             for (const uint32_t Offset : Candidates) {
                 if (WholeText) {
-                    // The record's header gives its ids and where its units end.
-                    const int32_t* Record = RecordAt(Img, Offset);
-                    if (Record && Libraries.Enabled(Record[0]) &&
-                        Evaluator.RecordMatchesFromPositions(Offset + 3, Offset + static_cast<uint32_t>(Record[2] / 4)))
-                        Hits.emplace_back(Record[1], Record[0]);
+                    // The record's ids and where its units end come from the postings' table
+                    // too (records lie back to back): its header is read only to check a hit
+                    // in a file changed underneath.
+                    if (Walk.RecordOf(Offset) != Offset || !Walk.RecordIds(LibId, FragId) || !Libraries.Enabled(LibId) ||
+                        !Evaluator.RecordMatchesFromPositions(
+                            Offset + 3, Walk.RecordEnd(static_cast<uint32_t>(std::min<qsizetype>(Img.IntCount(), UINT32_MAX)))))
+                        continue;
+                    if (CheckHeaders) {
+                        const int32_t* Record = RecordAt(Img, Offset);
+                        if (!Record || Record[0] != LibId || Record[1] != FragId)
+                            continue;
+                    }
+                    Hits.emplace_back(FragId, LibId);
                     continue;
                 }
                 const uint32_t RecordOffset = Walk.RecordOf(Offset);

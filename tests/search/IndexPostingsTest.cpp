@@ -415,7 +415,8 @@ TEST_F(SkippingRecordsTest, TablesThatDoNotBelongToTheFileAreRebuilt)
 // whose body is garbage never leads the search outside the image.
 TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
 {
-    const QStringList Queries = {"fever /1 chill", "chill />2 fever /0 thirst", "head /<3 fever", "fever /0 fever"};
+    const QStringList Queries = {"fever /1 chill", "chill />2 fever /0 thirst", "head /<3 fever", "fever /0 fever",
+                                 "fever /1 -chill", "-head /<3 fever"};
     const std::vector<std::vector<THit>> Expected = SearchAll(F.Index(), Queries);
     size_t Found = 0;
     for (const auto& Hits : Expected)
@@ -508,7 +509,7 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
 // queries, answered from the postings table alone, do not read the image.)
 TEST_F(SkippingRecordsTest, FileCutWhileMappedLeavesItsPackageOut)
 {
-    const QStringList Queries = {"fever /1 chill", "-chill", "thirst /2 head"};
+    const QStringList Queries = {"fever /1 chill", "-chill", "thirst /2 head", "-chill /1 fever"};
     QTemporaryDir Dir;
     WriteFiles(Dir);
     TSearchFixture Loaded;
