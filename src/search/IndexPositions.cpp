@@ -50,14 +50,6 @@ void VisitPositionPairs(const TIndexImage& AImage, TVisit AVisit)
     }
 }
 
-bool Ascending(std::span<const uint32_t> AValues)
-{
-    for (size_t I = 1; I < AValues.size(); ++I)
-        if (AValues[I] < AValues[I - 1])
-            return false;
-    return true;
-}
-
 }  // namespace
 
 QString TIndexPositions::TableFileName(const QString& AIndexFileName)
@@ -82,8 +74,11 @@ bool TIndexPositions::Attach(const uint32_t* ABody, size_t AWords, uint32_t AWor
     FUnitShifts = Take(AUnitPostings);
     FPositionStart = Take(size_t(AUnitPostings) + 1);
     FPositions = Take(APositions);
-    return FUnitStart.front() == 0 && FUnitStart.back() == AUnitPostings && Ascending(FUnitStart) &&
-           FPositionStart.front() == 0 && FPositionStart.back() == APositions && Ascending(FPositionStart);
+    // Only the ends of the start lists are looked at here: a walk checks the entries it uses
+    // (TWordWalk, Positions), so a search reads the pages of its own words only instead of
+    // the whole table at every start.
+    return FUnitStart.front() == 0 && FUnitStart.back() == AUnitPostings && FPositionStart.front() == 0 &&
+           FPositionStart.back() == APositions;
 }
 
 std::shared_ptr<const TIndexPositions> TIndexPositions::Build(const TIndexImage& AImage)
@@ -198,6 +193,9 @@ TIndexPositions::TWordWalk::TWordWalk(const TIndexPositions& ATable, int32_t AWo
     if (AWordId >= 0 && static_cast<size_t>(AWordId) + 1 < ATable.FUnitStart.size()) {
         FAt = ATable.FUnitStart[static_cast<size_t>(AWordId)];
         FEnd = ATable.FUnitStart[static_cast<size_t>(AWordId) + 1];
+        // A damaged start list gives the word no units rather than a walk outside the table.
+        if (FAt > FEnd || FEnd > ATable.FUnitOffsets.size())
+            FAt = FEnd = 0;
     }
 }
 
@@ -225,7 +223,8 @@ std::span<const uint32_t> TIndexPositions::TWordWalk::Positions() const
 {
     const uint32_t From = FTable->FPositionStart[FAt];
     const uint32_t To = FTable->FPositionStart[FAt + 1];
-    return From <= To ? FTable->FPositions.subspan(From, To - From) : std::span<const uint32_t>();
+    return From <= To && To <= FTable->FPositions.size() ? FTable->FPositions.subspan(From, To - From)
+                                                         : std::span<const uint32_t>();
 }
 
 namespace {

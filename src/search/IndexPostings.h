@@ -52,6 +52,9 @@ public:
         // LibId and FragId of the record the last RecordOf found, from the table (the image
         // is not touched); false when the unit lies before the first record.
         bool RecordIds(int32_t& ALibId, int32_t& AFragId) const;
+        // Where the record the last RecordOf found ends: the next record's offset, or AImageEnd
+        // for the last record.
+        uint32_t RecordEnd(uint32_t AImageEnd) const { return FAt + 1 < FStarts.size() ? FStarts[FAt + 1] : AImageEnd; }
 
     private:
         std::span<const uint32_t> FStarts;

@@ -31,8 +31,8 @@ public:
     bool PositionsWithinDistance(TMatchNode* ALeft, TMatchNode* ARight);
     bool AcceptNearPair(TMatchNode* ALeft, TMatchNode* ARight);
     bool CheckAbsentNegatives();
-    // A NEAR chain of plain terms (see DetectNearChain), in any scope: such a query can be
-    // decided from the positions table alone.
+    // A NEAR chain of plain terms, some of them negated (see DetectNearChain), in any scope:
+    // such a query can be decided from the positions table alone.
     bool NearChainQuery() const { return FChainShape; }
     // Starts walks over the units of the query's words in ATable (one package's table).
     void StartPositions(const TIndexPositions& ATable);
@@ -55,10 +55,12 @@ public:
 
 private:
     bool MergeUnit(const int32_t* APairs, int32_t ACount);
-    // A chain "a /n b /m c ..." of plain terms in one batch (no negation, phrase or link) is
-    // decided from the terms' positions alone: it holds when every term is in an adjacent
-    // pair whose positions meet the distance, which is what the general walk concludes for
-    // such a query, without its per-unit node bookkeeping.
+    // A chain "a /n b /m -c ..." of plain terms in one batch (no phrase or link; a term may be
+    // negated, at least one is not) is decided from the terms' positions alone: it holds when
+    // every term is in an adjacent pair that holds (see NearPairHolds), which is what the
+    // general walk concludes for such a query, without its per-unit node bookkeeping. In
+    // whole-text scope the positions are those of the whole fragment, so a negated term is
+    // decided over the whole fragment there too.
     bool DetectNearChain() const;
     bool NearChainUnitMatches(const int32_t* AUnit);
     // Whether the chain holds on the terms' positions gathered in FTermPositions.
@@ -90,7 +92,7 @@ private:
     bool FChainShape = false;
     std::vector<TIndexPositions::TWordWalk> FWalks;  // per WIDList index of a distinct word
     std::vector<int> FLeafTerm;                  // per WIDList index: its chain term, -1 none
-    std::vector<TPositionList> FTermPositions;   // per chain term: positions in the unit
+    std::vector<TPositionList> FTermPositions;   // per chain term: positions in the unit (whole text: fragment)
     std::vector<char> FCovered;                  // per chain term: in a pair that holds
 };
 
@@ -125,6 +127,31 @@ bool WalkNearPairs(const TPositionList& ALeft, const TPositionList& ARight, cons
             ++J;
     }
     return Found;
+}
+
+// Whether two adjacent terms of a NEAR chain hold together, from their positions in a unit
+// (whole text: the fragment), as CheckNearPairs decides it with negated pairs decided: two
+// plain terms when some pair of their positions lies within the left term's distance and
+// direction; a plain and a negated term when the plain one occurs and no such pair exists;
+// two negated terms unless both occur with such a pair.
+bool NearPairHolds(TPositionList& ALeft, TPositionList& ARight, const TMatchNodeData& ALeftData,
+                   const TMatchNodeData& ARightData)
+{
+    const bool LeftHas = !ALeft.empty();
+    const bool RightHas = !ARight.empty();
+    if (!LeftHas && ALeftData.Negated)
+        return ALeftData.NearValue != -1 && ARightData.NearIndex >= ALeftData.NearIndex &&
+               (RightHas || ARightData.Negated);
+    if (!LeftHas || ALeftData.NearValue == -1)
+        return false;
+    if (!RightHas)
+        return ARightData.Negated;
+    if (!std::is_sorted(ALeft.begin(), ALeft.end()))
+        std::sort(ALeft.begin(), ALeft.end());
+    if (!std::is_sorted(ARight.begin(), ARight.end()))
+        std::sort(ARight.begin(), ARight.end());
+    const bool Near = WalkNearPairs(ALeft, ARight, ALeftData, [](int32_t, int32_t) { return true; });
+    return ALeftData.Negated || ARightData.Negated ? !Near : Near;
 }
 
 TMatchEvaluator::TMatchEvaluator(TParsedQuery& AData, int32_t ASearchMatchType, TEvaluationScratch& AScratch)
@@ -178,15 +205,20 @@ bool TMatchEvaluator::DetectNearChain() const
         return false;
     const TMatchNode* Batch = FData.EvalNode->Children.front();
     const TMatchNodeList& Terms = FData.NearValuesNodesList;
+    // A chain of negated terms alone matches units without any of its words, which are not
+    // candidates of the walk over the postings.
+    if (std::all_of(Terms.begin(), Terms.end(), [](const TMatchNode* ATerm) { return ATerm->Data.Negated; }))
+        return false;
     if (Terms.size() < 2 || Batch->Children != Terms || Batch->Data.Required != static_cast<int32_t>(Terms.size()) ||
         Batch->Data.Negated || Batch->Data.HasPhrase || Batch->Data.CollectPositions ||
         (Batch->Data.LinkedNodes && !Batch->Data.LinkedNodes->empty()))
         return false;
     for (size_t K = 0; K < Terms.size(); ++K) {
         const TMatchNodeData& Term = Terms[K]->Data;
-        if (!Term.CollectPositions || !Term.Positions || Term.Negated || Term.HasPhrase || Term.LinkPositions ||
+        // A negated word outside the word list has no leaves: it never occurs.
+        if (!Term.CollectPositions || !Term.Positions || Term.HasPhrase || Term.LinkPositions ||
             (Term.LinkedNodes && !Term.LinkedNodes->empty()) || Term.Required != 1 || Term.WordID >= 0 ||
-            Terms[K]->Children.empty() || (K + 1 < Terms.size() && Term.NearValue == -1))
+            (Terms[K]->Children.empty() && !Term.Negated) || (K + 1 < Terms.size() && Term.NearValue == -1))
             return false;
         for (const TMatchNode* Leaf : Terms[K]->Children)
             if (Leaf->Data.WordID < 0 || !Leaf->Children.empty() || Leaf->Data.Negated || Leaf->Data.CollectPositions ||
@@ -257,18 +289,10 @@ bool TMatchEvaluator::RecordMatchesFromPositions(uint32_t AFrom, uint32_t ATo)
 bool TMatchEvaluator::NearChainHolds()
 {
     std::fill(FCovered.begin(), FCovered.end(), 0);
-    for (size_t K = 0; K + 1 < FTermPositions.size(); ++K) {
-        TPositionList& Left = FTermPositions[K];
-        TPositionList& Right = FTermPositions[K + 1];
-        if (Left.empty() || Right.empty())
-            continue;
-        if (!std::is_sorted(Left.begin(), Left.end()))
-            std::sort(Left.begin(), Left.end());
-        if (!std::is_sorted(Right.begin(), Right.end()))
-            std::sort(Right.begin(), Right.end());
-        if (WalkNearPairs(Left, Right, FData.NearValuesNodesList[K]->Data, [](int32_t, int32_t) { return true; }))
+    const TMatchNodeList& Terms = FData.NearValuesNodesList;
+    for (size_t K = 0; K + 1 < FTermPositions.size(); ++K)
+        if (NearPairHolds(FTermPositions[K], FTermPositions[K + 1], Terms[K]->Data, Terms[K + 1]->Data))
             FCovered[K] = FCovered[K + 1] = 1;
-    }
     return std::all_of(FCovered.begin(), FCovered.end(), [](char ACovered) { return ACovered != 0; });
 }
 
@@ -871,11 +895,19 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
             int32_t FragId = 0;
             for (const uint32_t Offset : Candidates) {
                 if (WholeText) {
-                    // The record's header gives its ids and where its units end.
-                    const int32_t* Record = RecordAt(Img, Offset);
-                    if (Record && Libraries.Enabled(Record[0]) &&
-                        Evaluator.RecordMatchesFromPositions(Offset + 3, Offset + static_cast<uint32_t>(Record[2] / 4)))
-                        Hits.emplace_back(Record[1], Record[0]);
+                    // The record's ids and where its units end come from the postings' table
+                    // too (records lie back to back): its header is read only to check a hit
+                    // in a file changed underneath.
+                    if (Walk.RecordOf(Offset) != Offset || !Walk.RecordIds(LibId, FragId) || !Libraries.Enabled(LibId) ||
+                        !Evaluator.RecordMatchesFromPositions(
+                            Offset + 3, Walk.RecordEnd(static_cast<uint32_t>(std::min<qsizetype>(Img.IntCount(), UINT32_MAX)))))
+                        continue;
+                    if (CheckHeaders) {
+                        const int32_t* Record = RecordAt(Img, Offset);
+                        if (!Record || Record[0] != LibId || Record[1] != FragId)
+                            continue;
+                    }
+                    Hits.emplace_back(FragId, LibId);
                     continue;
                 }
                 const uint32_t RecordOffset = Walk.RecordOf(Offset);

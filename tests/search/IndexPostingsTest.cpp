@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 
@@ -415,7 +416,8 @@ TEST_F(SkippingRecordsTest, TablesThatDoNotBelongToTheFileAreRebuilt)
 // whose body is garbage never leads the search outside the image.
 TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
 {
-    const QStringList Queries = {"fever /1 chill", "chill />2 fever /0 thirst", "head /<3 fever", "fever /0 fever"};
+    const QStringList Queries = {"fever /1 chill", "chill />2 fever /0 thirst", "head /<3 fever", "fever /0 fever",
+                                 "fever /1 -chill", "-head /<3 fever"};
     const std::vector<std::vector<THit>> Expected = SearchAll(F.Index(), Queries);
     size_t Found = 0;
     for (const auto& Hits : Expected)
@@ -464,10 +466,12 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
         Case.Damage();
         EXPECT_EQ(Search(), Expected);
     }
-    // Garbage in the offsets, shifts and positions of a table whose header and start lists
-    // belong: the search stays inside the image (the sanitizer build checks every read) and
-    // reports only fragments the image holds.
+    // Garbage in the offsets, shifts, positions and start lists (all but their first and last
+    // entries, which are checked at opening) of a table whose header belongs: the search stays
+    // inside the table and the image (the sanitizer build checks every read) and reports only
+    // fragments the image holds.
     EXPECT_EQ(Search(), Expected);  // a good table again
+    uint32_t WordSlots = 0, UnitPostings = 0, PositionCount = 0;
     {
         QFile File(Table);
         ASSERT_TRUE(File.open(QIODevice::ReadOnly));
@@ -476,6 +480,9 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
         uint32_t Counts[3];  // word slots, unit postings, positions
         std::memcpy(Counts, Bytes.constData() + 40, sizeof Counts);
         const auto [W, U, P] = Counts;
+        WordSlots = W;
+        UnitPostings = U;
+        PositionCount = P;
         const qsizetype Offsets = 56 + 4 * (qsizetype(W) + 1);
         const qsizetype PositionStart = Offsets + 8 * qsizetype(U);
         const qsizetype Positions = PositionStart + 4 * (qsizetype(U) + 1);
@@ -487,7 +494,9 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
                 std::memcpy(Bytes.data() + I, &Value, 4);
             }
         };
+        Scramble(56 + 4, Offsets - 4);
         Scramble(Offsets, PositionStart);
+        Scramble(PositionStart + 4, Positions - 4);
         Scramble(Positions, Bytes.size());
         Replace(Table, Bytes);
     }
@@ -498,6 +507,24 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
     for (const auto& Hits : SearchAll(Garbage.Index(), Queries))
         for (const THit& Hit : Hits)
             EXPECT_NE(std::find(Fragments.begin(), Fragments.end(), Hit), Fragments.end());
+    // Every word's walk to its end over the damaged table stays inside it: no more units than
+    // the table holds, no unit with more positions than the table holds, each position read
+    // (the sanitizer build checks the reads).
+    const std::shared_ptr<const TIndexPositions> Damaged = TIndexPositions::OpenSaved(*Garbage.Sentences[0]);
+    ASSERT_TRUE(Damaged);
+    uint64_t Sum = 0;
+    for (int32_t Word = 0; Word <= static_cast<int32_t>(WordSlots); ++Word) {
+        TIndexPositions::TWordWalk Walk(*Damaged, Word);
+        uint32_t Units = 0;
+        for (bool On = Walk.SeekTo(0); On; On = Walk.Unit() != UINT32_MAX && Walk.SeekTo(Walk.Unit() + 1)) {
+            ++Units;
+            const std::span<const uint32_t> Positions = Walk.Positions();
+            ASSERT_LE(Positions.size(), PositionCount) << "word " << Word;
+            Sum = std::accumulate(Positions.begin(), Positions.end(), Sum + Walk.Shift());
+        }
+        EXPECT_LE(Units, UnitPostings) << "word " << Word;
+    }
+    RecordProperty("damaged table, sum of positions read", std::to_string(Sum));
 }
 
 // A mapped index file cut underneath a running program: the search goes on without a crash,
@@ -505,7 +532,7 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
 // queries, answered from the postings table alone, do not read the image.)
 TEST_F(SkippingRecordsTest, FileCutWhileMappedLeavesItsPackageOut)
 {
-    const QStringList Queries = {"fever /1 chill", "-chill", "thirst /2 head"};
+    const QStringList Queries = {"fever /1 chill", "-chill", "thirst /2 head", "-chill /1 fever"};
     QTemporaryDir Dir;
     WriteFiles(Dir);
     TSearchFixture Loaded;

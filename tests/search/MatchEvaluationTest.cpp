@@ -75,10 +75,11 @@ TEST_F(MatchEvaluationTest, NearDistanceAndDirection)
         EXPECT_EQ(F.Frags(QString::fromUtf8(Case.Query)), Case.Expected) << Case.Query;
 }
 
-// NEAR chains of plain terms are decided from the positions table alone (whole-text
-// positions shifted by the earlier units' pairs); a second batch that never matches ("night"
-// is in the word list, in no unit) sends the same chain through the general walk over the
-// units, and both must find the same fragments in every scope.
+// NEAR chains of plain terms, negated ones among them, are decided from the positions table
+// alone (whole-text positions shifted by the earlier units' pairs, negated terms decided over
+// the whole fragment); a second batch that never matches ("night" is in the word list, in no
+// unit) sends the same chain through the general walk over the units, and both must find the
+// same fragments in every scope, and name the same units of each.
 TEST_F(MatchEvaluationTest, NearChainsAgreeWithTheGeneralWalk)
 {
     const QStringList Vocabulary = {"fever", "chill", "cough", "thirst", "pain"};
@@ -102,15 +103,47 @@ TEST_F(MatchEvaluationTest, NearChainsAgreeWithTheGeneralWalk)
     const char* Chains[] = {"fever /1 chill",        "fever />2 chill",          "chill /<1 fever",
                             "fever /0 fever",        "fever /2 chill /1 cough",  "fever /1 chill /0 cough /1 thirst",
                             "pain />3 cough /<2 pain", "fever /3 chill /3 thirst", "cough /0 pain /5 fever /0 chill"};
+    // The negated word on either side of the positive one, in each direction; chains with a
+    // negated term inside, at an end, beside another negated term; the positive word negated;
+    // a negated word no unit holds and one outside the word list.
+    const char* NegatedChains[] = {"fever /1 -chill",          "-chill /1 fever",          "fever />2 -cough",
+                                   "-cough />2 fever",         "fever /<1 -thirst",        "-thirst /<1 fever",
+                                   "pain /0 -pain",            "fever /2 -fever",          "fever /3 -night",
+                                   "-zzyzx /1 chill",          "fever /1 -chill /2 cough", "-pain /0 fever /1 chill",
+                                   "chill />1 cough /<2 -fever", "fever /1 -chill /0 -cough", "-cough /<2 -pain /1 thirst"};
     size_t Found = 0;
-    for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText})
-        for (const char* Chain : Chains) {
-            const QString Query = QString::fromUtf8(Chain);
-            const std::vector<int> Fast = F.Frags(Query, Scope);
-            EXPECT_EQ(Fast, F.Frags(Query + QStringLiteral(" + night"), Scope)) << Chain << " scope " << Scope;
-            Found += Fast.size();
+    size_t NegatedFound = 0;
+    const auto FragmentCount = static_cast<size_t>(F.Frags(QStringLiteral("fever + chill + cough + thirst + pain"),
+                                                           SearchInWholeText).size());
+    auto Compare = [this](const char* AChain, int32_t AScope) {
+        const QString Query = QString::fromUtf8(AChain);
+        const QString General = Query + QStringLiteral(" + night");
+        const std::vector<int> Fast = F.Frags(Query, AScope);
+        EXPECT_EQ(Fast, F.Frags(General, AScope)) << AChain << " scope " << AScope;
+        TParsedQuery FastData, GeneralData;
+        if (!F.Parse(FastData, Query, AScope) || !F.Parse(GeneralData, General, AScope))
+            return Fast.size();
+        TIntList FastUnits, GeneralUnits;
+        for (const int Frag : Fast) {
+            EvaluateSearch(FastData, F.Settings, F.Index(), 1, 1, Frag, FastUnits);
+            EvaluateSearch(GeneralData, F.Settings, F.Index(), 1, 1, Frag, GeneralUnits);
+            EXPECT_GT(FastUnits.Count(), 0) << AChain << " scope " << AScope << " fragment " << Frag;
+            EXPECT_TRUE(std::equal(FastUnits.Data(), FastUnits.Data() + FastUnits.Count(), GeneralUnits.Data(),
+                                   GeneralUnits.Data() + GeneralUnits.Count()))
+                << AChain << " scope " << AScope << " fragment " << Frag;
         }
+        return Fast.size();
+    };
+    for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText}) {
+        for (const char* Chain : Chains)
+            Found += Compare(Chain, Scope);
+        for (const char* Chain : NegatedChains)
+            NegatedFound += Compare(Chain, Scope);
+    }
     EXPECT_GT(Found, 600u);  // the cases find fragments, not only none
+    // ... and the negated forms neither none nor every fragment holding a word.
+    EXPECT_GT(NegatedFound, 1000u);
+    EXPECT_LT(NegatedFound, FragmentCount * 3 * std::size(NegatedChains) / 2);
 }
 
 TEST_F(MatchEvaluationTest, NearInWholeTextCountsPositionsAcrossParagraphs)
