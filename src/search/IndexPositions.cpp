@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <map>
-#include <mutex>
 
 namespace {
 
@@ -27,28 +25,6 @@ struct TPositionsHeader {
     uint32_t Reserved;
 };
 static_assert(sizeof(TPositionsHeader) == 56);
-
-// Calls AVisit(word ID, position, unit offset, shift) for every pair of the image in image
-// order, stopping at the first record or unit that does not fit.
-template <typename TVisit>
-void VisitPositionPairs(const TIndexImage& AImage, TVisit AVisit)
-{
-    const int32_t* Data = AImage.Data();
-    const int32_t* DataEnd = Data + AImage.IntCount();
-    for (const int32_t* Record = Data; DataEnd - Record >= 3 && Record[2] >= 12 && Record[2] / 4 <= DataEnd - Record;
-         Record += Record[2] / 4) {
-        const int32_t* End = Record + Record[2] / 4;
-        uint32_t Shift = 0;
-        for (const int32_t* Unit = Record + 3; End - Unit >= 2 && Unit[1] >= 0 && Unit[1] <= (End - Unit - 2) / 2;
-             Unit += 2 + 2 * Unit[1]) {
-            const auto UnitOffset = static_cast<uint32_t>(Unit - Data);
-            for (int32_t I = 0; I < Unit[1]; ++I)
-                if (!AVisit(Unit[2 + 2 * I], Unit[3 + 2 * I], UnitOffset, Shift))
-                    return;
-            Shift += static_cast<uint32_t>(Unit[1]);
-        }
-    }
-}
 
 }  // namespace
 
@@ -88,7 +64,7 @@ std::shared_ptr<const TIndexPositions> TIndexPositions::Build(const TIndexImage&
     // First walk: per word the number of units holding it and of its positions.
     std::vector<uint32_t> UnitCounts, PositionCounts, LastUnit;
     bool Valid = true;
-    VisitPositionPairs(AImage, [&](int32_t AId, int32_t, uint32_t AUnit, uint32_t) {
+    VisitImagePairs(AImage, [&](int32_t AId, int32_t, uint32_t, uint32_t AUnit, uint32_t) {
         if (AId < 0 || AId >= MaxPositionWordId)
             return Valid = false;
         const auto Id = static_cast<size_t>(AId);
@@ -130,7 +106,7 @@ std::shared_ptr<const TIndexPositions> TIndexPositions::Build(const TIndexImage&
     std::copy(UnitStart, UnitStart + Slots, UnitCounts.begin());
     std::copy(PositionBase.begin(), PositionBase.end() - 1, PositionCounts.begin());
     std::fill(LastUnit.begin(), LastUnit.end(), 0);
-    VisitPositionPairs(AImage, [&](int32_t AId, int32_t APosition, uint32_t AUnit, uint32_t AShift) {
+    VisitImagePairs(AImage, [&](int32_t AId, int32_t APosition, uint32_t, uint32_t AUnit, uint32_t AShift) {
         const auto Id = static_cast<size_t>(AId);
         if (LastUnit[Id] != AUnit + 1) {
             LastUnit[Id] = AUnit + 1;
@@ -227,37 +203,20 @@ std::span<const uint32_t> TIndexPositions::TWordWalk::Positions() const
                                                          : std::span<const uint32_t>();
 }
 
-namespace {
-
-struct TPositionsCacheEntry {
-    std::weak_ptr<TIndexImage> Image;
-    std::shared_ptr<const TIndexPositions> Table;
-};
-
-}  // namespace
-
 std::shared_ptr<const TIndexPositions> PositionsOf(const TIndexImageRef& AImage)
 {
-    static std::mutex Lock;
-    static std::map<const TIndexImage*, TPositionsCacheEntry> Cache;
-    if (!AImage)
-        return nullptr;
-    const std::lock_guard<std::mutex> Guard(Lock);
-    for (auto It = Cache.begin(); It != Cache.end();)
-        It = It->second.Image.expired() ? Cache.erase(It) : std::next(It);
-    TPositionsCacheEntry& Entry = Cache[AImage.get()];
-    if (Entry.Image.lock() != AImage) {
-        Entry.Image = AImage;
-        Entry.Table = TIndexPositions::OpenSaved(*AImage);
-        if (!Entry.Table) {
-            Entry.Table = TIndexPositions::Build(*AImage);
+    static TSideTableCache<TIndexPositions> Cache;
+    return Cache.Get(AImage, [](const TIndexImage& AImg) {
+        std::shared_ptr<const TIndexPositions> Table = TIndexPositions::OpenSaved(AImg);
+        if (!Table) {
+            Table = TIndexPositions::Build(AImg);
             // Once saved, the table is read from its mapped file: its pages are then shared
             // through the file cache instead of held privately. A folder we cannot write to
             // only costs the next process the build.
-            if (Entry.Table && Entry.Table->Save(*AImage))
-                if (std::shared_ptr<const TIndexPositions> Saved = TIndexPositions::OpenSaved(*AImage))
-                    Entry.Table = std::move(Saved);
+            if (Table && Table->Save(AImg))
+                if (std::shared_ptr<const TIndexPositions> Saved = TIndexPositions::OpenSaved(AImg))
+                    Table = std::move(Saved);
         }
-    }
-    return Entry.Table;
+        return Table;
+    });
 }

@@ -12,8 +12,6 @@
 #include <tuple>
 #include <cstring>
 #include <limits>
-#include <map>
-#include <mutex>
 
 namespace {
 
@@ -62,27 +60,6 @@ struct TTableHeader {
     uint32_t RecordPostings;
 };
 static_assert(sizeof(TTableHeader) == 64);
-
-// Calls AVisit(word ID, record offset, unit offset) for every pair of the image, stopping
-// at the first record or unit that does not fit (a mapped image that lost pages).
-template <typename TVisit>
-void VisitPairs(const TIndexImage& AImage, TVisit AVisit)
-{
-    const int32_t* Data = AImage.Data();
-    const int32_t* DataEnd = Data + AImage.IntCount();
-    for (const int32_t* Record = Data; DataEnd - Record >= 3 && Record[2] >= 12 && Record[2] / 4 <= DataEnd - Record;
-         Record += Record[2] / 4) {
-        const auto RecordOffset = static_cast<uint32_t>(Record - Data);
-        const int32_t* End = Record + Record[2] / 4;
-        for (const int32_t* Unit = Record + 3; End - Unit >= 2 && Unit[1] >= 0 && Unit[1] <= (End - Unit - 2) / 2;
-             Unit += 2 + 2 * Unit[1]) {
-            const auto UnitOffset = static_cast<uint32_t>(Unit - Data);
-            for (int32_t I = 0; I < Unit[1]; ++I)
-                if (!AVisit(Unit[2 + 2 * I], RecordOffset, UnitOffset))
-                    return;
-        }
-    }
-}
 
 bool Ascending(std::span<const uint32_t> AValues, bool AStrict)
 {
@@ -153,7 +130,7 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::Build(const TIndexImage& A
         LibIds.erase(std::unique(LibIds.begin(), LibIds.end()), LibIds.end());
     }
     bool Valid = true;
-    VisitPairs(AImage, [&](int32_t AId, uint32_t ARecord, uint32_t AUnit) {
+    VisitImagePairs(AImage, [&](int32_t AId, int32_t, uint32_t ARecord, uint32_t AUnit, uint32_t) {
         if (AId < 0 || AId >= MaxPostingWordId)
             return Valid = false;
         const auto Id = static_cast<size_t>(AId);
@@ -210,7 +187,7 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::Build(const TIndexImage& A
     std::copy(RecordStart, RecordStart + Slots, RecordCounts.begin());
     std::fill(LastRecord.begin(), LastRecord.end(), 0);
     std::fill(LastUnit.begin(), LastUnit.end(), 0);
-    VisitPairs(AImage, [&](int32_t AId, uint32_t ARecord, uint32_t AUnit) {
+    VisitImagePairs(AImage, [&](int32_t AId, int32_t, uint32_t ARecord, uint32_t AUnit, uint32_t) {
         const auto Id = static_cast<size_t>(AId);
         if (LastRecord[Id] != ARecord + 1) {
             LastRecord[Id] = ARecord + 1;
@@ -454,24 +431,9 @@ int64_t TIndexPostings::FindRecord(const TIndexImage& AImage, int32_t ALibId, in
 
 namespace {
 
-struct TCacheEntry {
-    std::weak_ptr<TIndexImage> Image;
-    std::shared_ptr<const TIndexPostings> Postings;
-};
-
-// Held while the cache is read or changed: a live count evaluates on a worker thread.
-std::mutex& PostingsCacheLock()
+TSideTableCache<TIndexPostings>& PostingsCache()
 {
-    static std::mutex Lock;
-    return Lock;
-}
-
-// One entry per loaded image; entries of freed images are dropped on the next request.
-std::map<const TIndexImage*, TCacheEntry>& PostingsCache()
-{
-    static std::map<const TIndexImage*, TCacheEntry> Cache;
-    for (auto It = Cache.begin(); It != Cache.end();)
-        It = It->second.Image.expired() ? Cache.erase(It) : std::next(It);
+    static TSideTableCache<TIndexPostings> Cache;
     return Cache;
 }
 
@@ -479,16 +441,7 @@ std::map<const TIndexImage*, TCacheEntry>& PostingsCache()
 
 std::shared_ptr<const TIndexPostings> PostingsOf(const TIndexImageRef& AImage)
 {
-    const std::lock_guard<std::mutex> Guard(PostingsCacheLock());
-    auto& Cache = PostingsCache();
-    if (!AImage)
-        return nullptr;
-    TCacheEntry& Entry = Cache[AImage.get()];
-    if (Entry.Image.lock() != AImage) {
-        Entry.Image = AImage;
-        Entry.Postings = TIndexPostings::Build(*AImage);
-    }
-    return Entry.Postings;
+    return PostingsCache().Get(AImage, [](const TIndexImage& AImg) { return TIndexPostings::Build(AImg); });
 }
 
 bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName,
@@ -518,11 +471,7 @@ bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const
         return Image;
     });
     if (Loaded) {
-        const TIndexImageRef& Image = AImages[static_cast<size_t>(AMMId) - 1];
-        const std::lock_guard<std::mutex> Guard(PostingsCacheLock());
-        TCacheEntry& Entry = PostingsCache()[Image.get()];
-        Entry.Image = Image;
-        Entry.Postings = Postings;
+        PostingsCache().Put(AImages[static_cast<size_t>(AMMId) - 1], std::move(Postings));
     }
     return Loaded;
 }
