@@ -4,29 +4,13 @@
 #include "core/KeptPackageKeys.h"
 #include "core/PackageKeyDerivation.h"
 #include "core/SQLiteDatabase.h"
+#include "KeyedPackageFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString WritePackage(const QString& APath, const QByteArray& APassphrase, const QString& AValue)
-{
-    QFile::remove(APath);
-    TSQLiteDatabase Db;
-    Db.Open(APath, APassphrase, true);
-    Db.Exec(QStringLiteral("CREATE TABLE T (V TEXT); INSERT INTO T VALUES ('") + AValue + QStringLiteral("')"));
-    return APath;
-}
-
-QString ReadStoredValue(const QString& APath, const QByteArray& AKey)
-{
-    TSQLiteDatabase Db;
-    Db.Open(APath, AKey);
-    TSQLiteQuery Query(Db, QStringLiteral("SELECT V FROM T"));
-    return Query.Next() ? Query.AsText(0) : QString();
-}
 
 QByteArray ReadAll(const QString& APath)
 {
@@ -50,7 +34,7 @@ struct TKeptFixture {
     {
         for (int I = 0; I < 3; ++I) {
             const QByteArray Passphrase = "passphrase " + QByteArray::number(I);
-            Packages.append({WritePackage(Dir.filePath(QStringLiteral("p%1.db3").arg(I)), Passphrase,
+            Packages.append({WriteKeyedPackage(Dir.filePath(QStringLiteral("p%1.db3").arg(I)), Passphrase,
                                           QStringLiteral("p%1").arg(I)),
                              Passphrase});
         }
@@ -62,7 +46,7 @@ struct TKeptFixture {
         ASSERT_EQ(AKeys.size(), Packages.size());
         for (qsizetype I = 0; I < Packages.size(); ++I) {
             EXPECT_EQ(AKeys[I], DerivePackageRawKey(Packages[I].first, Packages[I].second)) << I;
-            EXPECT_EQ(ReadStoredValue(Packages[I].first, AKeys[I]), QStringLiteral("p%1").arg(I)) << I;
+            EXPECT_EQ(ReadKeyedValue(Packages[I].first, AKeys[I]), QStringLiteral("p%1").arg(I)) << I;
         }
     }
 
@@ -90,12 +74,12 @@ TEST(KeptPackageKeys, KeptKeysAreTheDerivedOnesAndFollowPassphraseAndPackage)
     F.Packages[1].second = "not the passphrase";
     const QList<QByteArray> Wrong = KeptPackageRawKeys(F.Kept, F.Packages);
     EXPECT_EQ(Wrong[1], DerivePackageRawKey(F.Packages[1].first, "not the passphrase"));
-    EXPECT_THROW(ReadStoredValue(F.Packages[1].first, Wrong[1]), EDatabaseError);
+    EXPECT_THROW(ReadKeyedValue(F.Packages[1].first, Wrong[1]), EDatabaseError);
     F.Packages[1].second = "passphrase 1";
     F.ExpectDerivedKeys(KeptPackageRawKeys(F.Kept, F.Packages));
 
     // A package replaced under the same name and passphrase has a new salt, hence a new key.
-    WritePackage(F.Packages[2].first, F.Packages[2].second, QStringLiteral("p2"));
+    WriteKeyedPackage(F.Packages[2].first, F.Packages[2].second, QStringLiteral("p2"));
     F.ExpectDerivedKeys(KeptPackageRawKeys(F.Kept, F.Packages));
     F.ExpectKeptFileServes();
 

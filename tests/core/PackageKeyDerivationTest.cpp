@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/PackageKeyDerivation.h"
 #include "core/SQLiteDatabase.h"
+#include "KeyedPackageFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,19 +13,7 @@ namespace {
 
 QString WritePackage(const QTemporaryDir& ADir, const QString& AName, const QByteArray& APassphrase)
 {
-    const QString Path = ADir.filePath(AName);
-    TSQLiteDatabase Db;
-    Db.Open(Path, APassphrase, true);
-    Db.Exec(QStringLiteral("CREATE TABLE T (V TEXT); INSERT INTO T VALUES ('") + AName + QStringLiteral("')"));
-    return Path;
-}
-
-QString ReadValue(const QString& APath, const QByteArray& AKey)
-{
-    TSQLiteDatabase Db;
-    Db.Open(APath, AKey);
-    TSQLiteQuery Query(Db, QStringLiteral("SELECT V FROM T"));
-    return Query.Next() ? Query.AsText(0) : QString();
+    return WriteKeyedPackage(ADir.filePath(AName), APassphrase, AName);
 }
 
 }  // namespace
@@ -36,9 +25,9 @@ TEST(PackageKeyDerivation, DerivedKeyOpensWhatThePassphraseOpens)
     const QByteArray Raw = DerivePackageRawKey(Path, "correct horse");
     ASSERT_TRUE(Raw.startsWith("x'")) << Raw.constData();
     EXPECT_EQ(Raw.size(), 67);
-    EXPECT_EQ(ReadValue(Path, Raw), QStringLiteral("a.db3"));
+    EXPECT_EQ(ReadKeyedValue(Path, Raw), QStringLiteral("a.db3"));
     // A wrong passphrase derives a key that fails as the passphrase itself would.
-    EXPECT_THROW(ReadValue(Path, DerivePackageRawKey(Path, "wrong horse")), EDatabaseError);
+    EXPECT_THROW(ReadKeyedValue(Path, DerivePackageRawKey(Path, "wrong horse")), EDatabaseError);
 }
 
 TEST(PackageKeyDerivation, KeysThatCannotBeDerivedPassUnchanged)
@@ -76,5 +65,5 @@ TEST(PackageKeyDerivation, ParallelDerivationKeepsTheOrder)
     const QList<QByteArray> Keys = DerivePackageRawKeys(Packages);
     ASSERT_EQ(Keys.size(), Packages.size());
     for (int I = 0; I < Packages.size(); ++I)
-        EXPECT_EQ(ReadValue(Packages[I].first, Keys[I]), QStringLiteral("p%1.db3").arg(I));
+        EXPECT_EQ(ReadKeyedValue(Packages[I].first, Keys[I]), QStringLiteral("p%1.db3").arg(I));
 }

@@ -108,18 +108,7 @@ TEST(IndexPostingsTest, AnyOfManyWordsSparseAndDense)
     ASSERT_TRUE(Postings);
     // The expected records and units by a walk of the image.
     auto Walk = [&](const std::vector<int32_t>& AIds, bool AUnits) {
-        std::vector<uint32_t> Result;
-        const int32_t* Data = Image->Data();
-        for (const int32_t* Record = Data; Record[0] != -1; Record += Record[2] / 4)
-            for (const int32_t* Unit = Record + 3; Unit < Record + Record[2] / 4; Unit += 2 + 2 * Unit[1])
-                for (int32_t K = 0; K < Unit[1]; ++K)
-                    if (std::find(AIds.begin(), AIds.end(), Unit[2 + 2 * K]) != AIds.end()) {
-                        const auto Offset = static_cast<uint32_t>((AUnits ? Unit : Record) - Data);
-                        if (Result.empty() || Result.back() != Offset)
-                            Result.push_back(Offset);
-                        break;
-                    }
-        return Result;
+        return OffsetsHoldingAnyOf(*Image, AIds, AUnits);
     };
     std::vector<int32_t> Rare = {1, 2, 3, 4};
     std::vector<int32_t> Common;

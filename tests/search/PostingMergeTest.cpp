@@ -32,18 +32,7 @@ TEST(PostingMerge, AnyOfEveryNumberOfWordsEqualsAWalk)
     const auto Postings = PostingsOf(Image);
     ASSERT_TRUE(Postings);
     const auto Walk = [&](const std::vector<int32_t>& AIds, bool AUnits) {
-        std::vector<uint32_t> Result;
-        const int32_t* Data = Image->Data();
-        for (const int32_t* Record = Data; Record[0] != -1; Record += Record[2] / 4)
-            for (const int32_t* Unit = Record + 3; Unit < Record + Record[2] / 4; Unit += 2 + 2 * Unit[1])
-                for (int32_t K = 0; K < Unit[1]; ++K)
-                    if (std::find(AIds.begin(), AIds.end(), Unit[2 + 2 * K]) != AIds.end()) {
-                        const auto Offset = static_cast<uint32_t>((AUnits ? Unit : Record) - Data);
-                        if (Result.empty() || Result.back() != Offset)
-                            Result.push_back(Offset);
-                        break;
-                    }
-        return Result;
+        return OffsetsHoldingAnyOf(*Image, AIds, AUnits);
     };
     size_t Found = 0;
     for (int Round = 0; Round < 60; ++Round) {

@@ -11,6 +11,24 @@
 #include <vector>
 
 // A sorted DC word list; word IDs in the order given (1, 2, ...).
+// The record offsets (AUnits false) or unit offsets (true) of the image that hold any of
+// AIds, in image order, found by a plain walk of the image: what the posting lists must give.
+inline std::vector<uint32_t> OffsetsHoldingAnyOf(const TIndexImage& AImage, const std::vector<int32_t>& AIds, bool AUnits)
+{
+    std::vector<uint32_t> Result;
+    const int32_t* Data = AImage.Data();
+    for (const int32_t* Record = Data; Record[0] != -1; Record += Record[2] / 4)
+        for (const int32_t* Unit = Record + 3; Unit < Record + Record[2] / 4; Unit += 2 + 2 * Unit[1])
+            for (int32_t K = 0; K < Unit[1]; ++K)
+                if (std::find(AIds.begin(), AIds.end(), Unit[2 + 2 * K]) != AIds.end()) {
+                    const auto Offset = static_cast<uint32_t>((AUnits ? Unit : Record) - Data);
+                    if (Result.empty() || Result.back() != Offset)
+                        Result.push_back(Offset);
+                    break;
+                }
+    return Result;
+}
+
 inline void FillWordList(TSimpleSortStringList& AList, const QStringList& AWords)
 {
     AList.Clear();
