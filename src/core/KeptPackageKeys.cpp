@@ -16,7 +16,6 @@ namespace {
 
 // Magic, entry count (uint32), the entries (digest, key), then SHA-256 of all bytes before it.
 constexpr char KeptMagic[8] = {'L', 'X', 'P', 'K', 'E', 'Y', 'S', '1'};
-constexpr int PackageSaltSize = 16;
 constexpr int KeptDigestSize = 32;
 constexpr int KeptKeySize = 32;
 constexpr int KeptEntrySize = KeptDigestSize + KeptKeySize;
@@ -26,16 +25,6 @@ constexpr quint32 MaxKeptEntries = 4096;
 QByteArray KeptSha256(const QByteArray& ABytes)
 {
     return QCryptographicHash::hash(ABytes, QCryptographicHash::Sha256);
-}
-
-// The first bytes of a package: SQLCipher's salt. Empty when the file cannot give them.
-QByteArray PackageSaltOf(const QString& APath)
-{
-    QFile File(APath);
-    if (!File.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray Salt = File.read(PackageSaltSize);
-    return Salt.size() == PackageSaltSize ? Salt : QByteArray();
 }
 
 QByteArray EntryDigest(const QByteArray& ASalt, const QByteArray& APassphrase)

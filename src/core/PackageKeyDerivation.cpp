@@ -25,15 +25,21 @@ bool IsRawKey(const QByteArray& AKey)
 
 }  // namespace
 
+QByteArray PackageSaltOf(const QString& APath)
+{
+    QFile File(APath);
+    if (!File.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray Salt = File.read(SaltSize);
+    return Salt.size() == SaltSize ? Salt : QByteArray();
+}
+
 QByteArray DerivePackageRawKey(const QString& APath, const QByteArray& AKey)
 {
     if (AKey.isEmpty() || IsRawKey(AKey))
         return AKey;
-    QFile File(APath);
-    if (!File.open(QIODevice::ReadOnly))
-        return AKey;
-    const QByteArray Salt = File.read(SaltSize);
-    if (Salt.size() != SaltSize)
+    const QByteArray Salt = PackageSaltOf(APath);
+    if (Salt.isEmpty())
         return AKey;
     EnsureGcryptInitialised();
     unsigned char Key[KeySize];

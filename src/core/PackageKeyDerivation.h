@@ -8,6 +8,9 @@
 #include <QList>
 #include <QString>
 
+// The salt of a package: its first 16 bytes; empty when the file cannot give them.
+QByteArray PackageSaltOf(const QString& APath);
+
 // The raw key ("x'<64 hex digits>'") that opening APath with AKey would derive. A key that
 // is raw already is returned as it is; so is any key when the file cannot be read or is
 // shorter than a salt (opening it then fails as it would have).
