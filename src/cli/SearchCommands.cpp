@@ -230,7 +230,7 @@ static const TCliHelpDetails SearchDetails(
     "  fever + chill      \"+\" joins alternatives: either side may match\n"
     "  fever -chill       \"-\" before a word: units that hold it do not match\n"
     "  thirst /3 water    NEAR (\"/\" or \"\\\"): the next word within 3 words of the one before;\n"
-    "                     without digits the stored distance; \">/3\" only after it, \"</3\" only before\n"
+    "                     without digits the stored distance; \"/>3\" only after it, \"/<3\" only before\n"
     "  [13]fear           this word with synonyms of levels 1 and 3 (\"3:fear\" levels 1 to 3,\n"
     "                     \"*fear\" without synonyms); --levels sets them for the other words\n"
     "The letter case of a word's first and last letter selects how it matches: Fever a word\n"
@@ -238,7 +238,7 @@ static const TCliHelpDetails SearchDetails(
     "feveR a word ending in it. --case first (the default) writes every word with a capital first\n"
     "letter (prefix search), --case all in capitals (whole words), --case none leaves the query\n"
     "as typed. Examples:\n"
-    "  lexora-cli search 'Thirst /3 Water'\n"
+    "  lexora-cli search 'Thirst />3 Water'\n"
     "  lexora-cli search --case none 'headache -morning + migraine'\n"
     "  lexora-cli search -- -chill fever     (a query starting with \"-\" goes after \"--\")");
 

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Drops the characters ! " ' , . ; ? and puts blanks around the operators + / \ < > so that
-// they stand as keywords of their own ("a+b" -> "a + b", "a/5 b" -> "a /5 b").
+// they stand as keywords of their own ("a+b" -> "a + b", "a/5 b" -> "a /5 b"). A "<" or ">"
+// directly after "/" or "\" stays in the operator ("a/>2 b" -> "a />2 b").
 QString CleanSearchQuery(const QString& AText);
 
 // Case modes of the search tool bar.

@@ -112,6 +112,19 @@ bool IsCapitalWord(QStringView AWord)
     return UpperCaseChar(First) == First;
 }
 
+bool HasFirstUpperCase(QStringView AText)
+{
+    return IsCapitalWord(AText);
+}
+
+bool HasLastUpperCase(QStringView AText)
+{
+    if (AText.isEmpty())
+        return false;
+    const char16_t Last = AText.back().unicode();
+    return UpperCaseChar(Last) == Last;
+}
+
 bool DecodeCharacterReference(QStringView AText, int AIndex, const TSimpleSortStringList& AEntityList,
                               TCharacterReference& AReference)
 {

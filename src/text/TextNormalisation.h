@@ -35,6 +35,11 @@ QString NODCForm(QStringView AWord);
 // "Capital" test of the sentence-end pass: the first character is unchanged by the simple
 // upper-case mapping (a letter without case counts as capital). False for "".
 bool IsCapitalWord(QStringView AWord);
+// The case tests of a search term: its first or last code unit is unchanged by the simple
+// upper-case mapping, the one the "all upper case" mode applies (so "ß", which has no simple
+// upper case, reads as upper case, as a digit does). False for "".
+bool HasFirstUpperCase(QStringView AText);
+bool HasLastUpperCase(QStringView AText);
 
 // A character reference recognised at an "&".
 struct TCharacterReference {

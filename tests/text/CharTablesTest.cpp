@@ -124,3 +124,26 @@ TEST(WordForms, FoldLowerAndCapital)
     EXPECT_TRUE(IsCapitalWord(QString::fromUtf8("אב")));  // no case: counts as capital
     EXPECT_FALSE(IsCapitalWord(u""));
 }
+
+TEST(WordForms, CaseTestsOfASearchTerm)
+{
+    // The tests read case through the same simple mapping that upper-cases a query, so every
+    // term that mapping produced reads as upper case at both ends.
+    const struct {
+        const char* Text;
+        bool FirstUpper, LastUpper;
+    } Cases[] = {
+        {"2nd", true, false},  {"a", false, false},    {"", false, false},     {"Abc", true, false},
+        {"abC", false, true},  {"Été", true, false},   {"0189", true, true},   {"٣", true, true},
+        {"FLIEß", true, true}, {"ßa", true, false},    {"ǅemal", false, false}, {"ᾼ", true, true},
+    };
+    for (const auto& Case : Cases) {
+        const QString Text = QString::fromUtf8(Case.Text);
+        EXPECT_EQ(HasFirstUpperCase(Text), Case.FirstUpper) << Case.Text;
+        EXPECT_EQ(HasLastUpperCase(Text), Case.LastUpper) << Case.Text;
+    }
+    for (const char* Word : {"fließ", "schweiß", "ǆemal", "ᾳ", "čierny"}) {
+        const QString Upper = SimpleUpperCase(QString::fromUtf8(Word));
+        EXPECT_TRUE(HasFirstUpperCase(Upper) && HasLastUpperCase(Upper)) << Word;
+    }
+}
