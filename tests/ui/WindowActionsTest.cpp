@@ -1,6 +1,6 @@
 // Nothing dead: every enabled action of the main window and of a result page changes
 // something a user can see (the pages, trees, text view, header, search box, button and
-// check states, focus, message boxes, windows, files in the application folder, opened
+// check states, the zoom, focus, message boxes, windows, files in the application folder, opened
 // help pages, the word list in use, the loaded synonyms). Radio-like items whose choice is
 // already made are tried again after every button group was moved to another choice.
 // The items whose dialogs are not built yet must be the only disabled ones.
@@ -93,7 +93,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Moves every button group to another choice and the focus to the text view.
+    // Moves every button group to another choice, the zoom off 100 % and the focus to the
+    // text view.
     void Vary()
     {
         for (QActionGroup* Group : Form->findChildren<QActionGroup*>()) {
@@ -105,6 +106,7 @@ protected:
                     break;
                 }
         }
+        Control<QLineEdit>(*Form, "ZoomEdit")->setText(QStringLiteral("150%"));
         Control<TMMTextView>(*Form, "MMText")->setFocus();
         QCoreApplication::processEvents();
     }
@@ -135,7 +137,8 @@ protected:
             TResultPageWidget* P = Page(I);
             S << TreeLines(P).join('|') << Focused(P) << QString::number(P->Record().FullView);
         }
-        S << ShownHtml() << Header() << Control<QComboBox>(*Form, "MMSearchEdit")->currentText() << HistoryItems().join('|');
+        S << ShownHtml() << Header() << Control<QLineEdit>(*Form, "ZoomEdit")->text()
+          << Control<QComboBox>(*Form, "MMSearchEdit")->currentText() << HistoryItems().join('|');
         for (QAction* Action : Form->findChildren<QAction*>())
             if (Action->isCheckable())
                 S << Action->objectName() + QLatin1Char('=') + QString::number(Action->isChecked());

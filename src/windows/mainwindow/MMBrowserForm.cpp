@@ -78,6 +78,10 @@ void TMMBrowserForm::ConnectHandlers()
     connect(ZoomEdit, &QLineEdit::textChanged, this, &TMMBrowserForm::ZoomEditChange);
     connect(ZoomUpDown, &TUpDownControl::PositionChanging, this, &TMMBrowserForm::ZoomUpDownChangingEx);
     ZoomEdit->installEventFilter(this);
+    connect(ZoomInAction, &QAction::triggered, this, [this] { ZoomBySteps(1); });
+    connect(ZoomOutAction, &QAction::triggered, this, [this] { ZoomBySteps(-1); });
+    connect(ZoomResetAction, &QAction::triggered, this, &TMMBrowserForm::ZoomReset);
+    connect(MMText, &TMMTextView::ZoomStepsRequested, this, &TMMBrowserForm::ZoomBySteps);
 }
 
 bool TMMBrowserForm::RunUserAction(const std::function<void()>& AAction)

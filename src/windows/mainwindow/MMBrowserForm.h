@@ -88,6 +88,11 @@ public:
     // Returns true when the key is refused (only digits, "%" and Backspace are typed).
     bool ZoomEditKeyPress(QKeyEvent* AEvent);
     void ZoomUpDownChangingEx(int ANewPosition);
+    // Ctrl+wheel, Ctrl+plus and Ctrl+minus: ASteps steps of ZoomStep percent through the
+    // zoom control; Ctrl+0: back to 100 %.
+    void ZoomBySteps(int ASteps);
+    void ZoomReset();
+    static constexpr int ZoomStep = 10;
     // SearchTextMenuItem (Ctrl+F) and MMSearchButton: find in the displayed text.
     void SearchTextMenuItemClick();
 
@@ -125,6 +130,9 @@ private:
     QLineEdit* ZoomEdit = nullptr;
     TUpDownControl* ZoomUpDown = nullptr;
     QAction* MMSearchButton = nullptr;
+    QAction* ZoomInAction = nullptr;     // Ctrl+plus (also Ctrl+=), window actions without a menu item
+    QAction* ZoomOutAction = nullptr;    // Ctrl+minus
+    QAction* ZoomResetAction = nullptr;  // Ctrl+0
 
     // --- Panes ------------------------------------------------------------------------
     QSplitter* MMSplitter = nullptr;

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 namespace {
 
@@ -146,6 +147,22 @@ void TMMTextView::SetZoom(int APercent)
         return;
     FZoom = APercent;
     InstallPaintDevice();
+}
+
+void TMMTextView::wheelEvent(QWheelEvent* AEvent)
+{
+    // The view's own Ctrl+wheel would change only the text without a size of its own.
+    if (!(AEvent->modifiers() & Qt::ControlModifier)) {
+        QTextBrowser::wheelEvent(AEvent);
+        return;
+    }
+    AEvent->accept();
+    constexpr int Notch = 120;
+    FWheelRest += AEvent->angleDelta().y();
+    const int Steps = FWheelRest / Notch;
+    FWheelRest -= Steps * Notch;
+    if (Steps != 0)
+        Q_EMIT ZoomStepsRequested(Steps);
 }
 
 QVariant TMMTextView::loadResource(int AType, const QUrl& AName)
