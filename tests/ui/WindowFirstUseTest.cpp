@@ -1,5 +1,5 @@
 // What a new user meets in the first minutes, driven as the user does: the delete link of a
-// unit, the result files in the open dialog, the search box and its history, the end of the
+// unit (outside the highlight, left out of a copy), the result files in the open dialog, the search box and its history, the end of the
 // program by a signal, a history shared with the command line, the text pane after a search
 // without hits or the materia medica options, dark and light palettes, and the balloon under
 // a modal dialog.
@@ -14,6 +14,7 @@
 #include "search/SearchHistory.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -166,6 +167,22 @@ TEST_F(WindowFirstUse, EachDeleteLinkStartsItsOwnUnitAndHidesExactlyThatUnit)
         EXPECT_EQ(Parts[1], QString()) << Blocks[I].toStdString();  // nothing of the unit before
         EXPECT_EQ(Parts[2], Units[I]) << Blocks[I].toStdString();
     }
+
+    // The highlight of "Fear", the first word of the first unit, leaves its × unpainted.
+    for (QTextBlock Block = TextView()->document()->begin(); Block.isValid(); Block = Block.next())
+        for (auto It = Block.begin(); !It.atEnd(); ++It)
+            if (It.fragment().charFormat().anchorHref().startsWith(QLatin1String("$#"))) {
+                EXPECT_EQ(It.fragment().charFormat().background().style(), Qt::NoBrush) << Block.text().toStdString();
+            }
+
+    // Copying the page gives its text without the ×s.
+    QApplication::clipboard()->clear();
+    TextView()->selectAll();
+    PressKey(TextView(), Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+    const QString Copied = QApplication::clipboard()->text();
+    EXPECT_FALSE(Copied.contains(QChar::ObjectReplacementCharacter));
+    for (const QString& Unit : Units)
+        EXPECT_TRUE(Copied.contains(QLatin1Char('\n') + Unit)) << Copied.toStdString();
 
     // The × beside "Anxiety with fear." hides that unit, and only that one.
     ClickDeleteLink(Targets[1]);

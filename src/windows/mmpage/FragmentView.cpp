@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTreeView>
@@ -82,7 +83,11 @@ void TFragmentView::MMTextClickHotText(const QUrl& ATarget)
 
 void TFragmentView::MMTextBeforeCopyText()
 {
-    const QString Selected = FPane.Window().TextView().textCursor().selection().toPlainText();
+    // A picture (a match view's × before each unit, with the blank after it) stands in the
+    // plain text as U+FFFC, which no reader of the clipboard can use.
+    static const QRegularExpression Picture(QStringLiteral("\\x{FFFC}[ \\x{00A0}]?"));
+    QString Selected = FPane.Window().TextView().textCursor().selection().toPlainText();
+    Selected.remove(Picture);
     QApplication::clipboard()->setText(Selected.left(MaxCopyLength));
 }
 
