@@ -1,10 +1,11 @@
 // The live count under the search box: typing without Enter shows, after a pause, the count
 // the search of the box text would find with the current buttons; no page, no history, no
-// balloon; a newer key hides it until the next pause.
+// balloon; a newer key hides it until the next pause; the history list does not cover it.
 #include "SearchWindowFixture.h"
 
 #include "windows/searchbar/LiveCountLabel.h"
 
+#include <QAbstractItemView>
 #include <QElapsedTimer>
 
 namespace {
@@ -61,6 +62,16 @@ TEST_F(LiveCountWindow, TypingShowsTheCountOfTheSearchItPreviews)
     EXPECT_EQ(Form->ResultPages().Pages().Count(), Pages);
     EXPECT_EQ(Box->count(), HistoryCount);
     EXPECT_FALSE(Form->SearchControls().Balloon()->isVisible());
+
+    // The history list opens below the count, which stays in sight.
+    ASSERT_GT(Box->count(), 0);
+    Box->showPopup();
+    QCoreApplication::processEvents();
+    QWidget* List = Box->view()->window();
+    ASSERT_TRUE(List->isVisible());
+    EXPECT_TRUE(Label->isVisible());
+    EXPECT_GE(List->geometry().top(), Label->mapToGlobal(QPoint(0, Label->height())).y());
+    Box->hidePopup();
 
     // The next key hides it; the new text gets its own count.
     Type(QStringLiteral(" -night"));

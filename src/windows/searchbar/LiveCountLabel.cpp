@@ -3,6 +3,9 @@
 #include "core/Errors.h"
 #include "results/LiveCount.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
 #include <QLocale>
 #include <QThread>
 
@@ -39,6 +42,25 @@ QString TLiveCountLabel::CountText(int ACount)
 {
     return QStringLiteral("≈ %1 %2")
         .arg(QLocale(QLocale::English).toString(ACount), ACount == 1 ? QStringLiteral("record") : QStringLiteral("records"));
+}
+
+void TLiveCountLabel::KeepListBelow(QComboBox& ABox)
+{
+    FBox = &ABox;
+    FBoxList = ABox.view()->window();
+    FBoxList->installEventFilter(this);
+}
+
+bool TLiveCountLabel::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == FBoxList && AEvent->type() == QEvent::Show && isVisible() && FBox) {
+        const int BoxTop = FBox->mapToGlobal(QPoint(0, 0)).y();
+        const int CountBottom = mapToGlobal(QPoint(0, height())).y();
+        const QPoint At = FBoxList->pos();
+        if (At.y() > BoxTop && At.y() < CountBottom)
+            FBoxList->move(At.x(), CountBottom);
+    }
+    return QLabel::eventFilter(AWatched, AEvent);
 }
 
 void TLiveCountLabel::Restart()

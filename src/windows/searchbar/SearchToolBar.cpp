@@ -108,6 +108,7 @@ void TSearchToolBar::BuildToolBar()
         return TLiveCount::Prepare(FWindow.Engine().SearchParts(), Settings(), FMMSearchEdit->currentText());
     });
     BoxLayout->addWidget(FLiveCount);
+    FLiveCount->KeepListBelow(*FMMSearchEdit);
     FToolBar->addWidget(BoxPanel);
     FSearchMMButton = ToolButton(FToolBar, "SearchMMButton", false, TLexoraIcon::Search);
     FToolBar->addSeparator();
