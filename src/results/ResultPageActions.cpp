@@ -194,6 +194,7 @@ void DeleteSearchResultRecord(TAdvMMSRData& APage)
     APage.FocusedNode = nullptr;
     APage.SRTree->DeleteNode(Deleted);
     APage.FocusedNode = Next;
+    ShowPageStatus(APage);
 }
 
 bool HideMatchedUnit(TAdvMMSRData* APage, int AUnit)

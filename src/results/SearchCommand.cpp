@@ -15,7 +15,6 @@
 #include "text/WordIndex.h"
 
 #include <QElapsedTimer>
-#include <QLocale>
 
 namespace {
 
@@ -32,8 +31,10 @@ QString GetSynonymLevelSuffix(uint8_t ALevels)
 
 void ShowSearchStatus(TAdvMMSRData& APage, qint64 AElapsedMs, int ACount)
 {
+    APage.ElapsedMs = AElapsedMs;
+    ShowPageStatus(APage);
+    // The count the evaluation found.
     APage.StatusRecords = QStringLiteral(" %1 records").arg(ACount);
-    APage.StatusTime = QLatin1Char(' ') + QLocale().toString(double(AElapsedMs) / 1000.0, 'f', 2) + QStringLiteral(" sec.");
 }
 
 TSearchCommand::TSearchCommand(const TSearchParts& AParts) : FParts(AParts)

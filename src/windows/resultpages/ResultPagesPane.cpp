@@ -374,6 +374,7 @@ void TResultPagesPane::DelSRButtonClick(TResultPageWidget& APage)
         TSelectingGuard Guard(FSelecting);
         DeleteSearchResultRecord(Record);
     }
+    APage.ShowStatus();
     FocusNode(APage, Record.FocusedNode);
 }
 
