@@ -127,6 +127,20 @@ protected:
 
 }  // namespace
 
+// A book built without a year (stored as 0) shows an empty year, not "0".
+TEST_F(MMOptionsWindow, ABookWithoutYearShowsNoYear)
+{
+    Inst.Packages[1].Libraries[0].Year = 0;
+    Start();
+    Options([](TMMOptionsForm& ADialog) {
+        QAbstractItemModel* Model = ADialog.MMList->model();
+        ASSERT_EQ(Model->index(1, 0).data().toString(), "Clarke");
+        EXPECT_EQ(Model->index(1, 2).data().toString(), QString());
+        EXPECT_EQ(Model->index(0, 2).data().toString(), "1901");
+        ADialog.CancelButton->click();
+    });
+}
+
 TEST_F(MMOptionsWindow, ShowsLibrariesAndPackagesWithTheirTexts)
 {
     Start();
