@@ -133,13 +133,30 @@ bool TSynonymUpdate::IsSafeEntryName(const QString& AName)
     return !DriveLetter;
 }
 
-bool TSynonymUpdate::ExtractSynonymFile(const QString& AArchive, const QString& AFolder)
+bool TSynonymUpdate::ExtractSynonymFile(const QString& AArchive, const QString& AFolder, QString* AReason)
 {
+    // What is wrong with the archive: the reason of the last entry of the right name that was
+    // refused, else that there is none.
+    QString Reason = QStringLiteral("the archive holds no file named %1").arg(QLatin1String(SynonymFileName));
+    const auto Refuse = [&](const QString& AName, const QString& AWhy) {
+        Reason = QStringLiteral("the archive's entry \"%1\" %2").arg(AName, AWhy);
+    };
+    const auto Fail = [&] {
+        if (AReason)
+            *AReason = Reason;
+        return false;
+    };
     TZipArchive Archive;
     int Error = 0;
     Archive.Handle = zip_open(QFile::encodeName(AArchive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &Error);
-    if (!Archive.Handle)
-        return false;
+    if (!Archive.Handle) {
+        zip_error_t Why;
+        zip_error_init_with_code(&Why, Error);
+        Reason = QStringLiteral("the downloaded file is no readable zip archive (%1)")
+                     .arg(QString::fromLocal8Bit(zip_error_strerror(&Why)));
+        zip_error_fini(&Why);
+        return Fail();
+    }
 
     const zip_int64_t Count = zip_get_num_entries(Archive.Handle, 0);
     for (zip_int64_t Index = 0; Index < Count; ++Index) {
@@ -148,16 +165,30 @@ bool TSynonymUpdate::ExtractSynonymFile(const QString& AArchive, const QString& 
         if (zip_stat_index(Archive.Handle, static_cast<zip_uint64_t>(Index), 0, &Stat) != 0 || !(Stat.valid & ZIP_STAT_NAME))
             continue;
         const QString Name = QString::fromUtf8(Stat.name);
-        const QString BaseName = Name.mid(std::max(Name.lastIndexOf(QLatin1Char('/')), Name.lastIndexOf(QLatin1Char('\\'))) + 1);
-        if (BaseName.compare(QLatin1String(SynonymFileName), Qt::CaseInsensitive) != 0 || !IsSafeEntryName(Name))
+        // The last part of the name, also of a folder entry ("mmsynonyms.cfg/").
+        QString Bare = Name;
+        while (Bare.endsWith(QLatin1Char('/')) || Bare.endsWith(QLatin1Char('\\')))
+            Bare.chop(1);
+        const QString BaseName = Bare.mid(std::max(Bare.lastIndexOf(QLatin1Char('/')), Bare.lastIndexOf(QLatin1Char('\\'))) + 1);
+        if (BaseName.compare(QLatin1String(SynonymFileName), Qt::CaseInsensitive) != 0)
             continue;
-        if ((Stat.valid & ZIP_STAT_SIZE) && Stat.size > static_cast<zip_uint64_t>(MaxEntrySize))
+        if (!IsSafeEntryName(Name)) {
+            Refuse(Name, QStringLiteral("is refused: its name leads out of the folder"));
             continue;
-        if (!IsRegularEntry(Archive.Handle, static_cast<zip_uint64_t>(Index), Name))
+        }
+        if ((Stat.valid & ZIP_STAT_SIZE) && Stat.size > static_cast<zip_uint64_t>(MaxEntrySize)) {
+            Refuse(Name, QStringLiteral("is larger than %1 MB").arg(MaxEntrySize / (1024 * 1024)));
             continue;
+        }
+        if (!IsRegularEntry(Archive.Handle, static_cast<zip_uint64_t>(Index), Name)) {
+            Refuse(Name, QStringLiteral("is no regular file (a link or a folder)"));
+            continue;
+        }
         QByteArray Data;
-        if (!ReadEntry(Archive.Handle, static_cast<zip_uint64_t>(Index), Data))
+        if (!ReadEntry(Archive.Handle, static_cast<zip_uint64_t>(Index), Data)) {
+            Refuse(Name, QStringLiteral("cannot be read: the archive is damaged"));
             continue;
+        }
 
         // The new file is on the disk before the backup is made, so a full disk changes nothing.
         const QString Target = AFolder + QLatin1Char('/') + QLatin1String(SynonymFileName);
@@ -169,7 +200,7 @@ bool TSynonymUpdate::ExtractSynonymFile(const QString& AArchive, const QString& 
         File.Commit();
         return true;
     }
-    return false;
+    return Fail();
 }
 
 TSynonymUpdate::TResult TSynonymUpdate::Run(const QString& AAddress, const std::function<void(bool)>& ABusy)
@@ -198,14 +229,15 @@ TSynonymUpdate::TResult TSynonymUpdate::Run(const QString& AAddress, const std::
     }
     Body = QByteArray();
     bool Extracted = false;
+    QString Reason;
     try {
-        Extracted = ExtractSynonymFile(Archive, FAppPath);
+        Extracted = ExtractSynonymFile(Archive, FAppPath, &Reason);
     } catch (const EFileError& E) {
         // A full disk or a read-only folder: the old file is kept, the reason is shown.
         throw EMMError(QLatin1String(ExtractErrorText) + QStringLiteral("\n\r") + E.Message());
     }
     if (!Extracted)
-        throw EMMError(QLatin1String(ExtractErrorText));
+        throw EMMError(QLatin1String(ExtractErrorText) + QStringLiteral("\n\r") + Reason + QLatin1Char('.'));
     QFile::remove(Archive);
     const qint64 SizeAfter = GetFileSize(Target);
     Busy.End();

@@ -127,9 +127,14 @@ grep -qx 'info: Synonyms file appears to be up to date.' "$WORK/err" || fail "se
 cp "$H/mmsynonyms.cfg" "$WORK/current.cfg"
 [ "$(status_of env LEXORA_SYNONYMS_URL="$URL/missing.zip" "$CLI" --home "$H" --yes synonyms update)" = 1 ] || fail "404: status $(cat "$WORK/status")"
 grep -qx 'error: Could not download the latest synonyms file.' "$WORK/err" || fail "404: $(cat "$WORK/err")"
-for archive in evil page; do
+# The message says what is wrong with the archive (not the folder's permissions).
+for case in 'evil:entry "../mmsynonyms.cfg" is refused: its name leads out of the folder' \
+            'page:the downloaded file is no readable zip archive (Not a zip archive)'; do
+  archive="${case%%:*}"
   [ "$(status_of run --yes synonyms update --url "$URL/$archive.zip")" = 1 ] || fail "$archive: status $(cat "$WORK/status")"
   grep -qx 'error: Could not extract the latest synonyms file.' "$WORK/err" || fail "$archive: $(cat "$WORK/err")"
+  grep -qF "${case#*:}" "$WORK/err" || fail "$archive: $(cat "$WORK/err")"
+  ! grep -qi permission "$WORK/err" || fail "$archive: $(cat "$WORK/err")"
 done
 cmp -s "$H/mmsynonyms.cfg" "$WORK/current.cfg" || fail "a failed update changed the file"
 cmp -s "$H/config.db3" "$WORK/config.copy" || fail "config.db3 was changed"
