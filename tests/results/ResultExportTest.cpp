@@ -75,7 +75,15 @@ TEST_F(ResultExportTest, HitIsWrittenUnderASafeNameAndGroupsAreNot)
     EXPECT_EQ(Path, Fixture.Inst.Path() + QStringLiteral("/ExportSR/Calcarea carbonica - Clarke; Dictionary_Notes; Vol. 1.html"));
     QFile File(Path);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(File.readAll()), ShowSearchResult(Fixture.Engine->SearchParts(), *Page, *Hit));
+    // The page as shown, without the delete links that work only in the window.
+    const QString Shown = ShowSearchResult(Fixture.Engine->SearchParts(), *Page, *Hit);
+    const QString Link = QStringLiteral("<a href=\"$#1\"><img src=\"%1/pic/delete.jpg\" />&nbsp;</a>").arg(Fixture.Inst.Path());
+    ASSERT_TRUE(Shown.contains(Link));
+    QString Expected = Shown;
+    Expected.remove(Link);
+    const QString Written = QString::fromUtf8(File.readAll());
+    EXPECT_EQ(Written, Expected);
+    EXPECT_FALSE(Written.contains(QLatin1String("$#")) || Written.contains(QLatin1String("delete.jpg")));
 }
 
 TEST_F(ResultExportTest, RubricOfAByTitlePageGroupsItByRemedy)
