@@ -6,6 +6,7 @@
 // The items whose dialogs are not built yet must be the only disabled ones.
 #include "SearchWindowFixture.h"
 
+#include "windows/mmpage/MMTreePane.h"
 #include "windows/textviews/FindBar.h"
 #include "windows/shared/LexoraIcons.h"
 #include "results/ResultFile.h"
@@ -68,6 +69,18 @@ protected:
             if (Window != Form.get() && Window->isVisible() && Window != &FRecorder)
                 Window->hide();
         Form->FindBar().hide();
+        // Texts A, B and A read on the materia medica page, then Back to B: Back and
+        // Forward each have a text to go to.
+        TMMTreePane& Pane = Form->MMTreePane();
+        if (!Pane.BackAction()->isEnabled() || !Pane.ForwardAction()->isEnabled()) {
+            Pager()->setCurrentIndex(0);
+            QTreeView* Tree = Control<QTreeView>(*Form, "MMTree");
+            const QModelIndex First = Tree->model()->index(0, 0);
+            const QModelIndex A = Tree->model()->index(0, 0, First);
+            for (const QModelIndex& Text : {A, Tree->model()->index(1, 0, First), A})
+                Tree->selectionModel()->setCurrentIndex(Text, QItemSelectionModel::ClearAndSelect);
+            Pane.GoBack();
+        }
         if (Pager()->count() < 2)
             Search(QStringLiteral("fear"));
         Pager()->setCurrentIndex(1);

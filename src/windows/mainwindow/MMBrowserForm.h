@@ -7,6 +7,7 @@
 // the window builds its own (menus, the display tool bar with the zoom, the page control,
 // the text view with its caption and find bar) and places the panes' controls among them.
 #include "app/LexoraEngine.h"
+#include "windows/mmpage/TextHistory.h"
 #include "windows/shared/MainWindowPort.h"
 
 #include <QHash>
@@ -76,6 +77,11 @@ public:
     void ApplyProgramOptions();
     // Takes the view, zoom and search tool button states into the options record.
     void TakeWindowStateIntoOptions();
+    // Size, position, tool bars, splitter and the text shown last, kept apart from the
+    // options in the file WindowStateFileName(); restored before the first show.
+    QString WindowStateFileName();
+    void RestoreWindowState();
+    void SaveWindowState();
 
     // --- Handlers ---------------------------------------------------------------------
     void FileMenuItemClick();
@@ -162,6 +168,7 @@ private:
 
     TLexoraEngine& FEngine;
     std::optional<QString> FStartArgument;
+    std::optional<TTextPlace> FLastText;  // the text shown when the program last ended
     QHash<int, std::function<void(qint64)>> FMessageHandlers;
     bool FCreated = false;
     bool FShown = false;
