@@ -43,6 +43,11 @@ TSearchToolBar::TSearchToolBar(TMainWindowPort& AWindow)
     // Enter (key code 13) in the box: the box hands its keys to its line edit.
     connect(FMMSearchEdit->lineEdit(), &QLineEdit::returnPressed, this, Action(&TSearchToolBar::RunSearch));
     connect(FSearchSettingsMenuItem, &QMenu::aboutToShow, this, Action(&TSearchToolBar::SearchSettingsMenuItemClick));
+    // A click on the balloon's suggestion searches the suggested query, once the click is over.
+    connect(FBalloon, &TSearchBalloon::SuggestionClicked, this, [this](const QString& AQuery) {
+        FMMSearchEdit->setEditText(AQuery);
+        FWindow.RunUserAction([this] { RunSearch(); });
+    }, Qt::QueuedConnection);
     connect(FSynonymsMenuItem, &QMenu::aboutToShow, this, Action(&TSearchToolBar::SynonymsMenuItemClick));
     connect(FDCButton, &QAction::triggered, this, Action(&TSearchToolBar::DCButtonClick));
     connect(FReloadSynonymsMenuItem, &QAction::triggered, this, Action(&TSearchToolBar::ReloadSynonymsMenuItemClick));
