@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -252,4 +254,28 @@ TEST_F(MMTreeWindow, GeometrySplitterAndLastTextAreRestoredAfterARestart)
     Show();
     EXPECT_EQ(ShownText(), "Acon text, Boericke.");
     EXPECT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join("; ").toStdString();
+}
+
+// A caption the tree shortens shows whole in a tool tip; one that fits shows none.
+TEST_F(MMTreeWindow, ShortenedNamesGetATooltip)
+{
+    Start();
+    const QModelIndex Text = View()->currentIndex();
+    ASSERT_EQ(Text.data().toString(), "Boericke: Materia Medica");
+    const auto TipAt = [this](const QModelIndex& AIndex) {
+        QToolTip::hideText();
+        const QPoint At = View()->visualRect(AIndex).center();
+        QHelpEvent Event(QEvent::ToolTip, At, View()->viewport()->mapToGlobal(At));
+        QApplication::sendEvent(View()->viewport(), &Event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    Form->resize(1200, Form->height());
+    Control<QSplitter>(*Form, "MMSplitter")->setSizes({500, 700});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TipAt(Text), QString());
+    Control<QSplitter>(*Form, "MMSplitter")->setSizes({90, 1110});
+    QCoreApplication::processEvents();
+    ASSERT_LT(View()->visualRect(Text).width(), View()->fontMetrics().horizontalAdvance(Text.data().toString()));
+    EXPECT_EQ(TipAt(Text), "Boericke: Materia Medica");
+    QToolTip::hideText();
 }
