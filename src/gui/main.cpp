@@ -113,7 +113,13 @@ int main(int argc, char* argv[])
         UI.SetOwner(&Form);
         if (Form.NoPackages())
             new TFirstRunPage(Form);
+        // A signal during a box of the start-up (in FormCreate, or in FormShow while showing)
+        // ends the program there.
+        if (Form.EndRequested())
+            break;
         Form.show();
+        if (Form.EndRequested())
+            break;
         Status = App.exec();
     } while (TFirstRunPage::RestartRequested());
     return Status;

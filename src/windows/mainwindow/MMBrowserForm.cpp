@@ -48,7 +48,7 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
     PlaceWindow();
     RestoreWindowState();
     // A signal or the session manager ends the program: settings and history are saved.
-    new TSessionEnd(*this, [this] {
+    FSessionEnd = new TSessionEnd(*this, [this] {
         try {
             SaveSettings();
         } catch (const EMMError&) {
@@ -67,6 +67,11 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
 TMMBrowserForm::~TMMBrowserForm()
 {
     FormDestroy();
+}
+
+bool TMMBrowserForm::EndRequested() const
+{
+    return FSessionEnd->EndRequested();
 }
 
 void TMMBrowserForm::ConnectHandlers()

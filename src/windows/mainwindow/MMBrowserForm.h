@@ -31,6 +31,7 @@ class TMMBrowserFormPackages;
 class TMMTreePane;
 class TResultPagesPane;
 class TSearchToolBar;
+class TSessionEnd;
 class TUpDownControl;
 class TTextToolActions;
 
@@ -53,6 +54,9 @@ public:
     const std::optional<QString>& StartArgument() const { return FStartArgument; }
     // The installation lists no package: start-up loaded nothing and the tree stays empty.
     bool NoPackages() const { return FNoPackages; }
+    // A signal ended the program, perhaps while a box of the start-up was open: the window
+    // is not to be shown (or run) any more.
+    bool EndRequested() const;
 
     // --- Start-up and shutdown --------------------------------------------------------
     void FormCreate();
@@ -169,6 +173,7 @@ private:
     TLexoraEngine& FEngine;
     std::optional<QString> FStartArgument;
     std::optional<TTextPlace> FLastText;  // the text shown when the program last ended
+    TSessionEnd* FSessionEnd = nullptr;
     QHash<int, std::function<void(qint64)>> FMessageHandlers;
     bool FCreated = false;
     bool FShown = false;
