@@ -98,6 +98,12 @@ TEST_F(LiveCountWindow, TypingShowsTheCountOfTheSearchItPreviews)
     EXPECT_FALSE(Label->isVisible());
     ASSERT_TRUE(WaitForCount()->isVisible());
     EXPECT_EQ(Label->text(), TLiveCountLabel::CountText(SearchCount(QStringLiteral("fear -night -great"))));
+
+    // A balloon of the search before goes with the first key.
+    Search(QStringLiteral("feer"));
+    ASSERT_TRUE(Form->SearchControls().Balloon()->isVisible());
+    Type(QStringLiteral("x"));
+    EXPECT_FALSE(Form->SearchControls().Balloon()->isVisible());
 }
 
 TEST(LiveCountLabelTest, CountText)

@@ -76,6 +76,9 @@ TSearchToolBar::TSearchToolBar(TMainWindowPort& AWindow)
 
     // The live count follows the typed text and every button that changes what a search finds.
     connect(FMMSearchEdit->lineEdit(), &QLineEdit::textEdited, FLiveCount, &TLiveCountLabel::Restart);
+    // The balloon spoke of the text searched before: a new text makes it stale (and it
+    // would cover the live count).
+    connect(FMMSearchEdit->lineEdit(), &QLineEdit::textEdited, FBalloon, &QWidget::hide);
     for (QAction* Button : {FAllUpperCaseButton, FFirstUpperCaseButton, FMatchSentencesButton, FSearchParaButton,
                             FSearchRemedyButton, FDCButton})
         connect(Button, &QAction::toggled, FLiveCount, &TLiveCountLabel::Restart);
