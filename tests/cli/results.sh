@@ -84,7 +84,11 @@ case "$path" in "$HOME_DIR/ExportSR/"*.html) ;; *) fail "export path $path" ;; e
 [ -f "$path" ] || fail "export file missing: $path"
 name="$(basename "$path")"
 case "$name" in *[:/\\*?\"\<\>\|]*) fail "unsafe export name $name" ;; esac
-cmp -s "$path" "$WORK/partial" || fail "export differs from the match view"
+# The match view without its delete links, which work only in the window.
+grep -qF 'href="$#' "$WORK/partial" || fail "the match view has no delete links to leave out"
+! grep -qF -e 'href="$#' -e 'delete.jpg' "$path" || fail "the export keeps delete links"
+sed -E 's|<a href="\$#-?[0-9]+"><img [^>]*/>&nbsp;</a>||g' "$WORK/partial" | cmp -s "$path" - \
+  || fail "export differs from the match view"
 
 # --- rubric and send-to-host: the host receives exactly the rubric text. -------------------
 cli rubric --grades Fear >"$WORK/rubric"
