@@ -1,6 +1,7 @@
 #include "search/QueryText.h"
 
 #include "text/CharTables.h"
+#include "text/TextNormalisation.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ QString ApplyCaseMode(int AMode, const QString& AText)
     QString Result = AText;
     if (AMode == CaseModeAllUpper) {
         for (QChar& C : Result)
-            C = QChar(UpperCaseChar(C.unicode()));
+            C = QChar(SearchUpperCaseChar(C.unicode()));
     } else if (AMode == CaseModeFirstUpper) {
         for (qsizetype I = 0; I < Result.size(); ++I) {
             bool Upper = I == 0;
@@ -66,7 +67,7 @@ QString ApplyCaseMode(int AMode, const QString& AText)
                 }
             }
             const char16_t Unit = Result[I].unicode();
-            Result[I] = QChar(Upper ? UpperCaseChar(Unit) : LowerCaseChar(Unit));
+            Result[I] = QChar(Upper ? SearchUpperCaseChar(Unit) : LowerCaseChar(Unit));
         }
     }
     return Result;

@@ -12,5 +12,6 @@ constexpr int CaseModeNone = 0;
 constexpr int CaseModeFirstUpper = 1;
 constexpr int CaseModeAllUpper = 2;
 // Mode 0: unchanged; 2: all upper case; 1: upper case at the start and after any of
-// blank * + - / : [ \ ], lower case elsewhere. Case selects the matching rule of a term.
+// blank * + - / : [ \ ], lower case elsewhere. Upper case is SearchUpperCaseChar's ("ß"
+// becomes "ẞ"), the mapping the case tests of a term read. Case selects the matching rule.
 QString ApplyCaseMode(int AMode, const QString& AText);

@@ -39,5 +39,6 @@ TEST(QueryTextTest, ApplyCaseMode)
     EXPECT_EQ(ApplyCaseMode(CaseModeAllUpper, "head-ache"), "HEAD-ACHE");
     EXPECT_EQ(ApplyCaseMode(CaseModeFirstUpper, "FEVER [2]chill 3:fear */3 thirst"), "Fever [2]Chill 3:Fear */3 Thirst");
     EXPECT_EQ(ApplyCaseMode(CaseModeFirstUpper, QString::fromUtf8("čierny ÑANDÚ")), QString::fromUtf8("Čierny Ñandú"));
-    EXPECT_EQ(ApplyCaseMode(CaseModeAllUpper, QString::fromUtf8("fließ")), QString::fromUtf8("FLIEß"));
+    EXPECT_EQ(ApplyCaseMode(CaseModeAllUpper, QString::fromUtf8("fließ")), QString::fromUtf8("FLIEẞ"));
+    EXPECT_EQ(ApplyCaseMode(CaseModeFirstUpper, QString::fromUtf8("ßa fließ")), QString::fromUtf8("ẞa Fließ"));
 }
