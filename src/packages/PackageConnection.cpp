@@ -32,6 +32,15 @@ void OpenPackage(const QString& APath, TOpen AOpen)
     }
 }
 
+// No key configured for the package (EFileError of the key store) or a key that does not
+// open it (SQLITE_NOTADB).
+bool IsKeyFailure(const EMMError& AError)
+{
+    if (const auto* Database = dynamic_cast<const EDatabaseError*>(&AError))
+        return Database->Code() == 26;
+    return dynamic_cast<const EFileError*>(&AError) != nullptr;
+}
+
 }  // namespace
 
 TPackageCatalog::TPackageCatalog(const QString& AAppPath, TKeyStore& AKeys, TUserInterface& AUI, TConfigStore& AConfig)
@@ -150,17 +159,37 @@ void TPackageCatalog::ConnectPackages()
             AskToIndex(I);
             continue;
         }
-        // Path and key are bound, so neither can change the statement and the key never
-        // appears in statement text.
-        TSQLiteQuery Attach(FDatabase, QStringLiteral("ATTACH DATABASE ? AS MMAddData%1 KEY ?").arg(MMId));
-        Attach.BindText(1, Path);
-        Attach.BindBlob(2, KeyOf(Path));
-        OpenPackage(Path, [&] { Attach.Execute(); });
+        try {
+            // Path and key are bound, so neither can change the statement and the key never
+            // appears in statement text.
+            TSQLiteQuery Attach(FDatabase, QStringLiteral("ATTACH DATABASE ? AS MMAddData%1 KEY ?").arg(MMId));
+            Attach.BindText(1, Path);
+            Attach.BindBlob(2, KeyOf(Path));
+            OpenPackage(Path, [&] { Attach.Execute(); });
+        } catch (const EMMError& E) {
+            // A package without a key that opens it is left out; the others stay usable.
+            if (!IsKeyFailure(E))
+                throw;
+            LeaveOut(I, E.Message());
+            continue;
+        }
         GlobalAdditionalMMIds.Add(MMId);
         // Unindexed packages stay attached and readable; they are not searchable until
         // they are indexed.
         AskToIndex(I);
     }
+}
+
+void TPackageCatalog::LeaveOut(int AIndex, const QString& AReason)
+{
+    FUI.ShowError(QStringLiteral("MM package \"%1\" is left out: %2").arg(GetMMPackName(AIndex + 1), AReason));
+    GlobalDataPathList.SetString(AIndex, QString());
+    GlobalDataPathList.SetIntObject(AIndex, 0);
+    GlobalMMPackNameList.SetString(AIndex, QString());
+    GlobalMMPackNameList.SetIntObject(AIndex, 0);
+    const int Compiled = GlobalCompiledMMPackIDList.IndexOf(AIndex + 1);
+    if (Compiled >= 0)
+        GlobalCompiledMMPackIDList.Delete(Compiled);
 }
 
 // The indexer keeps the MMCompiled objects and GlobalCompiledMMPackIDList in step with the

@@ -5,6 +5,7 @@
 
 #include "app/LexoraEngine.h"
 #include "core/ConfigStore.h"
+#include "core/KeyStore.h"
 #include "core/SQLiteDatabase.h"
 #include "packages/PackageBuilder.h"
 #include "results/MatchView.h"
@@ -118,8 +119,11 @@ TEST_F(OwnBookTest, AddingAPackageAsksForItsPassphraseAndKeepsIt)
     Request.Title = QStringLiteral("Given");
     Request.Sources = {Sources.filePath(QStringLiteral("preface.txt"))};
     Request.Passphrase = "correct horse";
-    BuildPackage(Request, Inst.Path(), UI);
     const QByteArray KeysBefore = FileContents(Inst.FilePath(QStringLiteral("mmkeys.cfg")));
+    BuildPackage(Request, Inst.Path(), UI);
+    EXPECT_EQ(FileContents(Inst.FilePath(QStringLiteral("mmkeys.cfg"))), KeysBefore) << "a given passphrase is not stored";
+    const QByteArray SaltEntry = TKeyStore::SaltEntryName(Request.OutFile).toUtf8();
+    ASSERT_FALSE(SaltEntry.isEmpty());
 
     // Cancelled: nothing added, nothing stored.
     EXPECT_EQ(AddPackageWithKey(Engine(), Request.OutFile), 0);
@@ -142,7 +146,7 @@ TEST_F(OwnBookTest, AddingAPackageAsksForItsPassphraseAndKeepsIt)
     ASSERT_EQ(AddPackageWithKey(Engine(), Request.OutFile), 1);
     const QByteArray Keys = FileContents(Inst.FilePath(QStringLiteral("mmkeys.cfg")));
     EXPECT_TRUE(Keys.startsWith(KeysBefore));
-    EXPECT_TRUE(Keys.endsWith("package.given.db3=correct horse\n"));
+    EXPECT_TRUE(Keys.endsWith(SaltEntry + "=correct horse\n"));
     EXPECT_EQ(QFile::permissions(Inst.FilePath(QStringLiteral("mmkeys.cfg"))),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     EXPECT_EQ(Engine().Keys().PackageKey(Request.OutFile), QByteArray("correct horse"));

@@ -138,20 +138,24 @@ TEST(PackageConnection, BadPackageListRaisesAndOpensNothing)
     }
 }
 
+// The main package is the connection itself: its failure is raised. Another package whose
+// key is wrong or missing is reported by name and left out; every other package is attached.
 TEST(PackageConnection, WrongKeyOrNoDatabaseNamesThePackage)
 {
     struct TCase {
         const char* Name;
         int BadMMId;
         QByteArray Key;
+        bool KeyListed;
         QByteArray RawFile;
-        QList<int> Attached;  // the packages attached before the failing one
+        QList<int> Attached;
     };
     const QList<TCase> Cases = {
-        {"main package, wrong key", 1, "another-key", {}, {}},
-        {"attached package, wrong key", 2, "another-key", {}, {}},
-        {"last package, wrong key", 3, "another-key", {}, {2}},
-        {"main package, not a database", 1, {}, QByteArray(4096, 'x'), {}},
+        {"main package, wrong key", 1, "another-key", false, {}, {}},
+        {"attached package, wrong key", 2, "another-key", false, {}, {3}},
+        {"last package, wrong key", 3, "another-key", false, {}, {2}},
+        {"attached package, no key at all", 2, "key-of-its-own", false, {}, {3}},
+        {"main package, not a database", 1, {}, false, QByteArray(4096, 'x'), {}},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -161,20 +165,40 @@ TEST(PackageConnection, WrongKeyOrNoDatabaseNamesThePackage)
         AddLibraryWithText(Inst.AddPackage(3), 1, "Third", 3);
         TTestPackage& Bad = Inst.Packages[Case.BadMMId - 1];
         Bad.Key = Case.Key;
-        Bad.KeyListed = false;
+        Bad.KeyListed = Case.KeyListed;
         Bad.RawFile = Case.RawFile;
         Inst.Write();
-        TCatalogRig Rig(Inst);
-        try {
-            Rig.Catalog->ReconnectDatabases();
-            ADD_FAILURE() << "no error";
-        } catch (const EDatabaseError& E) {
-            EXPECT_EQ(E.Code(), 26);
-            EXPECT_EQ(E.Message(), QStringLiteral("Package \"mm%1.db3\" cannot be opened: wrong key or not a package.")
-                                       .arg(Case.BadMMId));
+        if (QByteArray(Case.Name).contains("no key at all")) {
+            // Only entries of the other packages: no default key either.
+            TKeyStore::Write(Inst.Path(), {{QStringLiteral("package.mm1.db3"), Inst.DefaultKey},
+                                           {QStringLiteral("package.mm3.db3"), Inst.DefaultKey}});
         }
-        // Packages after the failing one are not attached.
+        TCatalogRig Rig(Inst);
+        const QString Message =
+            QStringLiteral("Package \"mm%1.db3\" cannot be opened: wrong key or not a package.").arg(Case.BadMMId);
+        if (Case.BadMMId == 1) {
+            try {
+                Rig.Catalog->ReconnectDatabases();
+                ADD_FAILURE() << "no error";
+            } catch (const EDatabaseError& E) {
+                EXPECT_EQ(E.Code(), 26);
+                EXPECT_EQ(E.Message(), Message);
+            }
+            EXPECT_EQ(Ints(Rig.Catalog->GlobalAdditionalMMIds), Case.Attached);
+            continue;
+        }
+        ASSERT_NO_THROW(Rig.Catalog->ReconnectDatabases());
+        ASSERT_EQ(Rig.UI.Errors.size(), 1);
+        EXPECT_TRUE(Rig.UI.Errors[0].startsWith(QStringLiteral("MM package \"Package %1\" is left out: ").arg(Case.BadMMId)))
+            << qPrintable(Rig.UI.Errors[0]);
+        EXPECT_TRUE(Rig.UI.Errors[0].contains(QStringLiteral("mm%1.db3").arg(Case.BadMMId))) << qPrintable(Rig.UI.Errors[0]);
         EXPECT_EQ(Ints(Rig.Catalog->GlobalAdditionalMMIds), Case.Attached);
+        EXPECT_TRUE(Rig.Catalog->PackagePath(Case.BadMMId).isEmpty());
+        EXPECT_EQ(Rig.Catalog->GlobalCompiledMMPackIDList.IndexOf(Case.BadMMId), -1);
+        // The others still read.
+        Rig.Catalog->LoadLibraryList();
+        for (const int MMId : {1, Case.Attached[0]})
+            EXPECT_FALSE(Rig.Catalog->GetLibraryCaption(MMId, 1).isEmpty()) << MMId;
     }
 }
 
