@@ -4,7 +4,24 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <functional>
+
 namespace {
+
+// AText with every match of AExpression replaced by what AReplace makes of it.
+QString ReplaceMatches(const QString& AText, const QRegularExpression& AExpression,
+                       const std::function<QString(const QRegularExpressionMatch&)>& AReplace)
+{
+    QString Result;
+    qsizetype At = 0;
+    for (auto It = AExpression.globalMatch(AText); It.hasNext();) {
+        const QRegularExpressionMatch Match = It.next();
+        Result += QStringView(AText).mid(At, Match.capturedStart() - At);
+        Result += AReplace(Match);
+        At = Match.capturedEnd();
+    }
+    return Result + AText.mid(At);
+}
 
 // The value as a browser reads it: the entities of a URL decoded, blanks and controls
 // (which browsers drop inside an address) removed. Empty when an entity other than &amp;
@@ -72,16 +89,10 @@ QString LocalCss(const QString& ACss, const QString& AAppPath)
                                         QRegularExpression::CaseInsensitiveOption);
     QString Css = ACss;
     Css.remove(Import);
-    QString Result;
-    qsizetype At = 0;
-    for (auto It = Url.globalMatch(Css); It.hasNext();) {
-        const QRegularExpressionMatch Match = It.next();
-        Result += QStringView(Css).mid(At, Match.capturedStart() - At);
-        const QString Local = FetchedAddress(Unquoted(Match.captured(1).trimmed()), AAppPath);
-        Result += Local.isEmpty() ? QStringLiteral("none") : QStringLiteral("url(\"%1\")").arg(Local);
-        At = Match.capturedEnd();
-    }
-    return Result + Css.mid(At);
+    return ReplaceMatches(Css, Url, [&AAppPath](const QRegularExpressionMatch& AMatch) -> QString {
+        const QString Local = FetchedAddress(Unquoted(AMatch.captured(1).trimmed()), AAppPath);
+        return Local.isEmpty() ? QStringLiteral("none") : QStringLiteral("url(\"%1\")").arg(Local);
+    });
 }
 
 bool IsFetchedAttribute(const QString& ATag, const QString& AName)
@@ -102,31 +113,22 @@ QString LocalAttributes(const QString& ATag, const QString& AAttributes, const Q
 {
     static const QRegularExpression Attribute(
         QStringLiteral("(\\s+)([^\\s\"'>/=]+)(?:(\\s*=\\s*)(\"[^\"]*\"|'[^']*'|[^\\s\"'>]+))?"));
-    QString Result;
-    qsizetype At = 0;
-    for (auto It = Attribute.globalMatch(AAttributes); It.hasNext();) {
-        const QRegularExpressionMatch Match = It.next();
-        Result += QStringView(AAttributes).mid(At, Match.capturedStart() - At);
-        At = Match.capturedEnd();
-        const QString Name = Match.captured(2).toLower();
-        const QString Value = Unquoted(Match.captured(4));
+    return ReplaceMatches(AAttributes, Attribute, [&](const QRegularExpressionMatch& AMatch) -> QString {
+        const QString Name = AMatch.captured(2).toLower();
+        const QString Value = Unquoted(AMatch.captured(4));
+        const QString Kept = AMatch.captured(1) + AMatch.captured(2);
         if (Name == QLatin1String("srcset"))
-            continue;  // a list of addresses; the picture keeps its src
+            return QString();  // a list of addresses; the picture keeps its src
         if (IsFetchedAttribute(ATag, Name)) {
             const QString Local = FetchedAddress(Value, AAppPath);
-            if (!Local.isEmpty())
-                Result += Match.captured(1) + Match.captured(2) + QStringLiteral("=\"%1\"").arg(Local);
-            continue;
+            return Local.isEmpty() ? QString() : Kept + QStringLiteral("=\"%1\"").arg(Local);
         }
         if (Name == QLatin1String("href") && !ClickedAddressStays(Value))
-            continue;
-        if (Name == QLatin1String("style")) {
-            Result += Match.captured(1) + Match.captured(2) + QStringLiteral("=\"%1\"").arg(LocalCss(Value, AAppPath));
-            continue;
-        }
-        Result += Match.captured(0);
-    }
-    return Result + AAttributes.mid(At);
+            return QString();
+        if (Name == QLatin1String("style"))
+            return Kept + QStringLiteral("=\"%1\"").arg(LocalCss(Value, AAppPath));
+        return AMatch.captured(0);
+    });
 }
 
 }  // namespace
@@ -147,28 +149,15 @@ QString ExportWithLocalLinksOnly(const QString& AHtml, const QString& AAppPath)
     QString Html = AHtml;
     Html.remove(Script);
 
-    QString Styled;
-    qsizetype At = 0;
-    for (auto It = Style.globalMatch(Html); It.hasNext();) {
-        const QRegularExpressionMatch Match = It.next();
-        Styled += QStringView(Html).mid(At, Match.capturedStart() - At);
-        Styled += Match.captured(1) + LocalCss(Match.captured(2), AAppPath) + Match.captured(3);
-        At = Match.capturedEnd();
-    }
-    Html = Styled + Html.mid(At);
-
-    QString Result;
-    At = 0;
-    for (auto It = Tag.globalMatch(Html); It.hasNext();) {
-        const QRegularExpressionMatch Match = It.next();
-        Result += QStringView(Html).mid(At, Match.capturedStart() - At);
-        At = Match.capturedEnd();
-        const QString Name = Match.captured(1).toLower();
+    Html = ReplaceMatches(Html, Style, [&AAppPath](const QRegularExpressionMatch& AMatch) -> QString {
+        return AMatch.captured(1) + LocalCss(AMatch.captured(2), AAppPath) + AMatch.captured(3);
+    });
+    return ReplaceMatches(Html, Tag, [&AAppPath](const QRegularExpressionMatch& AMatch) -> QString {
+        const QString Name = AMatch.captured(1).toLower();
         if (Name == QLatin1String("base") || Name == QLatin1String("script") ||
-            (Name == QLatin1String("meta") && Match.captured(2).contains(Refresh)))
-            continue;
-        Result += QLatin1Char('<') + Match.captured(1) + LocalAttributes(Name, Match.captured(2), AAppPath) +
-                  Match.captured(3) + QLatin1Char('>');
-    }
-    return Result + Html.mid(At);
+            (Name == QLatin1String("meta") && AMatch.captured(2).contains(Refresh)))
+            return QString();
+        return QLatin1Char('<') + AMatch.captured(1) + LocalAttributes(Name, AMatch.captured(2), AAppPath) +
+               AMatch.captured(3) + QLatin1Char('>');
+    });
 }

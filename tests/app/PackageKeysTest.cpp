@@ -11,6 +11,7 @@
 #include "packages/PackageMaintenance.h"
 #include "support/ChildProcess.h"
 #include "support/ScriptedUI.h"
+#include "support/TestFiles.h"
 #include "support/TestInstallation.h"
 
 #include <QDir>
@@ -20,20 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void KeyTestWrite(const QString& APath, const QByteArray& ABytes)
-{
-    QDir().mkpath(QFileInfo(APath).path());
-    QFile File(APath);
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    ASSERT_EQ(File.write(ABytes), ABytes.size());
-}
-
-QByteArray KeyTestBytes(const QString& APath)
-{
-    QFile File(APath);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-}
 
 // What a fresh start of the installation reports: the errors shown while connecting, and
 // every MMPacks row whose package was not opened.
@@ -72,7 +59,7 @@ protected:
         Inst.Remedies = {{1, "Aconitum napellus", "Acon."}};
         AddLibraryWithText(Inst.AddPackage(1), 1, "Main", 1);
         Inst.Write();
-        KeyTestWrite(Sources.filePath(QStringLiteral("preface.txt")), "Preface\n\nNotes written for students.\n");
+        WriteTestFile(Sources.filePath(QStringLiteral("preface.txt")), "Preface\n\nNotes written for students.\n");
         Engine = std::make_unique<TLexoraEngine>(Inst.Path(), UI);
     }
     static void AddLibraryWithText(TTestPackage& APackage, int32_t ALibId, const char* ATitle, int32_t AOrder)
@@ -114,13 +101,13 @@ TEST_F(PackageKeysTest, OneFileNameInTwoFoldersKeepsBothKeys)
     // C keyed by an entry of its file name, as earlier versions and other installations
     // wrote them; D of that name is added from elsewhere with its passphrase.
     const TPackageBuildResult C = Build(QStringLiteral("c/mm2.db3"), "passphrase of c");
-    KeyTestWrite(KeyFile(), KeyTestBytes(KeyFile()) + "package.mm2.db3=passphrase of c\n");
+    WriteTestFile(KeyFile(), TestFileBytes(KeyFile()) + "package.mm2.db3=passphrase of c\n");
     Engine->Keys().Load(Inst.Path());
     ASSERT_EQ(AddPackageWithKey(*Engine, C.OutFile), 4);
     const TPackageBuildResult D = Build(QStringLiteral("d/mm2.db3"), "passphrase of d");
     UI.Passphrases = {"passphrase of d"};
     ASSERT_EQ(AddPackageWithKey(*Engine, D.OutFile), 5);
-    EXPECT_TRUE(KeyTestBytes(KeyFile()).contains("package.mm2.db3=passphrase of c\n"));
+    EXPECT_TRUE(TestFileBytes(KeyFile()).contains("package.mm2.db3=passphrase of c\n"));
 
     EXPECT_EQ(PackagesNotOpening(Inst.Path()), QStringList());
 }
@@ -182,8 +169,8 @@ TEST_F(PackageKeysTest, TwoProcessesStoringKeysAtOnceKeepEveryKey)
 // file-size limit: the key file is made larger than the package) leaves no package.
 TEST_F(PackageKeysTest, AKeyThatCannotBeStoredLeavesNoPackage)
 {
-    KeyTestWrite(KeyFile(), KeyTestBytes(KeyFile()) + '#' + QByteArray(200 * 1024, 'c') + '\n');
-    const QByteArray KeysBefore = KeyTestBytes(KeyFile());
+    WriteTestFile(KeyFile(), TestFileBytes(KeyFile()) + '#' + QByteArray(200 * 1024, 'c') + '\n');
+    const QByteArray KeysBefore = TestFileBytes(KeyFile());
     const TChildOutcome Outcome = RunInChild([this] {
         LimitFileSize(100 * 1024);
         Build(QStringLiteral("notes.db3"));
@@ -191,7 +178,7 @@ TEST_F(PackageKeysTest, AKeyThatCannotBeStoredLeavesNoPackage)
     EXPECT_EQ(Outcome.End, TChildOutcome::RaisedError) << OutcomeName(Outcome.End);
     EXPECT_EQ(Outcome.Message, QStringLiteral("Cannot write file \"%1\": File too large").arg(KeyFile()));
     EXPECT_EQ(QDir(Out.path()).entryList(QDir::Files | QDir::Hidden), QStringList()) << "no package, no temporary file";
-    EXPECT_EQ(KeyTestBytes(KeyFile()), KeysBefore);
+    EXPECT_EQ(TestFileBytes(KeyFile()), KeysBefore);
     EXPECT_EQ(PackagesNotOpening(Inst.Path()), QStringList());
 }
 
