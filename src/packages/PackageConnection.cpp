@@ -7,6 +7,7 @@
 #include "core/KeyStore.h"
 #include "core/KeptPackageKeys.h"
 #include "core/UserInterface.h"
+#include "packages/PackageSchema.h"
 
 #include <QFileInfo>
 
@@ -147,7 +148,14 @@ void TPackageCatalog::ConnectPackages()
         throw EMMError(QStringLiteral("The main MM package (MMID 1) is not available; no MM package can be opened."));
     const QHash<QString, QByteArray> Keys = DerivedPackageKeys();
     const auto KeyOf = [&](const QString& APath) { return Keys.contains(APath) ? Keys[APath] : FKeys.PackageKey(APath); };
-    OpenPackage(MainPath, [&] { FDatabase.Open(MainPath, KeyOf(MainPath)); });
+    try {
+        OpenPackage(MainPath, [&] { FDatabase.Open(MainPath, KeyOf(MainPath)); });
+    } catch (const EMMError& E) {
+        if (!IsKeyFailure(E))
+            throw;
+        OpenStandInForMainPackage();
+        LeaveOut(0, E.Message());
+    }
     AttachBaseData();
 
     for (int I = 0; I < GlobalDataPathList.Count(); ++I) {
@@ -178,6 +186,15 @@ void TPackageCatalog::ConnectPackages()
         // they are indexed.
         AskToIndex(I);
     }
+}
+
+// The statements of package 1 name its tables without a prefix: with package 1 left out, the
+// connection's main database is an empty package in memory, so they read nothing. A key is
+// given only so that the cipher settings are pinned for the packages attached to it.
+void TPackageCatalog::OpenStandInForMainPackage()
+{
+    FDatabase.Open(QStringLiteral(":memory:"), QByteArrayLiteral("stand-in"), true);
+    CreatePackageTables(FDatabase);
 }
 
 void TPackageCatalog::LeaveOut(int AIndex, const QString& AReason)

@@ -9,6 +9,9 @@
 #include "packages/PackageBuilder.h"
 #include "packages/PackageCatalog.h"
 #include "packages/PackageMaintenance.h"
+#include "results/SearchCommand.h"
+#include "results/SearchResultPage.h"
+#include "search/SearchSettings.h"
 #include "support/ChildProcess.h"
 #include "support/ScriptedUI.h"
 #include "support/TestFiles.h"
@@ -201,6 +204,37 @@ TEST_F(PackageKeysTest, ForceIsRefusedForAnInstalledPackagesFile)
     EXPECT_NO_THROW(CheckNotAnInstalledPackage(*Engine, Out.filePath(QStringLiteral("other.db3"))));
     EXPECT_EQ(InstalledPackageCount(Inst.Path()), 2);
     EXPECT_EQ(PackagesNotOpening(Inst.Path()), QStringList());
+}
+
+}  // namespace
+
+namespace {
+
+// A main package whose key fails is left out like any other: the other packages are searched,
+// and it is never indexed (its stand-in is empty; indexing it would empty the index).
+TEST_F(PackageKeysTest, AMainPackageWhoseKeyFailsIsLeftOutAndNeverIndexed)
+{
+    ASSERT_TRUE(ConnectAndIndexPackage(*Engine, 1));
+    const TPackageBuildResult A = Build(QStringLiteral("a/notes.db3"));
+    const int MMId = AddPackageWithKey(*Engine, A.OutFile, A.Passphrase);
+    ASSERT_TRUE(ConnectAndIndexPackage(*Engine, MMId));
+    // Package 1 opens with the default key, which now is a wrong one.
+    WriteTestFile(KeyFile(), TestFileBytes(KeyFile()).replace(Inst.DefaultKey, "a wrong key"));
+    const QByteArray WordList = TestFileBytes(Inst.FilePath(QStringLiteral("mmwindex.idx")));
+
+    TScriptedUI Later;
+    TLexoraEngine Restarted(Inst.Path(), Later);
+    Restarted.OpenInstallation();
+    ASSERT_EQ(Later.Errors.size(), 1);
+    EXPECT_TRUE(Later.Errors[0].startsWith(QStringLiteral("MM package \"Package 1\" is left out: "))) << qPrintable(Later.Errors[0]);
+    QString Box = QStringLiteral("students");
+    QStringList History;
+    const TSearchRun Run = TSearchCommand(Restarted.SearchParts()).RunSearch(TSearchSettings(), Box, History);
+    ASSERT_TRUE(Run.Page);
+    ASSERT_EQ(Run.Page->SRTree->Root()->Children.size(), 1u);
+    EXPECT_EQ(Run.Page->SRTree->Root()->Children[0]->Children[0]->Data.MMId, MMId);
+    EXPECT_THROW(Restarted.Indexer().IndexMMPackage(1), EMMError);
+    EXPECT_EQ(TestFileBytes(Inst.FilePath(QStringLiteral("mmwindex.idx"))), WordList);
 }
 
 }  // namespace

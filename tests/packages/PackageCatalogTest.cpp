@@ -138,8 +138,9 @@ TEST(PackageConnection, BadPackageListRaisesAndOpensNothing)
     }
 }
 
-// The main package is the connection itself: its failure is raised. Another package whose
-// key is wrong or missing is reported by name and left out; every other package is attached.
+// A package whose key is wrong or missing (or that is no database) is reported by name and
+// left out; every other package is attached and reads (for the main package, the connection
+// stands on an empty package in memory).
 TEST(PackageConnection, WrongKeyOrNoDatabaseNamesThePackage)
 {
     struct TCase {
@@ -151,11 +152,11 @@ TEST(PackageConnection, WrongKeyOrNoDatabaseNamesThePackage)
         QList<int> Attached;
     };
     const QList<TCase> Cases = {
-        {"main package, wrong key", 1, "another-key", false, {}, {}},
+        {"main package, wrong key", 1, "another-key", false, {}, {2, 3}},
         {"attached package, wrong key", 2, "another-key", false, {}, {3}},
         {"last package, wrong key", 3, "another-key", false, {}, {2}},
         {"attached package, no key at all", 2, "key-of-its-own", false, {}, {3}},
-        {"main package, not a database", 1, {}, false, QByteArray(4096, 'x'), {}},
+        {"main package, not a database", 1, {}, false, QByteArray(4096, 'x'), {2, 3}},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -176,17 +177,6 @@ TEST(PackageConnection, WrongKeyOrNoDatabaseNamesThePackage)
         TCatalogRig Rig(Inst);
         const QString Message =
             QStringLiteral("Package \"mm%1.db3\" cannot be opened: wrong key or not a package.").arg(Case.BadMMId);
-        if (Case.BadMMId == 1) {
-            try {
-                Rig.Catalog->ReconnectDatabases();
-                ADD_FAILURE() << "no error";
-            } catch (const EDatabaseError& E) {
-                EXPECT_EQ(E.Code(), 26);
-                EXPECT_EQ(E.Message(), Message);
-            }
-            EXPECT_EQ(Ints(Rig.Catalog->GlobalAdditionalMMIds), Case.Attached);
-            continue;
-        }
         ASSERT_NO_THROW(Rig.Catalog->ReconnectDatabases());
         ASSERT_EQ(Rig.UI.Errors.size(), 1);
         EXPECT_TRUE(Rig.UI.Errors[0].startsWith(QStringLiteral("MM package \"Package %1\" is left out: ").arg(Case.BadMMId)))
@@ -197,8 +187,14 @@ TEST(PackageConnection, WrongKeyOrNoDatabaseNamesThePackage)
         EXPECT_EQ(Rig.Catalog->GlobalCompiledMMPackIDList.IndexOf(Case.BadMMId), -1);
         // The others still read.
         Rig.Catalog->LoadLibraryList();
-        for (const int MMId : {1, Case.Attached[0]})
+        QList<int> Readable = Case.Attached;
+        if (Case.BadMMId != 1)
+            Readable.prepend(1);
+        for (const int MMId : Readable)
             EXPECT_FALSE(Rig.Catalog->GetLibraryCaption(MMId, 1).isEmpty()) << MMId;
+        // No libraries of the package left out.
+        const auto& Libraries = Rig.Catalog->GlobalLibrariesList;
+        EXPECT_TRUE(static_cast<size_t>(Case.BadMMId) > Libraries.size() || !Libraries[Case.BadMMId - 1]);
     }
 }
 
