@@ -4,8 +4,9 @@
 // remedy of base.db3 becomes that remedy's text; the others become chapters (FragIds from
 // 100001, in file order), or, when asked, new remedies appended to base.db3. Every text goes
 // through the sentence-end and marker passes as the HTML import stores it. The package is
-// written under a temporary name and renamed when complete: a failure or a cancel leaves
-// nothing behind.
+// written under a temporary name, a generated key is stored in the installation's mmkeys.cfg
+// (by the package's salt), and only then is it renamed into place: a failure or a cancel
+// leaves nothing behind. A given passphrase is not stored (installing the package does).
 #include "core/Errors.h"
 #include "packages/RemedyMatching.h"
 
