@@ -228,7 +228,8 @@ TEST_F(WindowActions, EveryEnabledActionHasAnEffect)
     for (const char* Name : {"SearchMMButton", "OpenMMSearchMenuItem", "Level6SynonymMenuItem", "ReloadSynonymsMenuItem",
                              "ExportSearchResultsAction", "FocusSearchBoxAction", "AboutMenuItem", "MainHelpMenuItem",
                              "DelSRButton", "SwitchViewButton", "ExitMenuItem", "ProgramOptionsMenuItem",
-                             "MMOptionsMenuItem", "GetSynonymnsFromWebMenuItem"})
+                             "MMOptionsMenuItem", "GetSynonymnsFromWebMenuItem", "BackAction", "ForwardAction",
+                             "ZoomInAction", "ZoomOutAction", "ZoomResetAction"})
         EXPECT_TRUE(Tried.contains(QLatin1String(Name))) << Name;
 }
 
