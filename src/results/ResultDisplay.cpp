@@ -42,7 +42,9 @@ QString ShowSearchResult(const TSearchParts& AParts, TAdvMMSRData& APage, TMMTre
         EnsureHitUnits(AParts, APage, ANode);
         return BuildHitDocument(AParts, APage, ANode, APage.FullView != 0);
     }
-    if (ANode.IsTopLevel())
+    if (ANode.IsTopLevel()) {
+        APage.SRTree->MakeChildren(&ANode);
         return BuildRootIndexPage(ANode, HeadingStyleText(AParts.Config.GlobalProgramOptionsItem));
+    }
     return QString();
 }
