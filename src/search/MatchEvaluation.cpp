@@ -563,6 +563,17 @@ TSearchIndex TSearchIndex::FromCatalog(const TPackageCatalog& ACatalog)
             return false;
         }
     };
+    Index.AnyLibraryEnabled = [&ACatalog](int AMMId) {
+        if (AMMId < 1 || static_cast<size_t>(AMMId) > ACatalog.GlobalLibrariesList.size())
+            return false;
+        const TSimpleSortStringList* Libraries = ACatalog.GlobalLibrariesList[static_cast<size_t>(AMMId) - 1].get();
+        if (!Libraries)
+            return false;
+        for (int L = 0; L < Libraries->Count(); ++L)
+            if (Libraries->IntObject(L) == 1)
+                return true;
+        return false;
+    };
     return Index;
 }
 
@@ -833,7 +844,7 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
     for (int P = 0; P < AIndex.CompiledMMPackIDList->Count(); ++P) {
         const int MMId = AIndex.CompiledMMPackIDList->Items(P);
         const TIndexImageRef* Image = ImageRef(AIndex, MMId, ASettings.SearchMatchType);
-        if (!Image)
+        if (!Image || (AIndex.AnyLibraryEnabled && !AIndex.AnyLibraryEnabled(MMId)))
             continue;
         const TIndexImage& Img = **Image;
         Scratch.MovingNearValue = 0;

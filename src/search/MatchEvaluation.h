@@ -19,6 +19,9 @@ struct TSearchIndex {
     const std::vector<TIndexImageRef>* ParagraphImages = nullptr;  // GlobalPMemoryList
     // Whether library ALibId of package AMMId is enabled; null: every library is.
     std::function<bool(int AMMId, int ALibId)> LibraryEnabled;
+    // Whether package AMMId has an enabled library; null: every package has. A package
+    // without one is not read at all.
+    std::function<bool(int AMMId)> AnyLibraryEnabled;
 
     // The catalog's lists; a LibId without a library in the catalog counts as disabled.
     static TSearchIndex FromCatalog(const TPackageCatalog& ACatalog);

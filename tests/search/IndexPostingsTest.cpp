@@ -543,6 +543,28 @@ TEST_F(SkippingRecordsTest, FileCutWhileMappedLeavesItsPackageOut)
     }
 }
 
+// A package whose libraries are all disabled is not read: its files cut underneath fault no
+// page of it, and the other package's hits stay as they were.
+TEST_F(SkippingRecordsTest, APackageWithEveryLibraryDisabledIsNotRead)
+{
+    const QStringList Queries = {"fever /1 chill", "-chill", "thirst /2 head", "-chill /1 fever", "fever", "heat chill"};
+    QTemporaryDir Dir;
+    WriteFiles(Dir);
+    TSearchFixture Loaded;
+    Loaded.Compiled = F.Compiled;
+    std::vector<bool> SavedFlags;
+    LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+    TSearchIndex Index = Loaded.Index();
+    Index.LibraryEnabled = [](int AMMId, int) { return AMMId != 1; };
+    Index.AnyLibraryEnabled = [](int AMMId) { return AMMId != 1; };
+    const std::vector<std::vector<THit>> Before = SearchAll(Index, Queries);
+    ASSERT_TRUE(QFile::resize(SentenceIndexFileName(Dir.path(), 1), 0));
+    ASSERT_TRUE(QFile::resize(ParagraphIndexFileName(Dir.path(), 1), 0));
+    EXPECT_EQ(SearchAll(Index, Queries), Before);
+    EXPECT_EQ(Loaded.Sentences[0]->Faults() + Loaded.Paragraphs[0]->Faults(), 0);
+    EXPECT_FALSE(std::all_of(Before.begin(), Before.end(), [](const std::vector<THit>& AHits) { return AHits.empty(); }));
+}
+
 // A table whose header belongs to the file but whose offsets are garbage must not make the
 // search read outside the image.
 TEST_F(SkippingRecordsTest, GarbageOffsetsInASavedTableStayInsideTheImage)
