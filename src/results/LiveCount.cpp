@@ -93,6 +93,7 @@ int TLiveCount::Count()
         const std::vector<char>& Libraries = FEnabled[static_cast<size_t>(AMMId) - 1];
         return std::find(Libraries.begin(), Libraries.end(), char(1)) != Libraries.end();
     };
+    Index.Abandon = &FAbandon;
     TNoSink Sink;
     return EvaluateSearch(FData, FSettings, Index, Sink);
 }

@@ -34,6 +34,8 @@ public:
     // A NEAR chain of plain terms, some of them negated (see DetectNearChain), in any scope:
     // such a query can be decided from the positions table alone.
     bool NearChainQuery() const { return FChainShape; }
+    // Distinct words of the query (a prefix may bring thousands).
+    int DistinctWords() const { return FDistinctWords; }
     // Starts walks over the units of the query's words in ATable (one package's table).
     void StartPositions(const TIndexPositions& ATable);
     // Whether the chain holds in the unit at AUnitOffset, from the positions table; the
@@ -83,6 +85,7 @@ private:
     std::vector<TMatchNode*> FLeafParents;  // per WIDList index: parent of the leaf
     std::vector<int> FFirstOfRun;           // per WIDList index: first index with that ID
     std::vector<int> FNextDistinct;         // per WIDList index: first index with a greater ID
+    int FDistinctWords = 0;
     TMatchNodeList FTouched;
     TMatchNodeList FPositionNodes;          // nodes that own a position list
     bool FPositionsDirty = false;
@@ -174,6 +177,8 @@ TMatchEvaluator::TMatchEvaluator(TParsedQuery& AData, int32_t ASearchMatchType, 
     }
     for (int K = FWIDCount - 1; K >= 0; --K)
         FNextDistinct[K] = K + 1 < FWIDCount && FWID[K + 1] == FWID[K] ? FNextDistinct[K + 1] : K + 1;
+    for (int K = 0; K < FWIDCount; K = FNextDistinct[K])
+        ++FDistinctWords;
     FTouched.reserve(AData.EvalNodesList.size());
     for (TMatchNode* Node : AData.EvalNodesList) {
         Node->Data.Remaining = Node->Data.Required;
@@ -796,6 +801,41 @@ private:
     std::vector<uint32_t> FTerm, FBatch, FMerged;
 };
 
+// Whether no unit can satisfy the query, decided from its tree alone (forms met while typing:
+// "fever /" or "fever /3 -" leave a term that only a NEAR pair could satisfy, without a
+// partner). Without links between terms a positive term whose children are words is
+// satisfied only by a hit of one of them, or, when it collects positions, only by a NEAR
+// pair it belongs to; a batch with a term that can be neither holds nowhere.
+}  // namespace
+
+bool QueryCannotMatch(const TParsedQuery& AData)
+{
+    if (!AData.EvalNode)
+        return false;
+    for (const TMatchNode* Node : AData.EvalNodesList)
+        if (Node->Data.LinkedNodes && !Node->Data.LinkedNodes->empty())
+            return false;
+    const TMatchNodeList& Near = AData.NearValuesNodesList;
+    const auto TermHolds = [&](const TMatchNode* ATerm) {
+        if (ATerm->Data.Negated)
+            return true;
+        for (const TMatchNode* Child : ATerm->Children)
+            if (Child->Data.WordID < 0 || !Child->Children.empty())
+                return true;  // a group or phrase below: not decided here
+        if (ATerm->Children.empty())
+            return ATerm->Data.WordID >= 0;
+        if (!ATerm->Data.CollectPositions)
+            return true;
+        return Near.size() >= 2 && std::find(Near.begin(), Near.end(), ATerm) != Near.end();
+    };
+    for (const TMatchNode* Batch : AData.EvalNode->Children)
+        if (std::all_of(Batch->Children.begin(), Batch->Children.end(), TermHolds))
+            return false;
+    return true;
+}
+
+namespace {
+
 const TIndexImageRef* ImageRef(const TSearchIndex& AIndex, int AMMId, int32_t ASearchMatchType)
 {
     const std::vector<TIndexImageRef>* Images =
@@ -830,7 +870,7 @@ inline const int32_t* NextUnit(const int32_t* AUnit, const int32_t* ARecordEnd)
 int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const TSearchIndex& AIndex,
                    TSearchHitSink& ASink)
 {
-    if (!AIndex.CompiledMMPackIDList)
+    if (!AIndex.CompiledMMPackIDList || QueryCannotMatch(AData))
         return 0;
     TEvaluationScratch Scratch;
     TMatchEvaluator Evaluator(AData, ASettings.SearchMatchType, Scratch);
@@ -841,7 +881,15 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
     std::vector<std::pair<int32_t, int32_t>> Hits;  // FragId, LibId of the package's hits
     std::vector<std::pair<int32_t, int32_t>> RecordIds;  // LibId, FragId of candidate records
     int Count = 0;
+    // Looked at every few thousand steps: a count of the window is dropped within a fraction
+    // of a millisecond.
+    uint32_t Steps = 0;
+    const auto Abandoned = [&] {
+        return AIndex.Abandon && (++Steps & 1023) == 0 && AIndex.Abandon->load(std::memory_order_relaxed);
+    };
     for (int P = 0; P < AIndex.CompiledMMPackIDList->Count(); ++P) {
+        if (AIndex.Abandon && AIndex.Abandon->load(std::memory_order_relaxed))
+            return -1;
         const int MMId = AIndex.CompiledMMPackIDList->Items(P);
         const TIndexImageRef* Image = ImageRef(AIndex, MMId, ASettings.SearchMatchType);
         if (!Image || (AIndex.AnyLibraryEnabled && !AIndex.AnyLibraryEnabled(MMId)))
@@ -853,8 +901,14 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
         const int32_t* DataEnd = Data + Img.IntCount();
         const std::shared_ptr<const TIndexPostings> Postings =
             Filter.Active() || Plain.Active() ? PostingsOf(*Image) : nullptr;
+        // A chain is decided from the positions table by one walk per distinct word, each
+        // sought to every candidate; with many words (a short prefix) reading the candidate
+        // units costs less.
+        constexpr int MaxPositionWalks = 32;
         const std::shared_ptr<const TIndexPositions> Positions =
-            Postings && !Plain.Active() && Evaluator.NearChainQuery() ? PositionsOf(*Image) : nullptr;
+            Postings && !Plain.Active() && Evaluator.NearChainQuery() && Evaluator.DistinctWords() <= MaxPositionWalks
+                ? PositionsOf(*Image)
+                : nullptr;
         auto Faults = [&] {
             return Img.Faults() + (Postings ? Postings->Faults() : 0) + (Positions ? Positions->Faults() : 0);
         };
@@ -905,6 +959,8 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
             int32_t LibId = 0;
             int32_t FragId = 0;
             for (const uint32_t Offset : Candidates) {
+                if (Abandoned())
+                    return -1;
                 if (WholeText) {
                     // The record's ids and where its units end come from the postings' table
                     // too (records lie back to back): its header is read only to check a hit
@@ -940,9 +996,12 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
         } else if (Postings && WholeText) {
             // Only the records that can match, in image order: the same hits in the same order.
             Filter.Candidates(AData, *Postings, false, Candidates);
-            for (const uint32_t Offset : Candidates)
+            for (const uint32_t Offset : Candidates) {
+                if (Abandoned())
+                    return -1;
                 if (RecordAt(Img, Offset))
                     Evaluate(Data + Offset);
+            }
         } else if (Postings) {
             // Units are evaluated one by one: only the units that can match, in image order,
             // each fragment counted at its first matching unit.
@@ -953,6 +1012,8 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
             int32_t LibId = 0;
             int32_t FragId = 0;
             for (const uint32_t Offset : Candidates) {
+                if (Abandoned())
+                    return -1;
                 const uint32_t RecordOffset = Walk.RecordOf(Offset);
                 if (RecordOffset == Matched || !Walk.RecordIds(LibId, FragId))
                     continue;
@@ -966,6 +1027,8 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
             }
         } else {
             for (const int32_t* Record = Data; Record < DataEnd;) {
+                if (Abandoned())
+                    return -1;
                 const int32_t* Next = RecordEndOf(Record, DataEnd);
                 if (!Next)
                     break;

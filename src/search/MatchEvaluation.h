@@ -6,6 +6,7 @@
 #include "search/SearchSettings.h"
 #include "text/IndexFiles.h"
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct TSearchIndex {
     // Whether package AMMId has an enabled library; null: every package has. A package
     // without one is not read at all.
     std::function<bool(int AMMId)> AnyLibraryEnabled;
+    // Set (by another thread) to abandon a search under way; null: never.
+    const std::atomic<bool>* Abandon = nullptr;
 
     // The catalog's lists; a LibId without a library in the catalog counts as disabled.
     static TSearchIndex FromCatalog(const TPackageCatalog& ACatalog);
@@ -36,8 +39,13 @@ public:
     virtual void AddSearchResult(int AMMId, int AFragId, int ALibId) = 0;
 };
 
+// Whether no unit can satisfy the query, seen from its tree alone (a term left without the
+// NEAR partner it needs, as "fever /" leaves it). The search answers such a query with 0.
+bool QueryCannotMatch(const TParsedQuery& AData);
+
 // Search mode: every matching fragment of an enabled library goes to ASink once, at its
-// first matching unit; returns the number of matching fragments.
+// first matching unit; returns the number of matching fragments, or -1 when AIndex.Abandon
+// was set meanwhile (ASink may then have had some of the hits).
 int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const TSearchIndex& AIndex,
                    TSearchHitSink& ASink);
 
