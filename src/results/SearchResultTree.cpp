@@ -80,7 +80,8 @@ TMMTreeNode* TSearchResultTree::GroupOf(bool AByRemedy, bool ARemedy, int AMMId,
 {
     const int32_t Key = GroupKey(AByRemedy, AMMId, AFragId, ALibId);
     TMMTreeNode* Group = FLastGroup && FLastKey == Key ? FLastGroup : nullptr;
-    const bool ByRemedyId = AByRemedy && ARemedy;
+    // The table by remedy id pays for itself only with many hits.
+    const bool ByRemedyId = AByRemedy && ARemedy && FIndexRemedies;
     if (!Group && ByRemedyId && static_cast<size_t>(AFragId) < FRemedyGroups.size())
         Group = FRemedyGroups[static_cast<size_t>(AFragId)];
     if (!Group && FListAtEnd) {
@@ -185,6 +186,7 @@ void TSearchResultTree::AddCollectedHits()
 {
     FCollecting = false;
     const bool ByRemedy = FSettings.SortByRemedy;
+    FIndexRemedies = FCollected.size() * 8 > static_cast<size_t>(FRemedyCount);
     // Groups in hit order: they are made in the order a hit-by-hit build makes them. Each
     // group keeps its hits as ids; a group that already has made hits gets them made now.
     FListAtEnd = true;

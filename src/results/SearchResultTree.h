@@ -100,6 +100,7 @@ private:
     // Groups this builder has found or made, by remedy id (by-remedy shape) and the last one
     // (hits come library by library); ResultTreeLevel1NodeList stays the list of record.
     std::vector<TMMTreeNode*> FRemedyGroups;
+    bool FIndexRemedies = true;  // FRemedyGroups is used
     int32_t FLastKey = 0;
     TMMTreeNode* FLastGroup = nullptr;
 };
