@@ -30,6 +30,8 @@ struct TSearchIndex {
     static TSearchIndex FromCatalog(const TPackageCatalog& ACatalog);
     // The image the search scope reads for AMMId, or null.
     const TIndexImage* Image(int AMMId, int32_t ASearchMatchType) const;
+    // The same as the shared reference the side tables are keyed by, or null.
+    const TIndexImageRef* ImageRef(int AMMId, int32_t ASearchMatchType) const;
 };
 
 // Receives each matching fragment (the result page's AddSearchResult).
