@@ -5,6 +5,7 @@
 #include "packages/PackageCatalog.h"
 #include "results/SearchResultTree.h"
 #include "search/ExcludedWordsWarning.h"
+#include "search/HitUnits.h"
 #include "search/IndexImages.h"
 #include "search/MatchEvaluation.h"
 #include "search/QueryParser.h"
@@ -49,13 +50,8 @@ void TSearchCommand::EnsureWordList(bool ANODC)
 
 const TIntList& TSearchCommand::HitUnits(TAdvMMSRData& APage, TMMTreeNode& AHit)
 {
-    if (!AHit.Data.Owned) {
-        AHit.Data.Owned = std::make_unique<TIntList>();
-        EvaluateSearch(APage.Query, APage.Settings, TSearchIndex::FromCatalog(FParts.Packages), AHit.Data.MMId,
-                       AHit.Data.LibId, AHit.Data.RemId, *AHit.Data.Owned);
-        FParts.IndexImages.DropCutImages();
-    }
-    return *AHit.Data.Owned;
+    return HitUnitsOf(APage.Query, APage.Settings, TSearchIndex::FromCatalog(FParts.Packages), FParts.IndexImages,
+                      AHit.Data);
 }
 
 TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& ABoxText, QStringList& AHistory)

@@ -1,5 +1,9 @@
 // The unit list of one hit: the numbers of the matching units of one fragment.
+#include "search/HitUnits.h"
+
+#include "packages/MMTreeModel.h"
 #include "search/CandidateFilter.h"
+#include "search/IndexImages.h"
 #include "search/IndexPostings.h"
 #include "search/MatchEvaluation.h"
 #include "search/MatchEvaluator.h"
@@ -91,4 +95,17 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
         return 0;
     }
     return Count;
+}
+
+const TIntList& HitUnitsOf(TParsedQuery& AQuery, const TSearchSettings& ASettings, const TSearchIndex& AIndex,
+                           TIndexImages& AImages, TMMTreeNodeData& AHit)
+{
+    if (!AHit.Owned) {
+        AHit.Owned = std::make_unique<TIntList>();
+        if (AQuery.EvalNode) {
+            EvaluateSearch(AQuery, ASettings, AIndex, AHit.MMId, AHit.LibId, AHit.RemId, *AHit.Owned);
+            AImages.DropCutImages();
+        }
+    }
+    return *AHit.Owned;
 }
