@@ -3,6 +3,7 @@
 // only those.
 #include "search/IndexPostings.h"
 #include "search/ParsedQuery.h"
+#include "search/PostingWalk.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -107,4 +108,13 @@ private:
     bool FLinked = false;
     bool FActive = false;
     std::vector<uint32_t> FTerm, FBatch, FMerged;
+};
+
+// A walk over the candidates the filter names for one package.
+class TCandidateWalk : public TPostingWalk {
+protected:
+    TCandidateWalk(const TParsedQuery& AData, TCandidateFilter& AFilter) : FData(AData), FFilter(AFilter) {}
+    const TParsedQuery& FData;
+    TCandidateFilter& FFilter;
+    std::vector<uint32_t> FCandidates;
 };

@@ -7,18 +7,15 @@
 #include <cstdint>
 #include <vector>
 
-class TNearChainWalk : public TPostingWalk {
+class TNearChainWalk : public TCandidateWalk {
 public:
     TNearChainWalk(const TParsedQuery& AData, TMatchEvaluator& AEvaluator, TCandidateFilter& AFilter, bool AWholeText)
-        : FData(AData), FEvaluator(AEvaluator), FFilter(AFilter), FWholeText(AWholeText)
+        : TCandidateWalk(AData, AFilter), FEvaluator(AEvaluator), FWholeText(AWholeText)
     {
     }
     bool Walk(const TPackageIndex& APackage, TFragmentHits& AHits) override;
 
 private:
-    const TParsedQuery& FData;
     TMatchEvaluator& FEvaluator;
-    TCandidateFilter& FFilter;
     bool FWholeText;
-    std::vector<uint32_t> FCandidates;
 };

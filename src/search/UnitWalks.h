@@ -26,36 +26,30 @@ private:
 };
 
 // Whole text: only the records that can match, in image order.
-class TCandidateRecordWalk : public TPostingWalk {
+class TCandidateRecordWalk : public TCandidateWalk {
 public:
     TCandidateRecordWalk(const TParsedQuery& AData, TRecordUnits& AUnits, TCandidateFilter& AFilter)
-        : FData(AData), FUnits(AUnits), FFilter(AFilter)
+        : TCandidateWalk(AData, AFilter), FUnits(AUnits)
     {
     }
     bool Walk(const TPackageIndex& APackage, TFragmentHits& AHits) override;
 
 private:
-    const TParsedQuery& FData;
     TRecordUnits& FUnits;
-    TCandidateFilter& FFilter;
-    std::vector<uint32_t> FCandidates;
 };
 
 // Sentences and paragraphs: only the units that can match, in image order, each fragment
 // counted at its first matching unit; the record's ids come from the posting table.
-class TCandidateUnitWalk : public TPostingWalk {
+class TCandidateUnitWalk : public TCandidateWalk {
 public:
     TCandidateUnitWalk(const TParsedQuery& AData, TMatchEvaluator& AEvaluator, TCandidateFilter& AFilter)
-        : FData(AData), FEvaluator(AEvaluator), FFilter(AFilter)
+        : TCandidateWalk(AData, AFilter), FEvaluator(AEvaluator)
     {
     }
     bool Walk(const TPackageIndex& APackage, TFragmentHits& AHits) override;
 
 private:
-    const TParsedQuery& FData;
     TMatchEvaluator& FEvaluator;
-    TCandidateFilter& FFilter;
-    std::vector<uint32_t> FCandidates;
 };
 
 // Every record of the image (a query the postings cannot narrow, such as negated terms only).

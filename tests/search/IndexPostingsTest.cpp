@@ -211,6 +211,20 @@ protected:
     }
 
     // The images of ADir as the search loads them; their postings saved (true) or built.
+    // The fixture's files written into ADir and mapped into ALoaded; CutPackageOne then cuts
+    // package 1's files to nothing underneath the mappings.
+    void WriteAndMap(const QTemporaryDir& ADir, TSearchFixture& ALoaded)
+    {
+        WriteFiles(ADir);
+        ALoaded.Compiled = F.Compiled;
+        std::vector<bool> SavedFlags;
+        LoadFiles(ADir, true, ALoaded.Sentences, ALoaded.Paragraphs, SavedFlags);
+    }
+    static void CutPackageOne(const QTemporaryDir& ADir)
+    {
+        ASSERT_TRUE(QFile::resize(SentenceIndexFileName(ADir.path(), 1), 0));
+        ASSERT_TRUE(QFile::resize(ParagraphIndexFileName(ADir.path(), 1), 0));
+    }
     void LoadFiles(const QTemporaryDir& ADir, bool AMap, std::vector<TIndexImageRef>& ASentences,
                    std::vector<TIndexImageRef>& AParagraphs, std::vector<bool>& ASaved)
     {
@@ -523,14 +537,10 @@ TEST_F(SkippingRecordsTest, FileCutWhileMappedLeavesItsPackageOut)
 {
     const QStringList Queries = {"fever /1 chill", "-chill", "thirst /2 head", "-chill /1 fever"};
     QTemporaryDir Dir;
-    WriteFiles(Dir);
     TSearchFixture Loaded;
-    Loaded.Compiled = F.Compiled;
-    std::vector<bool> SavedFlags;
-    LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+    WriteAndMap(Dir, Loaded);
     const std::vector<std::vector<THit>> Before = SearchAll(Loaded.Index(), Queries);
-    ASSERT_TRUE(QFile::resize(SentenceIndexFileName(Dir.path(), 1), 0));
-    ASSERT_TRUE(QFile::resize(ParagraphIndexFileName(Dir.path(), 1), 0));
+    CutPackageOne(Dir);
     const std::vector<std::vector<THit>> After = SearchAll(Loaded.Index(), Queries);
     EXPECT_GT(Loaded.Sentences[0]->Faults() + Loaded.Paragraphs[0]->Faults(), 0);
     EXPECT_EQ(Loaded.Sentences[1]->Faults() + Loaded.Paragraphs[1]->Faults(), 0);
@@ -549,17 +559,13 @@ TEST_F(SkippingRecordsTest, APackageWithEveryLibraryDisabledIsNotRead)
 {
     const QStringList Queries = {"fever /1 chill", "-chill", "thirst /2 head", "-chill /1 fever", "fever", "heat chill"};
     QTemporaryDir Dir;
-    WriteFiles(Dir);
     TSearchFixture Loaded;
-    Loaded.Compiled = F.Compiled;
-    std::vector<bool> SavedFlags;
-    LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+    WriteAndMap(Dir, Loaded);
     TSearchIndex Index = Loaded.Index();
     Index.LibraryEnabled = [](int AMMId, int) { return AMMId != 1; };
     Index.AnyLibraryEnabled = [](int AMMId) { return AMMId != 1; };
     const std::vector<std::vector<THit>> Before = SearchAll(Index, Queries);
-    ASSERT_TRUE(QFile::resize(SentenceIndexFileName(Dir.path(), 1), 0));
-    ASSERT_TRUE(QFile::resize(ParagraphIndexFileName(Dir.path(), 1), 0));
+    CutPackageOne(Dir);
     EXPECT_EQ(SearchAll(Index, Queries), Before);
     EXPECT_EQ(Loaded.Sentences[0]->Faults() + Loaded.Paragraphs[0]->Faults(), 0);
     EXPECT_FALSE(std::all_of(Before.begin(), Before.end(), [](const std::vector<THit>& AHits) { return AHits.empty(); }));
