@@ -120,16 +120,26 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
                     Page.SearchStr = ABoxText + GetSynonymLevelSuffix(ASettings.SynonymTriggerLevels);
             }
 
+            qint64 Mark = Timer.nsecsElapsed();
+            const auto Lap = [&](qint64& ATime) {
+                const qint64 Now = Timer.nsecsElapsed();
+                ATime = Now - Mark;
+                Mark = Now;
+            };
+            Lap(Run.Times.ParseNs);
             TSearchResultTree Tree(FParts.Packages, Page);
             if (Parsed) {
                 Tree.CollectHits();
                 Run.Count = EvaluateSearch(Data, Settings, TSearchIndex::FromCatalog(FParts.Packages), Tree);
+                Lap(Run.Times.EvaluateNs);
                 Tree.AddCollectedHits();
                 FParts.IndexImages.DropCutImages();
+                Lap(Run.Times.TreeNs);
             }
             if (Run.Count > 0)
                 AddToSearchHistory(AHistory, ABoxText, ABoxText, Options.MaxSRHistoryCount);
             Tree.SortAddedHits(Settings.SortByRecordCount);
+            Lap(Run.Times.SortNs);
             Run.ElapsedMs = Timer.elapsed();
             Run.Completed = true;
         }
