@@ -182,6 +182,17 @@ void TSearchResultTree::AddSearchResult(int AMMId, int AFragId, int ALibId)
     FTree.AddChild(Group, HitData(*FCaptions, ByRemedy, Remedy, AMMId, AFragId, ALibId));
 }
 
+void TSearchResultTree::AddSearchResults(int AMMId, const std::vector<std::pair<int32_t, int32_t>>& AHits)
+{
+    if (!FCollecting) {
+        TSearchHitSink::AddSearchResults(AMMId, AHits);
+        return;
+    }
+    FCollected.reserve(FCollected.size() + AHits.size());
+    for (const auto& [FragId, LibId] : AHits)
+        FCollected.push_back({AMMId, FragId, LibId});
+}
+
 void TSearchResultTree::AddCollectedHits()
 {
     FCollecting = false;
@@ -191,9 +202,26 @@ void TSearchResultTree::AddCollectedHits()
     // group keeps its hits as ids; a group that already has made hits gets them made now.
     FListAtEnd = true;
     FUnorderedGroups.clear();
-    for (const THit& Hit : FCollected) {
+    const size_t Count = FCollected.size();
+    std::vector<TMMTreeNode*> Groups(Count);
+    for (size_t I = 0; I < Count; ++I) {
+        const THit& Hit = FCollected[I];
+        Groups[I] = GroupOf(ByRemedy, IsRemedyFragment(Hit.FragId), Hit.MMId, Hit.FragId, Hit.LibId);
+    }
+    // Each group's ids grow once, to their final number (top-level rows are distinct).
+    std::vector<uint32_t> PerGroup(static_cast<size_t>(FTree.TopLevelCount()), 0);
+    for (const TMMTreeNode* Group : Groups)
+        ++PerGroup[static_cast<size_t>(Group->Row)];
+    for (size_t Row = 0; Row < PerGroup.size(); ++Row)
+        if (PerGroup[Row] > 0) {
+            TMMTreeNode* Group = FTree.TopLevelNode(static_cast<int>(Row));
+            if (Group->Children.empty())
+                Group->Deferred.reserve(Group->Deferred.size() + PerGroup[Row]);
+        }
+    for (size_t I = 0; I < Count; ++I) {
+        const THit& Hit = FCollected[I];
+        TMMTreeNode* Group = Groups[I];
         const bool Remedy = IsRemedyFragment(Hit.FragId);
-        TMMTreeNode* Group = GroupOf(ByRemedy, Remedy, Hit.MMId, Hit.FragId, Hit.LibId);
         if (Group->Children.empty()) {
             Group->Deferred.push_back({Hit.MMId, Hit.FragId, Hit.LibId});
         } else {

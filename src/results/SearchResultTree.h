@@ -41,6 +41,7 @@ public:
     // Adds one hit in the shape that the page's SortByRemedy selects (after CollectHits: keeps
     // it for AddCollectedHits).
     void AddSearchResult(int AMMId, int AFragId, int ALibId) override;
+    void AddSearchResults(int AMMId, const std::vector<std::pair<int32_t, int32_t>>& AHits) override;
 
     // A whole search's hits at once: AddSearchResult only collects them, and AddCollectedHits
     // makes the groups in hit order and leaves each group's hits deferred (made in their

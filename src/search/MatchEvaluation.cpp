@@ -111,8 +111,7 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
         // hits are not reported (the caller reports the file).
         if (Faults() != FaultsBefore)
             continue;
-        for (const auto& [FragId, LibId] : Hits)
-            ASink.AddSearchResult(MMId, FragId, LibId);
+        ASink.AddSearchResults(MMId, Hits);
         Count += static_cast<int>(Hits.size());
     }
     return Count;

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class TPackageCatalog;
@@ -39,6 +40,12 @@ class TSearchHitSink {
 public:
     virtual ~TSearchHitSink() = default;
     virtual void AddSearchResult(int AMMId, int AFragId, int ALibId) = 0;
+    // One package's hits at once, (FragId, LibId) in image order.
+    virtual void AddSearchResults(int AMMId, const std::vector<std::pair<int32_t, int32_t>>& AHits)
+    {
+        for (const auto& [FragId, LibId] : AHits)
+            AddSearchResult(AMMId, FragId, LibId);
+    }
 };
 
 // Whether no unit can satisfy the query, seen from its tree alone (a term left without the
