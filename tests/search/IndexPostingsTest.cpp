@@ -553,6 +553,65 @@ TEST_F(SkippingRecordsTest, FileCutWhileMappedLeavesItsPackageOut)
     }
 }
 
+// A prefix that brings many words into a NEAR chain (decided on the candidate units rather
+// than by a walk per word of the positions table), and the forms met while typing it that
+// leave a NEAR term without a partner (answered at once): each finds what the unit-list walk
+// of every fragment finds, in every scope.
+TEST(NearChainOfManyWordsTest, FindsWhatTheUnitWalkOfEveryFragmentFinds)
+{
+    TSearchFixture F;
+    QStringList Vocabulary = {"fever", "thirst"};
+    for (const QChar A : QStringLiteral("abcdef"))
+        for (const QChar B : QStringLiteral("abcdefgh"))
+            Vocabulary << QStringLiteral("ch") + A + B;
+    FillWordList(F.WordList, Vocabulary);
+    QRandomGenerator Random(17);
+    TIndexBuilder Sentences(F.WordList);
+    TIndexBuilder Paragraphs(F.WordList);
+    std::vector<THit> Fragments;
+    for (int32_t Frag = 1; Frag <= 200; ++Frag) {
+        Sentences.Record(1, Frag);
+        Paragraphs.Record(1, Frag);
+        Fragments.push_back({1, 1, Frag});
+        for (int U = Random.bounded(1, 4); U > 0; --U) {
+            QStringList Unit;
+            for (int W = Random.bounded(1, 7); W > 0; --W)
+                Unit << Vocabulary[Random.bounded(0, 100) < 40 ? Random.bounded(0, 2) : Random.bounded(0, int(Vocabulary.size()))];
+            Sentences.Unit(U, Unit.join(QLatin1Char(' ')));
+            Paragraphs.Unit(U, Unit.join(QLatin1Char(' ')));
+        }
+    }
+    F.SetPackage(1, Sentences.Image(), Paragraphs.Image());
+    QStringList Queries = {"Ch /1 THIRST", "-FEVER /2 Cha", "Chb /2 FEVER /2 THIRST"};
+    for (const QString& Typed : {QStringLiteral("FEVER /3 Ch"), QStringLiteral("THIRST /2 -Cha")})
+        for (qsizetype K = 1; K <= Typed.size(); ++K)
+            Queries << Typed.left(K);
+    int Matched = 0;
+    int Unmatchable = 0;
+    for (const QString& Query : Queries)
+        for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText}) {
+            SCOPED_TRACE(testing::Message() << Query.toStdString() << " scope " << Scope);
+            TParsedQuery Data;
+            TRecordingSink Sink;
+            if (!F.Parse(Data, Query, Scope))
+                continue;
+            Unmatchable += QueryCannotMatch(Data) ? 1 : 0;
+            EvaluateSearch(Data, F.Settings, F.Index(), Sink);
+            std::vector<THit> Expected;
+            TIntList Units;
+            for (const THit& Hit : Fragments)
+                if (EvaluateSearch(Data, F.Settings, F.Index(), Hit.MMId, Hit.LibId, Hit.FragId, Units) > 0)
+                    Expected.push_back(Hit);
+            EXPECT_EQ(Sink.Hits, Expected);
+            Matched += Expected.empty() ? 0 : 1;
+        }
+    EXPECT_GT(Matched, 20);
+    EXPECT_GT(Unmatchable, 3);
+    TParsedQuery Wide;
+    ASSERT_TRUE(F.Parse(Wide, QStringLiteral("FEVER /3 Ch")));
+    EXPECT_GT(Wide.WIDList.Count(), 40);  // past the words a chain walks in the positions table
+}
+
 // A package whose libraries are all disabled is not read: its files cut underneath fault no
 // page of it, and the other package's hits stay as they were.
 TEST_F(SkippingRecordsTest, APackageWithEveryLibraryDisabledIsNotRead)
