@@ -382,6 +382,21 @@ protected:
     TResultInstallation Fixture;
 };
 
+// Hits made after the lists were loaded again (or dropped) show the names of the search.
+TEST_F(ShownResultTreeTest, HitsMadeLaterShowTheNamesOfTheSearch)
+{
+    for (const bool ByRemedy : {true, false}) {
+        TSearchSettings Settings;
+        Settings.SortByRemedy = ByRemedy;
+        auto Lazy = Fixture.Search(QStringLiteral("Fear"), Settings);
+        auto Eager = EagerPage(QStringLiteral("Fear"), Settings);
+        Fixture.Engine->Packages().FreeLibraryList();
+        EXPECT_EQ(Lines(*Lazy), Lines(*Eager));
+        EXPECT_TRUE(Lines(*Lazy).join(QLatin1Char('\n')).contains(QStringLiteral("Hering: Guiding Symptoms")));
+        Fixture.Engine->Packages().LoadLibraryList();
+    }
+}
+
 TEST_F(ShownResultTreeTest, PagesEqualTheTreeBuiltNodeByNode)
 {
     struct TCase {
