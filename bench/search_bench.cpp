@@ -307,6 +307,7 @@ int main(int argc, char* argv[])
             if (!Run.Completed)
                 throw EMMError(QStringLiteral("The search \"%1\" did not complete.").arg(Class.Query));
             std::vector<qint64> Docs;
+            Run.Page->SRTree->MakeAllChildren();
             for (const auto& Group : Run.Page->SRTree->Root()->Children)
                 for (const auto& Hit : Group->Children)
                     Docs.push_back(DocKey(Hit->Data.MMId, Hit->Data.LibId, Hit->Data.RemId));

@@ -33,6 +33,7 @@ std::unique_ptr<TAdvMMSRData> SearchPage(TCliContext& AContext, const TCliSearch
 // The hit (AMMId, ALibId, AFragId) of APage, focused; an error when the search did not find it.
 TMMTreeNode& FocusHit(TAdvMMSRData& APage, int AMMId, int ALibId, int AFragId)
 {
+    APage.SRTree->MakeAllChildren();
     for (const auto& Group : APage.SRTree->Root()->Children)
         for (const auto& Hit : Group->Children)
             if (Hit->Data.MMId == AMMId && Hit->Data.LibId == ALibId && Hit->Data.RemId == AFragId) {

@@ -121,6 +121,7 @@ void ComputeAllHitUnits(TCliContext& AContext, TAdvMMSRData& APage)
     // In index order (package, library, fragment) rather than tree order: each hit's record
     // lies just after the last one's, so the index is read forward.
     std::vector<TMMTreeNode*> Hits;
+    APage.SRTree->MakeAllChildren();
     for (const auto& Group : APage.SRTree->Root()->Children)
         for (const auto& Hit : Group->Children)
             Hits.push_back(Hit.get());
@@ -140,6 +141,7 @@ void PrintSearchResultText(QTextStream& AOut, const TAdvMMSRData* APage, int ACo
             AOut << "suggest: " << ASuggestion->Terms[I] << " -> " << ASuggestion->Suggestions.value(I) << '\n';
     if (!APage)
         return;
+    APage->SRTree->MakeAllChildren();
     for (const auto& Group : APage->SRTree->Root()->Children) {
         AOut << Group->Data.Caption << " (" << Group->ChildCount() << ")\n";
         for (const auto& Hit : Group->Children) {
@@ -162,6 +164,7 @@ QJsonObject SearchResultJson(const QString& AQuery, const TAdvMMSRData* APage, i
                                            {QStringLiteral("suggestion"), ASuggestion->Suggestions.value(I)}});
     QJsonArray Groups;
     if (APage) {
+        APage->SRTree->MakeAllChildren();
         for (const auto& Group : APage->SRTree->Root()->Children) {
             QJsonArray Hits;
             for (const auto& Hit : Group->Children) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 class TConfigStore;
+class TPackageCaptions;
 class TKeyStore;
 class TUserInterface;
 // A loaded sentence or paragraph index image; defined by the index files.
@@ -82,6 +83,9 @@ public:
     int GetLibrarySortIndex(int AMMId, int ALibId) const;
     // Title of a non-remedy fragment; empty when there is none.
     QString GetFragmentTitle(int AMMId, int AFragId) const;
+    // The remedy, library and fragment names of the lists as they stand, made once per
+    // loading of the lists (each Load... and FreeLibraryList starts a new table).
+    std::shared_ptr<const TPackageCaptions> Captions() const;
     // Number of entries of the per-package lists (highest listed MMId with a file).
     int PackageSlotCount() const { return GlobalDataPathList.Count(); }
     // Full path of package AMMId, empty when absent; MMCompiled flag of that entry.
@@ -140,4 +144,5 @@ private:
     TUserInterface& FUI;
     TConfigStore& FConfig;
     TSQLiteDatabase FDatabase;
+    mutable std::shared_ptr<const TPackageCaptions> FCaptions;
 };
