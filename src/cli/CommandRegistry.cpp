@@ -1,5 +1,7 @@
 #include "cli/CommandRegistry.h"
 
+#include "core/WholeFile.h"
+
 #include <QCommandLineParser>
 #include <QFile>
 #include <QJsonArray>
@@ -184,15 +186,7 @@ QByteArray TCliContext::ReadStdin()
 
 QByteArray TCliContext::ReadInputFile(const QString& AName)
 {
-    if (AName == QLatin1String("-"))
-        return ReadStdin();
-    QFile File(AName);
-    if (!File.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(AName, File.errorString()));
-    QByteArray Bytes = File.readAll();
-    if (File.error() != QFileDevice::NoError)
-        throw EFileError(QStringLiteral("Cannot read file \"%1\". %2").arg(AName, File.errorString()));
-    return Bytes;
+    return AName == QLatin1String("-") ? ReadStdin() : LoadUTF8StrFromFile(AName);
 }
 
 QString TCliContext::InputName(const QString& AName)
