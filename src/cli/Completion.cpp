@@ -14,7 +14,7 @@
 
 namespace {
 
-const QStringList GlobalOptions{QStringLiteral("--home"), QStringLiteral("--yes"), QStringLiteral("--no"),
+const QStringList GlobalOptions{QStringLiteral("--home"),     QStringLiteral("--yes"),  QStringLiteral("--no"),
                                 QStringLiteral("--progress"), QStringLiteral("--help"), QStringLiteral("--version")};
 
 // The argument names of one form of a command's usage ("packages add [--passphrase-stdin]
@@ -45,11 +45,13 @@ QList<TUsageForm> UsageForms(const TCliCommand& ACommand)
                 int Depth = 0;
                 for (; I < Tokens.size(); ++I) {
                     Group << Tokens[I];
-                    Depth += static_cast<int>(Tokens[I].count(QLatin1Char('['))) - static_cast<int>(Tokens[I].count(QLatin1Char(']')));
+                    Depth += static_cast<int>(Tokens[I].count(QLatin1Char('['))) -
+                             static_cast<int>(Tokens[I].count(QLatin1Char(']')));
                     if (Depth <= 0)
                         break;
                 }
-                if (Group.size() == 3 && Group[0].startsWith(QLatin1String("[--")) && Group[2].contains(QLatin1Char('|')))
+                if (Group.size() == 3 && Group[0].startsWith(QLatin1String("[--")) &&
+                    Group[2].contains(QLatin1Char('|')))
                     Form.ChoicesAfterValue.insert(Group[0].mid(1), Group[2].chopped(1));
             } else if (Token.startsWith(QLatin1String("--"))) {
                 if (ValueOptions.contains(Token))
@@ -126,7 +128,8 @@ QStringList SlotCandidates(const QString& ASlot, const QString& AHome)
         return ASlot.split(QLatin1Char('|'));
     if (ASlot == QLatin1String("DIR"))
         return {QStringLiteral(":dirs")};
-    if (ASlot.startsWith(QLatin1String("FILE")) || ASlot.startsWith(QLatin1String("SOURCE")) || ASlot.startsWith(QLatin1String("OUT.")))
+    if (ASlot.startsWith(QLatin1String("FILE")) || ASlot.startsWith(QLatin1String("SOURCE")) ||
+        ASlot.startsWith(QLatin1String("OUT.")))
         return {QStringLiteral(":files")};
     if (ASlot == QLatin1String("MMID"))
         return PackageNumbers(AHome);

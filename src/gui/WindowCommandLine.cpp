@@ -12,9 +12,10 @@ const char* const UsageLine = "usage: lexora [--home DIR] [REMID]";
 // The options QGuiApplication, QApplication and the X11 platform take out of the arguments,
 // each with one dash or two: those followed by a value, and flags. "-style=NAME",
 // "-stylesheet=FILE" and "-qmljsdebugger=..." carry their value.
-const char* const QtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                                      "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session",
-                                      "display", "name", "visual", "style", "stylesheet"};
+const char* const QtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry", "qwindowtitle",
+    "title",    "qwindowicon",        "icon",          "session", "display",         "name",     "visual",
+    "style",    "stylesheet"};
 const char* const QtFlags[] = {"reverse", "testability", "nograb", "dograb", "sync", "widgetcount"};
 const char* const QtJoinedOptions[] = {"style=", "stylesheet=", "qmljsdebugger="};
 
@@ -98,7 +99,8 @@ int AnswerWindowCommandLine(int argc, char* argv[])
     const bool HelpAll = Parser.isSet(QStringLiteral("help-all"));
     if (!Version && !Help && !HelpAll) {
         if (Parser.positionalArguments().size() > 1)
-            return UsageError(QStringLiteral("one REMID at most, not \"%1\"").arg(Parser.positionalArguments().join(QLatin1Char(' '))));
+            return UsageError(QStringLiteral("one REMID at most, not \"%1\"")
+                                  .arg(Parser.positionalArguments().join(QLatin1Char(' '))));
         if (Parser.isSet(Line.HomeOption) && Parser.value(Line.HomeOption).isEmpty())
             return UsageError(QStringLiteral("--home needs a folder"));
         return -1;
