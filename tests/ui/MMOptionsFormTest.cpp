@@ -406,6 +406,8 @@ TEST_F(MMOptionsWindow, AConfigurationThatCannotBeWrittenIsReportedAndNothingIsH
         Locker.Exec(QStringLiteral("BEGIN IMMEDIATE"));
     }
     Engine->Packages().ReconnectDatabases();
+    // The lock is held for the whole test: the write would only wait out the busy time-out.
+    Engine->Config().ConfigDatabase().Exec(QStringLiteral("PRAGMA busy_timeout=0"));
     const QStringList Before = ConfigRows(QStringLiteral("MMPacks"));
     UI.Errors.clear();
     Options([](TMMOptionsForm& ADialog) {
