@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -57,12 +58,34 @@ int UsageError(const QString& AMessage, const QString& AUsage = QLatin1String(Us
     return 2;
 }
 
-// Flushes standard output. A write that failed there (a full disk, a closed pipe) is
+// Standard streams that were closed when the program started get /dev/null, so that no file the
+// program opens takes their number (and the output). True when standard output was closed.
+bool GuardStandardStreams()
+{
+    bool StdoutClosed = false;
+    for (const int Fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(Fd, F_GETFD) >= 0)
+            continue;
+        StdoutClosed = StdoutClosed || Fd == STDOUT_FILENO;
+        const int Null = open("/dev/null", Fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (Null >= 0 && Null != Fd) {
+            dup2(Null, Fd);
+            close(Null);
+        }
+    }
+    return StdoutClosed;
+}
+
+// Flushes standard output (AStdoutClosed: it was closed at start, so nothing could be written). A write that failed there (a full disk, a closed pipe) is
 // "error: cannot write output: REASON" and exit status 1, so that no script takes a cut-off
 // output for a whole one.
-int FinishOutput(QTextStream& AOut, int AStatus)
+int FinishOutput(QTextStream& AOut, int AStatus, bool AStdoutClosed)
 {
     AOut.flush();
+    if (AStdoutClosed) {
+        TConsoleUI::PrintLine(QStringLiteral("error: cannot write output: ") + QString::fromLocal8Bit(std::strerror(EBADF)));
+        return AStatus == 0 ? 1 : AStatus;
+    }
     errno = 0;
     const bool StreamFailed = AOut.status() != QTextStream::Ok;
     const bool FlushFailed = std::fflush(stdout) != 0;
@@ -198,11 +221,12 @@ int main(int argc, char* argv[])
     // A file-size limit then makes a write fail with "File too large", reported like a full
     // disk, instead of killing the process.
     std::signal(SIGXFSZ, SIG_IGN);
+    const bool StdoutClosed = GuardStandardStreams();
     QCoreApplication App(argc, argv);
     App.setApplicationName(QStringLiteral("lexora-cli"));
     App.setApplicationVersion(QStringLiteral(LEXORA_VERSION));
     QTextStream Out(stdout);
     Out.setEncoding(QStringConverter::Utf8);
     const int Status = RunCommandLine(App, Out);
-    return FinishOutput(Out, Status);
+    return FinishOutput(Out, Status, StdoutClosed);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Standard streams of lexora-cli: a failed write of standard output is an error (exit 1), "-"
-# reads standard input where a command reads a file, and progress on a terminal is redrawn in
-# place unless TERM says the terminal cannot (dumb or unset: one line per step).
+# Standard streams of lexora-cli: a failed write of standard output (a full disk, a closed
+# stream) is an error (exit 1), "-" reads standard input where a command reads a file, and
+# progress on a terminal is redrawn in place unless TERM says the terminal cannot (dumb or
+# unset: one line per step).
 # Usage: bash streams.sh <lexora-cli> <lexora-demo> [<demo installation>]
 source "$(dirname "$0")/lib/common.sh"
 make_demo "$HOME_DIR"
@@ -19,6 +20,16 @@ for args in "options" "search fever" "search --json fever" "tree --json remedy" 
   [ "$status" = 1 ] && [ "$(tail -1 "$WORK/err")" = "error: cannot write output: No space left on device" ] \
     || fail "$args > /dev/full: exit $status, $(cat "$WORK/err")"
 done
+
+# A closed standard output is the same error; no file the command opens takes its place.
+cp "$H/config.db3" "$WORK/config.before"
+set +e
+run options >&- 2>"$WORK/err"
+status=$?
+set -e
+[ "$status" = 1 ] && [ "$(cat "$WORK/err")" = "error: cannot write output: Bad file descriptor" ] \
+  || fail "options >&-: exit $status, $(cat "$WORK/err")"
+cmp -s "$H/config.db3" "$WORK/config.before" || fail "options >&- changed config.db3"
 
 # "-" is standard input: the same result as the file.
 run results save "$WORK/saved.mms" fever chill 2>/dev/null
