@@ -76,9 +76,9 @@ bool GuardStandardStreams()
     return StdoutClosed;
 }
 
-// Flushes standard output (AStdoutClosed: it was closed at start, so nothing could be written). A write that failed there (a full disk, a closed pipe) is
-// "error: cannot write output: REASON" and exit status 1, so that no script takes a cut-off
-// output for a whole one.
+// Flushes standard output. A write that failed there (a full disk), or a standard output that
+// was closed at start (AStdoutClosed), is "error: cannot write output: REASON" and exit
+// status 1, so that no script takes a cut-off output for a whole one.
 int FinishOutput(QTextStream& AOut, int AStatus, bool AStdoutClosed)
 {
     AOut.flush();
