@@ -68,7 +68,7 @@ int RunPackagesBuild(TCliContext& Context)
     }
     if (Context.Json()) {
         QJsonObject Json{{QStringLiteral("file"), Result.OutFile},
-                         {QStringLiteral("remedyTexts"), Result.RemedyTexts},
+                         {QStringLiteral("remedy_texts"), Result.RemedyTexts},
                          {QStringLiteral("chapters"), Result.Chapters},
                          {QStringLiteral("unmatched"), JsonStrings(Result.Unmatched)},
                          {QStringLiteral("notes"), JsonStrings(Result.Notes)}};
@@ -77,7 +77,7 @@ int RunPackagesBuild(TCliContext& Context)
             Added.append(QJsonObject{{QStringLiteral("remid"), Remedy.RemId},
                                      {QStringLiteral("name"), Remedy.Name},
                                      {QStringLiteral("abbreviation"), Remedy.Abbreviation}});
-        Json.insert(QStringLiteral("addedRemedies"), Added);
+        Json.insert(QStringLiteral("added_remedies"), Added);
         QJsonArray Texts;
         for (const TBuiltText& Text : Result.Texts)
             Texts.append(QJsonObject{{QStringLiteral("file"), Text.File},

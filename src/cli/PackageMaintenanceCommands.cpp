@@ -40,7 +40,12 @@ int RunPackagesMaintenance(TCliContext& Context)
             throw EMMError(QStringLiteral("No key is known for MM package \"%1\"; give its passphrase on standard input "
                                           "with --passphrase-stdin.")
                                .arg(FileName));
-        Engine.Packages().ReconnectDatabases();  // asks whether to index the new package
+        // As the options dialog does, the new package alone is offered for indexing.
+        TPackageCatalog& Packages = Engine.Packages();
+        Packages.ReconnectDatabases();
+        Packages.OnIndexMMPackage = [&Engine](int AMMId) { return Engine.Indexer().IndexMMPackage(AMMId); };
+        Packages.AskToIndexPackage(MMId);
+        Packages.OnIndexMMPackage = nullptr;
         for (const TPackageRow& Row : Maintenance.ReadPackageRows())
             if (Row.MMId == MMId)
                 Context.Out << Row.MMId << '\t' << Row.Name << '\t' << Row.FullPath << '\t' << (Row.Indexed ? "yes" : "no")

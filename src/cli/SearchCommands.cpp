@@ -102,7 +102,19 @@ TCliSearchOptions CliSearchOptionsOf(const TCliContext& AContext)
 
 void PrepareCliSearch(TCliContext& AContext, const TCliSearchOptions& AOptions)
 {
-    AContext.Engine().OpenInstallation();
+    TLexoraEngine& Engine = AContext.Engine();
+    Engine.OpenInstallation();
+    // Where the window would ask to index a package, the command line says what is left out.
+    const TPackageCatalog& Packages = Engine.Packages();
+    QList<int> Attached{1};
+    for (int I = 0; I < Packages.GlobalAdditionalMMIds.Count(); ++I)
+        Attached << Packages.GlobalAdditionalMMIds[I];
+    for (const int MMId : Attached)
+        if (!Packages.IsPackageCompiled(MMId))
+            AContext.UI.ShowInfo(QStringLiteral("MM package %1 \"%2\" is not indexed and is not searched; "
+                                                "\"lexora-cli index %1\" indexes it.")
+                                     .arg(MMId)
+                                     .arg(Packages.GetMMPackName(MMId)));
     if (AOptions.AutoSuggest)
         AContext.Config().GlobalProgramOptionsItem.AutoSuggest = *AOptions.AutoSuggest;
 }

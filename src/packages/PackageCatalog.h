@@ -65,6 +65,9 @@ public:
     // Indexes a package (true when completed); set by the engine root. When set,
     // ConnectPackages asks for each package not indexed whether to index it now.
     std::function<bool(int AMMId)> OnIndexMMPackage;
+    // The same question for package AMMId alone (nothing when it is indexed or no
+    // OnIndexMMPackage is set).
+    void AskToIndexPackage(int AMMId) { AskToIndex(AMMId - 1); }
     bool IsConnected() const { return FDatabase.IsOpen(); }
 
     // --- Lists --------------------------------------------------------------------------

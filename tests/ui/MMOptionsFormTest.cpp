@@ -161,7 +161,7 @@ TEST_F(MMOptionsWindow, MoveKeysAndButtonsFollowTheBlockRules)
 {
     Start();
     const QString Stored = StoredLibraries();
-    Options([this](TMMOptionsForm& ADialog) {
+    Options([](TMMOptionsForm& ADialog) {
         // First row up and last row down change nothing.
         Select(ADialog, {0});
         SendKey(ADialog.MMList, Qt::Key_Up, Qt::ControlModifier);
@@ -378,7 +378,7 @@ TEST_F(MMOptionsWindow, IndexingFromTheDialogMarksThePackageIndexedAlsoAfterCanc
 TEST_F(MMOptionsWindow, ExcludedWordsAreStoredAtOnceWhateverTheDialogEndsWith)
 {
     Start();
-    Options([this](TMMOptionsForm& ADialog) {
+    Options([](TMMOptionsForm& ADialog) {
         FocusPackage(ADialog, 2);
         DriveModal<TExcludeWordsForm>([&] { ADialog.ExcludeWordListButton->trigger(); },
                                       [](TExcludeWordsForm& AWords) {
@@ -406,6 +406,8 @@ TEST_F(MMOptionsWindow, AConfigurationThatCannotBeWrittenIsReportedAndNothingIsH
         Locker.Exec(QStringLiteral("BEGIN IMMEDIATE"));
     }
     Engine->Packages().ReconnectDatabases();
+    // The lock is held for the whole test: the write would only wait out the busy time-out.
+    Engine->Config().ConfigDatabase().Exec(QStringLiteral("PRAGMA busy_timeout=0"));
     const QStringList Before = ConfigRows(QStringLiteral("MMPacks"));
     UI.Errors.clear();
     Options([](TMMOptionsForm& ADialog) {
