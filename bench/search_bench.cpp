@@ -17,6 +17,8 @@
 // through the live count's public calls: "\t<parse ms>\t<evaluate ms>", parse being the
 // query's cleaning and parse (with the suggestion step) alone and evaluate the evaluation
 // alone without a result tree; the rest of the search is the result tree and its sorting.
+#include "bench_engine.h"
+
 #include "app/LexoraEngine.h"
 #include "core/Errors.h"
 #include "results/LiveCount.h"
@@ -36,12 +38,8 @@
 
 namespace {
 
-// Nothing to ask; errors end the benchmark; the excluded-word notice is not an error.
-class TBenchUI : public TUnattendedUserInterface {
-public:
-    void ShowError(const QString& AMessage) override { throw EMMError(AMessage); }
-    void ShowInfo(const QString&) override {}
-};
+using bench::CountedWords;
+using bench::WordWithCount;
 
 struct TQueryClass {
     QString Name;
@@ -149,33 +147,6 @@ void WriteTokens(TLexoraEngine& AEngine, const QString& AWorkDir)
     }
 }
 
-// Words of the list of ASCII letters only, at least AMinLength long, with their occurrence
-// counts, in ascending count order.
-std::vector<std::pair<int, QString>> CountedWords(TWordIndex& AWords, int AMinLength)
-{
-    std::vector<std::pair<int, QString>> Result;
-    const TSimpleSortStringList& List = AWords.GlobalWordListDC;
-    if (!AWords.CountersUsable())
-        return Result;
-    for (int I = 0; I < List.Count(); ++I) {
-        const QString& Word = List.Strings(I);
-        if (Word.size() >= AMinLength &&
-            std::all_of(Word.begin(), Word.end(), [](QChar C) { return C >= u'a' && C <= u'z'; }))
-            Result.emplace_back(AWords.GlobalWordListCounter.Items(static_cast<int>(List.IntObject(I)) - 1), Word);
-    }
-    std::stable_sort(Result.begin(), Result.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
-    return Result;
-}
-
-// A word that occurs AMin to AMax times: the rare-word class.
-QString WordWithCount(TWordIndex& AWords, int AMin, int AMax)
-{
-    for (const auto& [Count, Word] : CountedWords(AWords, 5))
-        if (Count >= AMin && Count <= AMax)
-            return Word;
-    return QStringLiteral("fever");
-}
-
 // Fragments found by a whole-word sentence search for AWord.
 int Hits(TSearchCommand& ACommand, const QString& AWord)
 {
@@ -268,7 +239,7 @@ int main(int argc, char* argv[])
     const bool Setup = Only < 0 && !TimingOnly;
     const QString Home = QString::fromLocal8Bit(argv[1]);
     const QString WorkDir = QString::fromLocal8Bit(argv[2]);
-    TBenchUI UI;
+    bench::TBenchUI UI;
     try {
         TLexoraEngine Engine(Home, UI);
         Engine.OpenInstallation();
