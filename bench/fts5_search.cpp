@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,14 @@ using TClock = std::chrono::steady_clock;
 double Since(TClock::time_point AStart)
 {
     return std::chrono::duration<double>(TClock::now() - AStart).count();
+}
+
+// A query is timed for at least this long: one second, or LEXORA_BENCH_MS (a quick trial run).
+double MinSeconds()
+{
+    const char* Given = std::getenv("LEXORA_BENCH_MS");
+    const int Ms = Given ? std::atoi(Given) : 0;
+    return Ms > 0 ? Ms / 1000.0 : 1.0;
 }
 
 bool Exec(sqlite3* ADb, const std::string& ASql)
@@ -348,7 +357,7 @@ int TimeQueries(const std::string& ADir, const std::vector<TTimedQuery>& AQuerie
         const size_t Count = Docs.size();
         int Runs = 0;
         const auto Start = TClock::now();
-        while (Runs < 3 || (Runs < 50 && Since(Start) < 1.0)) {
+        while (Runs < 3 || (Runs < 50 && Since(Start) < MinSeconds())) {
             Searcher.Run(Query.Table, Query.Text, Docs);
             ++Runs;
         }

@@ -203,16 +203,19 @@ QString Misspelt(TWordIndex& AWords, const QString& AWord)
 }
 
 // Mean ms of ARun over at least 3 runs and one second (at most 50), or LEXORA_BENCH_RUNS runs
-// (a long run for a profiler). What ARun returns is dropped after the clock stops.
+// (a long run for a profiler); LEXORA_BENCH_MS changes the second (a quick trial run). What
+// ARun returns is dropped after the clock stops.
 template <class TRun>
 double TimedMs(TRun ARun)
 {
     const int FixedRuns = std::max(0, std::atoi(qgetenv("LEXORA_BENCH_RUNS").constData()));
+    const int GivenMs = std::atoi(qgetenv("LEXORA_BENCH_MS").constData());
+    const qint64 MinMs = GivenMs > 0 ? GivenMs : 1000;
     QElapsedTimer Clock;
     Clock.start();
     qint64 Spent = 0;
     int Runs = 0;
-    while (FixedRuns > 0 ? Runs < FixedRuns : (Runs < 3 || (Runs < 50 && Clock.elapsed() < 1000))) {
+    while (FixedRuns > 0 ? Runs < FixedRuns : (Runs < 3 || (Runs < 50 && Clock.elapsed() < MinMs))) {
         QElapsedTimer One;
         One.start();
         [[maybe_unused]] const auto Kept = ARun();
@@ -227,16 +230,18 @@ double TimedMs(TRun ARun)
 int main(int argc, char* argv[])
 {
     QCoreApplication App(argc, argv);
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: bench_search INSTALLATION WORKDIR [CLASS | timing]\n");
+    const bool WordsOnly = argc >= 5 && std::strcmp(argv[3], "words") == 0;
+    if (argc != 3 && argc != 4 && !WordsOnly) {
+        std::fprintf(stderr, "usage: bench_search INSTALLATION WORKDIR [CLASS | timing | words WORD...]\n");
         return 2;
     }
     // With a class number only that class is timed and no token streams are written (for
     // profiling); with "timing" every class is timed again for one more interleaved round,
-    // without the token streams, the queries and the picked words.
+    // without the token streams, the queries and the picked words; with "words" only the
+    // whole-word sentence search of each word is timed: "<word>\t<fragments>\t<ms>" a line.
     const bool TimingOnly = argc == 4 && std::strcmp(argv[3], "timing") == 0;
     const int Only = argc == 4 && !TimingOnly ? std::atoi(argv[3]) : -1;
-    const bool Setup = Only < 0 && !TimingOnly;
+    const bool Setup = Only < 0 && !TimingOnly && !WordsOnly;
     const QString Home = QString::fromLocal8Bit(argv[1]);
     const QString WorkDir = QString::fromLocal8Bit(argv[2]);
     bench::TBenchUI UI;
@@ -253,6 +258,23 @@ int main(int argc, char* argv[])
         Engine.IndexImages().EnsureLoaded(SearchInParagraphs);
         if (Setup)
             WriteTokens(Engine, WorkDir);
+        if (WordsOnly) {
+            TSearchSettings Settings;
+            Settings.SearchMatchType = SearchInSentences;
+            Settings.CaseMode = CaseModeAllUpper;
+            Settings.SynonymTriggerLevels = 0;
+            QTextStream Out(stdout);
+            for (int A = 4; A < argc; ++A) {
+                const QString Word = QString::fromLocal8Bit(argv[A]);
+                QStringList History;
+                const double Ms = TimedMs([&] {
+                    QString Box = Word;
+                    return Command.RunSearch(Settings, Box, History);
+                });
+                Out << Word << '\t' << Hits(Command, Word) << '\t' << QString::number(Ms, 'f', 3) << '\n';
+            }
+            return 0;
+        }
 
         // Classes whose answer is a set of fragments that unit boundaries cannot change (one
         // term, or terms joined by OR) run on the per-fragment tables (rowid = fragment): an

@@ -43,6 +43,14 @@ double Since(TClock::time_point AStart)
     return std::chrono::duration<double>(TClock::now() - AStart).count();
 }
 
+// A query is timed for at least this long: one second, or LEXORA_BENCH_MS (a quick trial run).
+double MinSeconds()
+{
+    const char* Given = std::getenv("LEXORA_BENCH_MS");
+    const int Ms = Given ? std::atoi(Given) : 0;
+    return Ms > 0 ? Ms / 1000.0 : 1.0;
+}
+
 constexpr Xapian::termpos SentenceGap = 100;
 const char* const Forms[] = {"f", "s", "p"};
 
@@ -374,7 +382,7 @@ int Run(const std::string& ADir)
         const size_t Count = Docs.size();
         int Runs = 0;
         const auto Start = TClock::now();
-        while (Runs < 3 || (Runs < 50 && Since(Start) < 1.0)) {
+        while (Runs < 3 || (Runs < 50 && Since(Start) < MinSeconds())) {
             Search(Form, Query, Docs);
             ++Runs;
         }
