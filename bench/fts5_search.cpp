@@ -25,6 +25,7 @@
 // positions (detail=none) td and tdn (diacritics removed). A query that
 // starts with "~" is a misspelt word: the caller picks the closest term of the table's
 // vocabulary (held in memory) as the engine's suggestion rule does, then matches it.
+#include "peer_timing.h"
 #include "vocabulary_suggestion.h"
 
 #include <sqlite3.h>
@@ -43,20 +44,8 @@
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
-
-double Since(TClock::time_point AStart)
-{
-    return std::chrono::duration<double>(TClock::now() - AStart).count();
-}
-
-// A query is timed for at least this long: one second, or LEXORA_BENCH_MS (a quick trial run).
-double MinSeconds()
-{
-    const char* Given = std::getenv("LEXORA_BENCH_MS");
-    const int Ms = Given ? std::atoi(Given) : 0;
-    return Ms > 0 ? Ms / 1000.0 : 1.0;
-}
+using bench::Since;
+using bench::TClock;
 
 bool Exec(sqlite3* ADb, const std::string& ASql)
 {
@@ -355,13 +344,8 @@ int TimeQueries(const std::string& ADir, const std::vector<TTimedQuery>& AQuerie
         }
         WriteDocs(ADir + "/" + Query.DocsFile, Docs);
         const size_t Count = Docs.size();
-        int Runs = 0;
-        const auto Start = TClock::now();
-        while (Runs < 3 || (Runs < 50 && Since(Start) < MinSeconds())) {
-            Searcher.Run(Query.Table, Query.Text, Docs);
-            ++Runs;
-        }
-        std::printf("%s\t%zu\t%.3f\n", Query.Label.c_str(), Count, Since(Start) * 1000.0 / Runs);
+        const double Ms = bench::MeanMs([&] { Searcher.Run(Query.Table, Query.Text, Docs); });
+        std::printf("%s\t%zu\t%.3f\n", Query.Label.c_str(), Count, Ms);
         std::fflush(stdout);
     }
     sqlite3_close(Db);

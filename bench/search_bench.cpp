@@ -283,8 +283,13 @@ int main(int argc, char* argv[])
         const QString OneTerm = QStringLiteral("one term: the fragments holding it, whatever the unit");
         const QString Any = QStringLiteral("words joined by OR: any of them anywhere in the fragment");
         const QString InUnit = QStringLiteral("the words must meet in one sentence");
-        const QString Rare = WordWithCount(Engine.WordIndex(), 20, 200);
-        const QString Typo = Misspelt(Engine.WordIndex(), WordWithCount(Engine.WordIndex(), 500, 5000));
+        // LEXORA_BENCH_RARE and LEXORA_BENCH_TYPO fix the two picked words, so that another
+        // collection (the growth run) is asked the same questions.
+        const QString GivenRare = qEnvironmentVariable("LEXORA_BENCH_RARE");
+        const QString GivenTypo = qEnvironmentVariable("LEXORA_BENCH_TYPO");
+        const QString Rare = !GivenRare.isEmpty() ? GivenRare : WordWithCount(Engine.WordIndex(), 20, 200);
+        const QString Typo =
+            !GivenTypo.isEmpty() ? GivenTypo : Misspelt(Engine.WordIndex(), WordWithCount(Engine.WordIndex(), 500, 5000));
         const uint8_t None = 0;
         const QList<TQueryClass> Classes = {
             {"exact word", SearchInSentences, CaseModeAllUpper, None, false, "fever", "t", "fever", OneTerm},

@@ -17,6 +17,7 @@
 // document per paragraph. Queries are written as nested lists: (t WORD), (and Q...), (or Q...),
 // (not Q Q), (near WINDOW Q...), (pre PREFIX), (sub TEXT), (suf TEXT), (nodc WORD), (sug WORD);
 // sub, suf and sug scan the vocabulary held in memory (loaded before the clock runs).
+#include "peer_timing.h"
 #include "vocabulary_suggestion.h"
 
 #include <xapian.h>
@@ -36,20 +37,8 @@
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
-
-double Since(TClock::time_point AStart)
-{
-    return std::chrono::duration<double>(TClock::now() - AStart).count();
-}
-
-// A query is timed for at least this long: one second, or LEXORA_BENCH_MS (a quick trial run).
-double MinSeconds()
-{
-    const char* Given = std::getenv("LEXORA_BENCH_MS");
-    const int Ms = Given ? std::atoi(Given) : 0;
-    return Ms > 0 ? Ms / 1000.0 : 1.0;
-}
+using bench::Since;
+using bench::TClock;
 
 constexpr Xapian::termpos SentenceGap = 100;
 const char* const Forms[] = {"f", "s", "p"};
@@ -380,13 +369,8 @@ int Run(const std::string& ADir)
                 Found << Doc << '\n';
         }
         const size_t Count = Docs.size();
-        int Runs = 0;
-        const auto Start = TClock::now();
-        while (Runs < 3 || (Runs < 50 && Since(Start) < MinSeconds())) {
-            Search(Form, Query, Docs);
-            ++Runs;
-        }
-        std::printf("%s\t%zu\t%.3f\n", Id.c_str(), Count, Since(Start) * 1000.0 / Runs);
+        const double Ms = bench::MeanMs([&] { Search(Form, Query, Docs); });
+        std::printf("%s\t%zu\t%.3f\n", Id.c_str(), Count, Ms);
         std::fflush(stdout);
     }
     return 0;
