@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <cstring>
 
@@ -46,7 +47,7 @@ public:
     explicit TFileGuard(QString APath) : FPath(std::move(APath)) {}
     ~TFileGuard()
     {
-        if (!FKept)
+        if (!FKept && !FPath.isEmpty())
             QFile::remove(FPath);
     }
     TFileGuard(const TFileGuard&) = delete;
@@ -213,23 +214,34 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
         Writer.AddInfo(ARequest.Title.trimmed());
         Writer.AddLibrary(LibId, ARequest.Author.trimmed(), ARequest.Title.trimmed(), ARequest.Year, 1, 1);
 
-        int32_t NextChapterId = FirstChapterId;
-        for (qsizetype I = 0; I < Files.size(); ++I) {
-            const TSourceFile& File = Files[I];
-            AUI.ProgressSet(static_cast<int>(100 * I / Files.size()));
+        // First pass: what every text names; the files that cannot be read are left out.
+        QList<TSourceFile> Readable;
+        const auto Read = [&](const TSourceFile& AFile, qsizetype AStep, qsizetype ASteps) -> std::optional<TSourceDocument> {
+            AUI.ProgressSet(static_cast<int>(100 * AStep / ASteps));
             if (AUI.ProgressCancelled())
                 throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
-            TSourceDocument Document;
             try {
-                Document = ReadSourceDocument(File.Path);
+                return ReadSourceDocument(AFile.Path);
             } catch (const EFileError& E) {
-                if (!(File.FromFolder && ARequest.SkipBad))
+                if (!(AFile.FromFolder && ARequest.SkipBad))
                     throw;
                 Result.Notes << E.Message() + QStringLiteral(" Skipped.");
-                continue;
+                return std::nullopt;
             }
+        };
+        const qsizetype Steps = Files.size() * (ARequest.DryRun ? 1 : 2);
+        for (qsizetype I = 0; I < Files.size(); ++I) {
+            if (const std::optional<TSourceDocument> Document = Read(Files[I], I, Steps)) {
+                Planner.Add(Files[I].Path, *Document);
+                Readable.append(Files[I]);
+            }
+        }
+        const QList<TPlannedText> Plan = Planner.Finish();
 
-            const TPlannedText Planned = Planner.Plan(File.Path, Document);
+        // Second pass: the texts, each where the plan puts it.
+        int32_t NextChapterId = FirstChapterId;
+        for (qsizetype I = 0; I < Plan.size(); ++I) {
+            const TPlannedText& Planned = Plan[I];
             int32_t FragId = Planned.RemId;
             if (!Planned.Note.isEmpty())
                 Result.Notes << Planned.Note;
@@ -243,11 +255,15 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
                 ++Result.Chapters;
                 Writer.AddFragmentOrder(LibId, FragId, FragId - FirstChapterId + 1);
                 if (!ARequest.AddRemedies)
-                    Result.Unmatched << Document.Title;
+                    Result.Unmatched << Planned.Title;
             }
-            if (!ARequest.DryRun)
-                Writer.AddFragment(LibId, FragId, Document.Title, MarkImportedText(Lists, Document.Html.toUtf8(), LibId, FragId));
-            Result.Texts.append({File.Path, Document.Title, FragId, FragId < FirstChapterId, Planned.Remedy,
+            if (!ARequest.DryRun) {
+                const std::optional<TSourceDocument> Document = Read(Readable[I], Files.size() + I, Steps);
+                if (!Document)
+                    throw EFileError(QStringLiteral("\"%1\" changed while the package was built.").arg(Planned.File));
+                Writer.AddFragment(LibId, FragId, Document->Title, MarkImportedText(Lists, Document->Html.toUtf8(), LibId, FragId));
+            }
+            Result.Texts.append({Planned.File, Planned.Title, FragId, FragId < FirstChapterId, Planned.Remedy,
                                  Planned.Abbreviation, Planned.Rule});
         }
         if (Result.RemedyTexts + Result.Chapters == 0)

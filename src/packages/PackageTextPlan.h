@@ -4,6 +4,11 @@
 // a new remedy (when asked to add remedies), or to the chapters. A second text of one remedy
 // becomes a chapter, and the plan says which and why. Used by the builder and by its preview
 // (`packages build --dry-run`, the new-package dialog), so both show the same.
+//
+// Two passes, each linear in the number of texts: first every text is matched against the
+// remedies of base.db3 and every form its candidates take is kept; then new remedies are made
+// for the texts that name none, with abbreviations that no remedy and no text of the build
+// uses, so a later file can never be taken for a new remedy by its abbreviation.
 #include "packages/RemedyMatching.h"
 
 #include <QHash>
@@ -34,19 +39,27 @@ public:
     // AMatcher: the remedies of base.db3; new remedies are made known to it (by name only).
     TPackageTextPlanner(TRemedyMatcher& AMatcher, bool AAddRemedies, QHash<QString, TTextChoice> AChoices = {});
 
-    // The place of the next text, in build order. Raises EMMError for a chosen remedy that
-    // base.db3 does not know, and when no remedy id is left for a new remedy.
-    TPlannedText Plan(const QString& AFile, const TSourceDocument& ADocument);
+    // First pass, in build order.
+    void Add(const QString& AFile, const TSourceDocument& ADocument);
+    // Second pass: the place of every text added, in the same order. Raises EMMError for a
+    // chosen remedy that base.db3 does not know, and when no remedy id is left for a new one.
+    QList<TPlannedText> Finish();
     const QList<TRemedyEntry>& AddedRemedies() const { return FAdded; }
 
     // Remedy ids stay below the chapters' ids.
     static constexpr int32_t FirstChapterId = 100001;
 
 private:
+    struct TSeen {
+        QString File;
+        QString Title;
+        QString NewName;
+        TRemedyMatch Match;
+    };
     TRemedyMatcher& FMatcher;
     bool FAddRemedies;
     QHash<QString, TTextChoice> FChoices;  // file -> choice
-    QHash<int32_t, QString> FTaken;        // RemId -> the file whose text it is
+    QList<TSeen> FSeen;
     QList<TRemedyEntry> FAdded;
 };
 

@@ -186,6 +186,13 @@ void TRemedyMatcher::AddWithoutAbbreviation(const TRemedyEntry& ARemedy)
         FReserved.insert(Abbreviation);
 }
 
+void TRemedyMatcher::Reserve(const QString& AText)
+{
+    const QString Key = RemedyMatchKey(AText);
+    if (!Key.isEmpty())
+        FReserved.insert(Key);
+}
+
 TRemedyMatch TRemedyMatcher::Match(const QList<TRemedyCandidate>& ACandidates) const
 {
     TRemedyMatch Best;

@@ -77,7 +77,10 @@ public:
     // Makes a remedy known by its name and aliases only: remedies added during a build are
     // not matched by abbreviation, so a later file cannot take one by a generated one.
     void AddWithoutAbbreviation(const TRemedyEntry& ARemedy);
-    // An abbreviation for a new remedy that names no known remedy: the first word's first
+    // Keeps AText from being given to a new remedy as its abbreviation (a text of the build
+    // that is to be matched later may be named by it).
+    void Reserve(const QString& AText);
+    // An abbreviation for a new remedy that names no known remedy and is not reserved: the first word's first
     // four letters and a period ("Calendula officinalis" -> "Cale."), made longer, then
     // numbered ("Cale2."), until it is free. Constant time per call (a counter per stem).
     QString FreeAbbreviation(const QString& AName);
