@@ -114,15 +114,6 @@ QString BasePath(const QString& AAppPath)
     return AAppPath + QStringLiteral("/base.db3");
 }
 
-QList<TRemedyEntry> InstalledRemedies(const QString& AAppPath)
-{
-    if (!QFileInfo::exists(BasePath(AAppPath)))
-        return {};
-    TSQLiteDatabase Base;
-    Base.Open(BasePath(AAppPath));
-    return ReadRemedies(Base);
-}
-
 void AddRemediesToBase(const QString& AAppPath, const QString& APackageFile, const QList<TRemedyEntry>& ARemedies)
 {
     TSQLiteDatabase Base;
@@ -186,7 +177,7 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
     for (const QString& Path : Ignored)
         Result.Notes << QStringLiteral("\"%1\": not a supported format, left out.").arg(Path);
 
-    const QList<TRemedyEntry> Installed = InstalledRemedies(AAppPath);
+    const QList<TRemedyEntry> Installed = ReadInstalledRemedies(AAppPath);
     TRemedyMatcher Matcher(Installed);
     TPackageTextPlanner Planner(Matcher, ARequest.AddRemedies, ARequest.Choices);
     QStringList RemedyAbbreviations;

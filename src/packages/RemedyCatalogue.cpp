@@ -5,6 +5,7 @@
 #include "packages/PackageSchema.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -105,4 +106,18 @@ void DeleteRemedyRows(TSQLiteDatabase& ABase, int32_t ARemId)
     TSQLiteQuery Aliases(ABase, QStringLiteral("DELETE FROM %1 WHERE RemId=?").arg(QLatin1String(AliasTable)));
     Aliases.BindInt(1, ARemId);
     Aliases.Execute();
+}
+
+QList<TRemedyEntry> ReadInstalledRemedies(const QString& AAppPath)
+{
+    const QString BaseFile = AAppPath + QStringLiteral("/base.db3");
+    if (!QFileInfo::exists(BaseFile))
+        return {};
+    TSQLiteDatabase Base;
+    try {
+        Base.Open(BaseFile);
+    } catch (const EDatabaseError& E) {
+        throw EFileError(QStringLiteral("Cannot read \"%1\": %2").arg(BaseFile, E.Message()));
+    }
+    return ReadRemedies(Base);
 }

@@ -27,3 +27,6 @@ void WriteRemedies(TSQLiteDatabase& ABase, const QList<TRemedyEntry>& ARemedies)
 QHash<int32_t, QStringList> ReadRemedyAliases(TSQLiteDatabase& ABase);
 // Removes a remedy and its aliases.
 void DeleteRemedyRows(TSQLiteDatabase& ABase, int32_t ARemId);
+// The remedies of the installation's base.db3 (none when it has no base.db3). Raises
+// EFileError naming base.db3 when it cannot be read.
+QList<TRemedyEntry> ReadInstalledRemedies(const QString& AAppPath);
