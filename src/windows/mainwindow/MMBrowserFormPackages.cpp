@@ -91,8 +91,11 @@ bool TMMBrowserFormPackages::BuildAndInstall(TPackageBuildRequest ARequest)
         Engine.UI().ShowInfo(Report);
         // A first book without remedy texts would leave the tree by remedy empty: the window
         // opens on the tree by title (the view is kept as an option).
-        if (Installed && WasEmpty && Result.RemedyTexts == 0)
+        if (Installed && WasEmpty && Result.RemedyTexts == 0) {
             FForm.MMTreePane().SortLibButton()->setChecked(true);
+            Engine.Config().GlobalProgramOptionsItem.MMDisplayType = 1;
+            Engine.Config().ConfigDatabase().Exec(QStringLiteral("UPDATE Options SET ValueStr='1' WHERE PropertyName='MMDisplayType'"));
+        }
     });
     if (Installed)
         WasEmpty ? Q_EMIT FirstPackageInstalled() : ShowNewPackages();

@@ -82,7 +82,7 @@ TNewPackageDialog::TNewPackageDialog(QWidget* AParent) : QDialog(AParent)
     RemedyCombo->completer()->setCompletionMode(QCompleter::PopupCompletion);
     RemedyCombo->completer()->setFilterMode(Qt::MatchContains);
     RemedyCombo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    SetRemedyButton = Named(new QPushButton(QStringLiteral("File under this &remedy"), this), "SetRemedyButton");
+    SetRemedyButton = Named(new QPushButton(QStringLiteral("Fi&le under this remedy"), this), "SetRemedyButton");
     ChapterButton = Named(new QPushButton(QStringLiteral("Make a &chapter"), this), "ChapterButton");
     auto* Choice = new QHBoxLayout;
     Choice->addWidget(PreviewButton);
