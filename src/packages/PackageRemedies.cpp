@@ -187,7 +187,7 @@ TPackageRemedyMapping MapPackageRemedies(const QString& AAppPath, const QString&
         Base.Open(BaseFile, QByteArray(), Create);
         if (Create)
             CreateBaseTables(Base);
-        TRemedyMatcher Matcher(ReadRemedies(Base));
+        TRemedyMatcher Matcher(WithCatalogueAliases(ReadRemedies(Base)));
         QHash<int32_t, QString> Mapped;  // RemId -> the carried name that took it
         for (const TCarriedRemedy& Row : Carried) {
             int32_t RemId = Matcher.FindByName(Row.Name);

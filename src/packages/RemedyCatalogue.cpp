@@ -119,5 +119,24 @@ QList<TRemedyEntry> ReadInstalledRemedies(const QString& AAppPath)
     } catch (const EDatabaseError& E) {
         throw EFileError(QStringLiteral("Cannot read \"%1\": %2").arg(BaseFile, E.Message()));
     }
-    return ReadRemedies(Base);
+    return WithCatalogueAliases(ReadRemedies(Base));
+}
+
+QList<TRemedyEntry> WithCatalogueAliases(QList<TRemedyEntry> ARemedies)
+{
+    const QList<TRemedyEntry>& Catalogue = ShippedRemedyCatalogue();
+    QHash<QString, qsizetype> ByKey;  // a catalogue name or alias -> its remedy
+    for (qsizetype I = 0; I < Catalogue.size(); ++I) {
+        ByKey.insert(RemedyMatchKey(Catalogue[I].Name), I);
+        for (const QString& Alias : Catalogue[I].Aliases)
+            ByKey.insert(RemedyMatchKey(Alias), I);
+    }
+    for (TRemedyEntry& Remedy : ARemedies) {
+        const auto It = ByKey.constFind(RemedyMatchKey(Remedy.Name));
+        if (It == ByKey.constEnd())
+            continue;
+        const TRemedyEntry& Known = Catalogue[It.value()];
+        Remedy.Aliases << Known.Name << Known.Aliases;
+    }
+    return ARemedies;
 }

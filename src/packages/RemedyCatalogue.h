@@ -27,6 +27,11 @@ void WriteRemedies(TSQLiteDatabase& ABase, const QList<TRemedyEntry>& ARemedies)
 QHash<int32_t, QStringList> ReadRemedyAliases(TSQLiteDatabase& ABase);
 // Removes a remedy and its aliases.
 void DeleteRemedyRows(TSQLiteDatabase& ABase, int32_t ARemId);
-// The remedies of the installation's base.db3 (none when it has no base.db3). Raises
-// EFileError naming base.db3 when it cannot be read.
+// ARemedies (of a base.db3) with, as aliases, the name and aliases the shipped catalogue gives
+// a remedy of the same name or alias: a publisher's base.db3, which has no alias table, still
+// knows "Aconite" and "Natrium muriaticum", and a package's "Pulsatilla pratensis" finds its
+// "Pulsatilla nigricans". Nothing is written.
+QList<TRemedyEntry> WithCatalogueAliases(QList<TRemedyEntry> ARemedies);
+// The remedies of the installation's base.db3 (none when it has no base.db3), with the
+// catalogue's aliases. Raises EFileError naming base.db3 when it cannot be read.
 QList<TRemedyEntry> ReadInstalledRemedies(const QString& AAppPath);

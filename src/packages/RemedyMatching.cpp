@@ -150,36 +150,45 @@ QList<TCandidateForm> RemedyMatchForms(const QString& AText)
 
 TRemedyMatcher::TRemedyMatcher(const QList<TRemedyEntry>& ARemedies)
 {
+    // Names and abbreviations first: an alias never takes the key of another remedy's name.
     FRemedies.reserve(ARemedies.size());
     for (const TRemedyEntry& Remedy : ARemedies)
-        Add(Remedy);
+        AddKeys(Remedy, true, false);
+    for (const TRemedyEntry& Remedy : ARemedies)
+        AddAliases(Remedy);
 }
 
-void TRemedyMatcher::AddKeys(const TRemedyEntry& ARemedy, bool AWithAbbreviation)
+void TRemedyMatcher::AddKeys(const TRemedyEntry& ARemedy, bool AWithAbbreviation, bool AWithAliases)
 {
     FRemedies.insert(ARemedy.RemId, ARemedy);
     FHighest = std::max(FHighest, ARemedy.RemId);
     const QString Name = RemedyMatchKey(ARemedy.Name);
     if (!Name.isEmpty())
         FByName.insert(Name, FByName.value(Name, ARemedy.RemId));
-    for (const QString& Alias : ARemedy.Aliases) {
-        const QString Key = RemedyMatchKey(Alias);
-        if (!Key.isEmpty())
-            FByName.insert(Key, FByName.value(Key, ARemedy.RemId));
-    }
+    if (AWithAliases)
+        AddAliases(ARemedy);
     const QString Abbreviation = RemedyMatchKey(ARemedy.Abbreviation);
     if (AWithAbbreviation && !Abbreviation.isEmpty())
         FByAbbreviation.insert(Abbreviation, FByAbbreviation.value(Abbreviation, ARemedy.RemId));
 }
 
+void TRemedyMatcher::AddAliases(const TRemedyEntry& ARemedy)
+{
+    for (const QString& Alias : ARemedy.Aliases) {
+        const QString Key = RemedyMatchKey(Alias);
+        if (!Key.isEmpty())
+            FByName.insert(Key, FByName.value(Key, ARemedy.RemId));
+    }
+}
+
 void TRemedyMatcher::Add(const TRemedyEntry& ARemedy)
 {
-    AddKeys(ARemedy, true);
+    AddKeys(ARemedy, true, true);
 }
 
 void TRemedyMatcher::AddWithoutAbbreviation(const TRemedyEntry& ARemedy)
 {
-    AddKeys(ARemedy, false);
+    AddKeys(ARemedy, false, true);
     // Its abbreviation stays taken for the next new remedy all the same.
     const QString Abbreviation = RemedyMatchKey(ARemedy.Abbreviation);
     if (!Abbreviation.isEmpty())

@@ -86,7 +86,8 @@ public:
     QString FreeAbbreviation(const QString& AName);
 
 private:
-    void AddKeys(const TRemedyEntry& ARemedy, bool AWithAbbreviation);
+    void AddKeys(const TRemedyEntry& ARemedy, bool AWithAbbreviation, bool AWithAliases);
+    void AddAliases(const TRemedyEntry& ARemedy);
     QHash<QString, int32_t> FByName;  // names and aliases
     QHash<QString, int32_t> FByAbbreviation;
     QHash<int32_t, TRemedyEntry> FRemedies;

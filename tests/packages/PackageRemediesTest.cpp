@@ -68,15 +68,16 @@ TEST_F(PackageRemediesTest, TextsAreRenumberedToTheReceivingIdsAndMissingRemedie
            {"8", "Natrium muriaticum", "Nat. m."}});
     const TPackageRemedyMapping Mapping = MapPackageRemedies(Inst.Path(), File, Inst.DefaultKey);
     EXPECT_TRUE(Mapping.Carried);
-    // Aconitum and Belladonna swap their ids; Xylitolum is new, its abbreviation being taken.
-    // "Natrium muriaticum" is not a name of this base.db3 (it has no aliases): a remedy of its own.
-    ASSERT_EQ(Mapping.Added.size(), 2);
+    // Aconitum and Belladonna swap their ids; Xylitolum is new, its abbreviation being taken;
+    // "Natrium muriaticum" is this base.db3's "Natrum muriaticum" through the catalogue's aliases
+    // (a publisher's base.db3 has none of its own).
+    ASSERT_EQ(Mapping.Added.size(), 1);
     EXPECT_EQ(Mapping.Added[0].Name, QStringLiteral("Xylitolum syntheticum"));
     EXPECT_EQ(Mapping.Added[0].RemId, 4);
     EXPECT_NE(Mapping.Added[0].Abbreviation, QStringLiteral("Acon."));
-    EXPECT_EQ(Texts(), (QStringList{"1 belladonna text", "2 aconite text", "4 xylitol text", "5 natrium text",
+    EXPECT_EQ(Texts(), (QStringList{"1 belladonna text", "2 aconite text", "3 natrium text", "4 xylitol text",
                                     "100001 preface text (chapter)"}));
-    EXPECT_EQ(BaseRemedies().size(), 5);
+    EXPECT_EQ(BaseRemedies().size(), 4);
     EXPECT_TRUE(Mapping.Notices.join(QLatin1Char('\n')).contains(QStringLiteral("\"Xylitolum syntheticum\"")));
 
     // Added again (ids agree now): nothing moves, nothing is added.
@@ -84,10 +85,11 @@ TEST_F(PackageRemediesTest, TextsAreRenumberedToTheReceivingIdsAndMissingRemedie
     EXPECT_TRUE(Again.Added.isEmpty());
     EXPECT_EQ(Again.Renumbered, 0);
 
-    // Deleted: the two remedies it added go, the others stay; a listed package keeps its own.
+    // Deleted: the remedy it added goes, the others stay; a listed package keeps its own.
     EXPECT_TRUE(ReleaseUnusedRemedies(Inst.Path(), {File}).isEmpty());
     const QList<TRemedyEntry> Removed = ReleaseUnusedRemedies(Inst.Path(), {});
-    EXPECT_EQ(Removed.size(), 2);
+    ASSERT_EQ(Removed.size(), 1);
+    EXPECT_EQ(Removed[0].Name, QStringLiteral("Xylitolum syntheticum"));
     EXPECT_EQ(BaseRemedies(), (QStringList{"1 Belladonna Bell.", "2 Aconitum napellus Acon.", "3 Natrum muriaticum Nat-m."}));
 }
 

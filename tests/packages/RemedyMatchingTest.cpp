@@ -111,6 +111,20 @@ TEST(RemedyCatalogue, ShippedListIsWholeAndUnambiguous)
     }
 }
 
+TEST(RemedyCatalogue, APublishersRemediesLearnTheCatalogueAliasesButKeepTheirNames)
+{
+    // A publisher's spellings, without an alias table; "Pulsatilla" is also a remedy's name.
+    const QList<TRemedyEntry> Publisher{{7, QStringLiteral("Pulsatilla nigricans"), QStringLiteral("Puls."), {}, true},
+                                        {9, QStringLiteral("Aconitum napellus"), QStringLiteral("Acon."), {}, true},
+                                        {11, QStringLiteral("Pulsatilla"), QStringLiteral("Puls-x."), {}, false}};
+    const TRemedyMatcher Matcher(WithCatalogueAliases(Publisher));
+    EXPECT_EQ(Matcher.FindByName(QStringLiteral("Pulsatilla pratensis")), 7);
+    EXPECT_EQ(Matcher.FindByName(QStringLiteral("Windflower")), 7);
+    EXPECT_EQ(Matcher.FindByName(QStringLiteral("Aconite")), 9);
+    EXPECT_EQ(Matcher.FindByName(QStringLiteral("Pulsatilla")), 11) << "an alias took another remedy's name";
+    EXPECT_EQ(Matcher.FindByName(QStringLiteral("Belladonna")), -1);
+}
+
 TEST(RemedyCatalogue, DamagedLinesAreNamed)
 {
     for (const char* Text : {"1\tAconitum napellus\tAcon.\t1\n1\tBelladonna\tBell.\t1\t\n",
