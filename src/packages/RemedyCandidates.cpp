@@ -19,8 +19,12 @@ QString Plain(const QString& AHtml)
         LoadHTMLEntityList(List);
         return List;
     }();
+    // Inline tags join the letters around them ("Bell<b>adonna</b>"); others part words.
+    static const QRegularExpression InlineTag(
+        QStringLiteral("</?(?:a|b|i|u|s|em|strong|span|font|small|big|sup|sub|abbr|cite)(?:\\s[^>]*)?>"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression Tag(QStringLiteral("<[^>]*>"));
-    const QString Text = QString(AHtml).replace(Tag, QStringLiteral(" "));
+    const QString Text = QString(AHtml).remove(InlineTag).replace(Tag, QStringLiteral(" "));
     QString Decoded;
     Decoded.reserve(Text.size());
     for (int I = 0; I < Text.size(); ++I) {
@@ -41,19 +45,25 @@ QString Captured(const QString& AHtml, const QRegularExpression& APattern, int A
     return Match.hasMatch() ? Plain(Match.captured(AGroup)) : QString();
 }
 
-// The first line of the body that holds text: block ends and line breaks end a line.
+// The first line of the body that holds text: block ends and line breaks end a line. Only the
+// lines up to it are looked at.
 QString FirstBodyLine(const QString& AHtml)
 {
-    static const QRegularExpression Body(QStringLiteral("<body[^>]*>(.*)"), Options);
-    static const QRegularExpression Head(QStringLiteral("<head[\\s>].*?</head\\s*>"), Options);
+    static const QRegularExpression Body(QStringLiteral("<body[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression HeadEnd(QStringLiteral("</head\\s*>"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression LineEnd(QStringLiteral("<br[^>]*>|</(?:p|h[1-6]|div|li|tr|td|dt|dd|blockquote|pre)\\s*>|\\n"),
                                             QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch Match = Body.match(AHtml);
-    const QString Text = Match.hasMatch() ? Match.captured(1) : QString(AHtml).remove(Head);
-    for (const QString& Line : Text.split(LineEnd)) {
-        const QString LineText = Plain(Line);
-        if (!LineText.isEmpty())
-            return LineText;
+    QRegularExpressionMatch Start = Body.match(AHtml);
+    if (!Start.hasMatch())
+        Start = HeadEnd.match(AHtml);
+    qsizetype From = Start.hasMatch() ? Start.capturedEnd() : 0;
+    while (From < AHtml.size()) {
+        const QRegularExpressionMatch End = LineEnd.match(AHtml, From);
+        const qsizetype To = End.hasMatch() ? End.capturedStart() : AHtml.size();
+        const QString Line = Plain(AHtml.mid(From, To - From));
+        if (!Line.isEmpty())
+            return Line;
+        From = End.hasMatch() ? End.capturedEnd() : AHtml.size();
     }
     return QString();
 }

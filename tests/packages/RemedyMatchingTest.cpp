@@ -1,8 +1,10 @@
 // The remedy matcher: the forms real titles and file names come in, which candidate wins, the
 // shipped catalogue, and abbreviations for new remedies.
 #include "core/Errors.h"
+#include "packages/RemedyCandidates.h"
 #include "packages/RemedyCatalogue.h"
 #include "packages/RemedyMatching.h"
+#include "text/SourceDocument.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -60,6 +62,25 @@ TEST(RemedyMatching, FormsOfRealTitlesAndFileNames)
         EXPECT_EQ(Match.RemId, C.RemId) << C.Heading << " / " << C.Title << " / " << C.File;
         EXPECT_EQ(Match.Rule().toStdString(), C.Rule) << C.Title << " / " << C.File;
     }
+}
+
+TEST(RemedyMatching, CandidatesOfADocumentAsAReaderSeesThem)
+{
+    TSourceDocument Document;
+    Document.FileName = QStringLiteral("/books/nat-m.html");
+    Document.Title = QStringLiteral("Old Books Online");
+    Document.Html = QStringLiteral("<html><head><title>Old Books Online</title></head><body>\n<p> </p><p>Acōnitum&nbsp;<i>napellus</i>."
+                                   "<br>Fear.</p><h2 class=\"r\">Bell<b>adonna</b> &amp; more</h2></body></html>");
+    const QList<TRemedyCandidate> Candidates = RemedyCandidatesOf(Document);
+    QStringList Seen;
+    for (const TRemedyCandidate& Candidate : Candidates)
+        Seen << QStringLiteral("%1=%2").arg(static_cast<int>(Candidate.Source)).arg(Candidate.Text);
+    EXPECT_EQ(Seen, (QStringList{QStringLiteral("0=Belladonna & more"), QStringLiteral("1=Old Books Online"),
+                                 QString::fromUtf8("2=Acōnitum napellus."), QStringLiteral("3=nat-m")}));
+    // The first line names the remedy; it wins over the file name's abbreviation.
+    const TRemedyMatch Match = SmallMatcher().Match(Candidates);
+    EXPECT_EQ(Match.RemId, 1);
+    EXPECT_EQ(Match.Rule(), QStringLiteral("first line: name"));
 }
 
 TEST(RemedyMatching, FreeAbbreviationsNameNoRemedy)
