@@ -3,6 +3,7 @@
 #include "cli/CommandRegistry.h"
 #include "cli/OptionsCommands.h"
 
+#include "app/InstalledPackages.h"
 #include "app/PackageInstallation.h"
 #include "packages/PackageBuilder.h"
 
@@ -88,6 +89,8 @@ int RunPackagesBuild(TCliContext& Context)
         Request.Passphrase = ReadPassphrase();
 
     TLexoraEngine& Engine = Context.Engine();
+    if (Request.Force)
+        CheckNotAnInstalledPackage(Engine, Request.OutFile);
     const TPackageBuildResult Result = BuildPackage(Request, Context.AppPath, Context.UI);
     if (Request.DryRun)
         return PrintBuildPreview(Context, Result);
@@ -99,9 +102,8 @@ int RunPackagesBuild(TCliContext& Context)
         Context.UI.ShowInfo(QStringLiteral("%1 text(s) name no remedy of base.db3 and are chapters: %2")
                                 .arg(Result.Unmatched.size())
                                 .arg(Result.Unmatched.join(QStringLiteral("; "))));
-    // A generated passphrase exists nowhere else: it is kept with the installation's keys.
-    if (Request.Passphrase.isEmpty())
-        Engine.Keys().StorePackageKey(Result.OutFile, Result.Passphrase);
+    // The build stored the package's key in mmkeys.cfg.
+    Engine.Keys().Load(Context.AppPath);
 
     int MMId = 0;
     bool Indexed = false;

@@ -37,7 +37,10 @@ QStringList MergedSearchHistory(const QStringList& ASessionEntries, const QStrin
     return Merged;
 }
 
-TConfigStore::TConfigStore(const QString& AAppPath) : FAppPath(AAppPath) {}
+TConfigStore::TConfigStore(const QString& AAppPath) : FAppPath(AAppPath)
+{
+    FDatabase.SetBusyTimeout(BusyTimeoutMs);
+}
 
 QString TConfigStore::ConfigFileName() const
 {
@@ -51,8 +54,7 @@ void TConfigStore::OpenConfigDatabase()
     if (!QFileInfo(Path).isFile())
         throw EFileError(QStringLiteral("Configuration database \"%1\" does not exist.").arg(Path));
     try {
-        FDatabase.Open(Path);
-        FDatabase.Exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs));
+        FDatabase.Open(Path);  // with the busy time-out set before the first read
         for (const char* Table : ConfigTables) {
             if (!TableExists(FDatabase, QLatin1String(Table)))
                 throw EDatabaseError(

@@ -29,7 +29,7 @@ public:
     TConfigStore& operator=(const TConfigStore&) = delete;
 
     // Closes the database if open, then opens "<app>/config.db3" without creating it, with
-    // the busy time-out BusyTimeoutMs. A
+    // the busy time-out BusyTimeoutMs set before anything is read. A
     // missing file raises EFileError naming the file; a missing table raises EDatabaseError
     // naming the table (and the database stays closed).
     void OpenConfigDatabase();

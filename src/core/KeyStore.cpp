@@ -2,6 +2,8 @@
 
 #include "core/Errors.h"
 #include "core/FileWriter.h"
+#include "core/KeyFileLock.h"
+#include "core/PackageKeyDerivation.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,15 +27,8 @@ void TKeyStore::Load(const QString& AAppPath)
         FWarning = QStringLiteral("Key file \"%1\" can be read or changed by other users; only its owner should have access to it "
                                   "(chmod 600).")
                        .arg(FFilePath);
-    while (!File.atEnd()) {
-        const QByteArray Line = File.readLine().trimmed();
-        if (Line.isEmpty() || Line.startsWith('#'))
-            continue;
-        const int Eq = Line.indexOf('=');
-        if (Eq <= 0)
-            continue;
-        FValues.insert(QString::fromUtf8(Line.left(Eq).trimmed()), Line.mid(Eq + 1));
-    }
+    for (const auto& [Name, Value] : ParseEntries(File.readAll()))
+        FValues.insert(Name, Value);
     FLoaded = true;
 }
 
@@ -53,13 +48,64 @@ QByteArray TKeyStore::WordListPassword() const
     return Value(QStringLiteral("wordlist"), QStringLiteral("word-list password"));
 }
 
+QList<QPair<QString, QByteArray>> TKeyStore::ParseEntries(const QByteArray& AText)
+{
+    QList<QPair<QString, QByteArray>> Entries;
+    for (const QByteArray& Raw : AText.split('\n')) {
+        const QByteArray Line = Raw.trimmed();
+        if (Line.isEmpty() || Line.startsWith('#'))
+            continue;
+        const int Eq = Line.indexOf('=');
+        if (Eq <= 0)
+            continue;
+        Entries.append({QString::fromUtf8(Line.left(Eq).trimmed()), Line.mid(Eq + 1)});
+    }
+    return Entries;
+}
+
+QByteArray TKeyStore::WithEntry(const QByteArray& AText, const QByteArray& AName, const QByteArray& AKey)
+{
+    QByteArray Text;
+    const QList<QByteArray> Lines = AText.split('\n');
+    for (qsizetype I = 0; I < Lines.size(); ++I) {
+        const QByteArray& Line = Lines[I];
+        if (I + 1 == Lines.size() && Line.isEmpty())
+            break;  // after the last line break
+        const QByteArray Trimmed = Line.trimmed();
+        const int Eq = Trimmed.indexOf('=');
+        if (!Trimmed.startsWith('#') && Eq > 0 && Trimmed.left(Eq).trimmed() == AName)
+            continue;  // replaced below
+        Text += Line + '\n';
+    }
+    return Text + AName + '=' + AKey + '\n';
+}
+
+QString TKeyStore::SaltEntryName(const QString& APackagePath)
+{
+    const QByteArray Salt = PackageSaltOf(APackagePath);
+    // A plain database begins with this text, which every one of them shares.
+    if (Salt.isEmpty() || Salt == QByteArray("SQLite format 3", 16))
+        return QString();
+    return QStringLiteral("package@") + QString::fromLatin1(Salt.toHex());
+}
+
+QString TKeyStore::PackageEntry(const QString& APackagePath) const
+{
+    const QString BySalt = SaltEntryName(APackagePath);
+    if (!BySalt.isEmpty() && FValues.contains(BySalt))
+        return BySalt;
+    const QString ByName = QStringLiteral("package.") + QFileInfo(APackagePath).fileName();
+    if (FValues.contains(ByName))
+        return ByName;
+    const QString Default = QStringLiteral("package.*");
+    return FValues.contains(Default) ? Default : QString();
+}
+
 QByteArray TKeyStore::PackageKey(const QString& APackagePath) const
 {
-    const QString Name = QFileInfo(APackagePath).fileName();
-    auto It = FValues.constFind(QStringLiteral("package.") + Name);
-    if (It != FValues.constEnd())
-        return It.value();
-    return Value(QStringLiteral("package.*"), QStringLiteral("key for package \"%1\"").arg(Name));
+    const QString Entry = PackageEntry(APackagePath);
+    return Value(Entry.isEmpty() ? QStringLiteral("package.*") : Entry,
+                 QStringLiteral("key for package \"%1\"").arg(QFileInfo(APackagePath).fileName()));
 }
 
 void TKeyStore::Write(const QString& AAppPath, const QList<QPair<QString, QByteArray>>& AEntries)
@@ -73,8 +119,7 @@ void TKeyStore::Write(const QString& AAppPath, const QList<QPair<QString, QByteA
 
 bool TKeyStore::HasPackageKey(const QString& APackagePath) const
 {
-    return FValues.contains(QStringLiteral("package.") + QFileInfo(APackagePath).fileName()) ||
-           FValues.contains(QStringLiteral("package.*"));
+    return !PackageEntry(APackagePath).isEmpty();
 }
 
 void TKeyStore::StorePackageKey(const QString& APackagePath, const QByteArray& AKey)
@@ -82,26 +127,24 @@ void TKeyStore::StorePackageKey(const QString& APackagePath, const QByteArray& A
     const QString Problem = KeyProblem(AKey);
     if (!Problem.isEmpty())
         throw EFileError(Problem);
-    const QByteArray Name = "package." + QFileInfo(APackagePath).fileName().toUtf8();
-    QByteArray Text;
-    QFile File(FFilePath);
-    if (File.open(QIODevice::ReadOnly)) {
-        while (!File.atEnd()) {
-            QByteArray Line = File.readLine();
-            const QByteArray Trimmed = Line.trimmed();
-            const int Eq = Trimmed.indexOf('=');
-            if (!Trimmed.startsWith('#') && Eq > 0 && Trimmed.left(Eq).trimmed() == Name)
-                continue;  // replaced below
-            if (!Line.endsWith('\n'))
-                Line += '\n';
-            Text += Line;
+    const QString Name = SaltEntryName(APackagePath);
+    if (Name.isEmpty())
+        throw EFileError(QStringLiteral("Cannot store a key for \"%1\": it is not an encrypted package.").arg(APackagePath));
+    {
+        const TKeyFileLock Lock(FFilePath);
+        QByteArray Text;
+        QFile File(FFilePath);
+        if (File.open(QIODevice::ReadOnly)) {
+            Text = File.readAll();
+            if (File.error() != QFileDevice::NoError)
+                throw EFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(FFilePath, File.errorString()));
+        } else if (File.exists()) {
+            throw EFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(FFilePath, File.errorString()));
+        } else {
+            Text = "# Lexora keys: package keys and the word-list password. Keep this file private.\n";
         }
-        File.close();
-    } else {
-        Text = "# Lexora keys: package keys and the word-list password. Keep this file private.\n";
+        TFileWriter::WriteFile(FFilePath, WithEntry(Text, Name.toUtf8(), AKey), TFileWriter::TAccess::Private);
     }
-    Text += Name + '=' + AKey + '\n';
-    TFileWriter::WriteFile(FFilePath, Text, TFileWriter::TAccess::Private);
     Load(FAppPath);
 }
 

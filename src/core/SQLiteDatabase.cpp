@@ -34,6 +34,8 @@ void TSQLiteDatabase::RaiseError(int ACode, const QString& AContext) const
     QString Message = QStringLiteral("SQLite error %1 : %2").arg(ACode).arg(Text) + DiskErrorDetail(FHandle, ACode);
     if (!AContext.isEmpty())
         Message += QStringLiteral(" (%1)").arg(AContext);
+    else if ((ACode & 0xff) == SQLITE_BUSY || (ACode & 0xff) == SQLITE_LOCKED)
+        Message += QStringLiteral(" (%1)").arg(FFileName);  // which file another program holds
     throw EDatabaseError(Message, ACode);
 }
 
@@ -51,6 +53,8 @@ void TSQLiteDatabase::Open(const QString& AFileName, const QByteArray& AKey, boo
     FHandle = Db;
     FFileName = AFileName;
     FStatementCount = 0;
+    if (FBusyTimeoutMs > 0)
+        sqlite3_busy_timeout(FHandle, FBusyTimeoutMs);
     if (!AKey.isEmpty()) {
         Rc = sqlite3_key(FHandle, AKey.constData(), static_cast<int>(AKey.size()));
         if (Rc != SQLITE_OK) {

@@ -25,6 +25,10 @@ public:
     void Open(const QString& AFileName, const QByteArray& AKey = QByteArray(), bool ACreate = false);
     void Close();
     bool IsOpen() const { return FHandle != nullptr; }
+    // How long every later Open's connection waits for another connection's lock before a
+    // statement fails with "database is locked" (0: it fails at once). Set on the connection
+    // before it reads anything, the key check included.
+    void SetBusyTimeout(int AMilliseconds) { FBusyTimeoutMs = AMilliseconds; }
     const QString& FileName() const { return FFileName; }
 
     // Runs one or more statements without results.
@@ -48,6 +52,7 @@ private:
     sqlite3* FHandle = nullptr;
     QString FFileName;
     qint64 FStatementCount = 0;
+    int FBusyTimeoutMs = 0;
 };
 
 // A prepared statement. Parameters are 1-based; columns are 0-based.

@@ -272,6 +272,13 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
     if (ARequest.DryRun)
         return Result;
     SyncFile(Temporary);
+    // A generated key exists nowhere else: it is kept before the package exists under its
+    // name, so a key that cannot be stored leaves no package that nothing opens.
+    if (ARequest.Passphrase.isEmpty()) {
+        TKeyStore Keys;
+        Keys.Load(AAppPath);
+        Keys.StorePackageKey(Temporary, Result.Passphrase);
+    }
 
     if (!Result.AddedRemedies.isEmpty())
         AddRemediesToBase(AAppPath, OutFile, Result.AddedRemedies);

@@ -6,8 +6,9 @@
 // to base.db3. The package carries the name and abbreviation of each of its remedies
 // (PackageRemedies), so any installation can file its texts under them. Every text goes
 // through the sentence-end and marker passes as the HTML import stores it. The package is
-// written under a temporary name and renamed when complete: a failure or a cancel leaves
-// nothing behind.
+// written under a temporary name, a generated key is stored in the installation's mmkeys.cfg
+// (by the package's salt), and only then is it renamed into place: a failure or a cancel
+// leaves nothing behind. A given passphrase is not stored (installing the package does).
 #include "core/Errors.h"
 #include "packages/PackageTextPlan.h"
 #include "packages/RemedyMatching.h"

@@ -48,7 +48,11 @@ public:
     // "MM package file "..." does not exist." for each listed file that is missing.
     void LoadMMPacks();
     // Opens package 1 with its key, attaches the base data and every other present package.
-    // Database errors (wrong key: code 26) are raised; later packages are then not attached.
+    // A package without a configured key or whose key does not open it is reported by name
+    // ("MM package "<name>" is left out: ...") and left out: its entries become empty as for
+    // a missing file, and the others are attached (for package 1 the connection's main
+    // database is then an empty package in memory). Other database errors are raised; later
+    // packages are then not attached.
     void ConnectPackages();
     void AttachBaseData();
     // Detaches everything (errors ignored) and closes the connection.
@@ -125,6 +129,8 @@ public:
 
 private:
     void AskToIndex(int AIndex);
+    void LeaveOut(int AIndex, const QString& AReason);
+    void OpenStandInForMainPackage();
     // The page key of every listed package with a configured key, derived in parallel
     // (by full path).
     QHash<QString, QByteArray> DerivedPackageKeys() const;

@@ -7,6 +7,7 @@
 #include "core/KeyStore.h"
 #include "core/KeptPackageKeys.h"
 #include "core/UserInterface.h"
+#include "packages/PackageSchema.h"
 
 #include <QFileInfo>
 
@@ -30,6 +31,15 @@ void OpenPackage(const QString& APath, TOpen AOpen)
                                  .arg(QFileInfo(APath).fileName()),
                              E.Code());
     }
+}
+
+// No key configured for the package (EFileError of the key store) or a key that does not
+// open it (SQLITE_NOTADB).
+bool IsKeyFailure(const EMMError& AError)
+{
+    if (const auto* Database = dynamic_cast<const EDatabaseError*>(&AError))
+        return Database->Code() == 26;
+    return dynamic_cast<const EFileError*>(&AError) != nullptr;
 }
 
 }  // namespace
@@ -138,7 +148,14 @@ void TPackageCatalog::ConnectPackages()
         throw EMMError(QStringLiteral("The main MM package (MMID 1) is not available; no MM package can be opened."));
     const QHash<QString, QByteArray> Keys = DerivedPackageKeys();
     const auto KeyOf = [&](const QString& APath) { return Keys.contains(APath) ? Keys[APath] : FKeys.PackageKey(APath); };
-    OpenPackage(MainPath, [&] { FDatabase.Open(MainPath, KeyOf(MainPath)); });
+    try {
+        OpenPackage(MainPath, [&] { FDatabase.Open(MainPath, KeyOf(MainPath)); });
+    } catch (const EMMError& E) {
+        if (!IsKeyFailure(E))
+            throw;
+        OpenStandInForMainPackage();
+        LeaveOut(0, E.Message());
+    }
     AttachBaseData();
 
     for (int I = 0; I < GlobalDataPathList.Count(); ++I) {
@@ -150,17 +167,46 @@ void TPackageCatalog::ConnectPackages()
             AskToIndex(I);
             continue;
         }
-        // Path and key are bound, so neither can change the statement and the key never
-        // appears in statement text.
-        TSQLiteQuery Attach(FDatabase, QStringLiteral("ATTACH DATABASE ? AS MMAddData%1 KEY ?").arg(MMId));
-        Attach.BindText(1, Path);
-        Attach.BindBlob(2, KeyOf(Path));
-        OpenPackage(Path, [&] { Attach.Execute(); });
+        try {
+            // Path and key are bound, so neither can change the statement and the key never
+            // appears in statement text.
+            TSQLiteQuery Attach(FDatabase, QStringLiteral("ATTACH DATABASE ? AS MMAddData%1 KEY ?").arg(MMId));
+            Attach.BindText(1, Path);
+            Attach.BindBlob(2, KeyOf(Path));
+            OpenPackage(Path, [&] { Attach.Execute(); });
+        } catch (const EMMError& E) {
+            // A package without a key that opens it is left out; the others stay usable.
+            if (!IsKeyFailure(E))
+                throw;
+            LeaveOut(I, E.Message());
+            continue;
+        }
         GlobalAdditionalMMIds.Add(MMId);
         // Unindexed packages stay attached and readable; they are not searchable until
         // they are indexed.
         AskToIndex(I);
     }
+}
+
+// The statements of package 1 name its tables without a prefix: with package 1 left out, the
+// connection's main database is an empty package in memory, so they read nothing. A key is
+// given only so that the cipher settings are pinned for the packages attached to it.
+void TPackageCatalog::OpenStandInForMainPackage()
+{
+    FDatabase.Open(QStringLiteral(":memory:"), QByteArrayLiteral("stand-in"), true);
+    CreatePackageTables(FDatabase);
+}
+
+void TPackageCatalog::LeaveOut(int AIndex, const QString& AReason)
+{
+    FUI.ShowError(QStringLiteral("MM package \"%1\" is left out: %2").arg(GetMMPackName(AIndex + 1), AReason));
+    GlobalDataPathList.SetString(AIndex, QString());
+    GlobalDataPathList.SetIntObject(AIndex, 0);
+    GlobalMMPackNameList.SetString(AIndex, QString());
+    GlobalMMPackNameList.SetIntObject(AIndex, 0);
+    const int Compiled = GlobalCompiledMMPackIDList.IndexOf(AIndex + 1);
+    if (Compiled >= 0)
+        GlobalCompiledMMPackIDList.Delete(Compiled);
 }
 
 // The indexer keeps the MMCompiled objects and GlobalCompiledMMPackIDList in step with the

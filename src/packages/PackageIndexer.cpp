@@ -68,7 +68,9 @@ bool TPackageIndexer::IndexMMPackage(int AMMId)
         throw EMMError(TIndexerLock::AlreadyRunningText(QCoreApplication::applicationPid()));
     TIndexerLock Lock(FAppPath);
     TFlagGuard Locked(FLocked);
-    if (!FCatalog.IsConnected() || (AMMId != 1 && FCatalog.GlobalAdditionalMMIds.IndexOf(AMMId) < 0))
+    // Package 1 left out (its key fails) is an empty stand-in: indexing it would empty the index.
+    if (!FCatalog.IsConnected() || FCatalog.PackagePath(AMMId).isEmpty() ||
+        (AMMId != 1 && FCatalog.GlobalAdditionalMMIds.IndexOf(AMMId) < 0))
         throw EMMError(QStringLiteral("MM package %1 is not connected; it cannot be indexed.").arg(AMMId));
 
     bool Fresh = AMMId == 1;

@@ -5,6 +5,8 @@
 #include "core/KeyStore.h"
 #include "core/SQLiteDatabase.h"
 
+#include <QFileInfo>
+
 TPackageMaintenance::TPackageMaintenance(const QString& AAppPath, TConfigStore& AConfig, TKeyStore& AKeys)
     : FAppPath(AAppPath), FConfig(AConfig), FKeys(AKeys)
 {
@@ -76,6 +78,20 @@ void TPackageMaintenance::CheckNotInUse(const QString& AFileName)
     for (const TPackageRow& Row : ReadPackageRows())
         if (Row.FullPath == AFileName)
             throw EMMError(QStringLiteral("MM package %1 is already in use.").arg(AFileName));
+}
+
+void TPackageMaintenance::CheckNotInstalled(const QString& AFileName)
+{
+    const QFileInfo Target(AFileName);
+    if (!Target.exists())
+        return;
+    for (const TPackageRow& Row : ReadPackageRows()) {
+        const QFileInfo Installed(Row.FullPath);
+        if (Installed.exists() && Installed.canonicalFilePath() == Target.canonicalFilePath())
+            throw EMMError(QStringLiteral("\"%1\" is the file of the installed MM package \"%2\"; an installed package is not "
+                                          "replaced.")
+                               .arg(AFileName, Row.Name));
+    }
 }
 
 bool TPackageMaintenance::OpensWithKey(const QString& AFileName, const QByteArray& AKey)

@@ -39,6 +39,10 @@ public:
     // Raises "MM package <file> is already in use." when a listed package has exactly the
     // full path AFileName.
     void CheckNotInUse(const QString& AFileName);
+    // Raises "<file> is the file of the installed MM package "<name>"; an installed package
+    // is not replaced." when a listed package is AFileName itself (the same file however its
+    // path is written: links and relative forms resolved).
+    void CheckNotInstalled(const QString& AFileName);
     // True when AKey opens the package file's pages; false when the key is wrong (or the
     // file is no database at all). Other errors (an unreadable file) are raised.
     static bool OpensWithKey(const QString& AFileName, const QByteArray& AKey);

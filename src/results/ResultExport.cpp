@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/FileWriter.h"
+#include "results/ExportLinks.h"
 #include "results/ResultDisplay.h"
 #include "results/SearchParts.h"
 #include "results/SearchResultPage.h"
@@ -28,7 +29,7 @@ QString ExportSearchResultHTML(const QString& AAppPath, const QString& AFileName
     if (!QDir().mkpath(Folder))
         throw EFileError(QStringLiteral("Cannot create the folder \"%1\".").arg(Folder));
     const QString Path = Folder + QLatin1Char('/') + AFileName + QStringLiteral(".html");
-    TFileWriter::WriteFile(Path, ADocument.toUtf8());
+    TFileWriter::WriteFile(Path, ExportWithLocalLinksOnly(ADocument, AAppPath).toUtf8());
     return Path;
 }
 

@@ -10,7 +10,9 @@ struct TSearchParts;
 QString SafeExportFileName(const QString& AName);
 
 // ExportSearchResultHTML: writes ADocument (UTF-8) as <application folder>/ExportSR/
-// <AFileName>.html, creating the folder when missing and replacing an existing file.
+// <AFileName>.html, creating the folder when missing and replacing an existing file. The
+// file keeps only local links (ExportWithLocalLinksOnly): the installation's pictures
+// relative to the folder, nothing fetched from outside, no absolute local path.
 // Returns the path; raises EFileError naming it when it cannot be written.
 QString ExportSearchResultHTML(const QString& AAppPath, const QString& AFileName, const QString& ADocument);
 

@@ -4,6 +4,7 @@
 #include "core/FileWriter.h"
 #include "core/UserInterface.h"
 #include "core/WholeFile.h"
+#include "synonyms/SynonymFileParser.h"
 #include "synonyms/SynonymStore.h"
 
 #include <QFile>
@@ -87,6 +88,23 @@ bool IsRegularEntry(zip_t* AArchive, zip_uint64_t AIndex, const QString& AName)
     return (Attributes & 0x10) == 0;
 }
 
+// The search loads the file with this parser and these limits: a file it would refuse is not
+// installed, so the current one stays in place.
+void RefuseWhatTheSearchRefuses(const QByteArray& AData)
+{
+    if (AData.size() > MaxSynonymFileSize)
+        throw ESynonymFileRefused(QLatin1String(TSynonymUpdate::RefusedText) + QStringLiteral("\n\r") +
+                                  QStringLiteral("The file has %1 bytes; a synonym file may have at most %2.")
+                                      .arg(AData.size())
+                                      .arg(MaxSynonymFileSize));
+    try {
+        TAdvMMSynonymParams Params;
+        CompileSynonymLines(Params, DecodeSynonymFileLines(AData));
+    } catch (const EMMError& E) {
+        throw ESynonymFileRefused(QLatin1String(TSynonymUpdate::RefusedText) + QStringLiteral("\n\r") + E.Message());
+    }
+}
+
 // Restores the normal state (cursor) whatever ends the update.
 class TBusyScope {
 public:
@@ -158,6 +176,7 @@ bool TSynonymUpdate::ExtractSynonymFile(const QString& AArchive, const QString& 
         QByteArray Data;
         if (!ReadEntry(Archive.Handle, static_cast<zip_uint64_t>(Index), Data))
             continue;
+        RefuseWhatTheSearchRefuses(Data);
 
         // The new file is on the disk before the backup is made, so a full disk changes nothing.
         const QString Target = AFolder + QLatin1Char('/') + QLatin1String(SynonymFileName);

@@ -7,9 +7,12 @@
 // entry whose name without folders is "mmsynonyms.cfg" (any letter case); every other entry
 // is ignored; names holding "..", starting with "/" or "\" or with a drive letter are
 // refused, and so is an entry above MaxEntrySize bytes or one that is not a regular file (a
-// symbolic link, a folder). The file is written by the checked file writer, and the previous
-// one is kept as "mmsynonyms.cfg.bak". The download stops at an overall deadline and a size
+// symbolic link, a folder). The extracted file is loaded with the parser and limits the
+// search uses before anything is replaced: a file the search would refuse is refused with
+// the parser's reason and the current file stays. The file is written by the checked file
+// writer, and the previous one is kept as "mmsynonyms.cfg.bak". The download stops at an overall deadline and a size
 // cap (TWebLimits), and the message then says which limit stopped it.
+#include "core/Errors.h"
 #include "core/WebDownload.h"
 
 #include <QString>
@@ -17,6 +20,12 @@
 
 class TSynonymStore;
 class TUserInterface;
+
+// A downloaded synonym file that the search could not load; nothing was replaced.
+class ESynonymFileRefused : public EMMError {
+public:
+    using EMMError::EMMError;
+};
 
 class TSynonymUpdate {
 public:
@@ -31,6 +40,9 @@ public:
     static constexpr const char* ExtractErrorText =
         "Could not extract the latest synonyms file.\n\rPlease check the permissions of the application folder: "
         "you must be allowed to write to it (the per-user folder always allows this).";
+    // Followed by the parser's reason on a line of its own.
+    static constexpr const char* RefusedText =
+        "The downloaded synonyms file cannot be used; the current mmsynonyms.cfg is kept.";
     static constexpr const char* UpToDateText = "Synonyms file appears to be up to date.";
     static constexpr const char* UpdatedText = "Synonyms file successfully updated.";
 
@@ -56,8 +68,9 @@ public:
     void SetDownloadLimits(const TWebLimits& ALimits) { FLimits = ALimits; }
 
     // Writes the synonym file of AArchive into AFolder as described above. False when the
-    // archive cannot be read or holds no acceptable entry; EFileError with the system's
-    // reason when the file or its backup cannot be written (the old file is then kept).
+    // archive cannot be read or holds no acceptable entry; ESynonymFileRefused with the
+    // parser's reason when the search would refuse the file, EFileError with the system's
+    // reason when the file or its backup cannot be written (the old file is kept in both).
     static bool ExtractSynonymFile(const QString& AArchive, const QString& AFolder);
     // An entry name that may be extracted: no "..", no leading "/" or "\", no drive letter.
     static bool IsSafeEntryName(const QString& AName);

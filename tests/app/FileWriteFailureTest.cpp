@@ -44,13 +44,16 @@ struct TStartedEngine {
 
 // Names in the folder that were not there before: temporary files left behind.
 // Files that appeared in AFolder, leaving out the posting tables a search keeps beside the
-// index files (a search before the write may save them; they are not the write's leftovers).
+// index files (a search before the write may save them; they are not the write's leftovers)
+// and the key file's lock file, which stays (empty) once a key was stored.
 QStringList NewNames(const QString& AFolder, const QStringList& ABefore)
 {
     QStringList Names = QDir(AFolder).entryList(QDir::Files | QDir::Hidden);
     for (const QString& Name : ABefore)
         Names.removeAll(Name);
-    Names.removeIf([](const QString& AName) { return AName.endsWith(QLatin1String(".idx.pst")); });
+    Names.removeIf([](const QString& AName) {
+        return AName.endsWith(QLatin1String(".idx.pst")) || AName == QLatin1String("mmkeys.cfg.lock");
+    });
     return Names;
 }
 
@@ -103,8 +106,14 @@ TEST(FileWriteFailure, EveryWriterFailsWithTheReasonAndKeepsTheOldBytes)
          [](const QString& APath) {
              TKeyStore Keys;
              Keys.Load(APath);
+             // A salt and pages, as a package has; in a folder of its own, so it is no leftover.
+             QDir(APath).mkdir(QStringLiteral("own"));
+             QFile Package(APath + QStringLiteral("/own/new.db3"));
+             if (!Package.open(QIODevice::WriteOnly) || Package.write(QByteArray(1024, 'n')) != 1024)
+                 throw EFileError(QStringLiteral("cannot write new.db3"));
+             Package.close();
              LimitFileSize(64);
-             Keys.StorePackageKey(APath + QStringLiteral("/new.db3"), QByteArray(200, 'k'));
+             Keys.StorePackageKey(Package.fileName(), QByteArray(200, 'k'));
          }},
         {"synonym debug log", "syndebug.txt", 64,
          [](const QString& APath) {

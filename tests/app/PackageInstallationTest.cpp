@@ -5,6 +5,7 @@
 
 #include "app/LexoraEngine.h"
 #include "core/ConfigStore.h"
+#include "core/KeyStore.h"
 #include "core/SQLiteDatabase.h"
 #include "packages/PackageBuilder.h"
 #include "results/MatchView.h"
@@ -12,6 +13,7 @@
 #include "results/ResultTestSupport.h"
 #include "results/SearchCommand.h"
 #include "support/ScriptedUI.h"
+#include "support/TestFiles.h"
 #include "support/TestInstallation.h"
 
 #include <QDir>
@@ -22,19 +24,6 @@
 
 namespace {
 
-void WriteText(const QString& APath, const QByteArray& ABytes)
-{
-    QFile File(APath);
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    ASSERT_EQ(File.write(ABytes), ABytes.size());
-}
-
-QByteArray FileContents(const QString& APath)
-{
-    QFile File(APath);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-}
-
 class OwnBookTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -42,14 +31,14 @@ protected:
         // A new installation: remedies, the word-list password, no package.
         Inst.Remedies = {{1, "Aconitum napellus", "Acon."}, {2, "Belladonna", "Bell."}, {3, "Pulsatilla nigricans", "Puls."}};
         Inst.Write();
-        WriteText(Sources.filePath(QStringLiteral("acon.md")),
+        WriteTestFile(Sources.filePath(QStringLiteral("acon.md")),
                   "# Aconitum napellus\n\nSudden fever after a dry, cold wind; the patient's fear is great. "
                   "Aggr. at night.\n\nCompare [Belladonna](bell.html) and the c\xC5\x93liac pains.\n");
-        WriteText(Sources.filePath(QStringLiteral("bell.html")),
+        WriteTestFile(Sources.filePath(QStringLiteral("bell.html")),
                   "<html><head><title>BELLADONNA</title></head><body><h1>Belladonna</h1>"
                   "<p>Burning heat, red face; h\xC3\xA6morrhage bright-red. Dr. Smith saw it.</p></body></html>");
-        WriteText(Sources.filePath(QStringLiteral("Puls.txt")), "Pulsatilla\n\nWeeping mood, changeable.\nThirst-less in fever.\n");
-        WriteText(Sources.filePath(QStringLiteral("preface.txt")), "Preface\n\nThese notes were written for students.\n");
+        WriteTestFile(Sources.filePath(QStringLiteral("Puls.txt")), "Pulsatilla\n\nWeeping mood, changeable.\nThirst-less in fever.\n");
+        WriteTestFile(Sources.filePath(QStringLiteral("preface.txt")), "Preface\n\nThese notes were written for students.\n");
         EnginePtr = std::make_unique<TLexoraEngine>(Inst.Path(), UI);
     }
 
@@ -118,8 +107,11 @@ TEST_F(OwnBookTest, AddingAPackageAsksForItsPassphraseAndKeepsIt)
     Request.Title = QStringLiteral("Given");
     Request.Sources = {Sources.filePath(QStringLiteral("preface.txt"))};
     Request.Passphrase = "correct horse";
+    const QByteArray KeysBefore = TestFileBytes(Inst.FilePath(QStringLiteral("mmkeys.cfg")));
     BuildPackage(Request, Inst.Path(), UI);
-    const QByteArray KeysBefore = FileContents(Inst.FilePath(QStringLiteral("mmkeys.cfg")));
+    EXPECT_EQ(TestFileBytes(Inst.FilePath(QStringLiteral("mmkeys.cfg"))), KeysBefore) << "a given passphrase is not stored";
+    const QByteArray SaltEntry = TKeyStore::SaltEntryName(Request.OutFile).toUtf8();
+    ASSERT_FALSE(SaltEntry.isEmpty());
 
     // Cancelled: nothing added, nothing stored.
     EXPECT_EQ(AddPackageWithKey(Engine(), Request.OutFile), 0);
@@ -134,15 +126,15 @@ TEST_F(OwnBookTest, AddingAPackageAsksForItsPassphraseAndKeepsIt)
     } catch (const EMMError& E) {
         EXPECT_EQ(E.Message(), QStringLiteral("Cannot open MM package \"%1\": wrong passphrase.").arg(Request.OutFile));
     }
-    EXPECT_EQ(FileContents(Inst.FilePath(QStringLiteral("mmkeys.cfg"))), KeysBefore);
+    EXPECT_EQ(TestFileBytes(Inst.FilePath(QStringLiteral("mmkeys.cfg"))), KeysBefore);
     EXPECT_EQ(Engine().Config().ConfigDatabase().QueryInt(QStringLiteral("SELECT COUNT(*) FROM MMPacks")), 0);
 
     // Right: stored (mode 0600, the other lines kept) and in use at once, without a restart.
     UI.Passphrases = {"correct horse"};
     ASSERT_EQ(AddPackageWithKey(Engine(), Request.OutFile), 1);
-    const QByteArray Keys = FileContents(Inst.FilePath(QStringLiteral("mmkeys.cfg")));
+    const QByteArray Keys = TestFileBytes(Inst.FilePath(QStringLiteral("mmkeys.cfg")));
     EXPECT_TRUE(Keys.startsWith(KeysBefore));
-    EXPECT_TRUE(Keys.endsWith("package.given.db3=correct horse\n"));
+    EXPECT_TRUE(Keys.endsWith(SaltEntry + "=correct horse\n"));
     EXPECT_EQ(QFile::permissions(Inst.FilePath(QStringLiteral("mmkeys.cfg"))),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     EXPECT_EQ(Engine().Keys().PackageKey(Request.OutFile), QByteArray("correct horse"));

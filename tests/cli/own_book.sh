@@ -37,12 +37,19 @@ grep -q '^1 records$' "$WORK/out" || fail "search fever: $(cat "$WORK/out")"
 run search --json crowds | python3 -c 'import json,sys; d=json.load(sys.stdin); assert d["count"]==1, d' \
   || fail "search crowds"
 run match-view 1 1 100001 fever | grep -q '<b>fever</b></font>' || fail "match view without the highlighted word"
-grep -q '^package.book.db3=' "$USER_DIR/mmkeys.cfg" || fail "the generated key is not kept"
+SALT=$(head -c 16 "$WORK/book.db3" | od -An -tx1 | tr -d ' \n')
+grep -q "^package@$SALT=" "$USER_DIR/mmkeys.cfg" || fail "the generated key is not kept by the package's salt"
 
 # The same output again is refused unless --force; --title belongs to build.
 RC=0
 run packages build "$WORK/book.db3" --title "Again" "$WORK/md" 2>"$WORK/err" || RC=$?
 [ "$RC" -eq 1 ] && grep -q 'exists already' "$WORK/err" || fail "an existing package file: exit $RC: $(cat "$WORK/err")"
+# --force does not replace an installed package: the installation still searches it.
+RC=0
+run packages build "$WORK/book.db3" --title "Again" --force "$WORK/md" 2>"$WORK/err" || RC=$?
+[ "$RC" -eq 1 ] && grep -q "is the file of the installed MM package \"Own Book\"" "$WORK/err" \
+  || fail "--force onto an installed package: exit $RC: $(cat "$WORK/err")"
+run search fever | grep -q '^1 records$' || fail "search after a refused --force"
 for wrong in "--title x" "add --json $WORK/book.db3"; do
   RC=0
   run packages $wrong >/dev/null 2>&1 || RC=$?
@@ -65,7 +72,8 @@ run packages add "$WORK/two.db3" 2>"$WORK/err" || RC=$?
 RC=0
 echo "wrong secret" | run packages add --passphrase-stdin "$WORK/two.db3" 2>"$WORK/err" || RC=$?
 [ "$RC" -eq 1 ] && grep -q 'wrong passphrase' "$WORK/err" || fail "a wrong passphrase: $(cat "$WORK/err")"
-! grep -q '^package.two.db3=' "$USER_DIR/mmkeys.cfg" || fail "a wrong passphrase was stored"
+SALT2=$(head -c 16 "$WORK/two.db3" | od -An -tx1 | tr -d ' \n')
+! grep -q "^package@$SALT2=" "$USER_DIR/mmkeys.cfg" || fail "a wrong passphrase was stored"
 echo "shared secret" | run --yes packages add --passphrase-stdin "$WORK/two.db3" >"$WORK/out" 2>/dev/null || fail "add with the passphrase"
 grep -q "^2	Two	$WORK/two.db3	yes$" "$WORK/out" || fail "add said: $(cat "$WORK/out")"
 run search --json dark | python3 -c 'import json,sys; d=json.load(sys.stdin); assert d["count"]==2, d' || fail "search both packages"

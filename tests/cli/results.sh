@@ -84,7 +84,10 @@ case "$path" in "$HOME_DIR/ExportSR/"*.html) ;; *) fail "export path $path" ;; e
 [ -f "$path" ] || fail "export file missing: $path"
 name="$(basename "$path")"
 case "$name" in *[:/\\*?\"\<\>\|]*) fail "unsafe export name $name" ;; esac
-cmp -s "$path" "$WORK/partial" || fail "export differs from the match view"
+# The page as shown, the installation's picture addressed from the export folder.
+sed "s|$HOME_DIR/pic/delete.jpg|../pic/delete.jpg|g" "$WORK/partial" >"$WORK/partial.exported"
+cmp -s "$path" "$WORK/partial.exported" || fail "export differs from the match view"
+! grep -q "$HOME_DIR" "$path" || fail "the export names the installation's folder"
 
 # --- rubric and send-to-host: the host receives exactly the rubric text. -------------------
 cli rubric --grades Fear >"$WORK/rubric"

@@ -1,5 +1,7 @@
 #include "core/FileStreamBuffer.h"
 
+#include "core/Errors.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 # in tests/fuzz/<name>/ (scripts/fuzz runs them, .ci/run replays the corpora).
 set(LEXORA_FUZZ_TARGETS query_parser synonym_file fragment_scan sentence_ends index_image word_list
                         result_file host_link)
+list(APPEND LEXORA_FUZZ_TARGETS key_file synonym_zip)
 foreach(name ${LEXORA_FUZZ_TARGETS})
   string(REPLACE "_" ";" words ${name})
   set(source "")

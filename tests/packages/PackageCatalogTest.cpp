@@ -138,20 +138,25 @@ TEST(PackageConnection, BadPackageListRaisesAndOpensNothing)
     }
 }
 
+// A package whose key is wrong or missing (or that is no database) is reported by name and
+// left out; every other package is attached and reads (for the main package, the connection
+// stands on an empty package in memory).
 TEST(PackageConnection, WrongKeyOrNoDatabaseNamesThePackage)
 {
     struct TCase {
         const char* Name;
         int BadMMId;
         QByteArray Key;
+        bool KeyListed;
         QByteArray RawFile;
-        QList<int> Attached;  // the packages attached before the failing one
+        QList<int> Attached;
     };
     const QList<TCase> Cases = {
-        {"main package, wrong key", 1, "another-key", {}, {}},
-        {"attached package, wrong key", 2, "another-key", {}, {}},
-        {"last package, wrong key", 3, "another-key", {}, {2}},
-        {"main package, not a database", 1, {}, QByteArray(4096, 'x'), {}},
+        {"main package, wrong key", 1, "another-key", false, {}, {2, 3}},
+        {"attached package, wrong key", 2, "another-key", false, {}, {3}},
+        {"last package, wrong key", 3, "another-key", false, {}, {2}},
+        {"attached package, no key at all", 2, "key-of-its-own", false, {}, {3}},
+        {"main package, not a database", 1, {}, false, QByteArray(4096, 'x'), {2, 3}},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -161,20 +166,35 @@ TEST(PackageConnection, WrongKeyOrNoDatabaseNamesThePackage)
         AddLibraryWithText(Inst.AddPackage(3), 1, "Third", 3);
         TTestPackage& Bad = Inst.Packages[Case.BadMMId - 1];
         Bad.Key = Case.Key;
-        Bad.KeyListed = false;
+        Bad.KeyListed = Case.KeyListed;
         Bad.RawFile = Case.RawFile;
         Inst.Write();
-        TCatalogRig Rig(Inst);
-        try {
-            Rig.Catalog->ReconnectDatabases();
-            ADD_FAILURE() << "no error";
-        } catch (const EDatabaseError& E) {
-            EXPECT_EQ(E.Code(), 26);
-            EXPECT_EQ(E.Message(), QStringLiteral("Package \"mm%1.db3\" cannot be opened: wrong key or not a package.")
-                                       .arg(Case.BadMMId));
+        if (QByteArray(Case.Name).contains("no key at all")) {
+            // Only entries of the other packages: no default key either.
+            TKeyStore::Write(Inst.Path(), {{QStringLiteral("package.mm1.db3"), Inst.DefaultKey},
+                                           {QStringLiteral("package.mm3.db3"), Inst.DefaultKey}});
         }
-        // Packages after the failing one are not attached.
+        TCatalogRig Rig(Inst);
+        const QString Message =
+            QStringLiteral("Package \"mm%1.db3\" cannot be opened: wrong key or not a package.").arg(Case.BadMMId);
+        ASSERT_NO_THROW(Rig.Catalog->ReconnectDatabases());
+        ASSERT_EQ(Rig.UI.Errors.size(), 1);
+        EXPECT_TRUE(Rig.UI.Errors[0].startsWith(QStringLiteral("MM package \"Package %1\" is left out: ").arg(Case.BadMMId)))
+            << qPrintable(Rig.UI.Errors[0]);
+        EXPECT_TRUE(Rig.UI.Errors[0].contains(QStringLiteral("mm%1.db3").arg(Case.BadMMId))) << qPrintable(Rig.UI.Errors[0]);
         EXPECT_EQ(Ints(Rig.Catalog->GlobalAdditionalMMIds), Case.Attached);
+        EXPECT_TRUE(Rig.Catalog->PackagePath(Case.BadMMId).isEmpty());
+        EXPECT_EQ(Rig.Catalog->GlobalCompiledMMPackIDList.IndexOf(Case.BadMMId), -1);
+        // The others still read.
+        Rig.Catalog->LoadLibraryList();
+        QList<int> Readable = Case.Attached;
+        if (Case.BadMMId != 1)
+            Readable.prepend(1);
+        for (const int MMId : Readable)
+            EXPECT_FALSE(Rig.Catalog->GetLibraryCaption(MMId, 1).isEmpty()) << MMId;
+        // No libraries of the package left out.
+        const auto& Libraries = Rig.Catalog->GlobalLibrariesList;
+        EXPECT_TRUE(static_cast<size_t>(Case.BadMMId) > Libraries.size() || !Libraries[Case.BadMMId - 1]);
     }
 }
 

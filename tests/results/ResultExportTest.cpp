@@ -4,6 +4,7 @@
 #include "app/ResultHostExport.h"
 #include "results/ResultDisplay.h"
 #include "results/ResultExport.h"
+#include "results/ExportLinks.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -75,7 +76,51 @@ TEST_F(ResultExportTest, HitIsWrittenUnderASafeNameAndGroupsAreNot)
     EXPECT_EQ(Path, Fixture.Inst.Path() + QStringLiteral("/ExportSR/Calcarea carbonica - Clarke; Dictionary_Notes; Vol. 1.html"));
     QFile File(Path);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(File.readAll()), ShowSearchResult(Fixture.Engine->SearchParts(), *Page, *Hit));
+    // The page as shown, with the installation's picture addressed from the export folder.
+    QString Shown = ShowSearchResult(Fixture.Engine->SearchParts(), *Page, *Hit);
+    ASSERT_TRUE(Shown.contains(Fixture.Inst.Path() + QStringLiteral("/pic/delete.jpg")));
+    Shown.replace(Fixture.Inst.Path() + QStringLiteral("/pic/delete.jpg"), QStringLiteral("../pic/delete.jpg"));
+    EXPECT_EQ(QString::fromUtf8(File.readAll()), Shown);
+}
+
+// A text's addresses in an export: nothing a browser would fetch from outside, no absolute
+// local path; the installation's files addressed from the export folder.
+TEST(ExportLinks, OnlyLocalAddressesStay)
+{
+    const QString App = QStringLiteral("/home/u/lexora");
+    struct TCase {
+        const char* Html;
+        const char* Exported;
+    };
+    const TCase Cases[] = {
+        {"<img src=\"/home/u/lexora/pic/delete.jpg\" />", "<img src=\"../pic/delete.jpg\" />"},
+        {"<img src=\"pic/a.png\">", "<img src=\"../pic/a.png\">"},
+        {"<img src='file:///home/u/lexora/pic/a.png' alt=x>", "<img src=\"../pic/a.png\" alt=x>"},
+        {"<img src=\"http://tracker.example/p.gif\" alt=\"p\">", "<img alt=\"p\">"},
+        {"<img src=\"//tracker.example/p.gif\">", "<img>"},
+        {"<img src=\"/etc/passwd\">", "<img>"},
+        {"<img src=\"/home/u/lexora/../other/a.png\">", "<img>"},
+        {"<img src=\"file:///dev/zero\" srcset=\"http://x/a.png 2x\">", "<img>"},
+        {"<img src=\"data:image/png;base64,AAAA\">", "<img>"},
+        {"<IMG SRC=\"HTTP://x/a.png\">", "<IMG>"},
+        {"<link rel=\"stylesheet\" href=\"https://cdn.example/s.css\">", "<link rel=\"stylesheet\">"},
+        {"<body background=\"http://x/b.png\"><p>a</p></body>", "<body><p>a</p></body>"},
+        {"<p style=\"background:url('http://x/b.png') red\">a</p>", "<p style=\"background:none red\">a</p>"},
+        {"<style>@import url(http://x/s.css); p { background: url(pic/b.png); }</style>",
+         "<style> p { background: url(\"../pic/b.png\"); }</style>"},
+        {"<a href=\"https://example.org/remedies\">web</a>", "<a href=\"https://example.org/remedies\">web</a>"},
+        {"<a href=\"$#12\">x</a> <a href=\"#top\">t</a>", "<a href=\"$#12\">x</a> <a href=\"#top\">t</a>"},
+        {"<a href=\"file:///etc/passwd\">f</a>", "<a>f</a>"},
+        {"<a href=\"/home/u/lexora/config.db3\">c</a>", "<a>c</a>"},
+        {"<a href=\"jav&#x61;script:alert(1)\">j</a>", "<a>j</a>"},
+        {"<a href=\"java\tscript:alert(1)\">j</a>", "<a>j</a>"},
+        {"<script src=\"http://x/a.js\"></script><p>a</p><script>fetch('http://x')</script>", "<p>a</p>"},
+        {"<base href=\"http://x/\"><meta http-equiv=\"refresh\" content=\"0;url=http://x\"><meta charset=\"utf-8\">",
+         "<meta charset=\"utf-8\">"},
+        {"<p title=\"a > b\">1 &lt; 2, src=\"http://x\"</p>", "<p title=\"a > b\">1 &lt; 2, src=\"http://x\"</p>"},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(ExportWithLocalLinksOnly(QString::fromUtf8(C.Html), App), QString::fromUtf8(C.Exported)) << C.Html;
 }
 
 TEST_F(ResultExportTest, RubricOfAByTitlePageGroupsItByRemedy)

@@ -5,6 +5,7 @@
 #include "support/LocalWebServer.h"
 #include "support/ScriptedUI.h"
 #include "support/ZipBuilder.h"
+#include "synonyms/SynonymFileParser.h"
 #include "synonyms/SynonymStore.h"
 
 #include <QCoreApplication>
@@ -202,6 +203,48 @@ TEST_F(SynonymUpdateTest, ArchivesWithoutAnAcceptableSynonymFileWriteNothing)
             << Case.Name;
     }
     EXPECT_TRUE(UI.Infos.isEmpty());
+}
+
+// A file the search would refuse is refused before anything is replaced, with the parser's
+// reason; the current file stays in use.
+TEST_F(SynonymUpdateTest, AFileTheSearchWouldRefuseLeavesTheCurrentFile)
+{
+    QByteArray Crowded = "|Fear";
+    for (int I = 0; I <= MaxBulletsPerLine; ++I)
+        Crowded += "; b" + QByteArray::number(I);
+    QByteArray Full = "|a";
+    for (int I = 1; I < MaxBulletsPerLine; ++I)
+        Full += "; a";
+    QByteArray Many;
+    for (int I = 0; I <= MaxSynonymBullets / MaxBulletsPerLine; ++I)
+        Many += Full + '\n';
+    const struct {
+        const char* Name;
+        QByteArray File;
+        QString Reason;
+    } Cases[] = {
+        {"a line of too many bullets", Crowded + '\n',
+         QStringLiteral("Line 1 of the synonym file has %1 bullets; a line may have at most %2.")
+             .arg(MaxBulletsPerLine + 2)
+             .arg(MaxBulletsPerLine)},
+        {"too many bullets in all", Many,
+         QStringLiteral("The synonym file has more than %1 bullets (line %2); it is not loaded.")
+             .arg(MaxSynonymBullets)
+             .arg(MaxSynonymBullets / MaxBulletsPerLine + 1)},
+    };
+    for (const auto& Case : Cases) {
+        Busy.clear();
+        Server.Serve("/s.zip", 200, BuildZip({{"mmsynonyms.cfg", Case.File}}));
+        const QString Error = Run(Server.Url("/s.zip"));
+        EXPECT_TRUE(Error.startsWith(QLatin1String(TSynonymUpdate::RefusedText) + QStringLiteral("\n\r") + Case.Reason))
+            << Case.Name << ": " << qPrintable(Error);
+        ExpectUnchanged();
+        EXPECT_TRUE(UI.Infos.isEmpty()) << Case.Name;
+        // The current file still loads as the search loads it.
+        TSynonymStore Current(AppPath(), UI);
+        Current.LoadSynonyms();
+        EXPECT_TRUE(UI.Errors.isEmpty()) << Case.Name << ": " << qPrintable(UI.Errors.join('|'));
+    }
 }
 
 TEST_F(SynonymUpdateTest, OnlyTheSynonymFileComesOutOfAnArchiveHoldingOtherFiles)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextDocument>
@@ -98,14 +99,17 @@ TEST_F(Zoom, ZoomScalesTheLaidOutText)
 
 TEST_F(Zoom, TextViewLoadsLocalResourcesOnly)
 {
-    const QString Picture = Inst.FilePath(QStringLiteral("delete.txt"));
-    QFile File(Picture);
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write("local");
-    File.close();
-    EXPECT_TRUE(Control<TMMTextView>(*Form, "MMText")->loadResource(QTextDocument::HtmlResource, QUrl::fromLocalFile(Picture)).isValid());
+    // The window's view takes pictures from the installation's folder and nothing else: not
+    // other kinds of file, not remote addresses (a picture refused is one transparent pixel).
+    const QString Picture = Inst.FilePath(QStringLiteral("delete.png"));
+    QImage Image(2, 2, QImage::Format_RGB32);
+    Image.fill(Qt::blue);
+    ASSERT_TRUE(Image.save(Picture));
+    TMMTextView& View = *Control<TMMTextView>(*Form, "MMText");
+    EXPECT_EQ(View.loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(Picture)).value<QImage>().size(), QSize(2, 2));
+    EXPECT_FALSE(View.loadResource(QTextDocument::HtmlResource, QUrl::fromLocalFile(Picture)).isValid());
     for (const char* Remote : {"http://example.com/a.png", "https://example.com/a.css", "ftp://example.com/x"})
-        EXPECT_FALSE(Control<TMMTextView>(*Form, "MMText")->loadResource(QTextDocument::ImageResource, QUrl(QLatin1String(Remote))).isValid())
+        EXPECT_EQ(View.loadResource(QTextDocument::ImageResource, QUrl(QLatin1String(Remote))).value<QImage>().size(), QSize(1, 1))
             << Remote;
     EXPECT_FALSE(Control<TMMTextView>(*Form, "MMText")->openLinks());
     EXPECT_FALSE(Control<TMMTextView>(*Form, "MMText")->openExternalLinks());

@@ -40,6 +40,8 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
     ConnectPanes();
     BuildMenus();
     ConnectHandlers();
+    // Texts show the installation's pictures and nothing else.
+    MMText->SetResourceFolder(Engine().AppPath());
     // File dialogs start in the application folder.
     if (auto* Gui = dynamic_cast<TGuiUserInterface*>(&UI()))
         Gui->SetFileFolder(Engine().AppPath());

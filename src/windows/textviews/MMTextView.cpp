@@ -1,8 +1,12 @@
 #include "windows/textviews/MMTextView.h"
 #include "core/ProgramOptions.h"
 #include "packages/FragmentDisplay.h"
+#include "packages/TextResources.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPalette>
 #include <QRegularExpression>
@@ -107,9 +111,24 @@ private:
     QWidget* FView;
 };
 
+// The view's document asks the view for every resource and has no way of its own: the
+// document Qt makes reads any local file (a device, a FIFO) and data addresses itself when
+// the view declines them.
+class TViewDocument : public QTextDocument {
+public:
+    explicit TViewDocument(TMMTextView* AView) : QTextDocument(AView), FView(AView) {}
+
+protected:
+    QVariant loadResource(int AType, const QUrl& AName) override { return FView->loadResource(AType, AName); }
+
+private:
+    TMMTextView* FView;
+};
+
 TMMTextView::TMMTextView(QWidget* AParent)
     : QTextBrowser(AParent), FPaintDevice(std::make_unique<TZoomedPaintDevice>(this))
 {
+    setDocument(new TViewDocument(this));
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setUndoRedoEnabled(false);
@@ -150,10 +169,24 @@ void TMMTextView::SetZoom(int APercent)
 
 QVariant TMMTextView::loadResource(int AType, const QUrl& AName)
 {
-    const QString Scheme = AName.scheme();
-    if (Scheme.isEmpty() || AName.isLocalFile() || Scheme == QLatin1String("qrc") || Scheme == QLatin1String("data"))
-        return QTextBrowser::loadResource(AType, AName);
-    return QVariant();
+    if (AType != QTextDocument::ImageResource)
+        return QVariant();
+    QByteArray Bytes = ReadTextResource(FResourceFolder, AName);
+    QImage Image;
+    if (!Bytes.isEmpty()) {
+        QBuffer Buffer(&Bytes);
+        QImageReader Reader(&Buffer);
+        // A small file may announce a picture of gigapixels.
+        Reader.setAllocationLimit(64);
+        Image = Reader.read();
+    }
+    if (Image.isNull()) {
+        // Qt's image handler reads the named file itself when it gets no picture: a picture
+        // that may not be shown is one transparent pixel.
+        Image = QImage(1, 1, QImage::Format_ARGB32);
+        Image.fill(Qt::transparent);
+    }
+    return Image;
 }
 
 void TMMTextView::ShowDocument(const QString& AHtml, const TMMProgramOptionsItem& AOptions)

@@ -1,6 +1,6 @@
 #pragma once
 // The rich-text view of the main window. It never follows links itself (the window's link
-// handler does), never loads remote resources, and zooms in percent: the document is laid
+// handler does), loads only the installation's pictures, and zooms in percent: the document is laid
 // out for a screen whose resolution is scaled by the zoom, so every size given in points
 // (the default font, the paragraph rule, the heading style) grows and shrinks with it.
 #include <QTextBrowser>
@@ -22,12 +22,17 @@ public:
     // paragraph styles of class "hc", links without underline, cursor at the start.
     void ShowDocument(const QString& AHtml, const TMMProgramOptionsItem& AOptions);
 
-    // Local files and in-document data only; anything fetched from elsewhere is refused.
+    // The installation's folder, the only place pictures are loaded from (none while empty).
+    void SetResourceFolder(const QString& AFolder) { FResourceFolder = AFolder; }
+    // Pictures of the installation only (ReadTextResource), decoded within an allocation
+    // limit; anything else a text names is not loaded, and a picture that may not be shown
+    // becomes one transparent pixel. Resources of other kinds (style sheets) are not loaded.
     QVariant loadResource(int AType, const QUrl& AName) override;
 
 private:
     void InstallPaintDevice();
 
+    QString FResourceFolder;
     int FZoom = 100;
     std::unique_ptr<TZoomedPaintDevice> FPaintDevice;
 };
