@@ -11,13 +11,14 @@
 LEXORA_CLI_COMMAND(Packages, "packages",
                    "packages [--json] | packages add [--passphrase-stdin] FILE | packages delete MMID | "
                    "packages build [--json] OUT.db3 --title TITLE [--author A] [--year Y] [--install] [--passphrase-stdin] "
-                   "[--force] [--skip-bad] [--add-remedies] SOURCE...",
+                   "[--force] [--skip-bad] [--add-remedies] [--dry-run] SOURCE...",
                    "one line per MMPacks row: MMID, name, full path, indexed yes/no, present/missing; "
                    "adds or deletes a package as the materia medica options do; builds a package from your own "
                    "HTML (.html, .htm), Markdown (.md) and UTF-8 text (.txt) files, one text per file, folders read "
-                   "recursively in name order; a text whose title or file name names a remedy of base.db3 (name or "
-                   "abbreviation, ignoring case, diacritics and a trailing \".\") becomes that remedy's text, the others "
-                   "chapters",
+                   "recursively in name order; a text whose heading, title, first line or file name names a remedy of "
+                   "base.db3 (name, alias or abbreviation, ignoring case, diacritics, blanks, \"-\", \"_\", \".\", a "
+                   "parenthesised part and a site's name after \" - \" or \" | \") becomes that remedy's text, the others "
+                   "chapters; the package carries its remedies' names, so any installation files its texts under them",
                    CliJsonOption(),
                    CliFlag("passphrase-stdin", "add, build: the package's passphrase is the first line of standard input "
                                                "(build: else a random one is made and kept in mmkeys.cfg)"),
@@ -27,12 +28,13 @@ LEXORA_CLI_COMMAND(Packages, "packages",
                    CliFlag("install", "build: add the package to this installation and index it"),
                    CliFlag("force", "build: replace OUT.db3 when it exists"),
                    CliFlag("skip-bad", "build: list and skip the bad files of a folder instead of stopping"),
-                   CliFlag("add-remedies", "build: texts that name no remedy become new remedies of base.db3"))
+                   CliFlag("add-remedies", "build: texts that name no remedy become new remedies of base.db3"),
+                   CliFlag("dry-run", "build: list where every text would go (remedy and rule, or chapter); write nothing"))
 {
     const QString Action = Context.Args.value(0);
     if (Action == QLatin1String("build"))
         return RunPackagesBuild(Context);
-    for (const char* Option : {"title", "author", "year", "install", "force", "skip-bad", "add-remedies"})
+    for (const char* Option : {"title", "author", "year", "install", "force", "skip-bad", "add-remedies", "dry-run"})
         if (Context.Flag(QLatin1String(Option)))
             throw ECliUsage(QStringLiteral("--%1 belongs to packages build").arg(QLatin1String(Option)));
     if (Context.Flag(QStringLiteral("passphrase-stdin")) && Action != QLatin1String("add"))

@@ -102,7 +102,19 @@ TCliSearchOptions CliSearchOptionsOf(const TCliContext& AContext)
 
 void PrepareCliSearch(TCliContext& AContext, const TCliSearchOptions& AOptions)
 {
-    AContext.Engine().OpenInstallation();
+    TLexoraEngine& Engine = AContext.Engine();
+    Engine.OpenInstallation();
+    // Where the window would ask to index a package, the command line says what is left out.
+    const TPackageCatalog& Packages = Engine.Packages();
+    QList<int> Attached{1};
+    for (int I = 0; I < Packages.GlobalAdditionalMMIds.Count(); ++I)
+        Attached << Packages.GlobalAdditionalMMIds[I];
+    for (const int MMId : Attached)
+        if (!Packages.IsPackageCompiled(MMId))
+            AContext.UI.ShowInfo(QStringLiteral("MM package %1 \"%2\" is not indexed and is not searched; "
+                                                "\"lexora-cli index %1\" indexes it.")
+                                     .arg(MMId)
+                                     .arg(Packages.GetMMPackName(MMId)));
     if (AOptions.AutoSuggest)
         AContext.Config().GlobalProgramOptionsItem.AutoSuggest = *AOptions.AutoSuggest;
 }
@@ -121,6 +133,7 @@ void ComputeAllHitUnits(TCliContext& AContext, TAdvMMSRData& APage)
     // In index order (package, library, fragment) rather than tree order: each hit's record
     // lies just after the last one's, so the index is read forward.
     std::vector<TMMTreeNode*> Hits;
+    APage.SRTree->MakeAllChildren();
     for (const auto& Group : APage.SRTree->Root()->Children)
         for (const auto& Hit : Group->Children)
             Hits.push_back(Hit.get());
@@ -140,6 +153,7 @@ void PrintSearchResultText(QTextStream& AOut, const TAdvMMSRData* APage, int ACo
             AOut << "suggest: " << ASuggestion->Terms[I] << " -> " << ASuggestion->Suggestions.value(I) << '\n';
     if (!APage)
         return;
+    APage->SRTree->MakeAllChildren();
     for (const auto& Group : APage->SRTree->Root()->Children) {
         AOut << Group->Data.Caption << " (" << Group->ChildCount() << ")\n";
         for (const auto& Hit : Group->Children) {
@@ -162,6 +176,7 @@ QJsonObject SearchResultJson(const QString& AQuery, const TAdvMMSRData* APage, i
                                            {QStringLiteral("suggestion"), ASuggestion->Suggestions.value(I)}});
     QJsonArray Groups;
     if (APage) {
+        APage->SRTree->MakeAllChildren();
         for (const auto& Group : APage->SRTree->Root()->Children) {
             QJsonArray Hits;
             for (const auto& Hit : Group->Children) {

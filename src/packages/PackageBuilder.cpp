@@ -4,7 +4,9 @@
 #include "core/SQLiteDatabase.h"
 #include "core/UserInterface.h"
 #include "packages/MaintenanceTools.h"
+#include "packages/PackageRemedies.h"
 #include "packages/PackageSchema.h"
+#include "packages/RemedyCatalogue.h"
 #include "text/SourceDocument.h"
 #include "text/TextLists.h"
 
@@ -16,13 +18,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <cstring>
 
 namespace {
 
 constexpr int32_t LibId = 1;
-constexpr int32_t FirstChapterId = 100001;
+constexpr int32_t FirstChapterId = TPackageTextPlanner::FirstChapterId;
 // Chapter ids stay below the fragment-title key factor of the catalog (2^20).
 constexpr int32_t LastChapterId = (1 << 20) - 1;
 
@@ -44,7 +47,7 @@ public:
     explicit TFileGuard(QString APath) : FPath(std::move(APath)) {}
     ~TFileGuard()
     {
-        if (!FKept)
+        if (!FKept && !FPath.isEmpty())
             QFile::remove(FPath);
     }
     TFileGuard(const TFileGuard&) = delete;
@@ -111,16 +114,7 @@ QString BasePath(const QString& AAppPath)
     return AAppPath + QStringLiteral("/base.db3");
 }
 
-QList<TRemedyEntry> InstalledRemedies(const QString& AAppPath)
-{
-    if (!QFileInfo::exists(BasePath(AAppPath)))
-        return {};
-    TSQLiteDatabase Base;
-    Base.Open(BasePath(AAppPath));
-    return ReadRemedies(Base);
-}
-
-void AddRemediesToBase(const QString& AAppPath, const QList<TRemedyEntry>& ARemedies)
+void AddRemediesToBase(const QString& AAppPath, const QString& APackageFile, const QList<TRemedyEntry>& ARemedies)
 {
     TSQLiteDatabase Base;
     const bool Create = !QFileInfo::exists(BasePath(AAppPath));
@@ -128,9 +122,8 @@ void AddRemediesToBase(const QString& AAppPath, const QList<TRemedyEntry>& AReme
     if (Create)
         CreateBaseTables(Base);
     TSQLiteTransaction Transaction(Base);
-    TRemedyRowWriter Writer(Base);
-    for (const TRemedyEntry& Remedy : ARemedies)
-        Writer.AddRemedy(Remedy.RemId, Remedy.Name, Remedy.Abbreviation, QStringLiteral("0"));
+    WriteRemedies(Base, ARemedies);
+    RecordAddedRemedies(Base, APackageFile, ARemedies);
     Transaction.Commit();
 }
 
@@ -165,7 +158,7 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
     if (ARequest.Title.trimmed().isEmpty())
         throw EMMError(QStringLiteral("The package needs a title."));
     const QString OutFile = QDir::cleanPath(QFileInfo(ARequest.OutFile).absoluteFilePath());
-    if (QFileInfo::exists(OutFile) && !ARequest.Force)
+    if (QFileInfo::exists(OutFile) && !ARequest.Force && !ARequest.DryRun)
         throw EFileError(QStringLiteral("The package file \"%1\" exists already.").arg(OutFile));
     if (!QFileInfo(QFileInfo(OutFile).path()).isDir())
         throw EFileError(QStringLiteral("The folder of \"%1\" does not exist.").arg(OutFile));
@@ -184,62 +177,68 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
     for (const QString& Path : Ignored)
         Result.Notes << QStringLiteral("\"%1\": not a supported format, left out.").arg(Path);
 
-    TRemedyMatcher Matcher(InstalledRemedies(AAppPath));
+    const QList<TRemedyEntry> Installed = ReadInstalledRemedies(AAppPath);
+    TRemedyMatcher Matcher(Installed);
+    TPackageTextPlanner Planner(Matcher, ARequest.AddRemedies, ARequest.Choices);
     QStringList RemedyAbbreviations;
-    for (const TRemedyEntry& Remedy : InstalledRemedies(AAppPath))
+    for (const TRemedyEntry& Remedy : Installed)
         RemedyAbbreviations << Remedy.Abbreviation;
     TTextLists Lists;
     Lists.LoadAbbreviationLists(AAppPath, RemedyAbbreviations);
 
-    const QString Temporary = OutFile + QStringLiteral(".building");
-    QFile::remove(Temporary);
-    TFileGuard TemporaryGuard(Temporary);
+    // A dry run plans in a database of its own in memory.
+    const QString Temporary = ARequest.DryRun ? QStringLiteral(":memory:") : OutFile + QStringLiteral(".building");
+    if (!ARequest.DryRun)
+        QFile::remove(Temporary);
+    TFileGuard TemporaryGuard(ARequest.DryRun ? QString() : Temporary);
     try {
         TProgressScope Progress(AUI, QStringLiteral("Building the package"));
         TSQLiteDatabase Package;
-        Package.Open(Temporary, Result.Passphrase, true);
+        Package.Open(Temporary, ARequest.DryRun ? QByteArray() : Result.Passphrase, true);
         // The file is renamed only when complete, so it needs no journal; it is synced before.
         Package.Exec(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF"));
         CreatePackageTables(Package);
+        CreatePackageRemedyTable(Package);
         TSQLiteTransaction Transaction(Package);
         TPackageRowWriter Writer(Package);
+        TPackageRemedyWriter RemedyWriter(Package);
         Writer.AddInfo(ARequest.Title.trimmed());
         Writer.AddLibrary(LibId, ARequest.Author.trimmed(), ARequest.Title.trimmed(), ARequest.Year, 1, 1);
 
-        QHash<int32_t, QString> RemedyFiles;  // RemId -> the file that took it
-        int32_t NextChapterId = FirstChapterId;
-        for (qsizetype I = 0; I < Files.size(); ++I) {
-            const TSourceFile& File = Files[I];
-            AUI.ProgressSet(static_cast<int>(100 * I / Files.size()));
+        // First pass: what every text names; the files that cannot be read are left out.
+        QList<TSourceFile> Readable;
+        const auto Read = [&](const TSourceFile& AFile, qsizetype AStep, qsizetype ASteps) -> std::optional<TSourceDocument> {
+            AUI.ProgressSet(static_cast<int>(100 * AStep / ASteps));
             if (AUI.ProgressCancelled())
                 throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
-            TSourceDocument Document;
             try {
-                Document = ReadSourceDocument(File.Path);
+                return ReadSourceDocument(AFile.Path);
             } catch (const EFileError& E) {
-                if (!(File.FromFolder && ARequest.SkipBad))
+                if (!(AFile.FromFolder && ARequest.SkipBad))
                     throw;
                 Result.Notes << E.Message() + QStringLiteral(" Skipped.");
-                continue;
+                return std::nullopt;
             }
+        };
+        const qsizetype Steps = Files.size() * (ARequest.DryRun ? 1 : 2);
+        for (qsizetype I = 0; I < Files.size(); ++I) {
+            if (const std::optional<TSourceDocument> Document = Read(Files[I], I, Steps)) {
+                Planner.Add(Files[I].Path, *Document);
+                Readable.append(Files[I]);
+            }
+        }
+        const QList<TPlannedText> Plan = Planner.Finish();
 
-            int32_t FragId = Matcher.Match(Document.Title, File.Path);
-            if (FragId >= 0 && RemedyFiles.contains(FragId)) {
-                Result.Notes << QStringLiteral("\"%1\" names the same remedy as \"%2\"; stored as a chapter.")
-                                    .arg(File.Path, RemedyFiles.value(FragId));
-                FragId = -1;
-            } else if (FragId < 0 && ARequest.AddRemedies) {
-                const TRemedyEntry Remedy{Matcher.HighestRemId() + 1, Document.Title,
-                                          NewRemedyAbbreviation(Document.Title, Matcher)};
-                if (Remedy.RemId >= FirstChapterId)
-                    throw EMMError(QStringLiteral("No remedy id is left below %1 for \"%2\".").arg(FirstChapterId).arg(Document.Title));
-                Matcher.Add(Remedy);
-                Result.AddedRemedies << Remedy;
-                FragId = Remedy.RemId;
-            }
+        // Second pass: the texts, each where the plan puts it.
+        int32_t NextChapterId = FirstChapterId;
+        for (qsizetype I = 0; I < Plan.size(); ++I) {
+            const TPlannedText& Planned = Plan[I];
+            int32_t FragId = Planned.RemId;
+            if (!Planned.Note.isEmpty())
+                Result.Notes << Planned.Note;
             if (FragId >= 0) {
-                RemedyFiles.insert(FragId, File.Path);
                 ++Result.RemedyTexts;
+                RemedyWriter.Add(FragId, Planned.Remedy, Planned.Abbreviation);
             } else {
                 if (NextChapterId > LastChapterId)
                     throw EMMError(QStringLiteral("Too many chapters for one package (at most %1).").arg(LastChapterId - FirstChapterId + 1));
@@ -247,22 +246,31 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
                 ++Result.Chapters;
                 Writer.AddFragmentOrder(LibId, FragId, FragId - FirstChapterId + 1);
                 if (!ARequest.AddRemedies)
-                    Result.Unmatched << Document.Title;
+                    Result.Unmatched << Planned.Title;
             }
-            Writer.AddFragment(LibId, FragId, Document.Title, MarkImportedText(Lists, Document.Html.toUtf8(), LibId, FragId));
-            Result.Texts.append({File.Path, Document.Title, FragId, FragId < FirstChapterId});
+            if (!ARequest.DryRun) {
+                const std::optional<TSourceDocument> Document = Read(Readable[I], Files.size() + I, Steps);
+                if (!Document)
+                    throw EFileError(QStringLiteral("\"%1\" changed while the package was built.").arg(Planned.File));
+                Writer.AddFragment(LibId, FragId, Document->Title, MarkImportedText(Lists, Document->Html.toUtf8(), LibId, FragId));
+            }
+            Result.Texts.append({Planned.File, Planned.Title, FragId, FragId < FirstChapterId, Planned.Remedy,
+                                 Planned.Abbreviation, Planned.Rule});
         }
         if (Result.RemedyTexts + Result.Chapters == 0)
             throw EFileError(QStringLiteral("No usable text file was found; nothing was written."));
         AUI.ProgressSet(100);
         if (AUI.ProgressCancelled())
             throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
+        Result.AddedRemedies = Planner.AddedRemedies();
         Transaction.Commit();
         Package.Close();
     } catch (const EDatabaseError& E) {
         // SQLite names neither the file nor, for a full disk, the system's words.
         throw EFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(OutFile, E.Message()));
     }
+    if (ARequest.DryRun)
+        return Result;
     SyncFile(Temporary);
     // A generated key exists nowhere else: it is kept before the package exists under its
     // name, so a key that cannot be stored leaves no package that nothing opens.
@@ -273,7 +281,7 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
     }
 
     if (!Result.AddedRemedies.isEmpty())
-        AddRemediesToBase(AAppPath, Result.AddedRemedies);
+        AddRemediesToBase(AAppPath, OutFile, Result.AddedRemedies);
     if (std::rename(QFile::encodeName(Temporary).constData(), QFile::encodeName(OutFile).constData()) != 0) {
         const QString Reason = QString::fromLocal8Bit(std::strerror(errno));
         RemoveRemediesFromBase(AAppPath, Result.AddedRemedies);

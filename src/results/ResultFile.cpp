@@ -432,10 +432,12 @@ int FindPackageOfFragment(const TPackageCatalog& ACatalog, int AFragId)
 
 void WriteSearchResults(const TSearchParts& AParts, const std::vector<TAdvMMSRData*>& APages, const QString& AFileName)
 {
-    for (TAdvMMSRData* Page : APages)
+    for (TAdvMMSRData* Page : APages) {
+        Page->SRTree->MakeAllChildren();
         for (const auto& Group : Page->SRTree->Root()->Children)
             for (const auto& Hit : Group->Children)
                 EnsureHitUnits(AParts, *Page, *Hit);
+    }
 
     TFileWriter File(AFileName);
     File.Open();

@@ -17,7 +17,7 @@ void ShowPageStatus(TAdvMMSRData& APage)
 {
     int Hits = 0;
     for (const auto& Group : APage.SRTree->Root()->Children)
-        Hits += static_cast<int>(Group->Children.size());
+        Hits += Group->ChildCount();  // made or still deferred
     APage.StatusRecords = QStringLiteral(" %1 records").arg(Hits);
     APage.StatusTime = APage.ElapsedMs < 0 ? QString()
                                            : QLatin1Char(' ') + QLocale().toString(double(APage.ElapsedMs) / 1000.0, 'f', 2) +

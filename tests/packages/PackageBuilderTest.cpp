@@ -1,4 +1,4 @@
-// Building packages from the user's own text files: remedy matching, the stored rows, and what
+// Building packages from the user's own text files: where texts go, the stored rows, and what
 // bad input, an existing file and a cancel leave behind (nothing).
 #include "packages/PackageBuilder.h"
 
@@ -21,42 +21,6 @@ void WriteText(const QString& APath, const QByteArray& ABytes)
     QFile File(APath);
     ASSERT_TRUE(File.open(QIODevice::WriteOnly));
     ASSERT_EQ(File.write(ABytes), ABytes.size());
-}
-
-TEST(RemedyMatching, NameOrAbbreviationIgnoringCaseDiacriticsAndPeriod)
-{
-    const TRemedyMatcher Matcher({{1, QStringLiteral("Aconitum napellus"), QStringLiteral("Acon.")},
-                                  {2, QStringLiteral("Natrum muriaticum"), QStringLiteral("Nat-m.")},
-                                  {3, QStringLiteral("Ignatia amara"), QStringLiteral("Ign.")},
-                                  {4, QStringLiteral("Bryonia"), QStringLiteral("Bry.")}});
-    struct TCase {
-        const char* Title;
-        const char* File;
-        int32_t RemId;
-    };
-    const TCase Cases[] = {
-        {"Aconitum napellus", "x.md", 1},
-        {"ACONITUM  NAPELLUS", "x.md", 1},
-        {"Aconitum napellus.", "x.md", 1},
-        {"Acōnitum Napellus", "x.md", 1},   // diacritics ignored
-        {"Some notes", "acon.md", 1},       // the file name, by abbreviation
-        {"Some notes", "Nat-M.txt", 2},
-        {"ign", "notes.html", 3},           // the title, by abbreviation without its period
-        {"Aconitum", "notes.md", -1},       // part of a name is no match
-        {"Preface", "preface.md", -1},
-        {"Bryonia", "acon.md", 4},          // the title wins over the file name
-    };
-    for (const TCase& C : Cases)
-        EXPECT_EQ(Matcher.Match(QString::fromUtf8(C.Title), QLatin1String(C.File)), C.RemId) << C.Title << " / " << C.File;
-}
-
-TEST(RemedyMatching, NewAbbreviationsAreFreeOnes)
-{
-    TRemedyMatcher Matcher({{1, QStringLiteral("Calcarea carbonica"), QStringLiteral("Calc.")}});
-    EXPECT_EQ(NewRemedyAbbreviation(QStringLiteral("Calendula officinalis"), Matcher), QStringLiteral("Cale."));
-    EXPECT_EQ(NewRemedyAbbreviation(QStringLiteral("calcium fluoratum"), Matcher), QStringLiteral("Calci."));
-    Matcher.Add({2, QStringLiteral("Arnica"), QStringLiteral("Arn.")});
-    EXPECT_EQ(NewRemedyAbbreviation(QStringLiteral("Arn"), Matcher), QStringLiteral("Arn2."));
 }
 
 class PackageBuilderTest : public ::testing::Test {

@@ -211,6 +211,20 @@ protected:
     }
 
     // The images of ADir as the search loads them; their postings saved (true) or built.
+    // The fixture's files written into ADir and mapped into ALoaded; CutPackageOne then cuts
+    // package 1's files to nothing underneath the mappings.
+    void WriteAndMap(const QTemporaryDir& ADir, TSearchFixture& ALoaded)
+    {
+        WriteFiles(ADir);
+        ALoaded.Compiled = F.Compiled;
+        std::vector<bool> SavedFlags;
+        LoadFiles(ADir, true, ALoaded.Sentences, ALoaded.Paragraphs, SavedFlags);
+    }
+    static void CutPackageOne(const QTemporaryDir& ADir)
+    {
+        ASSERT_TRUE(QFile::resize(SentenceIndexFileName(ADir.path(), 1), 0));
+        ASSERT_TRUE(QFile::resize(ParagraphIndexFileName(ADir.path(), 1), 0));
+    }
     void LoadFiles(const QTemporaryDir& ADir, bool AMap, std::vector<TIndexImageRef>& ASentences,
                    std::vector<TIndexImageRef>& AParagraphs, std::vector<bool>& ASaved)
     {
@@ -523,14 +537,10 @@ TEST_F(SkippingRecordsTest, FileCutWhileMappedLeavesItsPackageOut)
 {
     const QStringList Queries = {"fever /1 chill", "-chill", "thirst /2 head", "-chill /1 fever"};
     QTemporaryDir Dir;
-    WriteFiles(Dir);
     TSearchFixture Loaded;
-    Loaded.Compiled = F.Compiled;
-    std::vector<bool> SavedFlags;
-    LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+    WriteAndMap(Dir, Loaded);
     const std::vector<std::vector<THit>> Before = SearchAll(Loaded.Index(), Queries);
-    ASSERT_TRUE(QFile::resize(SentenceIndexFileName(Dir.path(), 1), 0));
-    ASSERT_TRUE(QFile::resize(ParagraphIndexFileName(Dir.path(), 1), 0));
+    CutPackageOne(Dir);
     const std::vector<std::vector<THit>> After = SearchAll(Loaded.Index(), Queries);
     EXPECT_GT(Loaded.Sentences[0]->Faults() + Loaded.Paragraphs[0]->Faults(), 0);
     EXPECT_EQ(Loaded.Sentences[1]->Faults() + Loaded.Paragraphs[1]->Faults(), 0);
@@ -541,6 +551,83 @@ TEST_F(SkippingRecordsTest, FileCutWhileMappedLeavesItsPackageOut)
                      [](const THit& AHit) { return AHit.MMId == 2; });
         EXPECT_EQ(After[I], Package2) << I;
     }
+}
+
+// A prefix that brings many words into a NEAR chain (decided on the candidate units rather
+// than by a walk per word of the positions table), and the forms met while typing it that
+// leave a NEAR term without a partner (answered at once): each finds what the unit-list walk
+// of every fragment finds, in every scope.
+TEST(NearChainOfManyWordsTest, FindsWhatTheUnitWalkOfEveryFragmentFinds)
+{
+    TSearchFixture F;
+    QStringList Vocabulary = {"fever", "thirst"};
+    for (const QChar A : QStringLiteral("abcdef"))
+        for (const QChar B : QStringLiteral("abcdefgh"))
+            Vocabulary << QStringLiteral("ch") + A + B;
+    FillWordList(F.WordList, Vocabulary);
+    QRandomGenerator Random(17);
+    TIndexBuilder Sentences(F.WordList);
+    TIndexBuilder Paragraphs(F.WordList);
+    std::vector<THit> Fragments;
+    for (int32_t Frag = 1; Frag <= 200; ++Frag) {
+        Sentences.Record(1, Frag);
+        Paragraphs.Record(1, Frag);
+        Fragments.push_back({1, 1, Frag});
+        for (int U = Random.bounded(1, 4); U > 0; --U) {
+            QStringList Unit;
+            for (int W = Random.bounded(1, 7); W > 0; --W)
+                Unit << Vocabulary[Random.bounded(0, 100) < 40 ? Random.bounded(0, 2) : Random.bounded(0, int(Vocabulary.size()))];
+            Sentences.Unit(U, Unit.join(QLatin1Char(' ')));
+            Paragraphs.Unit(U, Unit.join(QLatin1Char(' ')));
+        }
+    }
+    F.SetPackage(1, Sentences.Image(), Paragraphs.Image());
+    QStringList Queries = {"Ch /1 THIRST", "-FEVER /2 Cha", "Chb /2 FEVER /2 THIRST"};
+    for (const QString& Typed : {QStringLiteral("FEVER /3 Ch"), QStringLiteral("THIRST /2 -Cha")})
+        for (qsizetype K = 1; K <= Typed.size(); ++K)
+            Queries << Typed.left(K);
+    int Matched = 0;
+    int Unmatchable = 0;
+    for (const QString& Query : Queries)
+        for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText}) {
+            SCOPED_TRACE(testing::Message() << Query.toStdString() << " scope " << Scope);
+            TParsedQuery Data;
+            TRecordingSink Sink;
+            if (!F.Parse(Data, Query, Scope))
+                continue;
+            Unmatchable += QueryCannotMatch(Data) ? 1 : 0;
+            EvaluateSearch(Data, F.Settings, F.Index(), Sink);
+            std::vector<THit> Expected;
+            TIntList Units;
+            for (const THit& Hit : Fragments)
+                if (EvaluateSearch(Data, F.Settings, F.Index(), Hit.MMId, Hit.LibId, Hit.FragId, Units) > 0)
+                    Expected.push_back(Hit);
+            EXPECT_EQ(Sink.Hits, Expected);
+            Matched += Expected.empty() ? 0 : 1;
+        }
+    EXPECT_GT(Matched, 20);
+    EXPECT_GT(Unmatchable, 3);
+    TParsedQuery Wide;
+    ASSERT_TRUE(F.Parse(Wide, QStringLiteral("FEVER /3 Ch")));
+    EXPECT_GT(Wide.WIDList.Count(), 40);  // past the words a chain walks in the positions table
+}
+
+// A package whose libraries are all disabled is not read: its files cut underneath fault no
+// page of it, and the other package's hits stay as they were.
+TEST_F(SkippingRecordsTest, APackageWithEveryLibraryDisabledIsNotRead)
+{
+    const QStringList Queries = {"fever /1 chill", "-chill", "thirst /2 head", "-chill /1 fever", "fever", "heat chill"};
+    QTemporaryDir Dir;
+    TSearchFixture Loaded;
+    WriteAndMap(Dir, Loaded);
+    TSearchIndex Index = Loaded.Index();
+    Index.LibraryEnabled = [](int AMMId, int) { return AMMId != 1; };
+    Index.AnyLibraryEnabled = [](int AMMId) { return AMMId != 1; };
+    const std::vector<std::vector<THit>> Before = SearchAll(Index, Queries);
+    CutPackageOne(Dir);
+    EXPECT_EQ(SearchAll(Index, Queries), Before);
+    EXPECT_EQ(Loaded.Sentences[0]->Faults() + Loaded.Paragraphs[0]->Faults(), 0);
+    EXPECT_FALSE(std::all_of(Before.begin(), Before.end(), [](const std::vector<THit>& AHits) { return AHits.empty(); }));
 }
 
 // A table whose header belongs to the file but whose offsets are garbage must not make the

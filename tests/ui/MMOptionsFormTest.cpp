@@ -175,7 +175,7 @@ TEST_F(MMOptionsWindow, MoveKeysAndButtonsFollowTheBlockRules)
 {
     Start();
     const QString Stored = StoredLibraries();
-    Options([this](TMMOptionsForm& ADialog) {
+    Options([](TMMOptionsForm& ADialog) {
         // First row up and last row down change nothing.
         Select(ADialog, {0});
         SendKey(ADialog.MMList, Qt::Key_Up, Qt::ControlModifier);
@@ -392,7 +392,7 @@ TEST_F(MMOptionsWindow, IndexingFromTheDialogMarksThePackageIndexedAlsoAfterCanc
 TEST_F(MMOptionsWindow, ExcludedWordsAreStoredAtOnceWhateverTheDialogEndsWith)
 {
     Start();
-    Options([this](TMMOptionsForm& ADialog) {
+    Options([](TMMOptionsForm& ADialog) {
         FocusPackage(ADialog, 2);
         DriveModal<TExcludeWordsForm>([&] { ADialog.ExcludeWordListButton->trigger(); },
                                       [](TExcludeWordsForm& AWords) {
@@ -420,6 +420,8 @@ TEST_F(MMOptionsWindow, AConfigurationThatCannotBeWrittenIsReportedAndNothingIsH
         Locker.Exec(QStringLiteral("BEGIN IMMEDIATE"));
     }
     Engine->Packages().ReconnectDatabases();
+    // The lock is held for the whole test: the write would only wait out the busy time-out.
+    Engine->Config().ConfigDatabase().Exec(QStringLiteral("PRAGMA busy_timeout=0"));
     const QStringList Before = ConfigRows(QStringLiteral("MMPacks"));
     UI.Errors.clear();
     Options([](TMMOptionsForm& ADialog) {

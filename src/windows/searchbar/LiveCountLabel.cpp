@@ -34,6 +34,8 @@ TLiveCountLabel::~TLiveCountLabel()
 {
     // The worker reads only its own copy of the query and shared images; the window waits
     // for it only when it closes.
+    if (FRunning)
+        FRunning->Abandon();
     if (FWorker)
         FWorker->wait();
 }
@@ -66,6 +68,8 @@ bool TLiveCountLabel::eventFilter(QObject* AWatched, QEvent* AEvent)
 void TLiveCountLabel::Restart()
 {
     ++FGeneration;
+    if (FRunning)
+        FRunning->Abandon();
     hide();
     FPause.start();
 }
@@ -73,6 +77,8 @@ void TLiveCountLabel::Restart()
 void TLiveCountLabel::Drop()
 {
     ++FGeneration;
+    if (FRunning)
+        FRunning->Abandon();
     FPause.stop();
     FPending = false;
     hide();
@@ -101,9 +107,11 @@ void TLiveCountLabel::Compute()
         }
     });
     FWorker = Worker;
+    FRunning = Live;
     connect(Worker, &QThread::finished, Worker, &QObject::deleteLater);
     connect(Worker, &QThread::finished, this, [this, Result, Generation] {
         FWorker.clear();
+        FRunning.reset();
         if (FPending) {
             FPending = false;
             Compute();

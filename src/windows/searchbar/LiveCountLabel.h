@@ -3,8 +3,9 @@
 // number of records the box text would find with the current buttons, "≈ 51,213 records",
 // computed on a worker thread. It has its own line under the box in the search tool bar,
 // kept while it is hidden, so the tool bar does not change height when it shows. A newer key
-// drops the count under way (its result is not shown), and at most one count runs at a time:
-// the last text is counted when it ends. The box's history list opens below a shown count.
+// drops the count under way (its result is not shown) and is abandoned (it ends within a
+// fraction of a millisecond); at most one count runs at a time: the last text is counted when
+// it ends. The box's history list opens below a shown count.
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -51,6 +52,7 @@ private:
     QTimer FPause;
     quint64 FGeneration = 0;
     QPointer<QThread> FWorker;
+    std::shared_ptr<TLiveCount> FRunning;  // the count on FWorker
     bool FPending = false;  // the pause ended while a count was running
     QPointer<QComboBox> FBox;
     QPointer<QWidget> FBoxList;  // the window of FBox's list

@@ -66,8 +66,10 @@ TSearchToolBar::TSearchToolBar(TMainWindowPort& AWindow)
         {FSortAlphaMenuItem, FSortSRAlphaButton},
         {FSortCountMenuItem, FSortSRByCountButton},
     };
-    for (const auto& [Item, Button] : Mirrors)
-        connect(Item, &QAction::triggered, this, [this, Button] { MirrorMenuItemClick(Button); });
+    for (const auto& Mirror : Mirrors) {
+        QAction* const Button = Mirror.second;
+        connect(Mirror.first, &QAction::triggered, this, [this, Button] { MirrorMenuItemClick(Button); });
+    }
     // Level1SynonymMenuItemClick ... Level6SynonymMenuItemClick.
     for (size_t I = 0; I < FLevelSynonymMenuItems.size(); ++I) {
         QAction* Button = FUseSynonymsButtons[I];
