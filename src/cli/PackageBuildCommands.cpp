@@ -48,9 +48,9 @@ int PrintBuildPreview(TCliContext& Context, const TPackageBuildResult& AResult)
                                      {QStringLiteral("name"), Remedy.Name},
                                      {QStringLiteral("abbreviation"), Remedy.Abbreviation}});
         Context.PrintJson(QJsonObject{{QStringLiteral("texts"), Texts},
-                                      {QStringLiteral("remedyTexts"), AResult.RemedyTexts},
+                                      {QStringLiteral("remedy_texts"), AResult.RemedyTexts},
                                       {QStringLiteral("chapters"), AResult.Chapters},
-                                      {QStringLiteral("addedRemedies"), Added},
+                                      {QStringLiteral("added_remedies"), Added},
                                       {QStringLiteral("notes"), JsonStrings(AResult.Notes)}});
         return 0;
     }

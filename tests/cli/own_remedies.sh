@@ -121,8 +121,8 @@ printf '<title>Notes</title><p>Ownmark two.</p>' >"$WORK/coll/sulph.html"
 python3 - "$WORK/coll.json" <<'PY' || fail "collision build said: $(cat "$WORK/coll.json")"
 import json, sys
 d = json.load(open(sys.argv[1]))
-assert d["chapters"] == 0 and d["remedyTexts"] == 3, d
-added = d["addedRemedies"]
+assert d["chapters"] == 0 and d["remedy_texts"] == 3, d
+added = d["added_remedies"]
 assert [a["name"] for a in added] == ["Calcium novum", "Calc."], added
 assert all(a["abbreviation"].rstrip(".").lower() not in ("calc", "sulph") for a in added), added
 PY
