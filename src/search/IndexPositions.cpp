@@ -1,10 +1,8 @@
 #include "search/IndexPositions.h"
 
 #include "core/Errors.h"
-#include "core/FileWriter.h"
 #include "search/IndexSideTable.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -14,9 +12,10 @@ namespace {
 // Word IDs of a word list stay far below this; an image with larger IDs gets no table.
 constexpr int32_t MaxPositionWordId = 1 << 24;
 
-// Saved table: this header, then the body (uint32 values): UnitStart[W + 1],
-// UnitOffsets[U], UnitShifts[U], PositionStart[U + 1], Positions[P].
-constexpr char PositionsMagic[8] = {'L', 'X', 'W', 'P', 'O', 'S', 'T', '1'};
+// Saved table: this header, the seal and chunk checksums (IndexSideTable.h), then the body
+// (uint32 values): UnitStart[W + 1], UnitOffsets[U], UnitShifts[U], PositionStart[U + 1],
+// Positions[P].
+constexpr char PositionsMagic[8] = {'L', 'X', 'W', 'P', 'O', 'S', 'T', '2'};
 struct TPositionsHeader {
     TSideTableStamp Stamp;
     uint32_t WordSlots;
@@ -27,6 +26,19 @@ struct TPositionsHeader {
 static_assert(sizeof(TPositionsHeader) == 56);
 
 }  // namespace
+
+TIndexPositions::TIndexPositions() = default;
+TIndexPositions::~TIndexPositions() = default;
+
+int TIndexPositions::Faults() const
+{
+    return FFile ? FFile->Faults() : 0;
+}
+
+int TIndexPositions::Damaged() const
+{
+    return FFile ? FFile->Damaged() : 0;
+}
 
 QString TIndexPositions::TableFileName(const QString& AIndexFileName)
 {
@@ -50,9 +62,12 @@ bool TIndexPositions::Attach(const uint32_t* ABody, size_t AWords, uint32_t AWor
     FUnitShifts = Take(AUnitPostings);
     FPositionStart = Take(size_t(AUnitPostings) + 1);
     FPositions = Take(APositions);
-    // Only the ends of the start lists are looked at here: a walk checks the entries it uses
-    // (TWordWalk, Positions), so a search reads the pages of its own words only instead of
-    // the whole table at every start.
+    // Only the word starts and the ends of the position starts are looked at here: a walk
+    // checks the entries it uses (TWordWalk, Positions), so a search reads the pages of its
+    // own words only instead of the whole table at every start.
+    if (FFile && (!FFile->Verify(FUnitStart.data(), FUnitStart.size_bytes()) ||
+                  !FFile->Verify(&FPositionStart.front(), 4) || !FFile->Verify(&FPositionStart.back(), 4)))
+        return false;
     return FUnitStart.front() == 0 && FUnitStart.back() == AUnitPostings && FPositionStart.front() == 0 &&
            FPositionStart.back() == APositions;
 }
@@ -136,29 +151,21 @@ bool TIndexPositions::Save(const TIndexImage& AImage) const
     Header.WordSlots = static_cast<uint32_t>(FUnitStart.size() - 1);
     Header.UnitPostings = static_cast<uint32_t>(FUnitOffsets.size());
     Header.Positions = static_cast<uint32_t>(FPositions.size());
-    try {
-        TFileWriter Writer(TableFileName(AImage.FileName()));
-        Writer.Open();
-        Writer.Write(reinterpret_cast<const char*>(&Header), sizeof Header);
-        Writer.Write(reinterpret_cast<const char*>(FBody.data()), static_cast<qint64>(FBody.size() * sizeof(uint32_t)));
-        Writer.Commit();
-    } catch (const EFileError&) {
-        return false;
-    }
+    WriteSideTable(TableFileName(AImage.FileName()), &Header, sizeof Header, reinterpret_cast<const char*>(FBody.data()),
+                   FBody.size() * sizeof(uint32_t));
     return true;
 }
 
 std::shared_ptr<const TIndexPositions> TIndexPositions::OpenSaved(const TIndexImage& AImage)
 {
     TPositionsHeader Header;
-    std::unique_ptr<TMappedFile> Mapped = OpenSideTable(TableFileName(AImage.FileName()), PositionsMagic, AImage.Identity(), Header);
+    std::unique_ptr<TSideTableFile> Mapped = OpenSideTable(TableFileName(AImage.FileName()), PositionsMagic, AImage.Identity(), Header);
     if (!Mapped)
         return nullptr;
     auto Table = std::make_shared<TIndexPositions>();
     Table->FFile = std::move(Mapped);
-    const TMappedFile& File = *Table->FFile;
-    const size_t Words = static_cast<size_t>((File.Size() - qint64(sizeof Header)) / 4);
-    if (!Table->Attach(reinterpret_cast<const uint32_t*>(File.Bytes() + sizeof Header), Words, Header.WordSlots,
+    const TSideTableFile& File = *Table->FFile;
+    if (!Table->Attach(reinterpret_cast<const uint32_t*>(File.Body()), File.BodyBytes() / 4, Header.WordSlots,
                        Header.UnitPostings, Header.Positions))
         return nullptr;
     return Table;
@@ -172,6 +179,20 @@ TIndexPositions::TWordWalk::TWordWalk(const TIndexPositions& ATable, int32_t AWo
         // A damaged start list gives the word no units rather than a walk outside the table.
         if (FAt > FEnd || FEnd > ATable.FUnitOffsets.size())
             FAt = FEnd = 0;
+        // The word's entries of a saved table are checked against their checksums before
+        // the walk reads them: damaged ones give the word no units (counted in Damaged()).
+        if (const TSideTableFile* File = ATable.FFile.get(); File && FAt < FEnd) {
+            const size_t Units = FEnd - FAt;
+            bool Good = File->Verify(&ATable.FUnitOffsets[FAt], 4 * Units) && File->Verify(&ATable.FUnitShifts[FAt], 4 * Units) &&
+                        File->Verify(&ATable.FPositionStart[FAt], 4 * (Units + 1));
+            if (Good) {
+                const uint32_t From = ATable.FPositionStart[FAt];
+                const uint32_t To = ATable.FPositionStart[FEnd];
+                Good = From > To || To > ATable.FPositions.size() || File->Verify(ATable.FPositions.data() + From, 4 * size_t(To - From));
+            }
+            if (!Good)
+                FAt = FEnd = 0;
+        }
     }
 }
 
@@ -203,20 +224,51 @@ std::span<const uint32_t> TIndexPositions::TWordWalk::Positions() const
                                                          : std::span<const uint32_t>();
 }
 
-std::shared_ptr<const TIndexPositions> PositionsOf(const TIndexImageRef& AImage)
+namespace {
+
+TSideTableCache<TIndexPositions>& PositionsCache()
 {
     static TSideTableCache<TIndexPositions> Cache;
-    return Cache.Get(AImage, [](const TIndexImage& AImg) {
+    return Cache;
+}
+
+// Saves a built table; false when it cannot be written (a folder we may not write to, a
+// full disk: every process then builds it; the writer left no part of it behind).
+bool TrySave(const TIndexPositions& ATable, const TIndexImage& AImage)
+{
+    try {
+        return ATable.Save(AImage);
+    } catch (const EFileError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const TIndexPositions> PositionsOf(const TIndexImageRef& AImage)
+{
+    return PositionsCache().Get(AImage, [](const TIndexImage& AImg) {
         std::shared_ptr<const TIndexPositions> Table = TIndexPositions::OpenSaved(AImg);
         if (!Table) {
             Table = TIndexPositions::Build(AImg);
             // Once saved, the table is read from its mapped file: its pages are then shared
-            // through the file cache instead of held privately. A folder we cannot write to
-            // only costs the next process the build.
-            if (Table && Table->Save(AImg))
+            // through the file cache instead of held privately.
+            if (Table && TrySave(*Table, AImg))
                 if (std::shared_ptr<const TIndexPositions> Saved = TIndexPositions::OpenSaved(AImg))
                     Table = std::move(Saved);
         }
         return Table;
     });
+}
+
+bool RebuildDamagedPositions(const TIndexImageRef& AImage)
+{
+    const std::shared_ptr<const TIndexPositions> Kept = PositionsOf(AImage);
+    if (!Kept || Kept->Damaged() == 0)
+        return false;
+    std::shared_ptr<const TIndexPositions> Built = TIndexPositions::Build(*AImage);
+    if (Built)
+        TrySave(*Built, *AImage);
+    PositionsCache().Put(AImage, std::move(Built));
+    return true;
 }

@@ -8,14 +8,19 @@
 // Built in one walk of the image, or opened from the table saved beside the index file
 // ("<index file>.wps"), whose header names the index file's size, modification and change
 // times and inode: a table that does not belong to the file as it is now is rebuilt, never
-// read. The table never leads a reader into the image: its unit offsets are only compared
-// with offsets of the posting table.
+// read. Its parts are checked against their checksums (IndexSideTable.h): the word starts
+// when it is opened, a word's units and positions when its walk starts; a word whose data
+// are damaged walks no unit and counts in Damaged(), and the search then rebuilds the table
+// and evaluates that package again (RebuildDamagedPositions). The table never leads a reader
+// into the image: its unit offsets are only compared with offsets of the posting table.
 #include "text/IndexFiles.h"
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
+
+class TSideTableFile;
 
 class TIndexPositions {
 public:
@@ -24,8 +29,8 @@ public:
     static std::shared_ptr<const TIndexPositions> Build(const TIndexImage& AImage);
     // The table saved beside AImage's file when it belongs to the file as it is now, else null.
     static std::shared_ptr<const TIndexPositions> OpenSaved(const TIndexImage& AImage);
-    // Saves the table beside AImage's file through the checked writer; false when it cannot
-    // be written.
+    // Saves the table beside AImage's file through the checked writer; false when there is
+    // nothing to save, EFileError naming the file and the reason when it cannot be written.
     bool Save(const TIndexImage& AImage) const;
     static QString TableFileName(const QString& AIndexFileName);
 
@@ -48,13 +53,18 @@ public:
     };
 
     // Pages of a saved table lost since it was opened because its file was cut.
-    int Faults() const { return FFile ? FFile->Faults() : 0; }
+    int Faults() const;
+    // Chunks of a saved table found damaged so far (their words walk no unit).
+    int Damaged() const;
+
+    TIndexPositions();
+    ~TIndexPositions();
 
 private:
     bool Attach(const uint32_t* ABody, size_t AWords, uint32_t AWordSlots, uint32_t AUnitPostings, uint32_t APositions);
 
     std::vector<uint32_t> FBody;         // built tables: the body of the saved layout
-    std::unique_ptr<TMappedFile> FFile;  // saved tables: the mapped file
+    std::unique_ptr<TSideTableFile> FFile;  // saved tables: the mapped file
     std::span<const uint32_t> FUnitStart;    // per word ID: first index in FUnitOffsets; one extra
     std::span<const uint32_t> FUnitOffsets;  // per word, ascending
     std::span<const uint32_t> FUnitShifts;   // per unit posting: pairs of the earlier units of the record
@@ -65,3 +75,7 @@ private:
 // The positions table of AImage: opened from its saved file, else built and saved; kept as
 // long as the image is loaded. Safe to call from several threads.
 std::shared_ptr<const TIndexPositions> PositionsOf(const TIndexImageRef& AImage);
+// When the table kept for AImage found damage in its saved file: builds it again from the
+// image, keeps it in place of the damaged one and saves it over the damaged file (when it
+// can be written); true when it did.
+bool RebuildDamagedPositions(const TIndexImageRef& AImage);

@@ -1,9 +1,9 @@
 #include "search/IndexPostings.h"
 
 #include "core/Errors.h"
-#include "core/FileWriter.h"
-#include "search/IndexSideTable.h"
 #include "core/UserInterface.h"
+#include "search/IndexPositions.h"
+#include "search/IndexSideTable.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -46,10 +46,11 @@ namespace {
 // Word IDs of a word list stay far below this; an image with larger IDs gets no postings.
 constexpr int32_t MaxPostingWordId = 1 << 24;
 
-// Saved table: this header, then the body (uint32 values): LibIds[L], RecordStarts[R],
-// UnitStart[W + 1], UnitOffsets[U], RecordStart[W + 1], RecordOffsets[RP], and the records
-// by key: R triples (LibId, FragId, offset) in ascending order.
-constexpr char TableMagic[8] = {'L', 'X', 'P', 'O', 'S', 'T', 'G', '2'};
+// Saved table: this header, the seal and chunk checksums (IndexSideTable.h), then the body
+// (uint32 values): LibIds[L], RecordStarts[R], UnitStart[W + 1], UnitOffsets[U],
+// RecordStart[W + 1], RecordOffsets[RP], the records by key: R triples (LibId, FragId,
+// offset) in ascending order, and (LibId, FragId)[R] in image order.
+constexpr char TableMagic[8] = {'L', 'X', 'P', 'O', 'S', 'T', 'G', '3'};
 struct TTableHeader {
     TSideTableStamp Stamp;
     uint32_t MaxWordId;
@@ -70,6 +71,19 @@ bool Ascending(std::span<const uint32_t> AValues, bool AStrict)
 }
 
 }  // namespace
+
+TIndexPostings::TIndexPostings() = default;
+TIndexPostings::~TIndexPostings() = default;
+
+int TIndexPostings::Faults() const
+{
+    return FFile ? FFile->Faults() : 0;
+}
+
+int TIndexPostings::Damaged() const
+{
+    return FFile ? FFile->Damaged() : 0;
+}
 
 QString TIndexPostings::TableFileName(const QString& AIndexFileName)
 {
@@ -97,6 +111,14 @@ bool TIndexPostings::Attach(const uint32_t* ABody, size_t AWords, uint32_t ALibC
     FRecords.Offsets = Take(ARecordPostings);
     FRecordKeys = Take(3 * size_t(ARecordCount));
     FRecordIds = Take(2 * size_t(ARecordCount));
+    if (FFile) {
+        // All but the words' lists are read at once (checked below, or by every search):
+        // their checksums are compared now; a word's lists when they are first read.
+        for (const std::span<const uint32_t> Part : {FLibIds, FRecordStarts, FUnits.Start, FRecords.Start, FRecordKeys, FRecordIds})
+            if (!FFile->Verify(Part.data(), Part.size_bytes()))
+                return false;
+        FUnits.File = FRecords.File = FFile.get();
+    }
     for (const TLists* Lists : {&FUnits, &FRecords})
         if (Lists->Start.front() != 0 || Lists->Start.back() != Lists->Offsets.size() || !Ascending(Lists->Start, false))
             return false;
@@ -219,25 +241,21 @@ bool TIndexPostings::Save(const TIndexImage& AImage) const
     Header.WordSlots = static_cast<uint32_t>(FUnits.Start.size() - 1);
     Header.UnitPostings = static_cast<uint32_t>(FUnits.Offsets.size());
     Header.RecordPostings = static_cast<uint32_t>(FRecords.Offsets.size());
-    TFileWriter File(TableFileName(AImage.FileName()));
-    File.Open();
-    File.Write(reinterpret_cast<const char*>(&Header), sizeof Header);
-    File.Write(reinterpret_cast<const char*>(FBody.data()), static_cast<qint64>(FBody.size() * sizeof(uint32_t)));
-    File.Commit();
+    WriteSideTable(TableFileName(AImage.FileName()), &Header, sizeof Header, reinterpret_cast<const char*>(FBody.data()),
+                   FBody.size() * sizeof(uint32_t));
     return true;
 }
 
 std::shared_ptr<const TIndexPostings> TIndexPostings::OpenSaved(const TIndexImage& AImage, const TIndexLimits* ALimits)
 {
     TTableHeader Header;
-    std::unique_ptr<TMappedFile> Mapped = OpenSideTable(TableFileName(AImage.FileName()), TableMagic, AImage.Identity(), Header);
+    std::unique_ptr<TSideTableFile> Mapped = OpenSideTable(TableFileName(AImage.FileName()), TableMagic, AImage.Identity(), Header);
     if (!Mapped)
         return nullptr;
     auto Postings = std::make_shared<TIndexPostings>();
     Postings->FFile = std::move(Mapped);
-    const TMappedFile& File = *Postings->FFile;
-    const size_t Words = static_cast<size_t>((File.Size() - qint64(sizeof Header)) / 4);
-    if (!Postings->Attach(reinterpret_cast<const uint32_t*>(File.Bytes() + sizeof Header), Words, Header.LibCount,
+    const TSideTableFile& File = *Postings->FFile;
+    if (!Postings->Attach(reinterpret_cast<const uint32_t*>(File.Body()), File.BodyBytes() / 4, Header.LibCount,
                           Header.RecordCount, Header.WordSlots, Header.UnitPostings, Header.RecordPostings))
         return nullptr;
     Postings->FMaxWordId = Header.MaxWordId;
@@ -254,17 +272,30 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::OpenSaved(const TIndexImag
     return Postings;
 }
 
+std::span<const uint32_t> TIndexPostings::TLists::Of(int32_t AId) const
+{
+    if (AId < 0 || static_cast<size_t>(AId) + 1 >= Start.size() || Start[AId] >= Start[AId + 1] ||
+        Start[AId + 1] > Offsets.size())
+        return {};
+    const std::span<const uint32_t> List = Offsets.subspan(Start[AId], Start[AId + 1] - Start[AId]);
+    if (File && !File->Verify(List.data(), List.size_bytes()))
+        return {};
+    return List;
+}
+
 void TIndexPostings::TLists::AnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AResult) const
 {
     AResult.clear();
     std::vector<size_t> RunStarts;
     for (int I = 0; I < ACount; ++I) {
         const int32_t Id = AWordIds[I];
-        if ((I > 0 && AWordIds[I - 1] == Id) || Id < 0 || static_cast<size_t>(Id) + 1 >= Start.size() ||
-            Start[Id] >= Start[Id + 1] || Start[Id + 1] > Offsets.size())
+        if (I > 0 && AWordIds[I - 1] == Id)
+            continue;
+        const std::span<const uint32_t> List = Of(Id);
+        if (List.empty())
             continue;
         RunStarts.push_back(AResult.size());
-        AResult.insert(AResult.end(), Offsets.begin() + Start[Id], Offsets.begin() + Start[Id + 1]);
+        AResult.insert(AResult.end(), List.begin(), List.end());
     }
     if (RunStarts.size() > 1)
         MergeGroups(AResult, RunStarts);
@@ -305,16 +336,14 @@ void TIndexPostings::UnitsWithAnyOfIn(const int32_t* AWordIds, int ACount, uint3
                                       std::vector<uint32_t>& AUnits) const
 {
     AUnits.clear();
-    const std::span<const uint32_t> Start = FUnits.Start;
-    const std::span<const uint32_t> Offsets = FUnits.Offsets;
     int Groups = 0;
     for (int I = 0; I < ACount; ++I) {
         const int32_t Id = AWordIds[I];
-        if ((I > 0 && AWordIds[I - 1] == Id) || Id < 0 || static_cast<size_t>(Id) + 1 >= Start.size() ||
-            Start[Id] >= Start[Id + 1] || Start[Id + 1] > Offsets.size())
+        if (I > 0 && AWordIds[I - 1] == Id)
             continue;
-        const auto Begin = Offsets.begin() + Start[Id];
-        const auto End = Offsets.begin() + Start[Id + 1];
+        const std::span<const uint32_t> List = FUnits.Of(Id);
+        const auto Begin = List.begin();
+        const auto End = List.end();
         const auto First = std::lower_bound(Begin, End, AFrom);
         const auto Last = std::lower_bound(First, End, ATo);
         if (First == Last)
@@ -444,6 +473,32 @@ std::shared_ptr<const TIndexPostings> PostingsOf(const TIndexImageRef& AImage)
     return PostingsCache().Get(AImage, [](const TIndexImage& AImg) { return TIndexPostings::Build(AImg); });
 }
 
+bool RebuildDamagedPostings(const TIndexImageRef& AImage)
+{
+    const std::shared_ptr<const TIndexPostings> Kept = PostingsOf(AImage);
+    if (!Kept || Kept->Damaged() == 0)
+        return false;
+    std::shared_ptr<const TIndexPostings> Built = TIndexPostings::Build(*AImage);
+    if (Built) {
+        try {
+            Built->Save(*AImage);
+        } catch (const EFileError&) {
+            // The damaged file stays; the next process finds the damage again and rebuilds.
+        }
+    }
+    PostingsCache().Put(AImage, std::move(Built));
+    return true;
+}
+
+void WriteSideTables(const QString& AIndexFileName)
+{
+    const TIndexImageRef Image = TIndexImage::LoadFromFile(AIndexFileName);
+    if (const std::shared_ptr<const TIndexPostings> Postings = TIndexPostings::Build(*Image))
+        Postings->Save(*Image);
+    if (const std::shared_ptr<const TIndexPositions> Positions = TIndexPositions::Build(*Image))
+        Positions->Save(*Image);
+}
+
 bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName,
                           const TIndexLimits& ALimits, TUserInterface& AUI, bool AMap)
 {
@@ -462,9 +517,10 @@ bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const
             if (Postings) {
                 try {
                     Postings->Save(*Image);
-                } catch (const EFileError&) {
-                    // A full disk or a folder we cannot write to only costs the next process
-                    // the build; the writer left no part of a table behind.
+                } catch (const EFileError& E) {
+                    // A full disk or a folder we cannot write to costs every process the
+                    // build; the writer left no part of a table behind.
+                    ReportUnsavedSideTable(AUI, E.Message());
                 }
             }
         }

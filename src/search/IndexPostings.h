@@ -4,7 +4,11 @@
 // offset of every record. Built in one walk of a checked image, or opened from the table
 // saved beside the index file ("<index file>.pst"), whose header names the index file's
 // size, modification and change times and inode: a table that does not belong to the file
-// as it is now is rebuilt, never read.
+// as it is now is rebuilt, never read. The saved table's parts are checked against their
+// checksums (IndexSideTable.h): the record lists when it is opened, a word's lists when they
+// are first read; a word whose lists are damaged reads as absent and counts in Damaged(),
+// and the search then rebuilds the table and evaluates that package again
+// (RebuildDamagedPostings).
 //
 // Offsets read from a saved table are not trusted: readers check every offset against the
 // image before they read at it (UnitAt, RecordAt).
@@ -15,6 +19,9 @@
 #include <span>
 #include <utility>
 #include <vector>
+
+class TSideTableFile;
+class TUserInterface;
 
 class TIndexPostings {
 public:
@@ -73,13 +80,21 @@ public:
     // Whether the table came from a saved file.
     bool Saved() const { return static_cast<bool>(FFile); }
     // Pages of a saved table lost since it was opened because its file was cut.
-    int Faults() const { return FFile ? FFile->Faults() : 0; }
+    int Faults() const;
+    // Chunks of a saved table found damaged so far (their words read as absent).
+    int Damaged() const;
+
+    TIndexPostings();
+    ~TIndexPostings();
 
 private:
     struct THeader;
     struct TLists {
         std::span<const uint32_t> Start;    // per word ID: first index in Offsets; one extra at the end
         std::span<const uint32_t> Offsets;  // grouped by word ID, ascending in each group
+        const TSideTableFile* File = nullptr;  // a saved table's file: checks what is read
+        // The offsets of word AId, empty when it has none or they are damaged.
+        std::span<const uint32_t> Of(int32_t AId) const;
         void AnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AResult) const;
         static void MergeGroups(std::vector<uint32_t>& AResult, std::vector<size_t>& ARunStarts);
     };
@@ -87,7 +102,7 @@ private:
                 uint32_t AUnitPostings, uint32_t ARecordPostings);
 
     std::vector<uint32_t> FBody;             // built tables: the body of the saved layout
-    std::unique_ptr<TMappedFile> FFile;      // saved tables: the mapped file
+    std::unique_ptr<TSideTableFile> FFile;   // saved tables: the mapped file
     uint32_t FMaxWordId = 0;
     std::span<const uint32_t> FLibIds;       // the LibIds of the records, ascending, distinct
     std::span<const uint32_t> FRecordStarts; // offset of every record, ascending
@@ -100,14 +115,24 @@ private:
 // The postings of AImage: the ones registered for it by LoadSearchIndexImage, else built on
 // first request; kept as long as the image is loaded. Safe to call from several threads.
 std::shared_ptr<const TIndexPostings> PostingsOf(const TIndexImageRef& AImage);
+// When the postings kept for AImage found damage in their saved table: builds them again
+// from the image, keeps them in place of the damaged ones and saves them over the damaged
+// file (when it can be written); true when it did.
+bool RebuildDamagedPostings(const TIndexImageRef& AImage);
 
 // The search's loading of an index image: maps the file (AMap; else reads it), and opens its
 // saved postings table when it belongs to the file; otherwise checks every record against
-// ALimits and the stored checksum, builds the postings and saves them for the next process.
-// A missing file shows "Index file "<path>" does not exist.", a damaged one the error naming
-// it; nothing is stored then and false is returned.
+// ALimits and the stored checksum, builds the postings and saves them for the next process
+// (a table that cannot be saved is reported once, ReportUnsavedSideTable). A missing file
+// shows "Index file "<path>" does not exist.", a damaged one the error naming it; nothing is
+// stored then and false is returned.
 bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName,
                           const TIndexLimits& ALimits, TUserInterface& AUI, bool AMap = true);
+
+// Builds both side tables of the index file AIndexFileName (just written and checked by its
+// writer) and saves them beside it, as the indexer does after writing the file; raises
+// EFileError naming the file when it cannot be read or a table cannot be written.
+void WriteSideTables(const QString& AIndexFileName);
 
 // Checked readers of an image at an offset from postings: the unit (its number; count and
 // pairs follow) or record at AOffset, or null when it does not lie inside the image.

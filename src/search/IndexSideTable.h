@@ -1,14 +1,18 @@
 #pragma once
 // The tables kept beside an index file (the posting table "<index>.pst", the word positions
-// "<index>.wps") start with a stamp: a magic word and the identity (size, times, inode) of the
-// index file they were derived from. A table whose stamp does not match is stale or foreign
-// and is built again, never trusted.
+// "<index>.wps") start with a stamp: a magic word (which names the layout's version too) and
+// the identity (size, times, inode) of the index file they were derived from. A table whose
+// stamp does not match is stale or foreign and is built again, never trusted; one whose
+// checksums do not match is damaged and is built again too.
 #include "core/Errors.h"
 #include "core/MappedFile.h"
 #include "text/IndexFiles.h"
 
-#include <QFileInfo>
+class TUserInterface;
+
 #include <QString>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -35,32 +39,69 @@ inline TSideTableStamp MakeSideTableStamp(const char (&AMagic)[8], const TFileId
     return Stamp;
 }
 
-// Maps the table AFileName when it exists and starts with a header THeader (whose first member
-// is the stamp) stamped with AMagic and AIdentity, followed by a body of whole 32-bit words;
-// AHeader receives the header. Null for a missing, short, foreign or stale table, and when the
-// index file's identity is unknown.
+// A saved table is laid out as: its header (THeader, whose first member is the stamp), the
+// seal, one CRC-32 per chunk of the body, then the body. The header, the seal and the chunk
+// CRCs are checked when the table is opened; each chunk of the body when it is first read
+// (Verify), so that opening costs no read of the whole table and a damaged chunk is never
+// used.
+struct TSideTableSeal {
+    uint64_t BodyBytes;
+    uint32_t ChunkBytes;
+    uint32_t Crc;  // CRC-32 of the header, the seal's fields before this one and the chunk CRCs
+};
+static_assert(sizeof(TSideTableSeal) == 16);
+
+class TSideTableFile {
+public:
+    static constexpr uint32_t ChunkBytes = 4096;
+
+    // Maps AFileName when it exists, holds a header of AHeaderSize bytes stamped with AMagic
+    // and AIdentity (copied to AHeader), a seal that matches the header and the chunk CRCs,
+    // and a body of whole 32-bit words; else null (missing, cut, foreign, stale or damaged
+    // outside the body), also when the index file's identity is unknown.
+    static std::unique_ptr<TSideTableFile> Open(const QString& AFileName, const char (&AMagic)[8],
+                                                const TFileIdentity& AIdentity, void* AHeader, size_t AHeaderSize);
+    ~TSideTableFile();
+
+    const char* Body() const { return FBody; }
+    size_t BodyBytes() const { return FBodyBytes; }
+    // Whether the body's bytes [AFrom, AFrom + ABytes) are as they were written: every chunk
+    // they touch is compared with its CRC on its first use (later uses cost a flag). A chunk
+    // that differs counts once in Damaged() and is never vouched for. A range outside the
+    // body is refused.
+    bool Verify(const void* AFrom, size_t ABytes) const;
+    // Chunks found damaged so far.
+    int Damaged() const { return FDamaged.load(std::memory_order_relaxed); }
+    // Pages lost since the file was mapped because it was cut.
+    int Faults() const { return FFile->Faults(); }
+
+private:
+    TSideTableFile() = default;
+    std::unique_ptr<TMappedFile> FFile;
+    const char* FBody = nullptr;
+    size_t FBodyBytes = 0;
+    const uint32_t* FChunkCrcs = nullptr;
+    std::unique_ptr<std::atomic<uint8_t>[]> FChunkState;  // per chunk: 0 unchecked, 1 good, 2 damaged
+    mutable std::atomic<int> FDamaged{0};
+};
+
 template <typename THeader>
-std::unique_ptr<TMappedFile> OpenSideTable(const QString& AFileName, const char (&AMagic)[8], const TFileIdentity& AIdentity,
-                                           THeader& AHeader)
+std::unique_ptr<TSideTableFile> OpenSideTable(const QString& AFileName, const char (&AMagic)[8], const TFileIdentity& AIdentity,
+                                              THeader& AHeader)
 {
-    if (AIdentity.Size < 0 || !QFileInfo::exists(AFileName))
-        return nullptr;
-    std::unique_ptr<TMappedFile> File;
-    try {
-        File = TMappedFile::Open(AFileName);
-    } catch (const EMMError&) {
-        return nullptr;
-    }
-    if (File->Size() < qint64(sizeof(THeader)) || (File->Size() - qint64(sizeof(THeader))) % 4 != 0)
-        return nullptr;
-    std::memcpy(&AHeader, File->Bytes(), sizeof AHeader);
-    const TSideTableStamp& Stamp = AHeader.Stamp;
-    if (std::memcmp(Stamp.Magic, AMagic, 8) != 0 || Stamp.IndexSize != AIdentity.Size ||
-        Stamp.IndexModifiedNs != AIdentity.ModifiedNs || Stamp.IndexChangedNs != AIdentity.ChangedNs ||
-        Stamp.IndexInode != AIdentity.Inode)
-        return nullptr;
-    return File;
+    static_assert(offsetof(THeader, Stamp) == 0 && sizeof(THeader) % 4 == 0);
+    return TSideTableFile::Open(AFileName, AMagic, AIdentity, &AHeader, sizeof AHeader);
 }
+
+// Writes a table (AHeader, its seal and chunk CRCs, ABody) through the checked writer;
+// raises EFileError naming the file when it cannot be written.
+void WriteSideTable(const QString& AFileName, const void* AHeader, size_t AHeaderSize, const char* ABody,
+                    size_t ABodyBytes);
+
+// Tells the user once per process that a table could not be saved beside its index file
+// (AWriterMessage: the writer's error, naming the file and the reason, such as a folder we
+// may not write to): each process then builds the tables again on loading.
+void ReportUnsavedSideTable(TUserInterface& AUI, const QString& AWriterMessage);
 
 // Calls AVisit(word ID, position, record offset, unit offset, shift) for every pair of the
 // image in image order, where the shift is the number of pairs in the record's earlier units;

@@ -840,141 +840,158 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
         TLibrarySwitch Libraries(AIndex, MMId);
         const int32_t* Data = Img.Data();
         const int32_t* DataEnd = Data + Img.IntCount();
-        const std::shared_ptr<const TIndexPostings> Postings =
-            Filter.Active() || Plain.Active() ? PostingsOf(*Image) : nullptr;
-        const std::shared_ptr<const TIndexPositions> Positions =
-            Postings && !Plain.Active() && Evaluator.NearChainQuery() ? PositionsOf(*Image) : nullptr;
-        auto Faults = [&] {
-            return Img.Faults() + (Postings ? Postings->Faults() : 0) + (Positions ? Positions->Faults() : 0);
-        };
-        const int FaultsBefore = Faults();
-        Hits.clear();
-        // Walks the units of a record until one matches.
-        auto Evaluate = [&](const int32_t* ARecord) {
-            const int32_t* RecordEnd = RecordEndOf(ARecord, DataEnd);
-            if (!RecordEnd || !Libraries.Enabled(ARecord[0]))
-                return;
-            if (WholeText) {
-                Evaluator.ResetEvaluationNodes();
-                Scratch.MovingNearValue = 0;
-            }
-            for (const int32_t* Unit = ARecord + 3; Unit < RecordEnd;) {
-                const int32_t* Next = NextUnit(Unit, RecordEnd);
-                if (!Next)
+        // A package whose saved tables turn out damaged while it is evaluated is evaluated
+        // again over tables built from its image: damage never changes the hits.
+        for (bool Again = true; Again;) {
+            Again = false;
+            const std::shared_ptr<const TIndexPostings> Postings =
+                Filter.Active() || Plain.Active() ? PostingsOf(*Image) : nullptr;
+            const std::shared_ptr<const TIndexPositions> Positions =
+                Postings && !Plain.Active() && Evaluator.NearChainQuery() ? PositionsOf(*Image) : nullptr;
+            auto Faults = [&] {
+                return Img.Faults() + (Postings ? Postings->Faults() : 0) + (Positions ? Positions->Faults() : 0);
+            };
+            auto Damage = [&] { return (Postings ? Postings->Damaged() : 0) + (Positions ? Positions->Damaged() : 0); };
+            const int FaultsBefore = Faults();
+            const int DamageBefore = Damage();
+            Hits.clear();
+            // Walks the units of a record until one matches.
+            auto Evaluate = [&](const int32_t* ARecord) {
+                const int32_t* RecordEnd = RecordEndOf(ARecord, DataEnd);
+                if (!RecordEnd || !Libraries.Enabled(ARecord[0]))
                     return;
-                if (Evaluator.UnitMatches(Unit)) {
-                    Hits.emplace_back(ARecord[1], ARecord[0]);
-                    return;
-                }
-                if (WholeText)
-                    Scratch.MovingNearValue += Unit[1];
-                Unit = Next;
-            }
-            if (Evaluator.RecordEndMatches())
-                Hits.emplace_back(ARecord[1], ARecord[0]);
-        };
-        if (Postings && Plain.Active()) {
-            // The matching records straight from the postings.
-            Plain.Matches(*Postings, WholeText, Candidates);
-            // Their ids come from the postings' table too: the image is not read at all.
-            Postings->RecordIdsOf(Candidates, RecordIds);
-            for (const auto& [LibId, FragId] : RecordIds)
-                if (Libraries.Enabled(LibId))
-                    Hits.emplace_back(FragId, LibId);
-        } else if (Postings && Positions) {
-            // A NEAR chain from the positions table: the candidates' units are not read.
-            Filter.Candidates(AData, *Postings, !WholeText, Candidates);
-            Evaluator.StartPositions(*Positions);
-            // Hits come from the tables; while the mapped file is as it was when mapped (one
-            // look at its size, times and inode) the record headers need not be read to prove
-            // it; a file changed or cut underneath has each hit's header compared.
-            const bool CheckHeaders = Img.MappedFile() && !(TFileIdentity::Of(Img.FileName()) == Img.Identity());
-            uint32_t Matched = UINT32_MAX;
-            TIndexPostings::TRecordWalk Walk(*Postings);
-            int32_t LibId = 0;
-            int32_t FragId = 0;
-            for (const uint32_t Offset : Candidates) {
                 if (WholeText) {
-                    // The record's ids and where its units end come from the postings' table
-                    // too (records lie back to back): its header is read only to check a hit
-                    // in a file changed underneath.
-                    if (Walk.RecordOf(Offset) != Offset || !Walk.RecordIds(LibId, FragId) || !Libraries.Enabled(LibId) ||
-                        !Evaluator.RecordMatchesFromPositions(
-                            Offset + 3, Walk.RecordEnd(static_cast<uint32_t>(std::min<qsizetype>(Img.IntCount(), UINT32_MAX)))))
+                    Evaluator.ResetEvaluationNodes();
+                    Scratch.MovingNearValue = 0;
+                }
+                for (const int32_t* Unit = ARecord + 3; Unit < RecordEnd;) {
+                    const int32_t* Next = NextUnit(Unit, RecordEnd);
+                    if (!Next)
+                        return;
+                    if (Evaluator.UnitMatches(Unit)) {
+                        Hits.emplace_back(ARecord[1], ARecord[0]);
+                        return;
+                    }
+                    if (WholeText)
+                        Scratch.MovingNearValue += Unit[1];
+                    Unit = Next;
+                }
+                if (Evaluator.RecordEndMatches())
+                    Hits.emplace_back(ARecord[1], ARecord[0]);
+            };
+            if (Postings && Plain.Active()) {
+                // The matching records straight from the postings.
+                Plain.Matches(*Postings, WholeText, Candidates);
+                // Their ids come from the postings' table too: the image is not read at all.
+                Postings->RecordIdsOf(Candidates, RecordIds);
+                for (const auto& [LibId, FragId] : RecordIds)
+                    if (Libraries.Enabled(LibId))
+                        Hits.emplace_back(FragId, LibId);
+            } else if (Postings && Positions) {
+                // A NEAR chain from the positions table: the candidates' units are not read.
+                Filter.Candidates(AData, *Postings, !WholeText, Candidates);
+                Evaluator.StartPositions(*Positions);
+                // Hits come from the tables; while the mapped file is as it was when mapped (one
+                // look at its size, times and inode) the record headers need not be read to prove
+                // it; a file changed or cut underneath has each hit's header compared.
+                const bool CheckHeaders = Img.MappedFile() && !(TFileIdentity::Of(Img.FileName()) == Img.Identity());
+                uint32_t Matched = UINT32_MAX;
+                TIndexPostings::TRecordWalk Walk(*Postings);
+                int32_t LibId = 0;
+                int32_t FragId = 0;
+                for (const uint32_t Offset : Candidates) {
+                    if (WholeText) {
+                        // The record's ids and where its units end come from the postings' table
+                        // too (records lie back to back): its header is read only to check a hit
+                        // in a file changed underneath.
+                        if (Walk.RecordOf(Offset) != Offset || !Walk.RecordIds(LibId, FragId) || !Libraries.Enabled(LibId) ||
+                            !Evaluator.RecordMatchesFromPositions(
+                                Offset + 3, Walk.RecordEnd(static_cast<uint32_t>(std::min<qsizetype>(Img.IntCount(), UINT32_MAX)))))
+                            continue;
+                        if (CheckHeaders) {
+                            const int32_t* Record = RecordAt(Img, Offset);
+                            if (!Record || Record[0] != LibId || Record[1] != FragId)
+                                continue;
+                        }
+                        Hits.emplace_back(FragId, LibId);
                         continue;
-                    if (CheckHeaders) {
-                        const int32_t* Record = RecordAt(Img, Offset);
-                        if (!Record || Record[0] != LibId || Record[1] != FragId)
-                            continue;
                     }
-                    Hits.emplace_back(FragId, LibId);
-                    continue;
-                }
-                const uint32_t RecordOffset = Walk.RecordOf(Offset);
-                if (RecordOffset == Matched || !Walk.RecordIds(LibId, FragId))
-                    continue;
-                if (Libraries.Enabled(LibId) && Evaluator.UnitMatchesFromPositions(Offset)) {
-                    // A hit's record header must still say what the tables say: a file cut
-                    // or replaced underneath shows here (and in Faults) rather than in hits
-                    // the image no longer holds.
-                    if (CheckHeaders) {
-                        const int32_t* Record = RecordAt(Img, RecordOffset);
-                        if (!Record || Record[0] != LibId || Record[1] != FragId)
-                            continue;
+                    const uint32_t RecordOffset = Walk.RecordOf(Offset);
+                    if (RecordOffset == Matched || !Walk.RecordIds(LibId, FragId))
+                        continue;
+                    if (Libraries.Enabled(LibId) && Evaluator.UnitMatchesFromPositions(Offset)) {
+                        // A hit's record header must still say what the tables say: a file cut
+                        // or replaced underneath shows here (and in Faults) rather than in hits
+                        // the image no longer holds.
+                        if (CheckHeaders) {
+                            const int32_t* Record = RecordAt(Img, RecordOffset);
+                            if (!Record || Record[0] != LibId || Record[1] != FragId)
+                                continue;
+                        }
+                        Hits.emplace_back(FragId, LibId);
+                        Matched = RecordOffset;
                     }
-                    Hits.emplace_back(FragId, LibId);
-                    Matched = RecordOffset;
+                }
+            } else if (Postings && WholeText) {
+                // Only the records that can match, in image order: the same hits in the same order.
+                Filter.Candidates(AData, *Postings, false, Candidates);
+                for (const uint32_t Offset : Candidates)
+                    if (RecordAt(Img, Offset))
+                        Evaluate(Data + Offset);
+            } else if (Postings) {
+                // Units are evaluated one by one: only the units that can match, in image order,
+                // each fragment counted at its first matching unit.
+                Filter.Candidates(AData, *Postings, true, Candidates);
+                uint32_t Matched = UINT32_MAX;
+                TIndexPostings::TRecordWalk Walk(*Postings);
+                // The record's ids come from the postings' table: only the unit is read.
+                int32_t LibId = 0;
+                int32_t FragId = 0;
+                for (const uint32_t Offset : Candidates) {
+                    const uint32_t RecordOffset = Walk.RecordOf(Offset);
+                    if (RecordOffset == Matched || !Walk.RecordIds(LibId, FragId))
+                        continue;
+                    const int32_t* Unit = UnitAt(Img, Offset);
+                    if (!Unit)
+                        continue;
+                    if (Libraries.Enabled(LibId) && Evaluator.UnitMatches(Unit)) {
+                        Hits.emplace_back(FragId, LibId);
+                        Matched = RecordOffset;
+                    }
+                }
+            } else {
+                for (const int32_t* Record = Data; Record < DataEnd;) {
+                    const int32_t* Next = RecordEndOf(Record, DataEnd);
+                    if (!Next)
+                        break;
+                    Evaluate(Record);
+                    Record = Next;
                 }
             }
-        } else if (Postings && WholeText) {
-            // Only the records that can match, in image order: the same hits in the same order.
-            Filter.Candidates(AData, *Postings, false, Candidates);
-            for (const uint32_t Offset : Candidates)
-                if (RecordAt(Img, Offset))
-                    Evaluate(Data + Offset);
-        } else if (Postings) {
-            // Units are evaluated one by one: only the units that can match, in image order,
-            // each fragment counted at its first matching unit.
-            Filter.Candidates(AData, *Postings, true, Candidates);
-            uint32_t Matched = UINT32_MAX;
-            TIndexPostings::TRecordWalk Walk(*Postings);
-            // The record's ids come from the postings' table: only the unit is read.
-            int32_t LibId = 0;
-            int32_t FragId = 0;
-            for (const uint32_t Offset : Candidates) {
-                const uint32_t RecordOffset = Walk.RecordOf(Offset);
-                if (RecordOffset == Matched || !Walk.RecordIds(LibId, FragId))
+            if (Damage() != DamageBefore) {
+                const bool Rebuilt = RebuildDamagedPostings(*Image);
+                Again = (Positions && RebuildDamagedPositions(*Image)) || Rebuilt;
+                if (Again)
                     continue;
-                const int32_t* Unit = UnitAt(Img, Offset);
-                if (!Unit)
-                    continue;
-                if (Libraries.Enabled(LibId) && Evaluator.UnitMatches(Unit)) {
-                    Hits.emplace_back(FragId, LibId);
-                    Matched = RecordOffset;
-                }
             }
-        } else {
-            for (const int32_t* Record = Data; Record < DataEnd;) {
-                const int32_t* Next = RecordEndOf(Record, DataEnd);
-                if (!Next)
-                    break;
-                Evaluate(Record);
-                Record = Next;
-            }
+            // Pages of a file cut while it was read hold zeros, not records: such a package's
+            // hits are not reported (the caller reports the file).
+            if (Faults() != FaultsBefore)
+                break;
+            for (const auto& [FragId, LibId] : Hits)
+                ASink.AddSearchResult(MMId, FragId, LibId);
+            Count += static_cast<int>(Hits.size());
         }
-        // Pages of a file cut while it was read hold zeros, not records: such a package's
-        // hits are not reported (the caller reports the file).
-        if (Faults() != FaultsBefore)
-            continue;
-        for (const auto& [FragId, LibId] : Hits)
-            ASink.AddSearchResult(MMId, FragId, LibId);
-        Count += static_cast<int>(Hits.size());
     }
     return Count;
 }
 
-int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const TSearchIndex& AIndex, int AMMId,
-                   int ALibId, int AFragId, TIntList& AUnits)
+namespace {
+
+// The unit-list mode over the tables as they are; ADamaged: whether the saved posting table
+// turned out damaged meanwhile (the units are then not to be trusted).
+int EvaluateUnits(TParsedQuery& AData, const TSearchSettings& ASettings, const TSearchIndex& AIndex, int AMMId,
+                  int ALibId, int AFragId, TIntList& AUnits, bool& ADamaged)
 {
     AUnits.Clear();
     const TIndexImageRef* Image = ImageRef(AIndex, AMMId, ASettings.SearchMatchType);
@@ -986,6 +1003,13 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
     // The fragment's record: straight from the postings' table of records, else by a walk.
     const int32_t* Record = nullptr;
     const std::shared_ptr<const TIndexPostings> Postings = PostingsOf(*Image);
+    const int DamageBefore = Postings ? Postings->Damaged() : 0;
+    struct TDamageCheck {
+        const TIndexPostings* Postings;
+        int Before;
+        bool& Damaged;
+        ~TDamageCheck() { Damaged = Postings && Postings->Damaged() != Before; }
+    } DamageCheck{Postings.get(), DamageBefore, ADamaged};
     if (Postings) {
         const int64_t Offset = Postings->FindRecord(Img, ALibId, AFragId);
         Record = Offset >= 0 ? RecordAt(Img, static_cast<uint32_t>(Offset)) : nullptr;
@@ -1059,4 +1083,18 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
         return 0;
     }
     return Count;
+}
+
+}  // namespace
+
+int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const TSearchIndex& AIndex, int AMMId,
+                   int ALibId, int AFragId, TIntList& AUnits)
+{
+    bool Damaged = false;
+    const int Count = EvaluateUnits(AData, ASettings, AIndex, AMMId, ALibId, AFragId, AUnits, Damaged);
+    const TIndexImageRef* Image = ImageRef(AIndex, AMMId, ASettings.SearchMatchType);
+    // Damaged saved postings: again over postings built from the image.
+    if (!Damaged || !Image || !RebuildDamagedPostings(*Image))
+        return Count;
+    return EvaluateUnits(AData, ASettings, AIndex, AMMId, ALibId, AFragId, AUnits, Damaged);
 }

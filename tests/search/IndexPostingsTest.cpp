@@ -2,6 +2,7 @@
 // query class must find exactly the fragments a full walk of the units finds.
 #include "search/IndexPositions.h"
 #include "search/IndexPostings.h"
+#include "search/IndexSideTable.h"
 #include "search/SearchTestSupport.h"
 #include "search/StoreSynonymLookup.h"
 #include "synonyms/SynonymFileParser.h"
@@ -230,6 +231,25 @@ protected:
         EXPECT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join("; ").toStdString();
     }
 
+    // A saved table's header (AHeaderSize bytes) and body (after the seal and the chunk
+    // checksums).
+    static std::pair<QByteArray, QByteArray> ReadTable(const QString& AFileName, qsizetype AHeaderSize)
+    {
+        QFile File(AFileName);
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly));
+        const QByteArray Bytes = File.readAll();
+        TSideTableSeal Seal{};
+        if (Bytes.size() >= AHeaderSize + qsizetype(sizeof Seal))
+            std::memcpy(&Seal, Bytes.constData() + AHeaderSize, sizeof Seal);
+        EXPECT_LE(qsizetype(Seal.BodyBytes), Bytes.size());
+        return {Bytes.left(AHeaderSize), Bytes.right(qsizetype(Seal.BodyBytes))};
+    }
+    // Writes a table with its checksums made anew: garbage that the checksums let pass.
+    static void WriteSealed(const QString& AFileName, const QByteArray& AHeader, const QByteArray& ABody)
+    {
+        WriteSideTable(AFileName, AHeader.constData(), size_t(AHeader.size()), ABody.constData(), size_t(ABody.size()));
+    }
+
     std::vector<THit> Reference(TParsedQuery& AData)
     {
         std::vector<THit> Hits;
@@ -456,23 +476,21 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
         EXPECT_EQ(Search(), Expected);
     }
     // Garbage in the offsets, shifts, positions and start lists (all but their first and last
-    // entries, which are checked at opening) of a table whose header belongs: the search stays
+    // entries, which are checked at opening) of a table whose header belongs, sealed with
+    // checksums that match (a table damaged before it was written): the search stays
     // inside the table and the image (the sanitizer build checks every read) and reports only
     // fragments the image holds.
     EXPECT_EQ(Search(), Expected);  // a good table again
     uint32_t WordSlots = 0, UnitPostings = 0, PositionCount = 0;
     {
-        QFile File(Table);
-        ASSERT_TRUE(File.open(QIODevice::ReadOnly));
-        QByteArray Bytes = File.readAll();
-        File.close();
+        auto [Header, Bytes] = ReadTable(Table, 56);
         uint32_t Counts[3];  // word slots, unit postings, positions
-        std::memcpy(Counts, Bytes.constData() + 40, sizeof Counts);
+        std::memcpy(Counts, Header.constData() + 40, sizeof Counts);
         const auto [W, U, P] = Counts;
         WordSlots = W;
         UnitPostings = U;
         PositionCount = P;
-        const qsizetype Offsets = 56 + 4 * (qsizetype(W) + 1);
+        const qsizetype Offsets = 4 * (qsizetype(W) + 1);
         const qsizetype PositionStart = Offsets + 8 * qsizetype(U);
         const qsizetype Positions = PositionStart + 4 * (qsizetype(U) + 1);
         ASSERT_EQ(Positions + 4 * qsizetype(P), Bytes.size());
@@ -483,11 +501,11 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
                 std::memcpy(Bytes.data() + I, &Value, 4);
             }
         };
-        Scramble(56 + 4, Offsets - 4);
+        Scramble(4, Offsets - 4);
         Scramble(Offsets, PositionStart);
         Scramble(PositionStart + 4, Positions - 4);
         Scramble(Positions, Bytes.size());
-        Replace(Table, Bytes);
+        WriteSealed(Table, Header, Bytes);
     }
     TSearchFixture Garbage;
     Garbage.Compiled = F.Compiled;
@@ -514,6 +532,111 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
         EXPECT_LE(Units, UnitPostings) << "word " << Word;
     }
     RecordProperty("damaged table, sum of positions read", std::to_string(Sum));
+}
+
+// Damage to a saved table (a flipped bit in its body or header, a zeroed 4 KiB block, a cut,
+// another index's table copied over it) is found by its checksums: every search, in search
+// and unit-list mode, gives the answers of the fixture's images, and the table is built and
+// saved again once the damage was read.
+TEST_F(SkippingRecordsTest, DamagedTablesAreRebuiltWithTheSameAnswers)
+{
+    const QStringList Queries = {"fever", "fever chill", "fever -chill + thirst", "Hea", "fever /1 chill",
+                                 "chill />2 fever /0 thirst", "head /<3 fever", "fever /1 -chill", "sore throat"};
+    const std::vector<std::vector<THit>> Expected = SearchAll(F.Index(), Queries);
+    // The unit lists of every fragment for every query, in every scope.
+    auto UnitLists = [&](const TSearchIndex& AIndex) {
+        std::vector<std::vector<int>> Lists;
+        for (const QString& Query : Queries) {
+            for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText}) {
+                TParsedQuery Data;
+                if (!F.Parse(Data, Query, Scope))
+                    continue;
+                for (const THit& Hit : Fragments) {
+                    TIntList Units;
+                    EvaluateSearch(Data, F.Settings, AIndex, Hit.MMId, Hit.LibId, Hit.FragId, Units);
+                    Lists.emplace_back();
+                    for (int I = 0; I < Units.Count(); ++I)
+                        Lists.back().push_back(Units[I]);
+                }
+            }
+        }
+        return Lists;
+    };
+    const std::vector<std::vector<int>> ExpectedUnits = UnitLists(F.Index());
+    QTemporaryDir Dir;
+    WriteFiles(Dir);
+    {
+        TSearchFixture Loaded;
+        Loaded.Compiled = F.Compiled;
+        std::vector<bool> SavedFlags;
+        LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+        SearchAll(Loaded.Index(), Queries);  // saves the positions tables too
+    }
+    auto ReadFile = [](const QString& AFileName) {
+        QFile File(AFileName);
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly));
+        return File.readAll();
+    };
+    auto Replace = [](const QString& AFileName, const QByteArray& ABytes) {
+        QFile File(AFileName);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(ABytes);
+    };
+    const struct {
+        const char* Why;
+        std::function<QByteArray(const QByteArray& AGood, const QByteArray& AOther)> Damage;
+    } Damages[] = {
+        {"a bit flipped in the body", [](QByteArray ABytes, const QByteArray&) {
+             ABytes[ABytes.size() * 2 / 3] = char(ABytes[ABytes.size() * 2 / 3] ^ 0x10);
+             return ABytes;
+         }},
+        {"a bit flipped in the header", [](QByteArray ABytes, const QByteArray&) {
+             ABytes[44] = char(ABytes[44] ^ 0x01);
+             return ABytes;
+         }},
+        {"a 4 KiB block zeroed", [](QByteArray ABytes, const QByteArray&) {
+             const qsizetype From = std::min<qsizetype>(ABytes.size() / 3, ABytes.size() - 4096);
+             std::memset(ABytes.data() + From, 0, 4096);
+             return ABytes;
+         }},
+        {"cut", [](const QByteArray& ABytes, const QByteArray&) { return ABytes.left(ABytes.size() * 3 / 4); }},
+        {"another index's table", [](const QByteArray&, const QByteArray& AOther) { return AOther; }},
+    };
+    for (const bool Positions : {false, true}) {
+        for (const bool Sentences : {true, false}) {
+            const auto TableOf = [&](int AMMId) {
+                const QString Index =
+                    Sentences ? SentenceIndexFileName(Dir.path(), AMMId) : ParagraphIndexFileName(Dir.path(), AMMId);
+                return Positions ? TIndexPositions::TableFileName(Index) : TIndexPostings::TableFileName(Index);
+            };
+            const QString Table = TableOf(1);
+            const QByteArray Good = ReadFile(Table);
+            ASSERT_GT(Good.size(), 4096 + 1024) << "the fixture's tables span more than one chunk";
+            const QByteArray Other = ReadFile(TableOf(2));
+            for (const auto& Damage : Damages) {
+                SCOPED_TRACE(testing::Message() << Damage.Why << " in " << Table.toStdString());
+                Replace(Table, Damage.Damage(Good, Other));
+                TSearchFixture Loaded;
+                Loaded.Compiled = F.Compiled;
+                std::vector<bool> SavedFlags;
+                LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+                EXPECT_EQ(SearchAll(Loaded.Index(), Queries), Expected);
+                EXPECT_EQ(UnitLists(Loaded.Index()), ExpectedUnits);
+                // Damage that the queries did not read is found by reading every word.
+                const TIndexImageRef& Image = (Sentences ? Loaded.Sentences : Loaded.Paragraphs)[0];
+                std::vector<int32_t> AllWords(size_t(F.WordList.Count()) + 1);
+                std::iota(AllWords.begin(), AllWords.end(), 0);
+                std::vector<uint32_t> Found;
+                PostingsOf(Image)->UnitsWithAnyOf(AllWords.data(), int(AllWords.size()), Found);
+                PostingsOf(Image)->RecordsWithAnyOf(AllWords.data(), int(AllWords.size()), Found);
+                for (const int32_t Word : AllWords)
+                    TIndexPositions::TWordWalk(*PositionsOf(Image), Word);
+                RebuildDamagedPostings(Image);
+                RebuildDamagedPositions(Image);
+                EXPECT_EQ(ReadFile(Table), Good);  // built and saved again
+            }
+        }
+    }
 }
 
 // A mapped index file cut underneath a running program: the search goes on without a crash,
@@ -557,16 +680,15 @@ TEST_F(SkippingRecordsTest, GarbageOffsetsInASavedTableStayInsideTheImage)
     QRandomGenerator Random(5);
     for (int MMId = 1; MMId <= 2; ++MMId) {
         for (const QString& Index : {SentenceIndexFileName(Dir.path(), MMId), ParagraphIndexFileName(Dir.path(), MMId)}) {
-            QFile File(TIndexPostings::TableFileName(Index));
-            ASSERT_TRUE(File.open(QIODevice::ReadWrite));
-            QByteArray Bytes = File.readAll();
-            // Header, then LibIds[L], RecordStarts[R], UnitStart[W + 1], UnitOffsets[U],
-            // RecordStart[W + 1], RecordOffsets[RP], (LibId, FragId, offset)[R], (LibId, FragId)[R]:
-            // the offsets get random values.
+            const QString TableName = TIndexPostings::TableFileName(Index);
+            auto [Header, Bytes] = ReadTable(TableName, 64);
+            // Body: LibIds[L], RecordStarts[R], UnitStart[W + 1], UnitOffsets[U], RecordStart[W + 1],
+            // RecordOffsets[RP], (LibId, FragId, offset)[R], (LibId, FragId)[R]: the offsets get
+            // random values, sealed with matching checksums.
             uint32_t Counts[5];
-            std::memcpy(Counts, Bytes.constData() + 44, sizeof Counts);
+            std::memcpy(Counts, Header.constData() + 44, sizeof Counts);
             const auto [L, R, W, U, RP] = Counts;
-            const qsizetype UnitOffsets = 64 + 4 * (qsizetype(L) + R + W + 1);
+            const qsizetype UnitOffsets = 4 * (qsizetype(L) + R + W + 1);
             const qsizetype RecordOffsets = UnitOffsets + 4 * (qsizetype(U) + W + 1);
             const qsizetype Keys = RecordOffsets + 4 * qsizetype(RP);
             ASSERT_EQ(Keys + 20 * qsizetype(R), Bytes.size());
@@ -580,8 +702,7 @@ TEST_F(SkippingRecordsTest, GarbageOffsetsInASavedTableStayInsideTheImage)
                     std::memcpy(Bytes.data() + From + 4 * I, &Value, 4);
                 }
             }
-            File.seek(0);
-            File.write(Bytes);
+            WriteSealed(TableName, Header, Bytes);
         }
     }
     // The scrambled tables are read (their headers belong to the files); every offset is
