@@ -500,7 +500,7 @@ void WriteSideTables(const QString& AIndexFileName)
 }
 
 bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName,
-                          const TIndexLimits& ALimits, TUserInterface& AUI, bool AMap)
+                          const TIndexLimits& ALimits, TUserInterface& AUI, bool AMap, QString* AUnsaved)
 {
     std::shared_ptr<const TIndexPostings> Postings;
     const bool Loaded = LoadIndexImageWith(AImages, AMMId, AFileName, AUI, [&] {
@@ -520,7 +520,8 @@ bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const
                 } catch (const EFileError& E) {
                     // A full disk or a folder we cannot write to costs every process the
                     // build; the writer left no part of a table behind.
-                    ReportUnsavedSideTable(AUI, E.Message());
+                    if (AUnsaved)
+                        *AUnsaved = E.Message();
                 }
             }
         }

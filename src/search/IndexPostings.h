@@ -123,11 +123,12 @@ bool RebuildDamagedPostings(const TIndexImageRef& AImage);
 // The search's loading of an index image: maps the file (AMap; else reads it), and opens its
 // saved postings table when it belongs to the file; otherwise checks every record against
 // ALimits and the stored checksum, builds the postings and saves them for the next process
-// (a table that cannot be saved is reported once, ReportUnsavedSideTable). A missing file
-// shows "Index file "<path>" does not exist.", a damaged one the error naming it; nothing is
-// stored then and false is returned.
+// (AUnsaved, when given, receives the writer's error when they cannot be saved). A missing
+// file shows "Index file "<path>" does not exist.", a damaged one the error naming it;
+// nothing is stored then and false is returned.
 bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName,
-                          const TIndexLimits& ALimits, TUserInterface& AUI, bool AMap = true);
+                          const TIndexLimits& ALimits, TUserInterface& AUI, bool AMap = true,
+                          QString* AUnsaved = nullptr);
 
 // Builds both side tables of the index file AIndexFileName (just written and checked by its
 // writer) and saves them beside it, as the indexer does after writing the file; raises

@@ -3,7 +3,6 @@
 #include "core/Crc32.h"
 #include "core/FileWriter.h"
 #include "core/GcryptInit.h"
-#include "core/UserInterface.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -127,13 +126,4 @@ void WriteSideTable(const QString& AFileName, const void* AHeader, size_t AHeade
     File.Write(reinterpret_cast<const char*>(ChunkCrcs.data()), static_cast<qint64>(ChunkCrcs.size() * sizeof(uint32_t)));
     File.Write(ABody, static_cast<qint64>(ABodyBytes));
     File.Commit();
-}
-
-void ReportUnsavedSideTable(TUserInterface& AUI, const QString& AWriterMessage)
-{
-    static std::atomic<bool> Reported{false};
-    if (Reported.exchange(true))
-        return;
-    AUI.ShowInfo(AWriterMessage + QStringLiteral(" The search builds the tables beside the index files whenever it "
-                                                 "loads them, which takes longer, until they can be saved."));
 }

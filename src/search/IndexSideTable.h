@@ -8,7 +8,6 @@
 #include "core/MappedFile.h"
 #include "text/IndexFiles.h"
 
-class TUserInterface;
 
 #include <QString>
 #include <atomic>
@@ -97,11 +96,6 @@ std::unique_ptr<TSideTableFile> OpenSideTable(const QString& AFileName, const ch
 // raises EFileError naming the file when it cannot be written.
 void WriteSideTable(const QString& AFileName, const void* AHeader, size_t AHeaderSize, const char* ABody,
                     size_t ABodyBytes);
-
-// Tells the user once per process that a table could not be saved beside its index file
-// (AWriterMessage: the writer's error, naming the file and the reason, such as a folder we
-// may not write to): each process then builds the tables again on loading.
-void ReportUnsavedSideTable(TUserInterface& AUI, const QString& AWriterMessage);
 
 // Calls AVisit(word ID, position, record offset, unit offset, shift) for every pair of the
 // image in image order, where the shift is the number of pairs in the record's earlier units;
