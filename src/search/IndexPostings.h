@@ -1,7 +1,9 @@
 #pragma once
 // Postings of an index image: for each word ID, the records (fragments) and the units
-// (sentences or paragraphs) that hold it, as offsets into the image in image order, and the
-// offset of every record. Built in one walk of a checked image, or opened from the table
+// (sentences or paragraphs) that hold it, in image order, and the offset of every record and
+// unit. A word's postings are stored compactly: per record the step from the last record
+// index, per unit the step from the last unit ordinal in its record (variable-length
+// coded), with a skip entry every 64 records for walks that jump ahead. Built in one walk of a checked image, or opened from the table
 // saved beside the index file ("<index file>.pst"), whose header names the index file's
 // size, modification and change times and inode: a table that does not belong to the file
 // as it is now is rebuilt, never read. The saved table's parts are checked against their
@@ -12,6 +14,7 @@
 //
 // Offsets read from a saved table are not trusted: readers check every offset against the
 // image before they read at it (UnitAt, RecordAt).
+#include "search/IndexSideTable.h"
 #include "text/IndexFiles.h"
 
 #include <cstdint>
@@ -20,7 +23,6 @@
 #include <utility>
 #include <vector>
 
-class TSideTableFile;
 class TUserInterface;
 
 class TIndexPostings {
@@ -87,29 +89,95 @@ public:
     TIndexPostings();
     ~TIndexPostings();
 
-private:
-    struct THeader;
-    struct TLists {
-        std::span<const uint32_t> Start;    // per word ID: first index in Offsets; one extra at the end
-        std::span<const uint32_t> Offsets;  // grouped by word ID, ascending in each group
-        const TSideTableFile* File = nullptr;  // a saved table's file: checks what is read
-        // The offsets of word AId, empty when it has none or they are damaged.
-        std::span<const uint32_t> Of(int32_t AId) const;
-        void AnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AResult) const;
-        static void MergeGroups(std::vector<uint32_t>& AResult, std::vector<size_t>& ARunStarts);
+    // A walk over one word's postings in image order: its records, and in each record the
+    // units that hold it. Reads the table's streams (delta and variable-length coded) and
+    // checks every value against the table's bounds: a damaged stream ends the walk.
+    class TCursor {
+    public:
+        TCursor() = default;
+        // AUnits: the units will be walked too (their stream is checked as well).
+        TCursor(const TIndexPostings& APostings, int32_t AWordId, bool AUnits);
+        // Moves to the next record that holds the word (the units of the current one left
+        // unread are skipped); false at the end.
+        bool NextRecord();
+        // The index (in image order) of the current record.
+        uint32_t Record() const { return FRecord; }
+        // The next unit of the current record that holds the word, as its index among all
+        // units of the image; false after the record's last.
+        bool NextUnit(uint32_t& AUnit);
+        // Jumps ahead by the word's skip list to a record posting from which the first one
+        // whose record index is >= ARecord can be reached by NextRecord; the skip entry used
+        // (an index in the table's skip list, which the positions table shares), or -1 when
+        // the cursor stays where it is.
+        int64_t SkipTowards(uint32_t ARecord);
+
+    private:
+        const TIndexPostings* FTable = nullptr;
+        const uint8_t* FR = nullptr;     // record stream: record index minus the base
+        const uint8_t* FREnd = nullptr;
+        const uint8_t* FU = nullptr;     // unit stream: (ordinal step << 1) | more units follow
+        const uint8_t* FUEnd = nullptr;
+        uint32_t FSkipFrom = 0;          // the word's skip entries
+        uint32_t FSkipTo = 0;
+        uint32_t FPosting = 0;           // record postings read so far
+        uint32_t FBase = 0;              // the lowest record index the next posting can have
+        uint32_t FRecord = 0;
+        uint32_t FNextOrdinal = 0;       // the lowest ordinal the next unit can have
+        bool FUnitsLeft = false;         // units of the current record not read yet
+        bool FUnits = false;
     };
-    bool Attach(const uint32_t* ABody, size_t AWords, uint32_t ALibCount, uint32_t ARecordCount, uint32_t AWordSlots,
-                uint32_t AUnitPostings, uint32_t ARecordPostings);
+    // Record postings between two skip entries of a word.
+    static constexpr uint32_t SkipStep = 64;
+
+    // Number of records and of units of the image.
+    uint32_t RecordCount() const { return static_cast<uint32_t>(FRecordStarts.size()); }
+    uint32_t UnitCount() const { return static_cast<uint32_t>(FUnitOffsets.size()); }
+    // The offset of the record or unit with index AIndex (in image order).
+    uint32_t RecordOffset(uint32_t AIndex) const { return FRecordStarts[AIndex]; }
+    uint32_t UnitOffset(uint32_t AIndex) const { return FUnitOffsets[AIndex]; }
+    // The index of the record that holds the unit at AUnitOffset, and the unit's ordinal
+    // (its number of earlier units) in it.
+    uint32_t RecordIndexOf(uint32_t AUnitOffset) const;
+    uint32_t FirstUnitOf(uint32_t ARecord) const { return FRecordFirstUnit[ARecord]; }
+    // Skip entries of the table (the positions table keeps one stream offset for each).
+    uint32_t SkipCount() const { return static_cast<uint32_t>(FSkips.size() / 3); }
+    uint32_t SkipStart(int32_t AWordId) const;
+    uint32_t WordSlots() const { return static_cast<uint32_t>(FWordRecordStart.size() - 1); }
+
+private:
+    struct TTableHeader {
+        TSideTableStamp Stamp;
+        uint32_t MaxWordId;
+        uint32_t LibCount;
+        uint32_t RecordCount;
+        uint32_t UnitCount;
+        uint32_t WordSlots;
+        uint32_t SkipCount;
+        uint32_t RecordStreamBytes;
+        uint32_t UnitStreamBytes;
+    };
+    bool Attach(const uint8_t* ABody, size_t ABytes, const TTableHeader& AHeader);
+    // Offsets of the records (AUnits: units) holding word AId, appended in ascending order.
+    void AppendOffsets(int32_t AId, bool AUnits, std::vector<uint32_t>& AOut) const;
+    void AnyOf(const int32_t* AWordIds, int ACount, bool AUnits, std::vector<uint32_t>& AResult) const;
+    static void MergeGroups(std::vector<uint32_t>& AResult, std::vector<size_t>& ARunStarts);
 
     std::vector<uint32_t> FBody;             // built tables: the body of the saved layout
     std::unique_ptr<TSideTableFile> FFile;   // saved tables: the mapped file
+    TTableHeader FHeader{};                  // the counts of the body
     uint32_t FMaxWordId = 0;
     std::span<const uint32_t> FLibIds;       // the LibIds of the records, ascending, distinct
     std::span<const uint32_t> FRecordStarts; // offset of every record, ascending
-    TLists FRecords;
-    TLists FUnits;
+    std::span<const uint32_t> FRecordFirstUnit;  // per record: index of its first unit; one extra
+    std::span<const uint32_t> FUnitOffsets;  // offset of every unit, in image order
     std::span<const uint32_t> FRecordKeys;   // (LibId, FragId, offset) per record, ascending
     std::span<const uint32_t> FRecordIds;    // (LibId, FragId) per record, in image order
+    std::span<const uint32_t> FWordRecordStart;  // per word: first byte in FRecordStream; one extra
+    std::span<const uint32_t> FWordUnitStart;    // per word: first byte in FUnitStream; one extra
+    std::span<const uint32_t> FWordSkipStart;    // per word: first skip entry; one extra
+    std::span<const uint32_t> FSkips;        // (base, record stream byte, unit stream byte) per entry
+    std::span<const uint8_t> FRecordStream;
+    std::span<const uint8_t> FUnitStream;
 };
 
 // The postings of AImage: the ones registered for it by LoadSearchIndexImage, else built on

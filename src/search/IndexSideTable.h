@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 struct TSideTableStamp {
     char Magic[8];
@@ -97,27 +98,55 @@ std::unique_ptr<TSideTableFile> OpenSideTable(const QString& AFileName, const ch
 void WriteSideTable(const QString& AFileName, const void* AHeader, size_t AHeaderSize, const char* ABody,
                     size_t ABodyBytes);
 
-// Calls AVisit(word ID, position, record offset, unit offset, shift) for every pair of the
-// image in image order, where the shift is the number of pairs in the record's earlier units;
-// stops when AVisit returns false and at the first record or unit that does not fit (a mapped
-// image that lost pages). Both side tables are derived from this one walk.
-template <typename TVisit>
-void VisitImagePairs(const TIndexImage& AImage, TVisit AVisit)
+// Unsigned LEB128: 7 bits a byte, low bits first, the high bit set on every byte but the last.
+inline void AppendVarint(std::vector<uint8_t>& AOut, uint64_t AValue)
+{
+    while (AValue >= 0x80) {
+        AOut.push_back(static_cast<uint8_t>(AValue | 0x80));
+        AValue >>= 7;
+    }
+    AOut.push_back(static_cast<uint8_t>(AValue));
+}
+// Reads one value at AAt, which moves past it; false when it runs past AEnd or past the bits
+// of TValue.
+template <typename TValue>
+bool ReadVarint(const uint8_t*& AAt, const uint8_t* AEnd, TValue& AValue)
+{
+    TValue Value = 0;
+    for (unsigned Shift = 0; Shift < 8 * sizeof(TValue) && AAt < AEnd; Shift += 7) {
+        const uint8_t Byte = *AAt++;
+        Value |= TValue(Byte & 0x7f) << Shift;
+        if ((Byte & 0x80) == 0) {
+            AValue = Value;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Walks the image in image order: AOnRecord(record, offset) for every record, AOnUnit(offset)
+// for every unit, and AOnPair(word ID, position, record index, unit index, ordinal of the
+// unit in its record) for every pair, where indexes count records and units from 0 in image
+// order; stops when AOnPair returns false and at the first record or unit that does not fit
+// (a mapped image that lost pages). Both side tables are derived from this one walk.
+template <typename TOnRecord, typename TOnUnit, typename TOnPair>
+void VisitImageUnits(const TIndexImage& AImage, TOnRecord AOnRecord, TOnUnit AOnUnit, TOnPair AOnPair)
 {
     const int32_t* Data = AImage.Data();
     const int32_t* DataEnd = Data + AImage.IntCount();
+    uint32_t RecordIndex = 0;
+    uint32_t UnitIndex = 0;
     for (const int32_t* Record = Data; DataEnd - Record >= 3 && Record[2] >= 12 && Record[2] / 4 <= DataEnd - Record;
-         Record += Record[2] / 4) {
-        const auto RecordOffset = static_cast<uint32_t>(Record - Data);
+         Record += Record[2] / 4, ++RecordIndex) {
+        AOnRecord(Record, static_cast<uint32_t>(Record - Data));
         const int32_t* End = Record + Record[2] / 4;
-        uint32_t Shift = 0;
+        uint32_t Ordinal = 0;
         for (const int32_t* Unit = Record + 3; End - Unit >= 2 && Unit[1] >= 0 && Unit[1] <= (End - Unit - 2) / 2;
-             Unit += 2 + 2 * Unit[1]) {
-            const auto UnitOffset = static_cast<uint32_t>(Unit - Data);
+             Unit += 2 + 2 * Unit[1], ++UnitIndex, ++Ordinal) {
+            AOnUnit(static_cast<uint32_t>(Unit - Data));
             for (int32_t I = 0; I < Unit[1]; ++I)
-                if (!AVisit(Unit[2 + 2 * I], Unit[3 + 2 * I], RecordOffset, UnitOffset, Shift))
+                if (!AOnPair(Unit[2 + 2 * I], Unit[3 + 2 * I], RecordIndex, UnitIndex, Ordinal))
                     return;
-            Shift += static_cast<uint32_t>(Unit[1]);
         }
     }
 }

@@ -161,7 +161,7 @@ protected:
         for (int MMId = 1; MMId <= 2; ++MMId) {
             TIndexBuilder Sentences(F.WordList);
             TIndexBuilder Paragraphs(F.WordList);
-            for (int32_t Frag = 1; Frag <= 150; ++Frag) {
+            for (int32_t Frag = 1; Frag <= FragmentsPerPackage; ++Frag) {
                 Sentences.Record(1, Frag);
                 Paragraphs.Record(1, Frag);
                 Fragments.push_back({MMId, 1, Frag});
@@ -260,6 +260,7 @@ protected:
         return Hits;
     }
 
+    int FragmentsPerPackage = 150;
     TSearchFixture F;
     std::vector<std::pair<QByteArray, QByteArray>> Bytes;  // per package: sentence and paragraph file
     TAdvMMSynonymParams Params;
@@ -475,36 +476,30 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
         Case.Damage();
         EXPECT_EQ(Search(), Expected);
     }
-    // Garbage in the offsets, shifts, positions and start lists (all but their first and last
-    // entries, which are checked at opening) of a table whose header belongs, sealed with
-    // checksums that match (a table damaged before it was written): the search stays
+    // Garbage in the skip offsets and the positions stream of a table whose header belongs,
+    // sealed with checksums that match (a table damaged before it was written): the search stays
     // inside the table and the image (the sanitizer build checks every read) and reports only
     // fragments the image holds.
     EXPECT_EQ(Search(), Expected);  // a good table again
-    uint32_t WordSlots = 0, UnitPostings = 0, PositionCount = 0;
+    uint32_t WordSlots = 0;
+    qsizetype StreamSize = 0;
     {
         auto [Header, Bytes] = ReadTable(Table, 56);
-        uint32_t Counts[3];  // word slots, unit postings, positions
+        uint32_t Counts[3];  // word slots, skip entries, stream bytes
         std::memcpy(Counts, Header.constData() + 40, sizeof Counts);
-        const auto [W, U, P] = Counts;
+        const auto [W, S, P] = Counts;
         WordSlots = W;
-        UnitPostings = U;
-        PositionCount = P;
-        const qsizetype Offsets = 4 * (qsizetype(W) + 1);
-        const qsizetype PositionStart = Offsets + 8 * qsizetype(U);
-        const qsizetype Positions = PositionStart + 4 * (qsizetype(U) + 1);
-        ASSERT_EQ(Positions + 4 * qsizetype(P), Bytes.size());
+        StreamSize = P;
+        const qsizetype Skips = 4 * (qsizetype(W) + 1);
+        const qsizetype Stream = Skips + 4 * qsizetype(S);
+        ASSERT_EQ((Stream + P + 3) / 4 * 4, Bytes.size());
         QRandomGenerator Random(3);
-        auto Scramble = [&](qsizetype AFrom, qsizetype ATo) {
-            for (qsizetype I = AFrom; I + 4 <= ATo; I += 4) {
-                const uint32_t Value = Random.bounded(0, 4) == 0 ? Random.generate() : Random.bounded(0u, 3000u);
-                std::memcpy(Bytes.data() + I, &Value, 4);
-            }
-        };
-        Scramble(4, Offsets - 4);
-        Scramble(Offsets, PositionStart);
-        Scramble(PositionStart + 4, Positions - 4);
-        Scramble(Positions, Bytes.size());
+        for (qsizetype I = Skips; I + 4 <= Stream; I += 4) {
+            const uint32_t Value = Random.bounded(0, 4) == 0 ? Random.generate() : Random.bounded(0u, 3000u);
+            std::memcpy(Bytes.data() + I, &Value, 4);
+        }
+        for (qsizetype I = Stream; I < Bytes.size(); ++I)
+            Bytes[I] = char(Random.bounded(0, 256));
         WriteSealed(Table, Header, Bytes);
     }
     TSearchFixture Garbage;
@@ -514,22 +509,20 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
     for (const auto& Hits : SearchAll(Garbage.Index(), Queries))
         for (const THit& Hit : Hits)
             EXPECT_NE(std::find(Fragments.begin(), Fragments.end(), Hit), Fragments.end());
-    // Every word's walk to its end over the damaged table stays inside it: no more units than
-    // the table holds, no unit with more positions than the table holds, each position read
-    // (the sanitizer build checks the reads).
-    const std::shared_ptr<const TIndexPositions> Damaged = TIndexPositions::OpenSaved(*Garbage.Sentences[0]);
+    // Every word's walk to its end over the damaged table stays inside it: no more positions
+    // than the stream has bytes, each position read (the sanitizer build checks the reads).
+    const std::shared_ptr<const TIndexPositions> Damaged =
+        TIndexPositions::OpenSaved(*Garbage.Sentences[0], PostingsOf(Garbage.Sentences[0]));
     ASSERT_TRUE(Damaged);
     uint64_t Sum = 0;
     for (int32_t Word = 0; Word <= static_cast<int32_t>(WordSlots); ++Word) {
         TIndexPositions::TWordWalk Walk(*Damaged, Word);
-        uint32_t Units = 0;
+        qsizetype Positions = 0;
         for (bool On = Walk.SeekTo(0); On; On = Walk.Unit() != UINT32_MAX && Walk.SeekTo(Walk.Unit() + 1)) {
-            ++Units;
-            const std::span<const uint32_t> Positions = Walk.Positions();
-            ASSERT_LE(Positions.size(), PositionCount) << "word " << Word;
-            Sum = std::accumulate(Positions.begin(), Positions.end(), Sum + Walk.Shift());
+            Positions += Walk.Positions().size();
+            Sum = std::accumulate(Walk.Positions().begin(), Walk.Positions().end(), Sum + Walk.Shift());
         }
-        EXPECT_LE(Units, UnitPostings) << "word " << Word;
+        EXPECT_LE(Positions, StreamSize) << "word " << Word;  // a byte at least for each
     }
     RecordProperty("damaged table, sum of positions read", std::to_string(Sum));
 }
@@ -538,20 +531,32 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
 // another index's table copied over it) is found by its checksums: every search, in search
 // and unit-list mode, gives the answers of the fixture's images, and the table is built and
 // saved again once the damage was read.
-TEST_F(SkippingRecordsTest, DamagedTablesAreRebuiltWithTheSameAnswers)
+// Tables of several 4 KiB chunks each.
+class LargerSkippingRecordsTest : public SkippingRecordsTest {
+protected:
+    void SetUp() override
+    {
+        FragmentsPerPackage = 1500;
+        SkippingRecordsTest::SetUp();
+    }
+};
+
+TEST_F(LargerSkippingRecordsTest, DamagedTablesAreRebuiltWithTheSameAnswers)
 {
     const QStringList Queries = {"fever", "fever chill", "fever -chill + thirst", "Hea", "fever /1 chill",
                                  "chill />2 fever /0 thirst", "head /<3 fever", "fever /1 -chill", "sore throat"};
     const std::vector<std::vector<THit>> Expected = SearchAll(F.Index(), Queries);
-    // The unit lists of every fragment for every query, in every scope.
+    // The unit lists of every hit of every query, in every scope.
     auto UnitLists = [&](const TSearchIndex& AIndex) {
         std::vector<std::vector<int>> Lists;
+        size_t Search = 0;
         for (const QString& Query : Queries) {
             for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText}) {
                 TParsedQuery Data;
+                const std::vector<THit>& Hits = Expected[Search++];
                 if (!F.Parse(Data, Query, Scope))
                     continue;
-                for (const THit& Hit : Fragments) {
+                for (const THit& Hit : Hits) {
                     TIntList Units;
                     EvaluateSearch(Data, F.Settings, AIndex, Hit.MMId, Hit.LibId, Hit.FragId, Units);
                     Lists.emplace_back();
@@ -611,7 +616,7 @@ TEST_F(SkippingRecordsTest, DamagedTablesAreRebuiltWithTheSameAnswers)
             };
             const QString Table = TableOf(1);
             const QByteArray Good = ReadFile(Table);
-            ASSERT_GT(Good.size(), 4096 + 1024) << "the fixture's tables span more than one chunk";
+            ASSERT_GT(Good.size(), 2 * 4096) << "the fixture's tables span several chunks";
             const QByteArray Other = ReadFile(TableOf(2));
             for (const auto& Damage : Damages) {
                 SCOPED_TRACE(testing::Message() << Damage.Why << " in " << Table.toStdString());
@@ -681,27 +686,35 @@ TEST_F(SkippingRecordsTest, GarbageOffsetsInASavedTableStayInsideTheImage)
     for (int MMId = 1; MMId <= 2; ++MMId) {
         for (const QString& Index : {SentenceIndexFileName(Dir.path(), MMId), ParagraphIndexFileName(Dir.path(), MMId)}) {
             const QString TableName = TIndexPostings::TableFileName(Index);
-            auto [Header, Bytes] = ReadTable(TableName, 64);
-            // Body: LibIds[L], RecordStarts[R], UnitStart[W + 1], UnitOffsets[U], RecordStart[W + 1],
-            // RecordOffsets[RP], (LibId, FragId, offset)[R], (LibId, FragId)[R]: the offsets get
-            // random values, sealed with matching checksums.
-            uint32_t Counts[5];
+            auto [Header, Bytes] = ReadTable(TableName, 72);
+            // Body: LibIds[L], RecordStarts[R], RecordFirstUnit[R + 1], UnitOffsets[U],
+            // (LibId, FragId, offset)[R], (LibId, FragId)[R], three start lists [W + 1],
+            // skips[3 S], then the streams: the unit offsets get random ascending values, the
+            // records' offsets, the skips and the streams random ones, sealed with matching
+            // checksums.
+            uint32_t Counts[7];
             std::memcpy(Counts, Header.constData() + 44, sizeof Counts);
-            const auto [L, R, W, U, RP] = Counts;
-            const qsizetype UnitOffsets = 4 * (qsizetype(L) + R + W + 1);
-            const qsizetype RecordOffsets = UnitOffsets + 4 * (qsizetype(U) + W + 1);
-            const qsizetype Keys = RecordOffsets + 4 * qsizetype(RP);
-            ASSERT_EQ(Keys + 20 * qsizetype(R), Bytes.size());
+            const auto [L, R, U, W, S, RecordBytes, UnitBytes] = Counts;
+            const qsizetype UnitOffsets = 4 * (qsizetype(L) + 2 * qsizetype(R) + 1);
+            const qsizetype Keys = UnitOffsets + 4 * qsizetype(U);
+            const qsizetype Skips = Keys + 20 * qsizetype(R) + 12 * (qsizetype(W) + 1);
+            const qsizetype Streams = Skips + 12 * qsizetype(S);
+            ASSERT_EQ((Streams + RecordBytes + UnitBytes + 3) / 4 * 4, Bytes.size());
+            uint32_t Offset = 0;
+            for (qsizetype I = 0; I < qsizetype(U); ++I) {
+                Offset += Random.bounded(1u, Random.bounded(0, 4) == 0 ? 100000u : 20u);
+                std::memcpy(Bytes.data() + UnitOffsets + 4 * I, &Offset, 4);
+            }
             for (qsizetype I = 0; I < qsizetype(R); ++I) {
                 const uint32_t Value = Random.bounded(0u, 3000u);
                 std::memcpy(Bytes.data() + Keys + 12 * I + 8, &Value, 4);
             }
-            for (const auto& [From, Count] : {std::pair{UnitOffsets, U}, std::pair{RecordOffsets, RP}}) {
-                for (qsizetype I = 0; I < qsizetype(Count); ++I) {
-                    const uint32_t Value = Random.bounded(0, 4) == 0 ? Random.generate() : Random.bounded(0u, 3000u);
-                    std::memcpy(Bytes.data() + From + 4 * I, &Value, 4);
-                }
+            for (qsizetype I = Skips; I + 4 <= Streams; I += 4) {
+                const uint32_t Value = Random.bounded(0, 4) == 0 ? Random.generate() : Random.bounded(0u, 3000u);
+                std::memcpy(Bytes.data() + I, &Value, 4);
             }
+            for (qsizetype I = Streams; I < Bytes.size(); ++I)
+                Bytes[I] = char(Random.bounded(0, 256));
             WriteSealed(TableName, Header, Bytes);
         }
     }
