@@ -204,22 +204,33 @@ TIndexPositions::TWordWalk::TWordWalk(const TIndexPositions& ATable, int32_t AWo
     FEnded = false;
 }
 
-bool TIndexPositions::TWordWalk::Step()
+bool TIndexPositions::TWordWalk::SkipPositions()
+{
+    // The follow bit is the lowest bit of a value, so it is in the value's first byte.
+    for (;;) {
+        if (FP >= FPEnd)
+            break;
+        const bool More = (*FP & 1) != 0;
+        while (FP < FPEnd && (*FP & 0x80) != 0)
+            ++FP;
+        if (FP >= FPEnd)
+            break;
+        ++FP;
+        if (!More)
+            return true;
+    }
+    FEnded = true;  // a stream that does not match the postings: the walk ends
+    return false;
+}
+
+bool TIndexPositions::TWordWalk::Land(uint32_t AUnitIndex)
 {
     const TIndexPostings& Postings = *FTable->FPostings;
-    FOn = false;
-    uint32_t UnitIndex = 0;
-    while (!FCursor.NextUnit(UnitIndex)) {
-        if (!FCursor.NextRecord()) {
-            FEnded = true;
-            return false;
-        }
-    }
     const uint32_t Record = FCursor.Record();
-    FUnitOffset = Postings.UnitOffset(UnitIndex);
+    FUnitOffset = Postings.UnitOffset(AUnitIndex);
     // The unit's header and pairs and those of its earlier units lie between the record's
     // header and the unit: 2 values a unit, 2 a pair.
-    FShift = (FUnitOffset - Postings.RecordOffset(Record) - 3) / 2 - (UnitIndex - Postings.FirstUnitOf(Record));
+    FShift = (FUnitOffset - Postings.RecordOffset(Record) - 3) / 2 - (AUnitIndex - Postings.FirstUnitOf(Record));
     FPositions.clear();
     uint32_t Position = 0;
     for (uint64_t Value = 1; (Value & 1) != 0;) {
@@ -240,24 +251,41 @@ bool TIndexPositions::TWordWalk::SeekTo(uint32_t AUnitOffset)
         return false;
     if (FOn && FUnitOffset >= AUnitOffset)
         return true;
-    // A unit of a later record: jump there by the skip entries, both streams alike.
     const TIndexPostings& Postings = *FTable->FPostings;
-    if (Postings.RecordCount() > 0) {
-        const int64_t Skip = FCursor.SkipTowards(Postings.RecordIndexOf(AUnitOffset));
-        if (Skip >= 0) {
-            const uint8_t* At = FTable->FStream.data() + FTable->FSkipBytes[static_cast<size_t>(Skip)];
-            if (FTable->FSkipBytes[static_cast<size_t>(Skip)] > FTable->FStream.size() || At < FP || At > FPEnd) {
-                FEnded = true;
-                return false;
+    if (Postings.RecordCount() == 0)
+        return false;
+    FOn = false;
+    const uint32_t Target = Postings.RecordIndexFrom(AUnitOffset, FCursor.Record());
+    // A later record: jump towards it by the skip entries, both streams alike.
+    const int64_t Skip = FCursor.SkipTowards(Target);
+    if (Skip >= 0) {
+        const uint32_t Byte = FTable->FSkipBytes[static_cast<size_t>(Skip)];
+        if (Byte > FTable->FStream.size() || FTable->FStream.data() + Byte < FP || FTable->FStream.data() + Byte > FPEnd) {
+            FEnded = true;
+            return false;
+        }
+        FP = FTable->FStream.data() + Byte;
+    }
+    // Records before the target's are passed over without their units' offsets.
+    uint32_t Unit = 0;
+    for (;;) {
+        if (FCursor.Record() >= Target) {
+            while (FCursor.NextUnit(Unit)) {
+                if (FCursor.Record() > Target || Postings.UnitOffset(Unit) >= AUnitOffset)
+                    return Land(Unit);
+                if (!SkipPositions())
+                    return false;
             }
-            FP = At;
-            FOn = false;
+        } else {
+            for (uint32_t Left = FCursor.SkipUnits(); Left > 0; --Left)
+                if (!SkipPositions())
+                    return false;
+        }
+        if (!FCursor.NextRecord()) {
+            FEnded = true;
+            return false;
         }
     }
-    while (Step())
-        if (FUnitOffset >= AUnitOffset)
-            return true;
-    return false;
 }
 
 namespace {

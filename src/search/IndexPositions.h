@@ -59,8 +59,10 @@ public:
         std::span<const uint32_t> Positions() const { return FPositions; }
 
     private:
-        // To the word's next unit, decoding its positions; false at the end.
-        bool Step();
+        // Reads past one unit's positions; false when the stream is damaged.
+        bool SkipPositions();
+        // Positions, offset and shift of the unit AUnitIndex just read from the cursor.
+        bool Land(uint32_t AUnitIndex);
         const TIndexPositions* FTable = nullptr;
         TIndexPostings::TCursor FCursor;
         const uint8_t* FP = nullptr;     // the word's positions stream

@@ -314,57 +314,26 @@ TIndexPostings::TCursor::TCursor(const TIndexPostings& APostings, int32_t AWordI
     FSkipTo = T.FWordSkipStart[Id + 1];
 }
 
-bool TIndexPostings::TCursor::NextRecord()
-{
-    uint32_t Unit = 0;
-    while (FUnitsLeft && NextUnit(Unit)) {
-    }
-    uint32_t Step = 0;
-    if (FR >= FREnd || !ReadVarint(FR, FREnd, Step) || Step >= FTable->RecordCount() ||
-        FBase >= FTable->RecordCount() - Step) {
-        FR = FREnd;  // the end, or a damaged stream: the walk ends
-        return false;
-    }
-    FRecord = FBase + Step;
-    FBase = FRecord + 1;
-    FNextOrdinal = 0;
-    FUnitsLeft = FUnits;
-    ++FPosting;
-    return true;
-}
-
-bool TIndexPostings::TCursor::NextUnit(uint32_t& AUnit)
-{
-    if (!FUnitsLeft)
-        return false;
-    FUnitsLeft = false;
-    uint32_t Value = 0;
-    const uint32_t First = FTable->FRecordFirstUnit[FRecord];
-    const uint32_t Count = FTable->FRecordFirstUnit[FRecord + 1] - First;
-    if (!ReadVarint(FU, FUEnd, Value) || (Value >> 1) >= Count || FNextOrdinal > Count - 1 - (Value >> 1)) {
-        FR = FREnd;
-        FU = FUEnd;
-        return false;
-    }
-    const uint32_t Ordinal = FNextOrdinal + (Value >> 1);
-    AUnit = First + Ordinal;
-    FNextOrdinal = Ordinal + 1;
-    FUnitsLeft = (Value & 1) != 0;
-    return true;
-}
-
 int64_t TIndexPostings::TCursor::SkipTowards(uint32_t ARecord)
 {
     if (!FTable || FSkipFrom >= FSkipTo)
         return -1;
     const std::span<const uint32_t> Skips = FTable->FSkips;
-    // The last entry whose base is <= ARecord: every record before its posting is < ARecord.
-    uint32_t From = FSkipFrom, To = FSkipTo;
+    // The last entry whose base is <= ARecord (every record before its posting is < ARecord),
+    // searched in growing steps from the entry of the next posting: walks move forward.
+    uint32_t From = FSkipFrom + FPosting / SkipStep;
+    if (From >= FSkipTo || Skips[3 * size_t(From)] > ARecord)
+        return -1;
+    uint32_t To = From + 1;
+    for (uint32_t Step = 1; To < FSkipTo && Skips[3 * size_t(To)] <= ARecord; Step *= 2) {
+        From = To;
+        To = Step < FSkipTo - To ? To + Step : FSkipTo;
+    }
     while (To - From > 1) {
         const uint32_t Mid = From + (To - From) / 2;
         (Skips[3 * size_t(Mid)] <= ARecord ? From : To) = Mid;
     }
-    if (Skips[3 * size_t(From)] > ARecord || uint64_t(From - FSkipFrom) * SkipStep <= FPosting)
+    if (uint64_t(From - FSkipFrom) * SkipStep <= FPosting)
         return -1;
     const uint32_t RecordByte = Skips[3 * size_t(From) + 1];
     const uint32_t UnitByte = Skips[3 * size_t(From) + 2];
@@ -393,17 +362,40 @@ uint32_t TIndexPostings::RecordIndexOf(uint32_t AUnitOffset) const
     return It == FRecordStarts.begin() ? 0 : static_cast<uint32_t>(It - FRecordStarts.begin() - 1);
 }
 
-void TIndexPostings::AppendOffsets(int32_t AId, bool AUnits, std::vector<uint32_t>& AOut) const
+uint32_t TIndexPostings::RecordIndexFrom(uint32_t AUnitOffset, uint32_t AFrom) const
+{
+    const size_t Count = FRecordStarts.size();
+    if (AFrom >= Count || FRecordStarts[AFrom] > AUnitOffset)
+        return RecordIndexOf(AUnitOffset);
+    size_t From = AFrom, To = AFrom + 1;
+    for (size_t Step = 1; To < Count && FRecordStarts[To] <= AUnitOffset; Step *= 2) {
+        From = To;
+        To = std::min(Count, To + Step);
+    }
+    // The last record starting at or before the offset lies in [From, To).
+    const auto It = std::upper_bound(FRecordStarts.begin() + From, FRecordStarts.begin() + To, AUnitOffset);
+    return static_cast<uint32_t>(It - FRecordStarts.begin() - 1);
+}
+
+void TIndexPostings::AppendIndexes(int32_t AId, bool AUnits, std::vector<uint32_t>& AOut) const
 {
     TCursor Cursor(*this, AId, AUnits);
     uint32_t Unit = 0;
     while (Cursor.NextRecord()) {
         if (!AUnits)
-            AOut.push_back(FRecordStarts[Cursor.Record()]);
+            AOut.push_back(Cursor.Record());
         else
             while (Cursor.NextUnit(Unit))
-                AOut.push_back(FUnitOffsets[Unit]);
+                AOut.push_back(Unit);
     }
+}
+
+void TIndexPostings::UnitOffsetsOf(std::vector<uint32_t>& AUnits) const
+{
+    // One pass of loads that do not wait for each other: the offsets lie far apart in a large
+    // table. Indexes beyond it (none come from the table) would name no unit.
+    for (uint32_t& Unit : AUnits)
+        Unit = Unit < FUnitOffsets.size() ? FUnitOffsets[Unit] : UINT32_MAX;
 }
 
 void TIndexPostings::AnyOf(const int32_t* AWordIds, int ACount, bool AUnits, std::vector<uint32_t>& AResult) const
@@ -415,7 +407,7 @@ void TIndexPostings::AnyOf(const int32_t* AWordIds, int ACount, bool AUnits, std
         if (I > 0 && AWordIds[I - 1] == Id)
             continue;
         const size_t Before = AResult.size();
-        AppendOffsets(Id, AUnits, AResult);
+        AppendIndexes(Id, AUnits, AResult);
         if (AResult.size() > Before)
             RunStarts.push_back(Before);
     }
@@ -447,9 +439,17 @@ void TIndexPostings::MergeGroups(std::vector<uint32_t>& AResult, std::vector<siz
 void TIndexPostings::RecordsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& ARecords) const
 {
     AnyOf(AWordIds, ACount, false, ARecords);
+    for (uint32_t& Record : ARecords)
+        Record = FRecordStarts[Record];
 }
 
 void TIndexPostings::UnitsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const
+{
+    AnyOf(AWordIds, ACount, true, AUnits);
+    UnitOffsetsOf(AUnits);
+}
+
+void TIndexPostings::UnitIndexesWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const
 {
     AnyOf(AWordIds, ACount, true, AUnits);
 }

@@ -43,6 +43,12 @@ public:
     void RecordsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& ARecords) const;
     // The same for units: offsets of their unit numbers.
     void UnitsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const;
+    // The same as the units' indexes (in image order, counted from 0), which ascend with their
+    // offsets: lists to intersect or unite are cheaper to get this way, the offsets of what
+    // is left then by UnitOffsetsOf.
+    void UnitIndexesWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const;
+    // Replaces unit indexes by the units' offsets.
+    void UnitOffsetsOf(std::vector<uint32_t>& AUnits) const;
     // UnitsWithAnyOf for the units at offsets AFrom <= offset < ATo only (one record's units):
     // found by binary search in each word's list, so its cost does not grow with the image.
     void UnitsWithAnyOfIn(const int32_t* AWordIds, int ACount, uint32_t AFrom, uint32_t ATo,
@@ -105,6 +111,14 @@ public:
         // The next unit of the current record that holds the word, as its index among all
         // units of the image; false after the record's last.
         bool NextUnit(uint32_t& AUnit);
+        // Reads past the units of the current record not read yet; how many they were.
+        uint32_t SkipUnits()
+        {
+            uint32_t Count = 0;
+            for (uint32_t Unit = 0; NextUnit(Unit);)
+                ++Count;
+            return Count;
+        }
         // Jumps ahead by the word's skip list to a record posting from which the first one
         // whose record index is >= ARecord can be reached by NextRecord; the skip entry used
         // (an index in the table's skip list, which the positions table shares), or -1 when
@@ -123,6 +137,8 @@ public:
         uint32_t FBase = 0;              // the lowest record index the next posting can have
         uint32_t FRecord = 0;
         uint32_t FNextOrdinal = 0;       // the lowest ordinal the next unit can have
+        uint32_t FFirstUnit = 0;         // the current record's first unit and unit count
+        uint32_t FUnitCount = 0;
         bool FUnitsLeft = false;         // units of the current record not read yet
         bool FUnits = false;
     };
@@ -138,6 +154,8 @@ public:
     // The index of the record that holds the unit at AUnitOffset, and the unit's ordinal
     // (its number of earlier units) in it.
     uint32_t RecordIndexOf(uint32_t AUnitOffset) const;
+    // The same for offsets that mostly ascend: galloping forward from record AFrom.
+    uint32_t RecordIndexFrom(uint32_t AUnitOffset, uint32_t AFrom) const;
     uint32_t FirstUnitOf(uint32_t ARecord) const { return FRecordFirstUnit[ARecord]; }
     // Skip entries of the table (the positions table keeps one stream offset for each).
     uint32_t SkipCount() const { return static_cast<uint32_t>(FSkips.size() / 3); }
@@ -157,8 +175,8 @@ private:
         uint32_t UnitStreamBytes;
     };
     bool Attach(const uint8_t* ABody, size_t ABytes, const TTableHeader& AHeader);
-    // Offsets of the records (AUnits: units) holding word AId, appended in ascending order.
-    void AppendOffsets(int32_t AId, bool AUnits, std::vector<uint32_t>& AOut) const;
+    // Indexes of the records (AUnits: units) holding word AId, appended in ascending order.
+    void AppendIndexes(int32_t AId, bool AUnits, std::vector<uint32_t>& AOut) const;
     void AnyOf(const int32_t* AWordIds, int ACount, bool AUnits, std::vector<uint32_t>& AResult) const;
     static void MergeGroups(std::vector<uint32_t>& AResult, std::vector<size_t>& ARunStarts);
 
@@ -179,6 +197,51 @@ private:
     std::span<const uint8_t> FRecordStream;
     std::span<const uint8_t> FUnitStream;
 };
+
+inline bool TIndexPostings::TCursor::NextRecord()
+{
+    uint32_t Unit = 0;
+    while (FUnitsLeft && NextUnit(Unit)) {
+    }
+    uint32_t Step = 0;
+    const uint32_t Records = FTable ? FTable->RecordCount() : 0;
+    if (FR >= FREnd || !ReadVarint(FR, FREnd, Step) || Step >= Records || FBase >= Records - Step) {
+        FR = FREnd;  // the end, or a damaged stream: the walk ends
+        return false;
+    }
+    FRecord = FBase + Step;
+    FBase = FRecord + 1;
+    FNextOrdinal = 0;
+    FUnitsLeft = FUnits;
+    if (FUnits) {
+        FFirstUnit = FTable->FRecordFirstUnit[FRecord];
+        FUnitCount = FTable->FRecordFirstUnit[FRecord + 1] - FFirstUnit;
+    }
+    ++FPosting;
+    return true;
+}
+
+inline bool TIndexPostings::TCursor::NextUnit(uint32_t& AUnit)
+{
+    if (!FUnitsLeft)
+        return false;
+    uint32_t Value = 0;
+    if (FU < FUEnd && *FU < 0x80)
+        Value = *FU++;
+    else if (!ReadVarint(FU, FUEnd, Value))
+        Value = UINT32_MAX;
+    const uint32_t Step = Value >> 1;
+    if (Step >= FUnitCount || FNextOrdinal > FUnitCount - 1 - Step) {
+        FUnitsLeft = false;
+        FR = FREnd;  // a damaged stream: the walk ends
+        FU = FUEnd;
+        return false;
+    }
+    AUnit = FFirstUnit + FNextOrdinal + Step;
+    FNextOrdinal += Step + 1;
+    FUnitsLeft = (Value & 1) != 0;
+    return true;
+}
 
 // The postings of AImage: the ones registered for it by LoadSearchIndexImage, else built on
 // first request; kept as long as the image is loaded. Safe to call from several threads.

@@ -614,10 +614,14 @@ public:
     void Candidates(const TParsedQuery& AData, const TIndexPostings& APostings, bool AUnits,
                     std::vector<uint32_t>& ARecords)
     {
-        const auto AnyOf = AUnits ? &TIndexPostings::UnitsWithAnyOf : &TIndexPostings::RecordsWithAnyOf;
+        // Units as indexes while the terms' lists are joined: only the offsets of what is left
+        // are looked up.
+        const auto AnyOf = AUnits ? &TIndexPostings::UnitIndexesWithAnyOf : &TIndexPostings::RecordsWithAnyOf;
         Collect(AData, ARecords, [&](const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AResult) {
             (APostings.*AnyOf)(AWordIds, ACount, AResult);
         });
+        if (AUnits)
+            APostings.UnitOffsetsOf(ARecords);
     }
     // The candidate unit offsets among those in [AFrom, ATo) (one record's units), ascending.
     void UnitCandidatesIn(const TParsedQuery& AData, const TIndexPostings& APostings, uint32_t AFrom, uint32_t ATo,
@@ -750,7 +754,8 @@ public:
                 FBatch.swap(FMerged);
             }
             if (!ByRecords) {
-                // Units to their records, once each.
+                // Units (indexes while the terms' lists were joined) to their records, once each.
+                APostings.UnitOffsetsOf(FBatch);
                 FMerged.clear();
                 TIndexPostings::TRecordWalk Walk(APostings);
                 for (const uint32_t Unit : FBatch) {
@@ -777,7 +782,7 @@ private:
         if (ARecords)
             APostings.RecordsWithAnyOf(AWords.data(), static_cast<int>(AWords.size()), AResult);
         else
-            APostings.UnitsWithAnyOf(AWords.data(), static_cast<int>(AWords.size()), AResult);
+            APostings.UnitIndexesWithAnyOf(AWords.data(), static_cast<int>(AWords.size()), AResult);
     }
 
     std::vector<TBatch> FBatches;
