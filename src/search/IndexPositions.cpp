@@ -14,8 +14,8 @@ constexpr int32_t MaxPositionWordId = 1 << 24;
 
 // Saved table: this header, the seal and chunk checksums (IndexSideTable.h), then the body:
 // uint32 values WordStart[W + 1], SkipBytes[S], then the stream (bytes), padded to 4 bytes.
-// W and S must be those of the posting table, and UnitCount its units: a table is aligned
-// with the postings of one image.
+// W and S must be those of the posting table, and RecordCount its records: a table is
+// aligned with the postings of one image.
 constexpr char PositionsMagic[8] = {'L', 'X', 'W', 'P', 'O', 'S', 'T', '2'};
 
 }  // namespace
@@ -25,7 +25,7 @@ struct TIndexPositions::THeader {
     uint32_t WordSlots;
     uint32_t SkipCount;
     uint32_t StreamBytes;
-    uint32_t UnitCount;
+    uint32_t RecordCount;
 };
 static_assert(sizeof(TSideTableStamp) + 16 == 56);
 
@@ -69,10 +69,10 @@ bool TIndexPositions::Attach(const uint8_t* ABody, size_t ABytes, uint32_t AWord
     return true;
 }
 
-std::shared_ptr<const TIndexPositions> TIndexPositions::Build(const TIndexImage& AImage,
+std::shared_ptr<const TIndexPositions> TIndexPositions::Build(const TIndexImageRef& AImage,
                                                               std::shared_ptr<const TIndexPostings> APostings)
 {
-    if (!APostings)
+    if (!APostings || !AImage)
         return nullptr;
     // Per word: its stream, the stream's byte at each skip entry, and the state of its last
     // unit. Units and records are counted as the posting table counts them.
@@ -91,8 +91,8 @@ std::shared_ptr<const TIndexPositions> TIndexPositions::Build(const TIndexImage&
     std::vector<TWord> WordList;
     bool Valid = true;
     VisitImageUnits(
-        AImage, [](const int32_t*, uint32_t) {}, [](uint32_t) {},
-        [&](int32_t AId, int32_t APosition, uint32_t ARecord, uint32_t AUnit, uint32_t) {
+        *AImage, [](const int32_t*, uint32_t) {},
+        [&](int32_t AId, int32_t APosition, uint32_t ARecord, uint32_t, uint32_t AUnit) {
             if (AId < 0 || AId >= MaxPositionWordId)
                 return Valid = false;
             if (size_t(AId) >= WordList.size())
@@ -144,6 +144,7 @@ std::shared_ptr<const TIndexPositions> TIndexPositions::Build(const TIndexImage&
     auto Table = std::make_shared<TIndexPositions>();
     Table->FBody = std::move(Body);
     Table->FPostings = std::move(APostings);
+    Table->FImage = AImage;
     if (!Table->Attach(reinterpret_cast<const uint8_t*>(Table->FBody.data()), Table->FBody.size() * 4,
                        static_cast<uint32_t>(WordList.size()), static_cast<uint32_t>(SkipBytes.size()),
                        static_cast<uint32_t>(StreamBytes)))
@@ -162,24 +163,25 @@ bool TIndexPositions::Save(const TIndexImage& AImage) const
     Header.WordSlots = static_cast<uint32_t>(FWordStart.size() - 1);
     Header.SkipCount = static_cast<uint32_t>(FSkipBytes.size());
     Header.StreamBytes = static_cast<uint32_t>(FStream.size());
-    Header.UnitCount = FPostings->UnitCount();
+    Header.RecordCount = FPostings->RecordCount();
     WriteSideTable(TableFileName(AImage.FileName()), &Header, sizeof Header, reinterpret_cast<const char*>(FBody.data()),
                    FBody.size() * sizeof(uint32_t));
     return true;
 }
 
-std::shared_ptr<const TIndexPositions> TIndexPositions::OpenSaved(const TIndexImage& AImage,
+std::shared_ptr<const TIndexPositions> TIndexPositions::OpenSaved(const TIndexImageRef& AImage,
                                                                   std::shared_ptr<const TIndexPostings> APostings)
 {
-    if (!APostings)
+    if (!APostings || !AImage)
         return nullptr;
     THeader Header;
-    std::unique_ptr<TSideTableFile> Mapped = OpenSideTable(TableFileName(AImage.FileName()), PositionsMagic, AImage.Identity(), Header);
-    if (!Mapped || Header.UnitCount != APostings->UnitCount())
+    std::unique_ptr<TSideTableFile> Mapped = OpenSideTable(TableFileName(AImage->FileName()), PositionsMagic, AImage->Identity(), Header);
+    if (!Mapped || Header.RecordCount != APostings->RecordCount())
         return nullptr;
     auto Table = std::make_shared<TIndexPositions>();
     Table->FFile = std::move(Mapped);
     Table->FPostings = std::move(APostings);
+    Table->FImage = AImage;
     const TSideTableFile& File = *Table->FFile;
     if (!Table->Attach(reinterpret_cast<const uint8_t*>(File.Body()), File.BodyBytes(), Header.WordSlots,
                        Header.SkipCount, Header.StreamBytes))
@@ -223,14 +225,10 @@ bool TIndexPositions::TWordWalk::SkipPositions()
     return false;
 }
 
-bool TIndexPositions::TWordWalk::Land(uint32_t AUnitIndex)
+bool TIndexPositions::TWordWalk::Land(uint32_t AUnitOffset)
 {
-    const TIndexPostings& Postings = *FTable->FPostings;
-    const uint32_t Record = FCursor.Record();
-    FUnitOffset = Postings.UnitOffset(AUnitIndex);
-    // The unit's header and pairs and those of its earlier units lie between the record's
-    // header and the unit: 2 values a unit, 2 a pair.
-    FShift = (FUnitOffset - Postings.RecordOffset(Record) - 3) / 2 - (AUnitIndex - Postings.FirstUnitOf(Record));
+    FUnitOffset = AUnitOffset;
+    FRecordOffset = FTable->FPostings->RecordOffset(FCursor.Record());
     FPositions.clear();
     uint32_t Position = 0;
     for (uint64_t Value = 1; (Value & 1) != 0;) {
@@ -245,6 +243,25 @@ bool TIndexPositions::TWordWalk::Land(uint32_t AUnitIndex)
     return true;
 }
 
+uint32_t TIndexPositions::TWordWalk::Shift() const
+{
+    const TIndexImageRef Image = FTable ? FTable->FImage.lock() : nullptr;
+    const int32_t* Record = Image ? RecordAt(*Image, FRecordOffset) : nullptr;
+    if (!Record || !FOn)
+        return 0;
+    // The unit headers from the record's first to this unit's, each checked as it is read.
+    const int32_t* Data = Image->Data();
+    const int32_t* End = Record + Record[2] / 4;
+    uint32_t Pairs = 0;
+    for (const int32_t* Unit = Record + 3; End - Unit >= 2 && Unit[1] >= 0 && Unit[1] <= (End - Unit - 2) / 2;
+         Unit += 2 + 2 * Unit[1]) {
+        if (Unit - Data >= qsizetype(FUnitOffset))
+            return Unit - Data == qsizetype(FUnitOffset) ? Pairs : 0;
+        Pairs += static_cast<uint32_t>(Unit[1]);
+    }
+    return 0;
+}
+
 bool TIndexPositions::TWordWalk::SeekTo(uint32_t AUnitOffset)
 {
     if (!FTable || FEnded)
@@ -255,9 +272,11 @@ bool TIndexPositions::TWordWalk::SeekTo(uint32_t AUnitOffset)
     if (Postings.RecordCount() == 0)
         return false;
     FOn = false;
-    const uint32_t Target = Postings.RecordIndexFrom(AUnitOffset, FCursor.Record());
+    const uint32_t Current = FCursor.Record();
+    const bool InCurrent = Postings.RecordOffset(Current) <= AUnitOffset && AUnitOffset < Postings.RecordEndOf(Current);
+    const uint32_t Target = InCurrent ? Current : Postings.RecordIndexFrom(AUnitOffset, Current);
     // A later record: jump towards it by the skip entries, both streams alike.
-    const int64_t Skip = FCursor.SkipTowards(Target);
+    const int64_t Skip = Target > Current + 1 ? FCursor.SkipTowards(Target) : -1;
     if (Skip >= 0) {
         const uint32_t Byte = FTable->FSkipBytes[static_cast<size_t>(Skip)];
         if (Byte > FTable->FStream.size() || FTable->FStream.data() + Byte < FP || FTable->FStream.data() + Byte > FPEnd) {
@@ -271,7 +290,7 @@ bool TIndexPositions::TWordWalk::SeekTo(uint32_t AUnitOffset)
     for (;;) {
         if (FCursor.Record() >= Target) {
             while (FCursor.NextUnit(Unit)) {
-                if (FCursor.Record() > Target || Postings.UnitOffset(Unit) >= AUnitOffset)
+                if (FCursor.Record() > Target || Unit >= AUnitOffset)
                     return Land(Unit);
                 if (!SkipPositions())
                     return false;
@@ -307,14 +326,14 @@ bool TrySave(const TIndexPositions& ATable, const TIndexImage& AImage)
     }
 }
 
-std::shared_ptr<const TIndexPositions> OpenOrBuild(const TIndexImage& AImage, const std::shared_ptr<const TIndexPostings>& APostings)
+std::shared_ptr<const TIndexPositions> OpenOrBuild(const TIndexImageRef& AImage, const std::shared_ptr<const TIndexPostings>& APostings)
 {
     std::shared_ptr<const TIndexPositions> Table = TIndexPositions::OpenSaved(AImage, APostings);
     if (!Table) {
         Table = TIndexPositions::Build(AImage, APostings);
         // Once saved, the table is read from its mapped file: its pages are then shared
         // through the file cache instead of held privately.
-        if (Table && TrySave(*Table, AImage))
+        if (Table && TrySave(*Table, *AImage))
             if (std::shared_ptr<const TIndexPositions> Saved = TIndexPositions::OpenSaved(AImage, APostings))
                 Table = std::move(Saved);
     }
@@ -327,10 +346,10 @@ std::shared_ptr<const TIndexPositions> PositionsOf(const TIndexImageRef& AImage)
 {
     const std::shared_ptr<const TIndexPostings> Postings = PostingsOf(AImage);
     std::shared_ptr<const TIndexPositions> Table =
-        PositionsCache().Get(AImage, [&](const TIndexImage& AImg) { return OpenOrBuild(AImg, Postings); });
+        PositionsCache().Get(AImage, [&](const TIndexImage&) { return OpenOrBuild(AImage, Postings); });
     // The posting table was built again since (it was damaged): so is this table's alignment.
     if (Table && Table->Postings() != Postings) {
-        Table = OpenOrBuild(*AImage, Postings);
+        Table = OpenOrBuild(AImage, Postings);
         PositionsCache().Put(AImage, Table);
     }
     return Table;
@@ -341,7 +360,7 @@ bool RebuildDamagedPositions(const TIndexImageRef& AImage)
     const std::shared_ptr<const TIndexPositions> Kept = PositionsOf(AImage);
     if (!Kept || Kept->Damaged() == 0)
         return false;
-    std::shared_ptr<const TIndexPositions> Built = TIndexPositions::Build(*AImage, PostingsOf(AImage));
+    std::shared_ptr<const TIndexPositions> Built = TIndexPositions::Build(AImage, PostingsOf(AImage));
     if (Built)
         TrySave(*Built, *AImage);
     PositionsCache().Put(AImage, std::move(Built));

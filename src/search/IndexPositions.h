@@ -2,8 +2,8 @@
 // Word positions of an index image, by word: for each word, in the order of its unit
 // postings in the posting table (IndexPostings.h), the word's positions in that unit. NEAR
 // between plain terms is decided from this table and the posting table without reading the
-// candidate units in the image; the number of pairs of a unit's earlier units in its record
-// (the shift of whole-text positions) follows from the posting table's unit offsets.
+// candidate units in the image; only the number of pairs of a unit's earlier units in its
+// record (the shift of whole-text positions) is read from the image's unit headers.
 //
 // A unit's positions are stored compactly: each as its step from the one before (from 0 for
 // the first), variable-length coded, shifted left by one bit that says whether another
@@ -33,11 +33,11 @@ class TIndexPositions {
 public:
     // Walks the image once, beside APostings (the image's posting table); null when there
     // are no postings or the image holds word IDs beyond the range tables are built for.
-    static std::shared_ptr<const TIndexPositions> Build(const TIndexImage& AImage,
+    static std::shared_ptr<const TIndexPositions> Build(const TIndexImageRef& AImage,
                                                         std::shared_ptr<const TIndexPostings> APostings);
     // The table saved beside AImage's file when it belongs to the file as it is now and to
     // APostings, else null.
-    static std::shared_ptr<const TIndexPositions> OpenSaved(const TIndexImage& AImage,
+    static std::shared_ptr<const TIndexPositions> OpenSaved(const TIndexImageRef& AImage,
                                                             std::shared_ptr<const TIndexPostings> APostings);
     // Saves the table beside AImage's file through the checked writer; false when there is
     // nothing to save, EFileError naming the file and the reason when it cannot be written.
@@ -53,16 +53,17 @@ public:
         bool SeekTo(uint32_t AUnitOffset);
         // The unit the walk stands on (after a successful SeekTo).
         uint32_t Unit() const { return FUnitOffset; }
-        // The pairs of the earlier units of its record.
-        uint32_t Shift() const { return FShift; }
+        // The pairs of the earlier units of its record (read from the image's unit headers:
+        // 0 when the image is gone or they do not lead to the unit).
+        uint32_t Shift() const;
         // The word's positions in it, in image order (valid until the walk moves).
         std::span<const uint32_t> Positions() const { return FPositions; }
 
     private:
         // Reads past one unit's positions; false when the stream is damaged.
         bool SkipPositions();
-        // Positions, offset and shift of the unit AUnitIndex just read from the cursor.
-        bool Land(uint32_t AUnitIndex);
+        // Positions of the unit at AUnitOffset, just read from the cursor.
+        bool Land(uint32_t AUnitOffset);
         const TIndexPositions* FTable = nullptr;
         TIndexPostings::TCursor FCursor;
         const uint8_t* FP = nullptr;     // the word's positions stream
@@ -70,7 +71,7 @@ public:
         bool FOn = false;                // standing on a unit
         bool FEnded = false;
         uint32_t FUnitOffset = 0;
-        uint32_t FShift = 0;
+        uint32_t FRecordOffset = 0;
         std::vector<uint32_t> FPositions;
     };
 
@@ -92,6 +93,7 @@ private:
     std::vector<uint32_t> FBody;         // built tables: the body of the saved layout
     std::unique_ptr<TSideTableFile> FFile;  // saved tables: the mapped file
     std::shared_ptr<const TIndexPostings> FPostings;
+    std::weak_ptr<TIndexImage> FImage;      // for the shifts of whole-text positions
     std::span<const uint32_t> FWordStart;   // per word: first byte in FStream; one extra
     std::span<const uint32_t> FSkipBytes;   // per skip entry of the posting table: its byte in FStream
     std::span<const uint8_t> FStream;

@@ -63,16 +63,17 @@ bool StartList(std::span<const uint32_t> AStarts, uint64_t AEnd)
 }  // namespace
 
 // Saved table: this header, the seal and chunk checksums (IndexSideTable.h), then the body:
-// uint32 values LibIds[L], RecordStarts[R], RecordFirstUnit[R + 1], UnitOffsets[U], the
-// records by key: R triples (LibId, FragId, offset) in ascending order, (LibId, FragId)[R] in
-// image order, WordRecordStart[W + 1], WordUnitStart[W + 1], WordSkipStart[W + 1],
-// Skips[3 S]; then the record stream and the unit stream (bytes), padded to 4 bytes.
+// uint32 values LibIds[L], RecordStarts[R], the records by key: R triples (LibId, FragId,
+// offset) in ascending order, (LibId, FragId)[R] in image order, WordRecordStart[W + 1],
+// WordUnitStart[W + 1], WordSkipStart[W + 1], Skips[3 S]; then the record stream and the
+// unit stream (bytes), padded to 4 bytes.
 //
 // A word's record stream holds, per record that holds the word, its index minus the base
 // (0 at first, then the last record's index + 1); its unit stream, per unit of such a record,
-// (ordinal - next free ordinal) << 1, | 1 when another unit of the same record follows (the
-// next free ordinal: 0 in a new record, else the last ordinal + 1). Skip entry K of a word
-// names the base and both streams' bytes before its record posting K * SkipStep.
+// ((offset - lowest offset) / 2) << 1, | 1 when another unit of the same record follows (the
+// lowest offset: just after the record's header in a new record, else just after the last
+// unit's header; units begin at even distances from both). Skip entry K of a word names the
+// base and both streams' bytes before its record posting K * SkipStep.
 constexpr char TableMagic[8] = {'L', 'X', 'P', 'O', 'S', 'T', 'G', '3'};
 static_assert(sizeof(TSideTableStamp) + 32 == 72);
 
@@ -96,9 +97,8 @@ QString TIndexPostings::TableFileName(const QString& AIndexFileName)
 
 bool TIndexPostings::Attach(const uint8_t* ABody, size_t ABytes, const TTableHeader& AHeader)
 {
-    const uint64_t L = AHeader.LibCount, R = AHeader.RecordCount, U = AHeader.UnitCount, W = AHeader.WordSlots,
-                   S = AHeader.SkipCount;
-    const uint64_t Words = L + R + (R + 1) + U + 5 * R + 3 * (W + 1) + 3 * S;
+    const uint64_t L = AHeader.LibCount, R = AHeader.RecordCount, W = AHeader.WordSlots, S = AHeader.SkipCount;
+    const uint64_t Words = L + R + 5 * R + 3 * (W + 1) + 3 * S;
     const uint64_t Streams = uint64_t(AHeader.RecordStreamBytes) + AHeader.UnitStreamBytes;
     if (W == 0 || ((4 * Words + Streams + 3) & ~uint64_t(3)) != ABytes)
         return false;
@@ -114,8 +114,6 @@ bool TIndexPostings::Attach(const uint8_t* ABody, size_t ABytes, const TTableHea
         return false;
     FLibIds = Take(L);
     FRecordStarts = Take(R);
-    FRecordFirstUnit = Take(R + 1);
-    FUnitOffsets = Take(U);
     FRecordKeys = Take(3 * R);
     FRecordIds = Take(2 * R);
     FWordRecordStart = Take(W + 1);
@@ -125,23 +123,22 @@ bool TIndexPostings::Attach(const uint8_t* ABody, size_t ABytes, const TTableHea
     const uint8_t* Streams8 = ABody + 4 * Words;
     FRecordStream = std::span<const uint8_t>(Streams8, AHeader.RecordStreamBytes);
     FUnitStream = std::span<const uint8_t>(Streams8 + AHeader.RecordStreamBytes, AHeader.UnitStreamBytes);
-    return StartList(FRecordFirstUnit, U) && StartList(FWordRecordStart, AHeader.RecordStreamBytes) &&
-           StartList(FWordUnitStart, AHeader.UnitStreamBytes) && StartList(FWordSkipStart, S) &&
-           Ascending(FLibIds, true) && Ascending(FRecordStarts, true) && Ascending(FUnitOffsets, true) &&
-           (FRecordStarts.empty() || FRecordStarts.front() == 0);
+    return StartList(FWordRecordStart, AHeader.RecordStreamBytes) && StartList(FWordUnitStart, AHeader.UnitStreamBytes) &&
+           StartList(FWordSkipStart, S) && Ascending(FLibIds, true) && Ascending(FRecordStarts, true) &&
+           (FRecordStarts.empty() || (FRecordStarts.front() == 0 && uint64_t(FRecordStarts.back()) + 3 <= AHeader.ImageEnd));
 }
 
 std::shared_ptr<const TIndexPostings> TIndexPostings::Build(const TIndexImage& AImage)
 {
     if (AImage.IntCount() >= std::numeric_limits<int32_t>::max())
         return nullptr;
-    std::vector<uint32_t> RecordStarts, RecordFirstUnit, UnitOffsets, LibIds, RecordIds;
+    std::vector<uint32_t> RecordStarts, LibIds, RecordIds;
     std::vector<std::array<uint32_t, 3>> Keys;
     // Per word: its streams, skip entries and the state of its last posting.
     struct TWord {
         std::vector<uint8_t> Records, Units;
         std::vector<uint32_t> Skips;  // (base, record byte, unit byte), local to the word
-        uint32_t Postings = 0, Base = 0, LastRecord = 0, LastUnit = 0, NextOrdinal = 0, Pending = 0;
+        uint32_t Postings = 0, Base = 0, LastRecord = 0, LastUnit = 0, NextUnit = 0, Pending = 0;
         bool HasPending = false;
         void Flush(bool AMore)
         {
@@ -156,15 +153,13 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::Build(const TIndexImage& A
         AImage,
         [&](const int32_t* ARecord, uint32_t AOffset) {
             RecordStarts.push_back(AOffset);
-            RecordFirstUnit.push_back(static_cast<uint32_t>(UnitOffsets.size()));
             Keys.push_back({static_cast<uint32_t>(ARecord[0]), static_cast<uint32_t>(ARecord[1]), AOffset});
             RecordIds.push_back(static_cast<uint32_t>(ARecord[0]));
             RecordIds.push_back(static_cast<uint32_t>(ARecord[1]));
             if (LibIds.empty() || LibIds.back() != static_cast<uint32_t>(ARecord[0]))
                 LibIds.push_back(static_cast<uint32_t>(ARecord[0]));
         },
-        [&](uint32_t AOffset) { UnitOffsets.push_back(AOffset); },
-        [&](int32_t AId, int32_t, uint32_t ARecord, uint32_t AUnit, uint32_t AOrdinal) {
+        [&](int32_t AId, int32_t, uint32_t ARecord, uint32_t ARecordOffset, uint32_t AUnit) {
             if (AId < 0 || AId >= MaxPostingWordId)
                 return Valid = false;
             if (size_t(AId) >= WordList.size())
@@ -180,19 +175,18 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::Build(const TIndexImage& A
                 AppendVarint(Word.Records, ARecord - Word.Base);
                 Word.Base = ARecord + 1;
                 Word.LastRecord = ARecord + 1;
-                Word.NextOrdinal = 0;
+                Word.NextUnit = ARecordOffset + 3;
                 ++Word.Postings;
             } else {
                 Word.Flush(true);
             }
-            Word.Pending = AOrdinal - Word.NextOrdinal;
+            Word.Pending = (AUnit - Word.NextUnit) / 2;
             Word.HasPending = true;
-            Word.NextOrdinal = AOrdinal + 1;
+            Word.NextUnit = AUnit + 2;
             return true;
         });
     if (!Valid)
         return nullptr;
-    RecordFirstUnit.push_back(static_cast<uint32_t>(UnitOffsets.size()));
     std::sort(Keys.begin(), Keys.end(), [](const auto& A, const auto& B) {
         return std::tuple(int32_t(A[0]), int32_t(A[1]), A[2]) < std::tuple(int32_t(B[0]), int32_t(B[1]), B[2]);
     });
@@ -213,7 +207,7 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::Build(const TIndexImage& A
     Header.MaxWordId = static_cast<uint32_t>(WordList.size() - 1);
     Header.LibCount = static_cast<uint32_t>(LibIds.size());
     Header.RecordCount = static_cast<uint32_t>(RecordStarts.size());
-    Header.UnitCount = static_cast<uint32_t>(UnitOffsets.size());
+    Header.ImageEnd = static_cast<uint32_t>(AImage.IntCount());
     Header.WordSlots = static_cast<uint32_t>(WordList.size());
     Header.SkipCount = static_cast<uint32_t>(SkipTotal);
     Header.RecordStreamBytes = static_cast<uint32_t>(RecordBytes);
@@ -222,8 +216,6 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::Build(const TIndexImage& A
     auto Put = [&Body](const std::vector<uint32_t>& AValues) { Body.insert(Body.end(), AValues.begin(), AValues.end()); };
     Put(LibIds);
     Put(RecordStarts);
-    Put(RecordFirstUnit);
-    Put(UnitOffsets);
     for (const auto& Key : Keys)
         Body.insert(Body.end(), Key.begin(), Key.end());
     Put(RecordIds);
@@ -280,7 +272,7 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::OpenSaved(const TIndexImag
         return nullptr;
     Postings->FMaxWordId = Header.MaxWordId;
     Postings->FHeader = Header;
-    if (!Postings->FRecordStarts.empty() && Postings->FRecordStarts.back() >= AImage.IntCount())
+    if (qsizetype(Header.ImageEnd) != AImage.IntCount())
         return nullptr;
     // What the records were checked against when the table was saved must still hold.
     if (ALimits) {
@@ -377,25 +369,43 @@ uint32_t TIndexPostings::RecordIndexFrom(uint32_t AUnitOffset, uint32_t AFrom) c
     return static_cast<uint32_t>(It - FRecordStarts.begin() - 1);
 }
 
-void TIndexPostings::AppendIndexes(int32_t AId, bool AUnits, std::vector<uint32_t>& AOut) const
+void TIndexPostings::AppendOffsets(int32_t AId, bool AUnits, std::vector<uint32_t>& AOut) const
 {
+    // The cursor's steps with its state in locals: whole lists are decoded here.
     TCursor Cursor(*this, AId, AUnits);
-    uint32_t Unit = 0;
-    while (Cursor.NextRecord()) {
-        if (!AUnits)
-            AOut.push_back(Cursor.Record());
-        else
-            while (Cursor.NextUnit(Unit))
-                AOut.push_back(Unit);
+    const uint8_t* R = Cursor.FR;
+    const uint8_t* const REnd = Cursor.FREnd;
+    const uint8_t* U = Cursor.FU;
+    const uint8_t* const UEnd = Cursor.FUEnd;
+    const uint32_t* Starts = FRecordStarts.data();
+    const uint32_t Records = RecordCount();
+    uint32_t Base = 0;
+    auto Read = [](const uint8_t*& AAt, const uint8_t* AEnd, uint32_t& AValue) {
+        if (AAt < AEnd && *AAt < 0x80) {
+            AValue = *AAt++;
+            return true;
+        }
+        return ReadVarint(AAt, AEnd, AValue);
+    };
+    uint32_t Step = 0;
+    while (R < REnd && Read(R, REnd, Step) && Step < Records && Base < Records - Step) {
+        const uint32_t Record = Base + Step;
+        Base = Record + 1;
+        if (!AUnits) {
+            AOut.push_back(Starts[Record]);
+            continue;
+        }
+        uint32_t Next = Starts[Record] + 3;
+        const uint32_t End = Record + 1 < Records ? Starts[Record + 1] : FHeader.ImageEnd;
+        for (uint32_t Value = 1; (Value & 1) != 0;) {
+            // A unit header outside its record: a damaged stream, whose walk ends here.
+            if (!Read(U, UEnd, Value) || Next >= End || End - Next < 2 || (Value >> 1) > (End - Next - 2) / 2)
+                return;
+            const uint32_t Unit = Next + 2 * (Value >> 1);
+            AOut.push_back(Unit);
+            Next = Unit + 2;
+        }
     }
-}
-
-void TIndexPostings::UnitOffsetsOf(std::vector<uint32_t>& AUnits) const
-{
-    // One pass of loads that do not wait for each other: the offsets lie far apart in a large
-    // table. Indexes beyond it (none come from the table) would name no unit.
-    for (uint32_t& Unit : AUnits)
-        Unit = Unit < FUnitOffsets.size() ? FUnitOffsets[Unit] : UINT32_MAX;
 }
 
 void TIndexPostings::AnyOf(const int32_t* AWordIds, int ACount, bool AUnits, std::vector<uint32_t>& AResult) const
@@ -407,7 +417,7 @@ void TIndexPostings::AnyOf(const int32_t* AWordIds, int ACount, bool AUnits, std
         if (I > 0 && AWordIds[I - 1] == Id)
             continue;
         const size_t Before = AResult.size();
-        AppendIndexes(Id, AUnits, AResult);
+        AppendOffsets(Id, AUnits, AResult);
         if (AResult.size() > Before)
             RunStarts.push_back(Before);
     }
@@ -439,17 +449,9 @@ void TIndexPostings::MergeGroups(std::vector<uint32_t>& AResult, std::vector<siz
 void TIndexPostings::RecordsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& ARecords) const
 {
     AnyOf(AWordIds, ACount, false, ARecords);
-    for (uint32_t& Record : ARecords)
-        Record = FRecordStarts[Record];
 }
 
 void TIndexPostings::UnitsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const
-{
-    AnyOf(AWordIds, ACount, true, AUnits);
-    UnitOffsetsOf(AUnits);
-}
-
-void TIndexPostings::UnitIndexesWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const
 {
     AnyOf(AWordIds, ACount, true, AUnits);
 }
@@ -475,8 +477,8 @@ void TIndexPostings::UnitsWithAnyOfIn(const int32_t* AWordIds, int ACount, uint3
             if (Cursor.Record() < FirstRecord)
                 continue;
             while (Cursor.NextUnit(Unit))
-                if (FUnitOffsets[Unit] >= AFrom && FUnitOffsets[Unit] < ATo)
-                    AUnits.push_back(FUnitOffsets[Unit]);
+                if (Unit >= AFrom && Unit < ATo)
+                    AUnits.push_back(Unit);
         }
         Groups += AUnits.size() > Before ? 1 : 0;
     }
@@ -626,7 +628,7 @@ void WriteSideTables(const QString& AIndexFileName)
     if (!Postings)
         return;  // an image beyond what the tables cover: searches walk its units
     Postings->Save(*Image);
-    if (const std::shared_ptr<const TIndexPositions> Positions = TIndexPositions::Build(*Image, Postings))
+    if (const std::shared_ptr<const TIndexPositions> Positions = TIndexPositions::Build(Image, Postings))
         Positions->Save(*Image);
 }
 

@@ -2,8 +2,9 @@
 // Postings of an index image: for each word ID, the records (fragments) and the units
 // (sentences or paragraphs) that hold it, in image order, and the offset of every record and
 // unit. A word's postings are stored compactly: per record the step from the last record
-// index, per unit the step from the last unit ordinal in its record (variable-length
-// coded), with a skip entry every 64 records for walks that jump ahead. Built in one walk of a checked image, or opened from the table
+// index, per unit the step from the end of the last unit header in its record (from the
+// record's header for the first), both variable-length coded, with a skip entry every 64
+// records for walks that jump ahead. Built in one walk of a checked image, or opened from the table
 // saved beside the index file ("<index file>.pst"), whose header names the index file's
 // size, modification and change times and inode: a table that does not belong to the file
 // as it is now is rebuilt, never read. The saved table's parts are checked against their
@@ -43,12 +44,6 @@ public:
     void RecordsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& ARecords) const;
     // The same for units: offsets of their unit numbers.
     void UnitsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const;
-    // The same as the units' indexes (in image order, counted from 0), which ascend with their
-    // offsets: lists to intersect or unite are cheaper to get this way, the offsets of what
-    // is left then by UnitOffsetsOf.
-    void UnitIndexesWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const;
-    // Replaces unit indexes by the units' offsets.
-    void UnitOffsetsOf(std::vector<uint32_t>& AUnits) const;
     // UnitsWithAnyOf for the units at offsets AFrom <= offset < ATo only (one record's units):
     // found by binary search in each word's list, so its cost does not grow with the image.
     void UnitsWithAnyOfIn(const int32_t* AWordIds, int ACount, uint32_t AFrom, uint32_t ATo,
@@ -108,8 +103,8 @@ public:
         bool NextRecord();
         // The index (in image order) of the current record.
         uint32_t Record() const { return FRecord; }
-        // The next unit of the current record that holds the word, as its index among all
-        // units of the image; false after the record's last.
+        // The offset of the next unit of the current record that holds the word; false after
+        // the record's last.
         bool NextUnit(uint32_t& AUnit);
         // Reads past the units of the current record not read yet; how many they were.
         uint32_t SkipUnits()
@@ -126,37 +121,37 @@ public:
         int64_t SkipTowards(uint32_t ARecord);
 
     private:
+        friend class TIndexPostings;
         const TIndexPostings* FTable = nullptr;
         const uint8_t* FR = nullptr;     // record stream: record index minus the base
         const uint8_t* FREnd = nullptr;
-        const uint8_t* FU = nullptr;     // unit stream: (ordinal step << 1) | more units follow
+        const uint8_t* FU = nullptr;     // unit stream: (half the step in offset << 1) | more units follow
         const uint8_t* FUEnd = nullptr;
         uint32_t FSkipFrom = 0;          // the word's skip entries
         uint32_t FSkipTo = 0;
         uint32_t FPosting = 0;           // record postings read so far
         uint32_t FBase = 0;              // the lowest record index the next posting can have
         uint32_t FRecord = 0;
-        uint32_t FNextOrdinal = 0;       // the lowest ordinal the next unit can have
-        uint32_t FFirstUnit = 0;         // the current record's first unit and unit count
-        uint32_t FUnitCount = 0;
+        uint32_t FNextUnit = 0;          // the lowest offset the next unit can have
+        uint32_t FRecordEnd = 0;         // where the current record ends
         bool FUnitsLeft = false;         // units of the current record not read yet
         bool FUnits = false;
     };
     // Record postings between two skip entries of a word.
     static constexpr uint32_t SkipStep = 64;
 
-    // Number of records and of units of the image.
+    // Number of records of the image.
     uint32_t RecordCount() const { return static_cast<uint32_t>(FRecordStarts.size()); }
-    uint32_t UnitCount() const { return static_cast<uint32_t>(FUnitOffsets.size()); }
-    // The offset of the record or unit with index AIndex (in image order).
-    uint32_t RecordOffset(uint32_t AIndex) const { return FRecordStarts[AIndex]; }
-    uint32_t UnitOffset(uint32_t AIndex) const { return FUnitOffsets[AIndex]; }
-    // The index of the record that holds the unit at AUnitOffset, and the unit's ordinal
-    // (its number of earlier units) in it.
+    // The offset of the record with index ARecord (in image order), and where it ends.
+    uint32_t RecordOffset(uint32_t ARecord) const { return FRecordStarts[ARecord]; }
+    uint32_t RecordEndOf(uint32_t ARecord) const
+    {
+        return ARecord + 1 < FRecordStarts.size() ? FRecordStarts[ARecord + 1] : FHeader.ImageEnd;
+    }
+    // The index of the record that holds the unit at AUnitOffset.
     uint32_t RecordIndexOf(uint32_t AUnitOffset) const;
     // The same for offsets that mostly ascend: galloping forward from record AFrom.
     uint32_t RecordIndexFrom(uint32_t AUnitOffset, uint32_t AFrom) const;
-    uint32_t FirstUnitOf(uint32_t ARecord) const { return FRecordFirstUnit[ARecord]; }
     // Skip entries of the table (the positions table keeps one stream offset for each).
     uint32_t SkipCount() const { return static_cast<uint32_t>(FSkips.size() / 3); }
     uint32_t SkipStart(int32_t AWordId) const;
@@ -168,15 +163,15 @@ private:
         uint32_t MaxWordId;
         uint32_t LibCount;
         uint32_t RecordCount;
-        uint32_t UnitCount;
+        uint32_t ImageEnd;  // the image's size in int32 values: where its last record ends
         uint32_t WordSlots;
         uint32_t SkipCount;
         uint32_t RecordStreamBytes;
         uint32_t UnitStreamBytes;
     };
     bool Attach(const uint8_t* ABody, size_t ABytes, const TTableHeader& AHeader);
-    // Indexes of the records (AUnits: units) holding word AId, appended in ascending order.
-    void AppendIndexes(int32_t AId, bool AUnits, std::vector<uint32_t>& AOut) const;
+    // Offsets of the records (AUnits: units) holding word AId, appended in ascending order.
+    void AppendOffsets(int32_t AId, bool AUnits, std::vector<uint32_t>& AOut) const;
     void AnyOf(const int32_t* AWordIds, int ACount, bool AUnits, std::vector<uint32_t>& AResult) const;
     static void MergeGroups(std::vector<uint32_t>& AResult, std::vector<size_t>& ARunStarts);
 
@@ -186,8 +181,6 @@ private:
     uint32_t FMaxWordId = 0;
     std::span<const uint32_t> FLibIds;       // the LibIds of the records, ascending, distinct
     std::span<const uint32_t> FRecordStarts; // offset of every record, ascending
-    std::span<const uint32_t> FRecordFirstUnit;  // per record: index of its first unit; one extra
-    std::span<const uint32_t> FUnitOffsets;  // offset of every unit, in image order
     std::span<const uint32_t> FRecordKeys;   // (LibId, FragId, offset) per record, ascending
     std::span<const uint32_t> FRecordIds;    // (LibId, FragId) per record, in image order
     std::span<const uint32_t> FWordRecordStart;  // per word: first byte in FRecordStream; one extra
@@ -211,12 +204,9 @@ inline bool TIndexPostings::TCursor::NextRecord()
     }
     FRecord = FBase + Step;
     FBase = FRecord + 1;
-    FNextOrdinal = 0;
     FUnitsLeft = FUnits;
-    if (FUnits) {
-        FFirstUnit = FTable->FRecordFirstUnit[FRecord];
-        FUnitCount = FTable->FRecordFirstUnit[FRecord + 1] - FFirstUnit;
-    }
+    FNextUnit = FTable->FRecordStarts[FRecord] + 3;
+    FRecordEnd = FTable->RecordEndOf(FRecord);
     ++FPosting;
     return true;
 }
@@ -230,15 +220,16 @@ inline bool TIndexPostings::TCursor::NextUnit(uint32_t& AUnit)
         Value = *FU++;
     else if (!ReadVarint(FU, FUEnd, Value))
         Value = UINT32_MAX;
-    const uint32_t Step = Value >> 1;
-    if (Step >= FUnitCount || FNextOrdinal > FUnitCount - 1 - Step) {
+    // The unit's header lies inside its record (a damaged stream ends the walk).
+    const uint32_t Half = Value >> 1;
+    if (FNextUnit >= FRecordEnd || FRecordEnd - FNextUnit < 2 || Half > (FRecordEnd - FNextUnit - 2) / 2) {
         FUnitsLeft = false;
-        FR = FREnd;  // a damaged stream: the walk ends
+        FR = FREnd;
         FU = FUEnd;
         return false;
     }
-    AUnit = FFirstUnit + FNextOrdinal + Step;
-    FNextOrdinal += Step + 1;
+    AUnit = FNextUnit + 2 * Half;
+    FNextUnit = AUnit + 2;
     FUnitsLeft = (Value & 1) != 0;
     return true;
 }

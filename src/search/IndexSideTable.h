@@ -124,28 +124,27 @@ bool ReadVarint(const uint8_t*& AAt, const uint8_t* AEnd, TValue& AValue)
     return false;
 }
 
-// Walks the image in image order: AOnRecord(record, offset) for every record, AOnUnit(offset)
-// for every unit, and AOnPair(word ID, position, record index, unit index, ordinal of the
-// unit in its record) for every pair, where indexes count records and units from 0 in image
-// order; stops when AOnPair returns false and at the first record or unit that does not fit
-// (a mapped image that lost pages). Both side tables are derived from this one walk.
-template <typename TOnRecord, typename TOnUnit, typename TOnPair>
-void VisitImageUnits(const TIndexImage& AImage, TOnRecord AOnRecord, TOnUnit AOnUnit, TOnPair AOnPair)
+// Walks the image in image order: AOnRecord(record, offset) for every record and
+// AOnPair(word ID, position, record index, record offset, unit offset) for every pair, where
+// record indexes count from 0 in image order; stops when AOnPair returns false and at the
+// first record or unit that does not fit (a mapped image that lost pages). Both side tables
+// are derived from this one walk.
+template <typename TOnRecord, typename TOnPair>
+void VisitImageUnits(const TIndexImage& AImage, TOnRecord AOnRecord, TOnPair AOnPair)
 {
     const int32_t* Data = AImage.Data();
     const int32_t* DataEnd = Data + AImage.IntCount();
     uint32_t RecordIndex = 0;
-    uint32_t UnitIndex = 0;
     for (const int32_t* Record = Data; DataEnd - Record >= 3 && Record[2] >= 12 && Record[2] / 4 <= DataEnd - Record;
          Record += Record[2] / 4, ++RecordIndex) {
-        AOnRecord(Record, static_cast<uint32_t>(Record - Data));
+        const auto RecordOffset = static_cast<uint32_t>(Record - Data);
+        AOnRecord(Record, RecordOffset);
         const int32_t* End = Record + Record[2] / 4;
-        uint32_t Ordinal = 0;
         for (const int32_t* Unit = Record + 3; End - Unit >= 2 && Unit[1] >= 0 && Unit[1] <= (End - Unit - 2) / 2;
-             Unit += 2 + 2 * Unit[1], ++UnitIndex, ++Ordinal) {
-            AOnUnit(static_cast<uint32_t>(Unit - Data));
+             Unit += 2 + 2 * Unit[1]) {
+            const auto UnitOffset = static_cast<uint32_t>(Unit - Data);
             for (int32_t I = 0; I < Unit[1]; ++I)
-                if (!AOnPair(Unit[2 + 2 * I], Unit[3 + 2 * I], RecordIndex, UnitIndex, Ordinal))
+                if (!AOnPair(Unit[2 + 2 * I], Unit[3 + 2 * I], RecordIndex, RecordOffset, UnitOffset))
                     return;
         }
     }

@@ -614,14 +614,10 @@ public:
     void Candidates(const TParsedQuery& AData, const TIndexPostings& APostings, bool AUnits,
                     std::vector<uint32_t>& ARecords)
     {
-        // Units as indexes while the terms' lists are joined: only the offsets of what is left
-        // are looked up.
-        const auto AnyOf = AUnits ? &TIndexPostings::UnitIndexesWithAnyOf : &TIndexPostings::RecordsWithAnyOf;
+        const auto AnyOf = AUnits ? &TIndexPostings::UnitsWithAnyOf : &TIndexPostings::RecordsWithAnyOf;
         Collect(AData, ARecords, [&](const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AResult) {
             (APostings.*AnyOf)(AWordIds, ACount, AResult);
         });
-        if (AUnits)
-            APostings.UnitOffsetsOf(ARecords);
     }
     // The candidate unit offsets among those in [AFrom, ATo) (one record's units), ascending.
     void UnitCandidatesIn(const TParsedQuery& AData, const TIndexPostings& APostings, uint32_t AFrom, uint32_t ATo,
@@ -754,8 +750,7 @@ public:
                 FBatch.swap(FMerged);
             }
             if (!ByRecords) {
-                // Units (indexes while the terms' lists were joined) to their records, once each.
-                APostings.UnitOffsetsOf(FBatch);
+                // Units to their records, once each.
                 FMerged.clear();
                 TIndexPostings::TRecordWalk Walk(APostings);
                 for (const uint32_t Unit : FBatch) {
@@ -782,7 +777,7 @@ private:
         if (ARecords)
             APostings.RecordsWithAnyOf(AWords.data(), static_cast<int>(AWords.size()), AResult);
         else
-            APostings.UnitIndexesWithAnyOf(AWords.data(), static_cast<int>(AWords.size()), AResult);
+            APostings.UnitsWithAnyOf(AWords.data(), static_cast<int>(AWords.size()), AResult);
     }
 
     std::vector<TBatch> FBatches;

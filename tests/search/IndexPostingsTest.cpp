@@ -512,7 +512,7 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
     // Every word's walk to its end over the damaged table stays inside it: no more positions
     // than the stream has bytes, each position read (the sanitizer build checks the reads).
     const std::shared_ptr<const TIndexPositions> Damaged =
-        TIndexPositions::OpenSaved(*Garbage.Sentences[0], PostingsOf(Garbage.Sentences[0]));
+        TIndexPositions::OpenSaved(Garbage.Sentences[0], PostingsOf(Garbage.Sentences[0]));
     ASSERT_TRUE(Damaged);
     uint64_t Sum = 0;
     for (int32_t Word = 0; Word <= static_cast<int32_t>(WordSlots); ++Word) {
@@ -687,24 +687,17 @@ TEST_F(SkippingRecordsTest, GarbageOffsetsInASavedTableStayInsideTheImage)
         for (const QString& Index : {SentenceIndexFileName(Dir.path(), MMId), ParagraphIndexFileName(Dir.path(), MMId)}) {
             const QString TableName = TIndexPostings::TableFileName(Index);
             auto [Header, Bytes] = ReadTable(TableName, 72);
-            // Body: LibIds[L], RecordStarts[R], RecordFirstUnit[R + 1], UnitOffsets[U],
-            // (LibId, FragId, offset)[R], (LibId, FragId)[R], three start lists [W + 1],
-            // skips[3 S], then the streams: the unit offsets get random ascending values, the
-            // records' offsets, the skips and the streams random ones, sealed with matching
-            // checksums.
+            // Body: LibIds[L], RecordStarts[R], (LibId, FragId, offset)[R], (LibId, FragId)[R],
+            // three start lists [W + 1], skips[3 S], then the streams: the records' offsets, the
+            // skips and the streams get random values, sealed with matching checksums.
             uint32_t Counts[7];
             std::memcpy(Counts, Header.constData() + 44, sizeof Counts);
-            const auto [L, R, U, W, S, RecordBytes, UnitBytes] = Counts;
-            const qsizetype UnitOffsets = 4 * (qsizetype(L) + 2 * qsizetype(R) + 1);
-            const qsizetype Keys = UnitOffsets + 4 * qsizetype(U);
+            const auto [L, R, ImageEnd, W, S, RecordBytes, UnitBytes] = Counts;
+            const qsizetype Keys = 4 * (qsizetype(L) + qsizetype(R));
             const qsizetype Skips = Keys + 20 * qsizetype(R) + 12 * (qsizetype(W) + 1);
             const qsizetype Streams = Skips + 12 * qsizetype(S);
             ASSERT_EQ((Streams + RecordBytes + UnitBytes + 3) / 4 * 4, Bytes.size());
-            uint32_t Offset = 0;
-            for (qsizetype I = 0; I < qsizetype(U); ++I) {
-                Offset += Random.bounded(1u, Random.bounded(0, 4) == 0 ? 100000u : 20u);
-                std::memcpy(Bytes.data() + UnitOffsets + 4 * I, &Offset, 4);
-            }
+            ASSERT_GT(ImageEnd, R);
             for (qsizetype I = 0; I < qsizetype(R); ++I) {
                 const uint32_t Value = Random.bounded(0u, 3000u);
                 std::memcpy(Bytes.data() + Keys + 12 * I + 8, &Value, 4);
