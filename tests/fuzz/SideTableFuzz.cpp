@@ -143,9 +143,7 @@ extern "C" int LLVMFuzzerInitialize(int* AArgc, char*** AArgv)
 {
     Fuzz::InitQt(AArgc, AArgv);
     Search = new TSearchFixture;
-    QStringList Words;
-    for (int I = 1; I <= 24; ++I)
-        Words << QStringLiteral("w%1").arg(I);
+    const QStringList Words = NumberedWords(24);
     FillWordList(Search->WordList, Words);
     Search->Environment.DefaultNearSearchValue = 2;
     // Common and rare words, in enough records that the common ones have skip entries.

@@ -244,6 +244,28 @@ protected:
         EXPECT_LE(qsizetype(Seal.BodyBytes), Bytes.size());
         return {Bytes.left(AHeaderSize), Bytes.right(qsizetype(Seal.BodyBytes))};
     }
+    static void Replace(const QString& AFileName, const QByteArray& ABytes)
+    {
+        QFile File(AFileName);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(ABytes);
+    }
+    static QByteArray ReadFile(const QString& AFileName)
+    {
+        QFile File(AFileName);
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly));
+        return File.readAll();
+    }
+    // Random 32-bit values into ABytes from AValues up to AStream, random bytes from AStream.
+    static void Scramble(QByteArray& ABytes, qsizetype AValues, qsizetype AStream, QRandomGenerator& ARandom)
+    {
+        for (qsizetype I = AValues; I + 4 <= AStream; I += 4) {
+            const uint32_t Value = ARandom.bounded(0, 4) == 0 ? ARandom.generate() : ARandom.bounded(0u, 3000u);
+            std::memcpy(ABytes.data() + I, &Value, 4);
+        }
+        for (qsizetype I = AStream; I < ABytes.size(); ++I)
+            ABytes[I] = char(ARandom.bounded(0, 256));
+    }
     // Writes a table with its checksums made anew: garbage that the checksums let pass.
     static void WriteSealed(const QString& AFileName, const QByteArray& AHeader, const QByteArray& ABody)
     {
@@ -377,11 +399,6 @@ TEST_F(SkippingRecordsTest, TablesThatDoNotBelongToTheFileAreRebuilt)
     ASSERT_TRUE(OtherFile.open(QIODevice::ReadOnly));
     const QByteArray Other = OtherFile.readAll();
 
-    auto Replace = [](const QString& AFileName, const QByteArray& ABytes) {
-        QFile File(AFileName);
-        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        File.write(ABytes);
-    };
     const struct {
         const char* Why;
         std::function<void()> Damage;
@@ -454,11 +471,6 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
     QFile OtherFile(TIndexPositions::TableFileName(SentenceIndexFileName(Dir.path(), 2)));
     ASSERT_TRUE(OtherFile.open(QIODevice::ReadOnly));
     const QByteArray Other = OtherFile.readAll();
-    auto Replace = [](const QString& AFileName, const QByteArray& ABytes) {
-        QFile File(AFileName);
-        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        File.write(ABytes);
-    };
     const struct {
         const char* Why;
         std::function<void()> Damage;
@@ -494,12 +506,7 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
         const qsizetype Stream = Skips + 4 * qsizetype(S);
         ASSERT_EQ((Stream + P + 3) / 4 * 4, Bytes.size());
         QRandomGenerator Random(3);
-        for (qsizetype I = Skips; I + 4 <= Stream; I += 4) {
-            const uint32_t Value = Random.bounded(0, 4) == 0 ? Random.generate() : Random.bounded(0u, 3000u);
-            std::memcpy(Bytes.data() + I, &Value, 4);
-        }
-        for (qsizetype I = Stream; I < Bytes.size(); ++I)
-            Bytes[I] = char(Random.bounded(0, 256));
+        Scramble(Bytes, Skips, Stream, Random);
         WriteSealed(Table, Header, Bytes);
     }
     TSearchFixture Garbage;
@@ -577,16 +584,6 @@ TEST_F(LargerSkippingRecordsTest, DamagedTablesAreRebuiltWithTheSameAnswers)
         LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
         SearchAll(Loaded.Index(), Queries);  // saves the positions tables too
     }
-    auto ReadFile = [](const QString& AFileName) {
-        QFile File(AFileName);
-        EXPECT_TRUE(File.open(QIODevice::ReadOnly));
-        return File.readAll();
-    };
-    auto Replace = [](const QString& AFileName, const QByteArray& ABytes) {
-        QFile File(AFileName);
-        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        File.write(ABytes);
-    };
     const struct {
         const char* Why;
         std::function<QByteArray(const QByteArray& AGood, const QByteArray& AOther)> Damage;
@@ -702,12 +699,7 @@ TEST_F(SkippingRecordsTest, GarbageOffsetsInASavedTableStayInsideTheImage)
                 const uint32_t Value = Random.bounded(0u, 3000u);
                 std::memcpy(Bytes.data() + Keys + 12 * I + 8, &Value, 4);
             }
-            for (qsizetype I = Skips; I + 4 <= Streams; I += 4) {
-                const uint32_t Value = Random.bounded(0, 4) == 0 ? Random.generate() : Random.bounded(0u, 3000u);
-                std::memcpy(Bytes.data() + I, &Value, 4);
-            }
-            for (qsizetype I = Streams; I < Bytes.size(); ++I)
-                Bytes[I] = char(Random.bounded(0, 256));
+            Scramble(Bytes, Skips, Streams, Random);
             WriteSealed(TableName, Header, Bytes);
         }
     }
