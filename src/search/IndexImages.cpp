@@ -40,6 +40,8 @@ void TIndexImages::EnsureLoaded(int32_t ASearchMatchType)
         LoadSearchIndexImage(Images, MMId, FileName, Limits, FUI, true, &Unsaved);
         if (!Unsaved.isEmpty() && !FUnsavedReported) {
             FUnsavedReported = true;
+            if (!Unsaved.endsWith(QLatin1Char('.')))
+                Unsaved += QLatin1Char('.');
             FUI.ShowInfo(Unsaved + QStringLiteral(" Until the tables beside the index files can be saved, every "
                                                   "program start builds them again, and its first search takes longer."));
         }
