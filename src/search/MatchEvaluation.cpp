@@ -840,148 +840,147 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
         TLibrarySwitch Libraries(AIndex, MMId);
         const int32_t* Data = Img.Data();
         const int32_t* DataEnd = Data + Img.IntCount();
-        // A package whose saved tables turn out damaged while it is evaluated is evaluated
-        // again over tables built from its image: damage never changes the hits.
-        for (bool Again = true; Again;) {
-            Again = false;
-            const std::shared_ptr<const TIndexPostings> Postings =
-                Filter.Active() || Plain.Active() ? PostingsOf(*Image) : nullptr;
-            const std::shared_ptr<const TIndexPositions> Positions =
-                Postings && !Plain.Active() && Evaluator.NearChainQuery() ? PositionsOf(*Image) : nullptr;
-            auto Faults = [&] {
-                return Img.Faults() + (Postings ? Postings->Faults() : 0) + (Positions ? Positions->Faults() : 0);
-            };
-            auto Damage = [&] { return (Postings ? Postings->Damaged() : 0) + (Positions ? Positions->Damaged() : 0); };
-            const int FaultsBefore = Faults();
-            const int DamageBefore = Damage();
-            Hits.clear();
-            // Walks the units of a record until one matches.
-            auto Evaluate = [&](const int32_t* ARecord) {
-                const int32_t* RecordEnd = RecordEndOf(ARecord, DataEnd);
-                if (!RecordEnd || !Libraries.Enabled(ARecord[0]))
+        const std::shared_ptr<const TIndexPostings> Postings =
+            Filter.Active() || Plain.Active() ? PostingsOf(*Image) : nullptr;
+        const std::shared_ptr<const TIndexPositions> Positions =
+            Postings && !Plain.Active() && Evaluator.NearChainQuery() ? PositionsOf(*Image) : nullptr;
+        auto Faults = [&] {
+            return Img.Faults() + (Postings ? Postings->Faults() : 0) + (Positions ? Positions->Faults() : 0);
+        };
+        auto Damage = [&] { return (Postings ? Postings->Damaged() : 0) + (Positions ? Positions->Damaged() : 0); };
+        const int FaultsBefore = Faults();
+        const int DamageBefore = Damage();
+        Hits.clear();
+        // Walks the units of a record until one matches.
+        auto Evaluate = [&](const int32_t* ARecord) {
+            const int32_t* RecordEnd = RecordEndOf(ARecord, DataEnd);
+            if (!RecordEnd || !Libraries.Enabled(ARecord[0]))
+                return;
+            if (WholeText) {
+                Evaluator.ResetEvaluationNodes();
+                Scratch.MovingNearValue = 0;
+            }
+            for (const int32_t* Unit = ARecord + 3; Unit < RecordEnd;) {
+                const int32_t* Next = NextUnit(Unit, RecordEnd);
+                if (!Next)
                     return;
-                if (WholeText) {
-                    Evaluator.ResetEvaluationNodes();
-                    Scratch.MovingNearValue = 0;
-                }
-                for (const int32_t* Unit = ARecord + 3; Unit < RecordEnd;) {
-                    const int32_t* Next = NextUnit(Unit, RecordEnd);
-                    if (!Next)
-                        return;
-                    if (Evaluator.UnitMatches(Unit)) {
-                        Hits.emplace_back(ARecord[1], ARecord[0]);
-                        return;
-                    }
-                    if (WholeText)
-                        Scratch.MovingNearValue += Unit[1];
-                    Unit = Next;
-                }
-                if (Evaluator.RecordEndMatches())
+                if (Evaluator.UnitMatches(Unit)) {
                     Hits.emplace_back(ARecord[1], ARecord[0]);
-            };
-            if (Postings && Plain.Active()) {
-                // The matching records straight from the postings.
-                Plain.Matches(*Postings, WholeText, Candidates);
-                // Their ids come from the postings' table too: the image is not read at all.
-                Postings->RecordIdsOf(Candidates, RecordIds);
-                for (const auto& [LibId, FragId] : RecordIds)
-                    if (Libraries.Enabled(LibId))
-                        Hits.emplace_back(FragId, LibId);
-            } else if (Postings && Positions) {
-                // A NEAR chain from the positions table: the candidates' units are not read.
-                Filter.Candidates(AData, *Postings, !WholeText, Candidates);
-                Evaluator.StartPositions(*Positions);
-                // Hits come from the tables; while the mapped file is as it was when mapped (one
-                // look at its size, times and inode) the record headers need not be read to prove
-                // it; a file changed or cut underneath has each hit's header compared.
-                const bool CheckHeaders = Img.MappedFile() && !(TFileIdentity::Of(Img.FileName()) == Img.Identity());
-                uint32_t Matched = UINT32_MAX;
-                TIndexPostings::TRecordWalk Walk(*Postings);
-                int32_t LibId = 0;
-                int32_t FragId = 0;
-                for (const uint32_t Offset : Candidates) {
-                    if (WholeText) {
-                        // The record's ids and where its units end come from the postings' table
-                        // too (records lie back to back): its header is read only to check a hit
-                        // in a file changed underneath.
-                        if (Walk.RecordOf(Offset) != Offset || !Walk.RecordIds(LibId, FragId) || !Libraries.Enabled(LibId) ||
-                            !Evaluator.RecordMatchesFromPositions(
-                                Offset + 3, Walk.RecordEnd(static_cast<uint32_t>(std::min<qsizetype>(Img.IntCount(), UINT32_MAX)))))
+                    return;
+                }
+                if (WholeText)
+                    Scratch.MovingNearValue += Unit[1];
+                Unit = Next;
+            }
+            if (Evaluator.RecordEndMatches())
+                Hits.emplace_back(ARecord[1], ARecord[0]);
+        };
+        if (Postings && Plain.Active()) {
+            // The matching records straight from the postings.
+            Plain.Matches(*Postings, WholeText, Candidates);
+            // Their ids come from the postings' table too: the image is not read at all.
+            Postings->RecordIdsOf(Candidates, RecordIds);
+            for (const auto& [LibId, FragId] : RecordIds)
+                if (Libraries.Enabled(LibId))
+                    Hits.emplace_back(FragId, LibId);
+        } else if (Postings && Positions) {
+            // A NEAR chain from the positions table: the candidates' units are not read.
+            Filter.Candidates(AData, *Postings, !WholeText, Candidates);
+            Evaluator.StartPositions(*Positions);
+            // Hits come from the tables; while the mapped file is as it was when mapped (one
+            // look at its size, times and inode) the record headers need not be read to prove
+            // it; a file changed or cut underneath has each hit's header compared.
+            const bool CheckHeaders = Img.MappedFile() && !(TFileIdentity::Of(Img.FileName()) == Img.Identity());
+            uint32_t Matched = UINT32_MAX;
+            TIndexPostings::TRecordWalk Walk(*Postings);
+            int32_t LibId = 0;
+            int32_t FragId = 0;
+            for (const uint32_t Offset : Candidates) {
+                if (WholeText) {
+                    // The record's ids and where its units end come from the postings' table
+                    // too (records lie back to back): its header is read only to check a hit
+                    // in a file changed underneath.
+                    if (Walk.RecordOf(Offset) != Offset || !Walk.RecordIds(LibId, FragId) || !Libraries.Enabled(LibId) ||
+                        !Evaluator.RecordMatchesFromPositions(
+                            Offset + 3, Walk.RecordEnd(static_cast<uint32_t>(std::min<qsizetype>(Img.IntCount(), UINT32_MAX)))))
+                        continue;
+                    if (CheckHeaders) {
+                        const int32_t* Record = RecordAt(Img, Offset);
+                        if (!Record || Record[0] != LibId || Record[1] != FragId)
                             continue;
-                        if (CheckHeaders) {
-                            const int32_t* Record = RecordAt(Img, Offset);
-                            if (!Record || Record[0] != LibId || Record[1] != FragId)
-                                continue;
-                        }
-                        Hits.emplace_back(FragId, LibId);
-                        continue;
                     }
-                    const uint32_t RecordOffset = Walk.RecordOf(Offset);
-                    if (RecordOffset == Matched || !Walk.RecordIds(LibId, FragId))
-                        continue;
-                    if (Libraries.Enabled(LibId) && Evaluator.UnitMatchesFromPositions(Offset)) {
-                        // A hit's record header must still say what the tables say: a file cut
-                        // or replaced underneath shows here (and in Faults) rather than in hits
-                        // the image no longer holds.
-                        if (CheckHeaders) {
-                            const int32_t* Record = RecordAt(Img, RecordOffset);
-                            if (!Record || Record[0] != LibId || Record[1] != FragId)
-                                continue;
-                        }
-                        Hits.emplace_back(FragId, LibId);
-                        Matched = RecordOffset;
-                    }
-                }
-            } else if (Postings && WholeText) {
-                // Only the records that can match, in image order: the same hits in the same order.
-                Filter.Candidates(AData, *Postings, false, Candidates);
-                for (const uint32_t Offset : Candidates)
-                    if (RecordAt(Img, Offset))
-                        Evaluate(Data + Offset);
-            } else if (Postings) {
-                // Units are evaluated one by one: only the units that can match, in image order,
-                // each fragment counted at its first matching unit.
-                Filter.Candidates(AData, *Postings, true, Candidates);
-                uint32_t Matched = UINT32_MAX;
-                TIndexPostings::TRecordWalk Walk(*Postings);
-                // The record's ids come from the postings' table: only the unit is read.
-                int32_t LibId = 0;
-                int32_t FragId = 0;
-                for (const uint32_t Offset : Candidates) {
-                    const uint32_t RecordOffset = Walk.RecordOf(Offset);
-                    if (RecordOffset == Matched || !Walk.RecordIds(LibId, FragId))
-                        continue;
-                    const int32_t* Unit = UnitAt(Img, Offset);
-                    if (!Unit)
-                        continue;
-                    if (Libraries.Enabled(LibId) && Evaluator.UnitMatches(Unit)) {
-                        Hits.emplace_back(FragId, LibId);
-                        Matched = RecordOffset;
-                    }
-                }
-            } else {
-                for (const int32_t* Record = Data; Record < DataEnd;) {
-                    const int32_t* Next = RecordEndOf(Record, DataEnd);
-                    if (!Next)
-                        break;
-                    Evaluate(Record);
-                    Record = Next;
-                }
-            }
-            if (Damage() != DamageBefore) {
-                const bool Rebuilt = RebuildDamagedPostings(*Image);
-                Again = (Positions && RebuildDamagedPositions(*Image)) || Rebuilt;
-                if (Again)
+                    Hits.emplace_back(FragId, LibId);
                     continue;
+                }
+                const uint32_t RecordOffset = Walk.RecordOf(Offset);
+                if (RecordOffset == Matched || !Walk.RecordIds(LibId, FragId))
+                    continue;
+                if (Libraries.Enabled(LibId) && Evaluator.UnitMatchesFromPositions(Offset)) {
+                    // A hit's record header must still say what the tables say: a file cut
+                    // or replaced underneath shows here (and in Faults) rather than in hits
+                    // the image no longer holds.
+                    if (CheckHeaders) {
+                        const int32_t* Record = RecordAt(Img, RecordOffset);
+                        if (!Record || Record[0] != LibId || Record[1] != FragId)
+                            continue;
+                    }
+                    Hits.emplace_back(FragId, LibId);
+                    Matched = RecordOffset;
+                }
             }
-            // Pages of a file cut while it was read hold zeros, not records: such a package's
-            // hits are not reported (the caller reports the file).
-            if (Faults() != FaultsBefore)
-                break;
-            for (const auto& [FragId, LibId] : Hits)
-                ASink.AddSearchResult(MMId, FragId, LibId);
-            Count += static_cast<int>(Hits.size());
+        } else if (Postings && WholeText) {
+            // Only the records that can match, in image order: the same hits in the same order.
+            Filter.Candidates(AData, *Postings, false, Candidates);
+            for (const uint32_t Offset : Candidates)
+                if (RecordAt(Img, Offset))
+                    Evaluate(Data + Offset);
+        } else if (Postings) {
+            // Units are evaluated one by one: only the units that can match, in image order,
+            // each fragment counted at its first matching unit.
+            Filter.Candidates(AData, *Postings, true, Candidates);
+            uint32_t Matched = UINT32_MAX;
+            TIndexPostings::TRecordWalk Walk(*Postings);
+            // The record's ids come from the postings' table: only the unit is read.
+            int32_t LibId = 0;
+            int32_t FragId = 0;
+            for (const uint32_t Offset : Candidates) {
+                const uint32_t RecordOffset = Walk.RecordOf(Offset);
+                if (RecordOffset == Matched || !Walk.RecordIds(LibId, FragId))
+                    continue;
+                const int32_t* Unit = UnitAt(Img, Offset);
+                if (!Unit)
+                    continue;
+                if (Libraries.Enabled(LibId) && Evaluator.UnitMatches(Unit)) {
+                    Hits.emplace_back(FragId, LibId);
+                    Matched = RecordOffset;
+                }
+            }
+        } else {
+            for (const int32_t* Record = Data; Record < DataEnd;) {
+                const int32_t* Next = RecordEndOf(Record, DataEnd);
+                if (!Next)
+                    break;
+                Evaluate(Record);
+                Record = Next;
+            }
         }
+        // Saved tables found damaged while the package was evaluated: the same package again,
+        // over tables built from its image (built ones are never damaged), so that damage
+        // never changes the hits.
+        if (Damage() != DamageBefore) {
+            const bool Rebuilt = RebuildDamagedPostings(*Image);
+            if ((Positions && RebuildDamagedPositions(*Image)) || Rebuilt) {
+                --P;
+                continue;
+            }
+        }
+        // Pages of a file cut while it was read hold zeros, not records: such a package's
+        // hits are not reported (the caller reports the file).
+        if (Faults() != FaultsBefore)
+            continue;
+        for (const auto& [FragId, LibId] : Hits)
+            ASink.AddSearchResult(MMId, FragId, LibId);
+        Count += static_cast<int>(Hits.size());
     }
     return Count;
 }
