@@ -9,8 +9,12 @@
 #include "search/MatchEvaluator.h"
 #include "search/PostingWalk.h"
 
-int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const TSearchIndex& AIndex, int AMMId,
-                   int ALibId, int AFragId, TIntList& AUnits)
+namespace {
+
+// The unit-list mode over the tables as they are; ADamaged: whether the saved posting table
+// turned out damaged meanwhile (the units are then not to be trusted).
+int EvaluateUnits(TParsedQuery& AData, const TSearchSettings& ASettings, const TSearchIndex& AIndex, int AMMId,
+                  int ALibId, int AFragId, TIntList& AUnits, bool& ADamaged)
 {
     AUnits.Clear();
     const TIndexImageRef* Image = AIndex.ImageRef(AMMId, ASettings.SearchMatchType);
@@ -22,6 +26,13 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
     // The fragment's record: straight from the postings' table of records, else by a walk.
     const int32_t* Record = nullptr;
     const std::shared_ptr<const TIndexPostings> Postings = PostingsOf(*Image);
+    const int DamageBefore = Postings ? Postings->Damaged() : 0;
+    struct TDamageCheck {
+        const TIndexPostings* Postings;
+        int Before;
+        bool& Damaged;
+        ~TDamageCheck() { Damaged = Postings && Postings->Damaged() != Before; }
+    } DamageCheck{Postings.get(), DamageBefore, ADamaged};
     if (Postings) {
         const int64_t Offset = Postings->FindRecord(Img, ALibId, AFragId);
         Record = Offset >= 0 ? RecordAt(Img, static_cast<uint32_t>(Offset)) : nullptr;
@@ -95,6 +106,20 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
         return 0;
     }
     return Count;
+}
+
+}  // namespace
+
+int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const TSearchIndex& AIndex, int AMMId,
+                   int ALibId, int AFragId, TIntList& AUnits)
+{
+    bool Damaged = false;
+    const int Count = EvaluateUnits(AData, ASettings, AIndex, AMMId, ALibId, AFragId, AUnits, Damaged);
+    const TIndexImageRef* Image = AIndex.ImageRef(AMMId, ASettings.SearchMatchType);
+    // Damaged saved postings: again over postings built from the image.
+    if (!Damaged || !Image || !RebuildDamagedPostings(*Image))
+        return Count;
+    return EvaluateUnits(AData, ASettings, AIndex, AMMId, ALibId, AFragId, AUnits, Damaged);
 }
 
 const TIntList& HitUnitsOf(TParsedQuery& AQuery, const TSearchSettings& ASettings, const TSearchIndex& AIndex,

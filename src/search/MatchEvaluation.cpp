@@ -83,36 +83,49 @@ int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const 
         if (!Image || (AIndex.AnyLibraryEnabled && !AIndex.AnyLibraryEnabled(MMId)))
             continue;
         const TIndexImage& Img = **Image;
-        Scratch.MovingNearValue = 0;
         TLibrarySwitch Libraries(AIndex, MMId);
-        const std::shared_ptr<const TIndexPostings> Postings =
-            Filter.Active() || Plain.Active() ? PostingsOf(*Image) : nullptr;
-        // A chain is decided from the positions table by one walk per distinct word, each
-        // sought to every candidate; with many words (a short prefix) reading the candidate
-        // units costs less.
-        constexpr int MaxPositionWalks = 32;
-        const std::shared_ptr<const TIndexPositions> Positions =
-            Postings && !Plain.Active() && Evaluator.NearChainQuery() && Evaluator.DistinctWords() <= MaxPositionWalks
-                ? PositionsOf(*Image)
-                : nullptr;
-        auto Faults = [&] {
-            return Img.Faults() + (Postings ? Postings->Faults() : 0) + (Positions ? Positions->Faults() : 0);
-        };
-        const int FaultsBefore = Faults();
-        TPostingWalk& Walk = Postings && Plain.Active() ? static_cast<TPostingWalk&>(PlainWalk)
-                             : Postings && Positions    ? static_cast<TPostingWalk&>(ChainWalk)
-                             : Postings && WholeText    ? static_cast<TPostingWalk&>(RecordWalk)
-                             : Postings                 ? static_cast<TPostingWalk&>(UnitWalk)
-                                                        : static_cast<TPostingWalk&>(EveryRecord);
-        Hits.clear();
-        if (!Walk.Walk(TPackageIndex{Img, Postings.get(), Positions.get(), Libraries, Abandoned}, Hits))
-            return -1;
-        // Pages of a file cut while it was read hold zeros, not records: such a package's
-        // hits are not reported (the caller reports the file).
-        if (Faults() != FaultsBefore)
-            continue;
-        ASink.AddSearchResults(MMId, Hits);
-        Count += static_cast<int>(Hits.size());
+        // A package whose saved tables turn out damaged while it is evaluated is evaluated
+        // again over tables built from its image: damage never changes the hits.
+        for (bool Again = true; Again;) {
+            Again = false;
+            Scratch.MovingNearValue = 0;
+            const std::shared_ptr<const TIndexPostings> Postings =
+                Filter.Active() || Plain.Active() ? PostingsOf(*Image) : nullptr;
+            // A chain is decided from the positions table by one walk per distinct word, each
+            // sought to every candidate; with many words (a short prefix) reading the candidate
+            // units costs less.
+            constexpr int MaxPositionWalks = 32;
+            const std::shared_ptr<const TIndexPositions> Positions =
+                Postings && !Plain.Active() && Evaluator.NearChainQuery() && Evaluator.DistinctWords() <= MaxPositionWalks
+                    ? PositionsOf(*Image)
+                    : nullptr;
+            auto Faults = [&] {
+                return Img.Faults() + (Postings ? Postings->Faults() : 0) + (Positions ? Positions->Faults() : 0);
+            };
+            auto Damage = [&] { return (Postings ? Postings->Damaged() : 0) + (Positions ? Positions->Damaged() : 0); };
+            const int FaultsBefore = Faults();
+            const int DamageBefore = Damage();
+            TPostingWalk& Walk = Postings && Plain.Active() ? static_cast<TPostingWalk&>(PlainWalk)
+                                 : Postings && Positions    ? static_cast<TPostingWalk&>(ChainWalk)
+                                 : Postings && WholeText    ? static_cast<TPostingWalk&>(RecordWalk)
+                                 : Postings                 ? static_cast<TPostingWalk&>(UnitWalk)
+                                                            : static_cast<TPostingWalk&>(EveryRecord);
+            Hits.clear();
+            if (!Walk.Walk(TPackageIndex{Img, Postings.get(), Positions.get(), Libraries, Abandoned}, Hits))
+                return -1;
+            if (Damage() != DamageBefore) {
+                const bool Rebuilt = RebuildDamagedPostings(*Image);
+                Again = (Positions && RebuildDamagedPositions(*Image)) || Rebuilt;
+                if (Again)
+                    continue;
+            }
+            // Pages of a file cut while it was read hold zeros, not records: such a package's
+            // hits are not reported (the caller reports the file).
+            if (Faults() != FaultsBefore)
+                break;
+            ASink.AddSearchResults(MMId, Hits);
+            Count += static_cast<int>(Hits.size());
+        }
     }
     return Count;
 }
