@@ -40,6 +40,12 @@ int RunPackagesBuild(TCliContext& Context)
     Request.Force = Context.Flag(QStringLiteral("force"));
     Request.SkipBad = Context.Flag(QStringLiteral("skip-bad"));
     Request.AddRemedies = Context.Flag(QStringLiteral("add-remedies"));
+    if (Context.Flag(QStringLiteral("max-file-size"))) {
+        const int Megabytes = IntArgument(Context.Value(QStringLiteral("max-file-size")), "--max-file-size");
+        if (Megabytes < 1)
+            throw ECliUsage(QStringLiteral("--max-file-size takes a number of megabytes, 1 or more"));
+        Request.MaxFileSize = static_cast<qint64>(Megabytes) * 1024 * 1024;
+    }
     const bool Install = Context.Flag(QStringLiteral("install"));
     if (Context.Flag(QStringLiteral("passphrase-stdin")))
         Request.Passphrase = ReadPassphrase();

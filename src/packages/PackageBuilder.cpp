@@ -3,10 +3,13 @@
 #include "core/KeyStore.h"
 #include "core/SQLiteDatabase.h"
 #include "core/UserInterface.h"
-#include "packages/MaintenanceTools.h"
+#include "packages/FragmentDisplay.h"
 #include "packages/PackageSchema.h"
-#include "text/SourceDocument.h"
+#include "text/StoredTextMarking.h"
 #include "text/TextLists.h"
+#include "text/readers/BookSources.h"
+#include "text/readers/SourceFolders.h"
+#include "text/readers/SourceLinks.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -68,42 +71,6 @@ void SyncFile(const QString& APath)
     ::close(Fd);
 }
 
-struct TSourceFile {
-    QString Path;
-    bool FromFolder = false;
-};
-
-QList<TSourceFile> CollectFiles(const QStringList& ASources, QStringList* AIgnored)
-{
-    QList<TSourceFile> Files;
-    for (const QString& Source : ASources) {
-        const QFileInfo Info(Source);
-        if (!Info.exists())
-            throw EFileError(QStringLiteral("\"%1\" does not exist.").arg(Source));
-        if (!Info.isDir()) {
-            if (SourceFormatOf(Source) == TSourceFormat::Unsupported)
-                throw EFileError(QStringLiteral("\"%1\": not a supported format (.html, .htm, .md or .txt).").arg(Source));
-            Files.append({Source, false});
-            continue;
-        }
-        QStringList Found;
-        QDirIterator It(Source, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (It.hasNext()) {
-            const QString Path = It.next();
-            if (SourceFormatOf(Path) != TSourceFormat::Unsupported)
-                Found << Path;
-            else if (AIgnored)
-                *AIgnored << Path;
-        }
-        if (Found.isEmpty())
-            throw EFileError(QStringLiteral("The folder \"%1\" holds no .html, .htm, .md or .txt file.").arg(Source));
-        std::sort(Found.begin(), Found.end());
-        for (const QString& Path : Found)
-            Files.append({Path, true});
-    }
-    return Files;
-}
-
 // base.db3 of the installation, opened for reading the remedies and, when asked, adding to
 // them. Missing: no remedies (created only when remedies are to be added).
 QString BasePath(const QString& AAppPath)
@@ -154,8 +121,11 @@ void RemoveRemediesFromBase(const QString& AAppPath, const QList<TRemedyEntry>& 
 
 QStringList CollectSourceFiles(const QStringList& ASources, QStringList* AIgnored)
 {
+    const TSourceCollection Collected = CollectSources(ASources);
+    if (AIgnored)
+        *AIgnored << Collected.Skipped;
     QStringList Paths;
-    for (const TSourceFile& File : CollectFiles(ASources, AIgnored))
+    for (const TSourceEntry& File : Collected.Files)
         Paths << File.Path;
     return Paths;
 }
@@ -177,12 +147,8 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
     if (!KeyProblem.isEmpty())
         throw EMMError(KeyProblem);
 
-    QStringList Ignored;
-    const QList<TSourceFile> Files = CollectFiles(ARequest.Sources, &Ignored);
-    if (Files.isEmpty())
+    if (ARequest.Sources.isEmpty())
         throw EFileError(QStringLiteral("No source file was given."));
-    for (const QString& Path : Ignored)
-        Result.Notes << QStringLiteral("\"%1\": not a supported format, left out.").arg(Path);
 
     TRemedyMatcher Matcher(InstalledRemedies(AAppPath));
     QStringList RemedyAbbreviations;
@@ -206,27 +172,39 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
         Writer.AddInfo(ARequest.Title.trimmed());
         Writer.AddLibrary(LibId, ARequest.Author.trimmed(), ARequest.Title.trimmed(), ARequest.Year, 1, 1);
 
-        QHash<int32_t, QString> RemedyFiles;  // RemId -> the file that took it
+        TBookReadOptions ReadOptions;
+        ReadOptions.Read.MaxFileSize = ARequest.MaxFileSize;
+        ReadOptions.Read.Cancelled = [&AUI] { return AUI.ProgressCancelled(); };
+        ReadOptions.SkipBad = ARequest.SkipBad;
+        ReadOptions.Progress = [&AUI](int APercent) { AUI.ProgressSet(APercent / 2); };
+        TBookTexts Book;
+        try {
+            Book = ReadBookTexts(ARequest.Sources, ReadOptions, [&Matcher](const QString& ATitle) { return Matcher.Match(ATitle, QString()) >= 0; });
+        } catch (const ESourceReadCancelled&) {
+            throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
+        }
+        Result.Notes << Book.Notes;
+
+        // Texts are stored once every text has its id, so that links between them can point there.
+        struct TPendingText {
+            int32_t FragId;
+            QString Title;
+            QString Html;
+        };
+        QList<TPendingText> Pending;
+        QHash<QString, QString> LinkTargets;
+        QHash<int32_t, QString> RemedyFiles;  // RemId -> the text that took it
         int32_t NextChapterId = FirstChapterId;
-        for (qsizetype I = 0; I < Files.size(); ++I) {
-            const TSourceFile& File = Files[I];
-            AUI.ProgressSet(static_cast<int>(100 * I / Files.size()));
+        for (qsizetype I = 0; I < Book.Texts.size(); ++I) {
+            const TSourceText& Document = Book.Texts[I];
+            AUI.ProgressSet(static_cast<int>(50 + 50 * I / Book.Texts.size()));
             if (AUI.ProgressCancelled())
                 throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
-            TSourceDocument Document;
-            try {
-                Document = ReadSourceDocument(File.Path);
-            } catch (const EFileError& E) {
-                if (!(File.FromFolder && ARequest.SkipBad))
-                    throw;
-                Result.Notes << E.Message() + QStringLiteral(" Skipped.");
-                continue;
-            }
 
-            int32_t FragId = Matcher.Match(Document.Title, File.Path);
+            int32_t FragId = Matcher.Match(Document.Title, Document.MatchName);
             if (FragId >= 0 && RemedyFiles.contains(FragId)) {
                 Result.Notes << QStringLiteral("\"%1\" names the same remedy as \"%2\"; stored as a chapter.")
-                                    .arg(File.Path, RemedyFiles.value(FragId));
+                                    .arg(Document.Place, RemedyFiles.value(FragId));
                 FragId = -1;
             } else if (FragId < 0 && ARequest.AddRemedies) {
                 const TRemedyEntry Remedy{Matcher.HighestRemId() + 1, Document.Title,
@@ -238,7 +216,7 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
                 FragId = Remedy.RemId;
             }
             if (FragId >= 0) {
-                RemedyFiles.insert(FragId, File.Path);
+                RemedyFiles.insert(FragId, Document.Place);
                 ++Result.RemedyTexts;
             } else {
                 if (NextChapterId > LastChapterId)
@@ -249,9 +227,15 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
                 if (!ARequest.AddRemedies)
                     Result.Unmatched << Document.Title;
             }
-            Writer.AddFragment(LibId, FragId, Document.Title, MarkImportedText(Lists, Document.Html.toUtf8(), LibId, FragId));
-            Result.Texts.append({File.Path, Document.Title, FragId, FragId < FirstChapterId});
+            for (const QString& Key : Document.LinkKeys)
+                if (!LinkTargets.contains(Key))
+                    LinkTargets.insert(Key, QStringLiteral("%1;%2;%3").arg(OwnPackageLinkMMId).arg(LibId).arg(FragId));
+            Pending.append({FragId, Document.Title, Document.Html});
+            Result.Texts.append({Document.Place, Document.Title, FragId, FragId < FirstChapterId});
         }
+        for (const TPendingText& Text : Pending)
+            Writer.AddFragment(LibId, Text.FragId, Text.Title,
+                               MarkImportedText(Lists, PointSourceLinks(Text.Html, LinkTargets).toUtf8(), LibId, Text.FragId));
         if (Result.RemedyTexts + Result.Chapters == 0)
             throw EFileError(QStringLiteral("No usable text file was found; nothing was written."));
         AUI.ProgressSet(100);

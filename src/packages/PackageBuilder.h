@@ -1,6 +1,8 @@
 #pragma once
 // Builds an encrypted materia medica package from the user's own text files: one library
-// (title, author, year, enabled), one text per file. A file whose title or name names a
+// (title, author, year, enabled), the texts the source readers find in the files (a book in
+// one file is split at its remedy or chapter headings; links between its files point to the
+// built texts). A file whose title or name names a
 // remedy of base.db3 becomes that remedy's text; the others become chapters (FragIds from
 // 100001, in file order), or, when asked, new remedies appended to base.db3. Every text goes
 // through the sentence-end and marker passes as the HTML import stores it. The package is
@@ -8,6 +10,7 @@
 // nothing behind.
 #include "core/Errors.h"
 #include "packages/RemedyMatching.h"
+#include "text/readers/SourceReaders.h"
 
 #include <QByteArray>
 #include <QList>
@@ -27,6 +30,7 @@ struct TPackageBuildRequest {
     bool Force = false;       // an existing OutFile is replaced
     bool SkipBad = false;     // bad files found in a folder are listed and skipped
     bool AddRemedies = false; // unmatched titles become new remedies of base.db3
+    qint64 MaxFileSize = TReadOptions::DefaultMaxFileSize;  // larger files are refused
 };
 
 // One text of a built package.

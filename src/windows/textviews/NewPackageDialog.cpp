@@ -1,5 +1,7 @@
 #include "windows/textviews/NewPackageDialog.h"
 
+#include "text/readers/SourceReaders.h"
+
 #include <QCheckBox>
 #include <QDate>
 #include <QDialogButtonBox>
@@ -55,9 +57,10 @@ TNewPackageDialog::TNewPackageDialog(QWidget* AParent) : QDialog(AParent)
     Sources->addWidget(SourceList, 1);
     Sources->addLayout(SourceButtons);
 
-    auto* Hint = new QLabel(QStringLiteral("One file is one text: HTML (.html, .htm), Markdown (.md) or UTF-8 text (.txt); "
-                                           "folders are read with their sub-folders, in name order. A text whose title or "
-                                           "file name names a remedy becomes that remedy's text, the others chapters."),
+    auto* Hint = new QLabel(QStringLiteral("Formats: %1. Folders are read with their sub-folders, in name order; a book in "
+                                           "one file is split at its remedy or chapter headings. A text whose title or "
+                                           "file name names a remedy becomes that remedy's text, the others chapters.")
+                                .arg(SourceFormatList()),
                             this);
     Hint->setWordWrap(true);
     AddRemediesCheck = Named(new QCheckBox(QStringLiteral("Add texts that name no known remedy as new &remedies"), this),
@@ -111,7 +114,7 @@ void TNewPackageDialog::AddSources(const QStringList& APaths)
 void TNewPackageDialog::AddFilesClick()
 {
     AddSources(QFileDialog::getOpenFileNames(this, QStringLiteral("Add text files"), QString(),
-                                             QStringLiteral("Texts (*.html *.htm *.md *.txt);;All files (*)")));
+                                             QStringLiteral("Texts (%1);;All files (*)").arg(SourceFilePatterns())));
 }
 
 void TNewPackageDialog::AddFolderClick()
