@@ -96,6 +96,23 @@ public:
             FRow += QStringLiteral("<td>") + FCell + QStringLiteral("</td>");
     }
 
+    // Starts (AStart) or ends the list, table, row or cell that AName names in the document's
+    // vocabulary (nullptr: the format has no such element); false for any other name.
+    bool ContainerElement(QStringView AName, bool AStart, const char* AList, const char* ATable, const char* ARow, const char* ACell)
+    {
+        if (AList && AName == QLatin1String(AList))
+            AStart ? StartList() : EndList();
+        else if (AName == QLatin1String(ATable))
+            AStart ? StartTable() : EndTable();
+        else if (AName == QLatin1String(ARow))
+            AStart ? StartRow() : EndRow();
+        else if (AName == QLatin1String(ACell))
+            AStart ? StartCell() : EndCell();
+        else
+            return false;
+        return true;
+    }
+
     QList<TSourceBlock> Blocks;
 
 private:
@@ -172,14 +189,8 @@ TSourcePart ReadOdtPart(const TZipArchive& AArchive, const std::function<bool()>
                 Levels << std::max(1, Reader.attributes().value(QLatin1String("text:outline-level")).toInt());
             else if (Name == QLatin1String("p"))
                 Levels << 0;
-            else if (Name == QLatin1String("list"))
-                Builder.StartList();
-            else if (Name == QLatin1String("table"))
-                Builder.StartTable();
-            else if (Name == QLatin1String("table-row"))
-                Builder.StartRow();
-            else if (Name == QLatin1String("table-cell"))
-                Builder.StartCell();
+            else if (Builder.ContainerElement(Name, true, "list", "table", "table-row", "table-cell"))
+                continue;
             else if (Name == QLatin1String("s") || Name == QLatin1String("tab"))
                 Builder.Text(QStringLiteral(" "));
             else if (Name == QLatin1String("line-break"))
@@ -197,14 +208,8 @@ TSourcePart ReadOdtPart(const TZipArchive& AArchive, const std::function<bool()>
                 Builder.EndParagraph(Levels.takeLast());
             else if (Name == QLatin1String("a") && !Levels.isEmpty() && Levels.takeLast() == -1)
                 Builder.Raw(QStringLiteral("</a>"));
-            else if (Name == QLatin1String("list"))
-                Builder.EndList();
-            else if (Name == QLatin1String("table"))
-                Builder.EndTable();
-            else if (Name == QLatin1String("table-row"))
-                Builder.EndRow();
-            else if (Name == QLatin1String("table-cell"))
-                Builder.EndCell();
+            else if (Builder.ContainerElement(Name, false, "list", "table", "table-row", "table-cell"))
+                continue;
             else if (Name == QLatin1String("text") && Reader.namespaceUri().contains(QLatin1String("office")))
                 InBody = false;
         } else if (Reader.isCharacters() && InBody && !Levels.isEmpty()) {
@@ -270,12 +275,8 @@ TSourcePart ReadDocxPart(const TZipArchive& AArchive, const std::function<bool()
                 Builder.Text(QStringLiteral(" "));
             } else if (Name == QLatin1String("br") || Name == QLatin1String("cr")) {
                 Builder.Break();
-            } else if (Name == QLatin1String("tbl")) {
-                Builder.StartTable();
-            } else if (Name == QLatin1String("tr")) {
-                Builder.StartRow();
-            } else if (Name == QLatin1String("tc")) {
-                Builder.StartCell();
+            } else if (Builder.ContainerElement(Name, true, nullptr, "tbl", "tr", "tc")) {
+                continue;
             } else if (Name == QLatin1String("hyperlink")) {
                 const QString Href = Targets.value(Reader.attributes().value(QLatin1String("r:id")).toString());
                 if (!Href.isEmpty())
@@ -298,12 +299,8 @@ TSourcePart ReadDocxPart(const TZipArchive& AArchive, const std::function<bool()
                 InText = false;
             } else if (Name == QLatin1String("hyperlink") && !Links.isEmpty() && Links.takeLast()) {
                 Builder.Raw(QStringLiteral("</a>"));
-            } else if (Name == QLatin1String("tbl")) {
-                Builder.EndTable();
-            } else if (Name == QLatin1String("tr")) {
-                Builder.EndRow();
-            } else if (Name == QLatin1String("tc")) {
-                Builder.EndCell();
+            } else {
+                Builder.ContainerElement(Name, false, nullptr, "tbl", "tr", "tc");
             }
         } else if (Reader.isCharacters() && InText) {
             Builder.Text(Reader.text().toString());
