@@ -9,6 +9,7 @@
 #include "windows/options/MMOptionsForm.h"
 #include "windows/textviews/NewPackageDialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,7 +32,7 @@ protected:
         ASSERT_TRUE(File.open(QIODevice::WriteOnly) && File.write(ABytes) == ABytes.size());
     }
     // The dialog as a user fills it: the title typed, the folder added, OK clicked.
-    void NewPackage(const QString& ATitle)
+    void NewPackage(const QString& ATitle, bool ASkipBad = false)
     {
         DriveModal<TNewPackageDialog>([this] { Control<QAction>(*Form, "NewPackageMenuItem")->trigger(); },
                                       [&](TNewPackageDialog& ADialog) {
@@ -40,6 +41,7 @@ protected:
                                           ADialog.AddSources({Texts.path()});
                                           ADialog.TitleEdit->setText(ATitle);
                                           ADialog.AuthorEdit->setText(QStringLiteral("A. Reader"));
+                                          ADialog.SkipBadCheck->setChecked(ASkipBad);
                                           ASSERT_TRUE(Ok->isEnabled());
                                           Ok->click();
                                       });
@@ -112,3 +114,23 @@ TEST_F(OwnBookWindow, AnotherBookIsInTheTreeAtOnce)
 }
 
 }  // namespace
+
+TEST_F(OwnBookWindow, TheDialogCanSkipTheBadFilesOfAFolder)
+{
+    Start();
+    Write(QStringLiteral("more/bad.txt"), QByteArray("no\0text", 7));
+    const QStringList Before = PackageRows();
+    NewPackage(QStringLiteral("My Notes"));
+    ASSERT_EQ(UI.Errors.size(), 1);
+    EXPECT_TRUE(UI.Errors[0].contains(QStringLiteral("bad.txt\" is not a text file"))) << qPrintable(UI.Errors[0]);
+    EXPECT_EQ(PackageRows(), Before);
+
+    UI.Errors.clear();
+    UI.Infos.clear();
+    NewPackage(QStringLiteral("My Notes"), true);
+    EXPECT_EQ(UI.Errors, QStringList());
+    ASSERT_EQ(UI.Infos.size(), 1);
+    EXPECT_TRUE(UI.Infos[0].contains(QStringLiteral("bad.txt\" is not a text file (a NUL byte on line 1). Skipped.")))
+        << qPrintable(UI.Infos[0]);
+    EXPECT_EQ(PackageRows().size(), Before.size() + 1);
+}

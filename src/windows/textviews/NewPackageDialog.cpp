@@ -65,6 +65,8 @@ TNewPackageDialog::TNewPackageDialog(QWidget* AParent) : QDialog(AParent)
     Hint->setWordWrap(true);
     AddRemediesCheck = Named(new QCheckBox(QStringLiteral("Add texts that name no known remedy as new &remedies"), this),
                              "AddRemediesCheck");
+    SkipBadCheck = Named(new QCheckBox(QStringLiteral("&Skip the bad files of a folder (they are listed) instead of stopping"), this),
+                         "SkipBadCheck");
     Buttons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "Buttons");
     Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Build and install"));
 
@@ -74,6 +76,7 @@ TNewPackageDialog::TNewPackageDialog(QWidget* AParent) : QDialog(AParent)
     Layout->addLayout(Sources, 1);
     Layout->addWidget(Hint);
     Layout->addWidget(AddRemediesCheck);
+    Layout->addWidget(SkipBadCheck);
     Layout->addWidget(Buttons);
     resize(620, 440);
 
@@ -96,6 +99,7 @@ TPackageBuildRequest TNewPackageDialog::Request() const
     for (int I = 0; I < SourceList->count(); ++I)
         Request.Sources << SourceList->item(I)->text();
     Request.AddRemedies = AddRemediesCheck->isChecked();
+    Request.SkipBad = SkipBadCheck->isChecked();
     return Request;
 }
 
