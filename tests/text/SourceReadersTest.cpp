@@ -91,6 +91,8 @@ TEST(SourceReaders, TitleComesFromTitleHeadingFirstLineOrFileName)
          "Right"},
         {"h.html", "<!-- <title>Wrong</title> --><p>Only this.</p>", "Only this."},
         {"i.html", "<p>Word<h2>Unclosed heading", "Unclosed heading"},
+        // Elements the parser closes by itself, however many, do not count as nesting.
+        {"j.html", "<title>Many</title>" + QByteArray("<p>a<li>b<h3>c").repeated(2000), "Many"},
         {"notitle.txt", "...\n\n...", ""},
     };
     for (const TCase& C : Cases) {
@@ -334,6 +336,7 @@ TEST(SourceReaders, BadInputIsRefusedNamingTheFileAndTheReason)
         {"broken.docx", BuildZip({{"word/document.xml", "<w:document><w:body><w:p>"}}), "word/document.xml: XML error"},
         {"scan.pdf", BuildPdf({{}, {}}), "has no text layer (a scanned book?)"},
         {"bad.pdf", "%PDF-1.4 nothing", "is not a readable PDF"},
+        {"deep.html", "<p>x</p>" + QByteArray("<div>").repeated(1001), "is nested too deeply to be read"},
     };
     for (const TCase& C : Cases) {
         try {

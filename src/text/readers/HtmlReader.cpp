@@ -5,6 +5,7 @@
 
 #include <gumbo.h>
 
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -476,14 +477,81 @@ private:
     QString FContainer;
 };
 
+// The parser's time grows with the number of elements open at once; real pages stay far
+// below this.
+constexpr int MaxOpenElements = 1000;
+
+bool ClosesItself(QByteArrayView AName)
+{
+    static const char* const Names[] = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "param",
+                                        "source", "track", "wbr", "p", "li", "dt", "dd", "tr", "td", "th", "option", "h1",
+                                        "h2", "h3", "h4", "h5", "h6", "html", "head", "body", "tbody", "thead", "tfoot"};
+    for (const char* Name : Names)
+        if (AName == QByteArrayView(Name))
+            return true;
+    return false;
+}
+
+// The most elements a document keeps open at once, counted from its tags alone (comments and
+// the text of scripts and styles skipped; elements that the parser closes by itself left
+// out): a bound for the parser's work, not a parse.
+int MostOpenElements(const QByteArray& ASource)
+{
+    const QByteArray AHtml = ASource.toLower();
+    int Open = 0;
+    int Most = 0;
+    const qsizetype Size = AHtml.size();
+    for (qsizetype I = AHtml.indexOf('<'); I >= 0 && I + 1 < Size; I = AHtml.indexOf('<', I + 1)) {
+        if (AHtml.at(I + 1) == '!') {
+            const qsizetype End = QByteArrayView(AHtml).sliced(I).startsWith("<!--") ? AHtml.indexOf("-->", I + 4) : AHtml.indexOf('>', I);
+            if (End < 0)
+                break;
+            I = End;
+            continue;
+        }
+        const bool Closing = AHtml.at(I + 1) == '/';
+        qsizetype NameEnd = I + (Closing ? 2 : 1);
+        while (NameEnd < Size && std::isalnum(static_cast<unsigned char>(AHtml.at(NameEnd))))
+            ++NameEnd;
+        const QByteArrayView Name(AHtml.constData() + I + (Closing ? 2 : 1), NameEnd - I - (Closing ? 2 : 1));
+        if (Name.isEmpty())
+            continue;
+        const qsizetype TagEnd = AHtml.indexOf('>', NameEnd);
+        if (TagEnd < 0)
+            break;
+        if (Closing) {
+            if (!ClosesItself(Name))
+                Open = std::max(0, Open - 1);
+        } else if (Name == QByteArrayView("script") || Name == QByteArrayView("style")) {
+            const qsizetype Close = AHtml.indexOf("</" + Name.toByteArray(), TagEnd);
+            if (Close < 0)
+                break;
+            I = Close;
+            continue;
+        } else if (!ClosesItself(Name) && AHtml.at(TagEnd - 1) != '/') {
+            Most = std::max(Most, ++Open);
+        }
+        I = TagEnd;
+    }
+    return Most;
+}
+
 }  // namespace
 
 TSourcePart ReadHtmlPart(const QString& AHtml, const QString& ALinkKey, const std::function<bool()>& ACancelled)
 {
     const QByteArray Utf8 = AHtml.toUtf8();
+    if (MostOpenElements(Utf8) > MaxOpenElements)
+        throw EFileError(QStringLiteral("is nested too deeply to be read (more than %1 elements open at once).").arg(MaxOpenElements));
+    // Parse errors are not kept: each would copy the stack of open elements.
+    static const GumboOptions Options = [] {
+        GumboOptions Value = kGumboDefaultOptions;
+        Value.max_errors = 0;
+        return Value;
+    }();
     const std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> Output(
-        gumbo_parse_with_options(&kGumboDefaultOptions, Utf8.constData(), static_cast<size_t>(Utf8.size())),
-        [](GumboOutput* AOutput) { gumbo_destroy_output(&kGumboDefaultOptions, AOutput); });
+        gumbo_parse_with_options(&Options, Utf8.constData(), static_cast<size_t>(Utf8.size())),
+        [](GumboOutput* AOutput) { gumbo_destroy_output(&Options, AOutput); });
     if (!Output)
         throw EFileError(QStringLiteral("cannot be parsed as HTML."));
     TSourcePart Part;
