@@ -6,7 +6,7 @@
 // Prints key=value lines.
 #include "packages/PackageTextPlan.h"
 #include "packages/RemedyCatalogue.h"
-#include "text/SourceDocument.h"
+#include "text/readers/SourceText.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,10 +22,10 @@ struct TRun {
     qsizetype Added = 0;
 };
 
-QList<TSourceDocument> Documents(int ACount)
+QList<TSourceText> Documents(int ACount)
 {
     const QList<TRemedyEntry>& Catalogue = ShippedRemedyCatalogue();
-    QList<TSourceDocument> Documents;
+    QList<TSourceText> Documents;
     Documents.reserve(ACount);
     for (int I = 0; I < ACount; ++I) {
         const TRemedyEntry& Remedy = Catalogue[I % Catalogue.size()];
@@ -50,21 +50,25 @@ QList<TSourceDocument> Documents(int ACount)
             Title = QStringLiteral("Herba ignota %1").arg(I);
             break;
         }
-        Documents.append({File, Title,
-                          QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1><p>Some text.</p></body></html>")
-                              .arg(Title.toHtmlEscaped())});
+        TSourceText Text;
+        Text.Title = Title;
+        Text.Html = QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1><p>Some text.</p></body></html>")
+                        .arg(Title.toHtmlEscaped());
+        Text.Place = File;
+        Text.MatchName = File;
+        Documents.append(Text);
     }
     return Documents;
 }
 
-TRun Plan(const QList<TSourceDocument>& ADocuments)
+TRun Plan(const QList<TSourceText>& ADocuments)
 {
     TRemedyMatcher Matcher(ShippedRemedyCatalogue());
     QElapsedTimer Timer;
     Timer.start();
     TPackageTextPlanner Planner(Matcher, true);
-    for (const TSourceDocument& Document : ADocuments)
-        Planner.Add(Document.FileName, Document);
+    for (const TSourceText& Document : ADocuments)
+        Planner.Add(Document.Place, Document);
     const QList<TPlannedText> Texts = Planner.Finish();
     TRun Run;
     Run.Ms = static_cast<double>(Timer.nsecsElapsed()) / 1e6;
@@ -84,8 +88,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_remedy_match TITLES (at least 10)\n");
         return 2;
     }
-    const QList<TSourceDocument> Large = Documents(Count);
-    const QList<TSourceDocument> Small = Large.mid(0, Count / 10);
+    const QList<TSourceText> Large = Documents(Count);
+    const QList<TSourceText> Small = Large.mid(0, Count / 10);
     Plan(Small);  // warms the catalogue and the allocator
     const TRun Tenth = Plan(Small);
     const TRun Whole = Plan(Large);

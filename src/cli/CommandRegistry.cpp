@@ -269,10 +269,12 @@ TCliRegistration::TCliRegistration(const char* AName, const char* AUsage, const 
                                       std::move(Options), AHandler, QString()});
 }
 
-TCliHelpDetails::TCliHelpDetails(const char* AName, const char* AText)
+TCliHelpDetails::TCliHelpDetails(const char* AName, const char* AText) : TCliHelpDetails(AName, QString::fromUtf8(AText)) {}
+
+TCliHelpDetails::TCliHelpDetails(const char* AName, const QString& AText)
 {
     if (TCliCommand* Command = TCommandRegistry::Instance().Find(QString::fromUtf8(AName)))
-        Command->Details = QString::fromUtf8(AText);
+        Command->Details = AText;
     else
         std::fprintf(stderr, "lexora-cli: help details for the unknown command \"%s\"\n", AName);
 }

@@ -177,6 +177,7 @@ struct TCliRegistration {
 // Adds paragraphs to the --help of a command registered before it in the same file.
 struct TCliHelpDetails {
     TCliHelpDetails(const char* AName, const char* AText);
+    TCliHelpDetails(const char* AName, const QString& AText);
 };
 
 #define LEXORA_CLI_COMMAND(ID, NAME, USAGE, SUMMARY, ...)                                                \

@@ -82,6 +82,12 @@ int RunPackagesBuild(TCliContext& Context)
     Request.SkipBad = Context.Flag(QStringLiteral("skip-bad"));
     Request.AddRemedies = Context.Flag(QStringLiteral("add-remedies"));
     Request.DryRun = Context.Flag(QStringLiteral("dry-run"));
+    if (Context.Flag(QStringLiteral("max-file-size"))) {
+        const int Megabytes = IntArgument(Context.Value(QStringLiteral("max-file-size")), "--max-file-size");
+        if (Megabytes < 1)
+            throw ECliUsage(QStringLiteral("--max-file-size takes a number of megabytes, 1 or more"));
+        Request.MaxFileSize = static_cast<qint64>(Megabytes) * 1024 * 1024;
+    }
     const bool Install = Context.Flag(QStringLiteral("install"));
     if (Request.DryRun && (Install || Context.Flag(QStringLiteral("passphrase-stdin"))))
         throw ECliUsage(QStringLiteral("--dry-run writes nothing: it takes neither --install nor --passphrase-stdin"));

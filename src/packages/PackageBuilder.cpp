@@ -3,12 +3,15 @@
 #include "core/KeyStore.h"
 #include "core/SQLiteDatabase.h"
 #include "core/UserInterface.h"
-#include "packages/MaintenanceTools.h"
+#include "packages/FragmentDisplay.h"
 #include "packages/PackageRemedies.h"
 #include "packages/PackageSchema.h"
 #include "packages/RemedyCatalogue.h"
-#include "text/SourceDocument.h"
+#include "text/StoredTextMarking.h"
 #include "text/TextLists.h"
+#include "text/readers/BookSources.h"
+#include "text/readers/SourceFolders.h"
+#include "text/readers/SourceLinks.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -71,42 +74,6 @@ void SyncFile(const QString& APath)
     ::close(Fd);
 }
 
-struct TSourceFile {
-    QString Path;
-    bool FromFolder = false;
-};
-
-QList<TSourceFile> CollectFiles(const QStringList& ASources, QStringList* AIgnored)
-{
-    QList<TSourceFile> Files;
-    for (const QString& Source : ASources) {
-        const QFileInfo Info(Source);
-        if (!Info.exists())
-            throw EFileError(QStringLiteral("\"%1\" does not exist.").arg(Source));
-        if (!Info.isDir()) {
-            if (SourceFormatOf(Source) == TSourceFormat::Unsupported)
-                throw EFileError(QStringLiteral("\"%1\": not a supported format (.html, .htm, .md or .txt).").arg(Source));
-            Files.append({Source, false});
-            continue;
-        }
-        QStringList Found;
-        QDirIterator It(Source, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (It.hasNext()) {
-            const QString Path = It.next();
-            if (SourceFormatOf(Path) != TSourceFormat::Unsupported)
-                Found << Path;
-            else if (AIgnored)
-                *AIgnored << Path;
-        }
-        if (Found.isEmpty())
-            throw EFileError(QStringLiteral("The folder \"%1\" holds no .html, .htm, .md or .txt file.").arg(Source));
-        std::sort(Found.begin(), Found.end());
-        for (const QString& Path : Found)
-            Files.append({Path, true});
-    }
-    return Files;
-}
-
 // base.db3 of the installation, opened for reading the remedies and, when asked, adding to
 // them. Missing: no remedies (created only when remedies are to be added).
 QString BasePath(const QString& AAppPath)
@@ -147,8 +114,11 @@ void RemoveRemediesFromBase(const QString& AAppPath, const QList<TRemedyEntry>& 
 
 QStringList CollectSourceFiles(const QStringList& ASources, QStringList* AIgnored)
 {
+    const TSourceCollection Collected = CollectSources(ASources);
+    if (AIgnored)
+        *AIgnored << Collected.Skipped;
     QStringList Paths;
-    for (const TSourceFile& File : CollectFiles(ASources, AIgnored))
+    for (const TSourceEntry& File : Collected.Files)
         Paths << File.Path;
     return Paths;
 }
@@ -170,12 +140,8 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
     if (!KeyProblem.isEmpty())
         throw EMMError(KeyProblem);
 
-    QStringList Ignored;
-    const QList<TSourceFile> Files = CollectFiles(ARequest.Sources, &Ignored);
-    if (Files.isEmpty())
+    if (ARequest.Sources.isEmpty())
         throw EFileError(QStringLiteral("No source file was given."));
-    for (const QString& Path : Ignored)
-        Result.Notes << QStringLiteral("\"%1\": not a supported format, left out.").arg(Path);
 
     const QList<TRemedyEntry> Installed = ReadInstalledRemedies(AAppPath);
     TRemedyMatcher Matcher(Installed);
@@ -205,34 +171,42 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
         Writer.AddInfo(ARequest.Title.trimmed());
         Writer.AddLibrary(LibId, ARequest.Author.trimmed(), ARequest.Title.trimmed(), ARequest.Year, 1, 1);
 
-        // First pass: what every text names; the files that cannot be read are left out.
-        QList<TSourceFile> Readable;
-        const auto Read = [&](const TSourceFile& AFile, qsizetype AStep, qsizetype ASteps) -> std::optional<TSourceDocument> {
-            AUI.ProgressSet(static_cast<int>(100 * AStep / ASteps));
-            if (AUI.ProgressCancelled())
-                throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
-            try {
-                return ReadSourceDocument(AFile.Path);
-            } catch (const EFileError& E) {
-                if (!(AFile.FromFolder && ARequest.SkipBad))
-                    throw;
-                Result.Notes << E.Message() + QStringLiteral(" Skipped.");
-                return std::nullopt;
-            }
-        };
-        const qsizetype Steps = Files.size() * (ARequest.DryRun ? 1 : 2);
-        for (qsizetype I = 0; I < Files.size(); ++I) {
-            if (const std::optional<TSourceDocument> Document = Read(Files[I], I, Steps)) {
-                Planner.Add(Files[I].Path, *Document);
-                Readable.append(Files[I]);
-            }
+        TBookReadOptions ReadOptions;
+        ReadOptions.Read.MaxFileSize = ARequest.MaxFileSize;
+        ReadOptions.Read.Cancelled = [&AUI] { return AUI.ProgressCancelled(); };
+        ReadOptions.SkipBad = ARequest.SkipBad;
+        ReadOptions.Progress = [&AUI](int APercent) { AUI.ProgressSet(APercent / 2); };
+        TBookTexts Book;
+        try {
+            // A book is split at the headings that name a remedy (by name, alias or abbreviation).
+            Book = ReadBookTexts(ARequest.Sources, ReadOptions, [&Matcher](const QString& ATitle) {
+                return Matcher.Match({{ATitle, TCandidateSource::Heading}}).RemId >= 0;
+            });
+        } catch (const ESourceReadCancelled&) {
+            throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
         }
+        Result.Notes << Book.Notes;
+
+        // First pass: what every text names.
+        for (const TSourceText& Text : std::as_const(Book.Texts))
+            Planner.Add(Text.Place, Text);
         const QList<TPlannedText> Plan = Planner.Finish();
 
-        // Second pass: the texts, each where the plan puts it.
+        // Second pass: each text where the plan puts it. Texts are stored once every text has
+        // its id, so that links between them can point there.
+        struct TPendingText {
+            int32_t FragId;
+            qsizetype Text;
+        };
+        QList<TPendingText> Pending;
+        QHash<QString, QString> LinkTargets;
         int32_t NextChapterId = FirstChapterId;
         for (qsizetype I = 0; I < Plan.size(); ++I) {
             const TPlannedText& Planned = Plan[I];
+            const TSourceText& Document = Book.Texts[I];
+            AUI.ProgressSet(static_cast<int>(50 + 50 * I / Plan.size()));
+            if (AUI.ProgressCancelled())
+                throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
             int32_t FragId = Planned.RemId;
             if (!Planned.Note.isEmpty())
                 Result.Notes << Planned.Note;
@@ -248,14 +222,18 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
                 if (!ARequest.AddRemedies)
                     Result.Unmatched << Planned.Title;
             }
-            if (!ARequest.DryRun) {
-                const std::optional<TSourceDocument> Document = Read(Readable[I], Files.size() + I, Steps);
-                if (!Document)
-                    throw EFileError(QStringLiteral("\"%1\" changed while the package was built.").arg(Planned.File));
-                Writer.AddFragment(LibId, FragId, Document->Title, MarkImportedText(Lists, Document->Html.toUtf8(), LibId, FragId));
-            }
+            for (const QString& Key : Document.LinkKeys)
+                if (!LinkTargets.contains(Key))
+                    LinkTargets.insert(Key, QStringLiteral("%1;%2;%3").arg(OwnPackageLinkMMId).arg(LibId).arg(FragId));
+            if (!ARequest.DryRun)
+                Pending.append({FragId, I});
             Result.Texts.append({Planned.File, Planned.Title, FragId, FragId < FirstChapterId, Planned.Remedy,
                                  Planned.Abbreviation, Planned.Rule});
+        }
+        for (const TPendingText& Text : Pending) {
+            const TSourceText& Document = Book.Texts[Text.Text];
+            Writer.AddFragment(LibId, Text.FragId, Document.Title,
+                               MarkImportedText(Lists, PointSourceLinks(Document.Html, LinkTargets).toUtf8(), LibId, Text.FragId));
         }
         if (Result.RemedyTexts + Result.Chapters == 0)
             throw EFileError(QStringLiteral("No usable text file was found; nothing was written."));

@@ -2,7 +2,7 @@
 
 #include "core/Errors.h"
 #include "packages/RemedyCandidates.h"
-#include "text/SourceDocument.h"
+#include "text/readers/SourceText.h"
 
 #include <QFileInfo>
 #include <utility>
@@ -12,16 +12,16 @@ TPackageTextPlanner::TPackageTextPlanner(TRemedyMatcher& AMatcher, bool AAddReme
 {
 }
 
-QString NewRemedyName(const TSourceDocument& ADocument)
+QString NewRemedyName(const TSourceText& ADocument)
 {
     const QList<TCandidateForm> Forms = RemedyMatchForms(ADocument.Title);
     QString Name = (Forms.size() > 1 && Forms[1].Rank == 2 ? Forms[1].Text : ADocument.Title).simplified();
     if (RemedyMatchKey(Name).isEmpty())
-        Name = QFileInfo(ADocument.FileName).completeBaseName().simplified();
+        Name = QFileInfo(ADocument.MatchName.isEmpty() ? ADocument.Place : ADocument.MatchName).completeBaseName().simplified();
     return Name;
 }
 
-void TPackageTextPlanner::Add(const QString& AFile, const TSourceDocument& ADocument)
+void TPackageTextPlanner::Add(const QString& AFile, const TSourceText& ADocument)
 {
     const QList<TRemedyCandidate> Candidates = RemedyCandidatesOf(ADocument);
     for (const TRemedyCandidate& Candidate : Candidates) {

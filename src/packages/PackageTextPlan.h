@@ -15,7 +15,7 @@
 #include <QList>
 #include <QString>
 
-struct TSourceDocument;
+struct TSourceText;
 
 // The preview's choice for one text: a remedy by name, or a chapter.
 struct TTextChoice {
@@ -40,7 +40,7 @@ public:
     TPackageTextPlanner(TRemedyMatcher& AMatcher, bool AAddRemedies, QHash<QString, TTextChoice> AChoices = {});
 
     // First pass, in build order.
-    void Add(const QString& AFile, const TSourceDocument& ADocument);
+    void Add(const QString& AFile, const TSourceText& ADocument);
     // Second pass: the place of every text added, in the same order. Raises EMMError for a
     // chosen remedy that base.db3 does not know, and when no remedy id is left for a new one.
     QList<TPlannedText> Finish();
@@ -65,4 +65,4 @@ private:
 
 // The name a new remedy gets from a text: its title without a site's name and a parenthesised
 // part, else the file name without its extension.
-QString NewRemedyName(const TSourceDocument& ADocument);
+QString NewRemedyName(const TSourceText& ADocument);

@@ -1,7 +1,7 @@
 #include "packages/RemedyCandidates.h"
 
 #include "core/SortStringLists.h"
-#include "text/SourceDocument.h"
+#include "text/readers/SourceText.h"
 #include "text/TextNormalisation.h"
 
 #include <QFileInfo>
@@ -70,7 +70,7 @@ QString FirstBodyLine(const QString& AHtml)
 
 }  // namespace
 
-QList<TRemedyCandidate> RemedyCandidatesOf(const TSourceDocument& ADocument)
+QList<TRemedyCandidate> RemedyCandidatesOf(const TSourceText& ADocument)
 {
     static const QRegularExpression Heading(QStringLiteral("<h([1-6])(?:\\s[^>]*)?>(.*?)</h\\1\\s*>"), Options);
     static const QRegularExpression Title(QStringLiteral("<title[^>]*>(.*?)</title\\s*>"), Options);
@@ -84,6 +84,8 @@ QList<TRemedyCandidate> RemedyCandidatesOf(const TSourceDocument& ADocument)
     if (Candidates.isEmpty() || Candidates.last().Source != TCandidateSource::Title)
         AddCandidate(ADocument.Title, TCandidateSource::Title);
     AddCandidate(FirstBodyLine(ADocument.Html), TCandidateSource::FirstLine);
-    AddCandidate(QFileInfo(ADocument.FileName).completeBaseName(), TCandidateSource::FileName);
+    // A text split from a book is named by its heading alone, not by the book's file name.
+    if (!ADocument.MatchName.isEmpty())
+        AddCandidate(QFileInfo(ADocument.MatchName).completeBaseName(), TCandidateSource::FileName);
     return Candidates;
 }

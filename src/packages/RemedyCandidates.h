@@ -6,6 +6,6 @@
 
 #include <QList>
 
-struct TSourceDocument;
+struct TSourceText;
 
-QList<TRemedyCandidate> RemedyCandidatesOf(const TSourceDocument& ADocument);
+QList<TRemedyCandidate> RemedyCandidatesOf(const TSourceText& ADocument);

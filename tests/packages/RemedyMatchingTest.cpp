@@ -4,7 +4,7 @@
 #include "packages/RemedyCandidates.h"
 #include "packages/RemedyCatalogue.h"
 #include "packages/RemedyMatching.h"
-#include "text/SourceDocument.h"
+#include "text/readers/SourceText.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -66,8 +66,8 @@ TEST(RemedyMatching, FormsOfRealTitlesAndFileNames)
 
 TEST(RemedyMatching, CandidatesOfADocumentAsAReaderSeesThem)
 {
-    TSourceDocument Document;
-    Document.FileName = QStringLiteral("/books/nat-m.html");
+    TSourceText Document;
+    Document.MatchName = QStringLiteral("/books/nat-m.html");
     Document.Title = QStringLiteral("Old Books Online");
     Document.Html = QStringLiteral("<html><head><title>Old Books Online</title></head><body>\n<p> </p><p>Acōnitum&nbsp;<i>napellus</i>."
                                    "<br>Fear.</p><h2 class=\"r\">Bell<b>adonna</b> &amp; more</h2></body></html>");

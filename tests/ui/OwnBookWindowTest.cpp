@@ -10,6 +10,7 @@
 #include "windows/textviews/NewPackageDialog.h"
 
 #include <QComboBox>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QTableWidget>
 #include <QLineEdit>
@@ -33,12 +34,13 @@ protected:
         ASSERT_TRUE(File.open(QIODevice::WriteOnly) && File.write(ABytes) == ABytes.size());
     }
     // The dialog as a user fills it: the title typed, the folder added, OK clicked.
-    void NewPackage(const QString& ATitle, const QString& ASource = QString())
+    void NewPackage(const QString& ATitle, const QString& ASource = QString(), bool ASkipBad = false)
     {
         DriveModal<TNewPackageDialog>([this] { Control<QAction>(*Form, "NewPackageMenuItem")->trigger(); },
                                       [&](TNewPackageDialog& ADialog) {
                                           QPushButton* Ok = ADialog.Buttons->button(QDialogButtonBox::Ok);
                                           EXPECT_FALSE(Ok->isEnabled()) << "OK needs a title and a source";
+                                          ADialog.SkipBadCheck->setChecked(ASkipBad);
                                           ADialog.AddSources({ASource.isEmpty() ? Texts.path() : ASource});
                                           ADialog.TitleEdit->setText(ATitle);
                                           ADialog.AuthorEdit->setText(QStringLiteral("A. Reader"));
@@ -169,3 +171,25 @@ TEST_F(OwnBookWindow, PreviewMovesATextToAnotherRemedyBeforeBuilding)
 }
 
 }  // namespace
+
+TEST_F(OwnBookWindow, TheDialogCanSkipTheBadFilesOfAFolder)
+{
+    Start();
+    Write(QStringLiteral("more/bad.txt"), QByteArray("no\0text", 7));
+    const QStringList Before = PackageRows();
+    NewPackage(QStringLiteral("My Notes"));
+    // The preview names the bad file as soon as the folder is added, and the build again.
+    ASSERT_EQ(UI.Errors.size(), 2);
+    for (const QString& Error : UI.Errors)
+        EXPECT_TRUE(Error.contains(QStringLiteral("bad.txt\" is not a text file"))) << qPrintable(Error);
+    EXPECT_EQ(PackageRows(), Before);
+
+    UI.Errors.clear();
+    UI.Infos.clear();
+    NewPackage(QStringLiteral("My Notes"), QString(), true);
+    EXPECT_EQ(UI.Errors, QStringList());
+    ASSERT_EQ(UI.Infos.size(), 1);
+    EXPECT_TRUE(UI.Infos[0].contains(QStringLiteral("bad.txt\" is not a text file (a NUL byte on line 1). Skipped.")))
+        << qPrintable(UI.Infos[0]);
+    EXPECT_EQ(PackageRows().size(), Before.size() + 1);
+}

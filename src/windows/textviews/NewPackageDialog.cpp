@@ -1,5 +1,7 @@
 #include "windows/textviews/NewPackageDialog.h"
 
+#include "text/readers/SourceReaders.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -59,10 +61,11 @@ TNewPackageDialog::TNewPackageDialog(QWidget* AParent) : QDialog(AParent)
     Sources->addWidget(SourceList, 1);
     Sources->addLayout(SourceButtons);
 
-    auto* Hint = new QLabel(QStringLiteral("One file is one text: HTML (.html, .htm), Markdown (.md) or UTF-8 text (.txt); "
-                                           "folders are read with their sub-folders, in name order. A text whose "
-                                           "heading, title, first line or file name names a remedy becomes that remedy's text, the "
-                                           "others chapters; the preview below shows where each text goes."),
+    auto* Hint = new QLabel(QStringLiteral("Formats: %1. Folders are read with their sub-folders, in name order; a book in "
+                                           "one file is split at its remedy or chapter headings. A text whose heading, "
+                                           "title, first line or file name names a remedy becomes that remedy's text, the "
+                                           "others chapters; the preview below shows where each text goes.")
+                                .arg(SourceFormatList()),
                             this);
     Hint->setWordWrap(true);
     AddRemediesCheck = Named(new QCheckBox(QStringLiteral("Add texts that name no known remedy as new &remedies"), this),
@@ -89,6 +92,8 @@ TNewPackageDialog::TNewPackageDialog(QWidget* AParent) : QDialog(AParent)
     Choice->addWidget(RemedyCombo, 1);
     Choice->addWidget(SetRemedyButton);
     Choice->addWidget(ChapterButton);
+    SkipBadCheck = Named(new QCheckBox(QStringLiteral("&Skip the bad files of a folder (they are listed) instead of stopping"), this),
+                         "SkipBadCheck");
     Buttons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "Buttons");
     Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Build and install"));
 
@@ -98,6 +103,7 @@ TNewPackageDialog::TNewPackageDialog(QWidget* AParent) : QDialog(AParent)
     Layout->addLayout(Sources, 1);
     Layout->addWidget(Hint);
     Layout->addWidget(AddRemediesCheck);
+    Layout->addWidget(SkipBadCheck);
     Layout->addWidget(new QLabel(QStringLiteral("Where the texts go:"), this));
     Layout->addWidget(PreviewTable, 2);
     Layout->addLayout(Choice);
@@ -138,6 +144,7 @@ TPackageBuildRequest TNewPackageDialog::Request() const
         Request.Sources << SourceList->item(I)->text();
     Request.AddRemedies = AddRemediesCheck->isChecked();
     Request.Choices = FChoices;
+    Request.SkipBad = SkipBadCheck->isChecked();
     return Request;
 }
 
@@ -223,7 +230,7 @@ void TNewPackageDialog::AddSources(const QStringList& APaths)
 void TNewPackageDialog::AddFilesClick()
 {
     AddSources(QFileDialog::getOpenFileNames(this, QStringLiteral("Add text files"), QString(),
-                                             QStringLiteral("Texts (*.html *.htm *.md *.txt);;All files (*)")));
+                                             QStringLiteral("Texts (%1);;All files (*)").arg(SourceFilePatterns())));
 }
 
 void TNewPackageDialog::AddFolderClick()

@@ -44,6 +44,7 @@ public:
     QSpinBox* YearEdit = nullptr;
     QListWidget* SourceList = nullptr;
     QCheckBox* AddRemediesCheck = nullptr;
+    QCheckBox* SkipBadCheck = nullptr;
     QPushButton* AddFilesButton = nullptr;
     QPushButton* AddFolderButton = nullptr;
     QPushButton* RemoveSourceButton = nullptr;
