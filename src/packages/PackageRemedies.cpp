@@ -1,11 +1,13 @@
 #include "packages/PackageRemedies.h"
 
 #include "core/Errors.h"
+#include "packages/FragmentDisplay.h"
 #include "packages/PackageSchema.h"
 #include "packages/PackageTextPlan.h"
 #include "packages/RemedyCatalogue.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -81,6 +83,43 @@ QList<TCarriedRemedy> ReadCarriedRemedies(TSQLiteDatabase& APackage, QString& AP
     return Rows;
 }
 
+// Links between the texts of a built package ("0;LibId;FragId", see FragmentDisplay) follow
+// the texts to their new ids.
+void PointLinksToMovedTexts(TSQLiteDatabase& APackage, const QHash<int32_t, int32_t>& AMoved)
+{
+    static const QRegularExpression Link(QStringLiteral("href=\"%1;(\\d+);(\\d+)\"").arg(OwnPackageLinkMMId));
+    const QByteArray Marker = QStringLiteral("href=\"%1;").arg(OwnPackageLinkMMId).toUtf8();
+    QList<QPair<QPair<qint64, qint64>, QByteArray>> Changed;
+    TSQLiteQuery Texts(APackage, QStringLiteral("SELECT LibId, FragId, FragText FROM LibText"));
+    while (Texts.Next()) {
+        const QByteArray Bytes = Texts.AsBlob(2);
+        if (!Bytes.contains(Marker))
+            continue;
+        const QString Text = QString::fromUtf8(Bytes);
+        QString Pointed;
+        qsizetype Last = 0;
+        for (QRegularExpressionMatchIterator It = Link.globalMatch(Text); It.hasNext();) {
+            const QRegularExpressionMatch Match = It.next();
+            const auto Target = AMoved.constFind(Match.captured(2).toInt());
+            if (Target == AMoved.constEnd())
+                continue;
+            Pointed += Text.mid(Last, Match.capturedStart() - Last) +
+                       QStringLiteral("href=\"%1;%2;%3\"").arg(OwnPackageLinkMMId).arg(Match.captured(1)).arg(*Target);
+            Last = Match.capturedEnd();
+        }
+        if (Last > 0)
+            Changed.append({{Texts.AsInt(0), Texts.AsInt(1)}, (Pointed + Text.mid(Last)).toUtf8()});
+    }
+    TSQLiteQuery Update(APackage, QStringLiteral("UPDATE LibText SET FragText=? WHERE LibId=? AND FragId=?"));
+    for (const auto& [Row, Bytes] : std::as_const(Changed)) {
+        Update.Reset();
+        Update.BindBlob(1, Bytes);
+        Update.BindInt(2, static_cast<int32_t>(Row.first));
+        Update.BindInt(3, static_cast<int32_t>(Row.second));
+        Update.Execute();
+    }
+}
+
 // Moves the remedy texts of APackage to their new ids (old -> new; new -1: to a chapter),
 // through negative ids so that two texts may swap theirs. The caller holds the transaction.
 void RenumberRemedyTexts(TSQLiteDatabase& APackage, const QList<QPair<int32_t, int32_t>>& AMoves)
@@ -91,7 +130,9 @@ void RenumberRemedyTexts(TSQLiteDatabase& APackage, const QList<QPair<int32_t, i
         TPackageTextPlanner::FirstChapterId,
         static_cast<int32_t>(APackage.QueryInt(QStringLiteral("SELECT MAX(FragId) FROM FragInfo"))) + 1);
     int32_t NextOrder = static_cast<int32_t>(APackage.QueryInt(QStringLiteral("SELECT MAX(FragOrder) FROM FragInfo"))) + 1;
+    QHash<int32_t, int32_t> Moved;  // old id -> new id, for the links between the package's texts
     for (const auto& [From, To] : AMoves) {
+        Moved.insert(From, To < 0 ? NextChapter : To);
         if (To < 0) {
             // A second text of one remedy of this installation: kept as a chapter.
             const int32_t Chapter = NextChapter++;
@@ -125,6 +166,7 @@ void RenumberRemedyTexts(TSQLiteDatabase& APackage, const QList<QPair<int32_t, i
     }
     for (const QLatin1String Table : {QLatin1String("LibData"), QLatin1String("LibText"), QLatin1String(PackageRemedyTable)})
         APackage.Exec(QStringLiteral("UPDATE %1 SET FragId=-FragId WHERE FragId<0").arg(Table));
+    PointLinksToMovedTexts(APackage, Moved);
 }
 
 }  // namespace

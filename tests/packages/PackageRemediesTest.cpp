@@ -93,6 +93,25 @@ TEST_F(PackageRemediesTest, TextsAreRenumberedToTheReceivingIdsAndMissingRemedie
     EXPECT_EQ(BaseRemedies(), (QStringList{"1 Belladonna Bell.", "2 Aconitum napellus Acon.", "3 Natrum muriaticum Nat-m."}));
 }
 
+TEST_F(PackageRemediesTest, LinksBetweenTheTextsFollowThemToTheirNewIds)
+{
+    {
+        TSQLiteDatabase Package;
+        Package.Open(File, Inst.DefaultKey);
+        Package.Exec(QStringLiteral("UPDATE LibText SET FragText=CAST('see <a href=\"0;1;2\">Bell.</a> and <a href=\"0;1;7\">Xyl.</a>' AS BLOB) WHERE FragId=1"));
+        Package.Exec(QStringLiteral("UPDATE LibText SET FragText=CAST('<a href=\"0;1;1\">Acon.</a> <a href=\"0;1;100001\">here</a> <a href=\"http://x/0;1;1\">web</a>' AS BLOB) WHERE FragId=100001"));
+    }
+    Carry({{"1", "Aconitum napellus", "Acon."}, {"2", "Belladonna", "Bell."}, {"7", "Xylitolum syntheticum", "Acon."},
+           {"8", "Natrium muriaticum", "Nat. m."}});
+    MapPackageRemedies(Inst.Path(), File, Inst.DefaultKey);
+    // Aconitum 1 -> 2 and Belladonna 2 -> 1 swap, Xylitolum 7 -> 4; the chapter and addresses elsewhere stay.
+    const QStringList Rows = Texts();
+    EXPECT_TRUE(Rows.contains(QStringLiteral("2 see <a href=\"0;1;1\">Bell.</a> and <a href=\"0;1;4\">Xyl.</a>"))) << qPrintable(Rows.join('\n'));
+    EXPECT_TRUE(Rows.contains(QStringLiteral("100001 <a href=\"0;1;2\">Acon.</a> <a href=\"0;1;100001\">here</a> "
+                                             "<a href=\"http://x/0;1;1\">web</a> (chapter)")))
+        << qPrintable(Rows.join('\n'));
+}
+
 TEST_F(PackageRemediesTest, TwoNamesOfOneRemedyHereKeepTheSecondAsAChapter)
 {
     TSQLiteDatabase Base;
