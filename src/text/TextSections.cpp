@@ -98,7 +98,7 @@ QString PlainText(QStringView AHtml)
 QString RunInName(const QString& APlain)
 {
     static const QRegularExpression RunIn(
-        QStringLiteral("^([^\\W\\d_][\\w\\- ]{0,40}?)\\s*(?:\\.\\s*(?:--|\u2014|\u2013)?|:)(?:\\s|$)"),
+        QStringLiteral("^([^\\W\\d_][\\w\\- ]{0,40}?)\\s*(?:\\.\\s*(?:--|\u2014|\u2013)|[.:](?=\\s|$))"),
         QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch Match = RunIn.match(APlain);
     if (!Match.hasMatch())
