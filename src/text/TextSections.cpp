@@ -56,7 +56,7 @@ const QHash<QString, QString>& NameKeys()
     return Keys;
 }
 
-const TSimpleSortStringList& EntityList()
+const TSimpleSortStringList& SectionEntityList()
 {
     static const TSimpleSortStringList List = [] {
         TSimpleSortStringList Entities;
@@ -67,7 +67,7 @@ const TSimpleSortStringList& EntityList()
 }
 
 // AHtml without tags, character references decoded, blanks joined to one.
-QString PlainText(QStringView AHtml)
+QString SectionPlainText(QStringView AHtml)
 {
     QString Out;
     Out.reserve(AHtml.size());
@@ -83,7 +83,7 @@ QString PlainText(QStringView AHtml)
             continue;
         }
         TCharacterReference Reference;
-        if (C == QLatin1Char('&') && I <= INT_MAX && DecodeCharacterReference(AHtml, static_cast<int>(I), EntityList(), Reference)) {
+        if (C == QLatin1Char('&') && I <= INT_MAX && DecodeCharacterReference(AHtml, static_cast<int>(I), SectionEntityList(), Reference)) {
             Out.append(QChar(Reference.Char));
             I = Reference.SemicolonIndex;
             continue;
@@ -124,6 +124,19 @@ QString SectionKeyOfName(const QString& AName)
     return NameKeys().value(Name.trimmed().toCaseFolded());
 }
 
+int SectionOrder(const QString& AKey)
+{
+    if (AKey.isEmpty())
+        return -1;
+    int Order = 0;
+    for (const TSectionNames& Section : SectionNames) {
+        if (AKey == QLatin1String(Section.Key))
+            return Order;
+        ++Order;
+    }
+    return Order;
+}
+
 bool HasSectionHeadings(const QList<TTextSection>& ASections)
 {
     return std::any_of(ASections.begin(), ASections.end(), [](const TTextSection& S) { return !S.Key.isEmpty(); });
@@ -131,7 +144,7 @@ bool HasSectionHeadings(const QList<TTextSection>& ASections)
 
 int CountHtmlWords(const QString& AHtml)
 {
-    const QString Plain = PlainText(AHtml);
+    const QString Plain = SectionPlainText(AHtml);
     int Words = 0;
     bool InWord = false;
     for (const QChar C : Plain) {
@@ -158,7 +171,7 @@ QList<TTextSection> FindTextSections(const QString& AHtml)
                                                QRegularExpression::DotMatchesEverythingOption);
     for (auto It = Tagged.globalMatch(AHtml, BodyStart); It.hasNext();) {
         const QRegularExpressionMatch M = It.next();
-        const QString Text = PlainText(M.capturedView(2));
+        const QString Text = SectionPlainText(M.capturedView(2));
         const QString Key = SectionKeyOfName(Text);
         if (!Key.isEmpty())
             Headings.append({M.capturedStart(), Key, Text});
@@ -179,7 +192,7 @@ QList<TTextSection> FindTextSections(const QString& AHtml)
     }
     Ends.append(AHtml.size());
     for (qsizetype B = 0; B < Starts.size(); ++B) {
-        const QString Plain = PlainText(QStringView(AHtml).mid(Starts[B], Ends[B] - Starts[B]));
+        const QString Plain = SectionPlainText(QStringView(AHtml).mid(Starts[B], Ends[B] - Starts[B]));
         if (Plain.isEmpty())
             continue;
         QString Key = SectionKeyOfName(Plain);
@@ -228,7 +241,7 @@ QList<TTextSection> FindTextSections(const QString& AHtml)
     for (qsizetype I = 0; I < Sections.size(); ++I)
         Sections[I].End = I + 1 < Sections.size() ? Sections[I + 1].Start : AHtml.size();
     const qsizetype FirstStart = Sections.first().Start;
-    if (!PlainText(QStringView(AHtml).mid(BodyStart, FirstStart - BodyStart)).isEmpty())
+    if (!SectionPlainText(QStringView(AHtml).mid(BodyStart, FirstStart - BodyStart)).isEmpty())
         Sections.prepend(TTextSection{QString(), QString(), BodyStart, FirstStart});
     return Sections;
 }

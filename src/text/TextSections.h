@@ -20,9 +20,13 @@ QString SectionKeyOfName(const QString& AName);
 
 // The sections of AHtml in text order. Text before the first heading (when it holds more than
 // markup and blanks) is a section with the key ""; a text without any section heading is one
-// section with the key "" covering all of it. A key that comes again starts no new section
+// section with the key "" covering its body. A key that comes again starts no new section
 // (the second "Mind" of a text is part of whatever section stands before it).
 QList<TTextSection> FindTextSections(const QString& AHtml);
+
+// The place of a section key in the schema (Mind first, Modalities last); "" before all,
+// an unknown key after all.
+int SectionOrder(const QString& AKey);
 
 // True when ASections has at least one section with a key.
 bool HasSectionHeadings(const QList<TTextSection>& ASections);
