@@ -74,15 +74,17 @@ void TComparePane::AddContextMenu(QTreeView& ATree)
 
 void TComparePane::UpdateActions()
 {
-    FCompareRemedy->setEnabled(CurrentRemedy && CurrentRemedy() > 0);
     FSymptomTable->setEnabled(OpenPages && !OpenPages().empty());
 }
 
 void TComparePane::CompareRemedy()
 {
     const int RemId = CurrentRemedy ? CurrentRemedy() : 0;
-    if (RemId <= 0)
+    if (RemId <= 0) {
+        FWindow.Engine().UI().ShowInfo(
+            tr("Select a remedy in the tree, or a result group or hit of a remedy, to compare it across books."));
         return;
+    }
     auto* View = new TRemedyComparisonView(FWindow.Engine(), &FWindow.Window());
     try {
         View->ShowRemedy(RemId, SearchWordsOf(CurrentSearch ? CurrentSearch() : QString()));

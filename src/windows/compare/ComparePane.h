@@ -32,7 +32,7 @@ public:
     void AddTo(QMenu& AMenu);
     // Gives ATree a context menu with "Compare this remedy across books".
     void AddContextMenu(QTreeView& ATree);
-    // Enables the actions for the current state (called as a menu opens).
+    // Enables the table's action when a result page is open (called as a menu opens).
     void UpdateActions();
 
     // The RemId of the selected remedy (tree node or result group), 0 when none.
