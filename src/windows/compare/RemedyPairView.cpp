@@ -23,7 +23,15 @@ QString SectionCell(const TRemedyBookText& ABook, const QString& AKey)
 {
     for (qsizetype I = 0; I < ABook.Sections.size(); ++I)
         if (ABook.Sections[I].Key == AKey) {
-            const QString Plain = QTextDocumentFragment::fromHtml(ABook.SectionHtml(I)).toPlainText().trimmed();
+            QString Plain = QTextDocumentFragment::fromHtml(ABook.SectionHtml(I)).toPlainText().trimmed();
+            // The heading stands over the row already.
+            const QString& Heading = ABook.Sections[I].Heading;
+            if (!Heading.isEmpty() && Plain.startsWith(Heading, Qt::CaseInsensitive)) {
+                qsizetype Cut = Heading.size();
+                while (Cut < Plain.size() && (Plain[Cut].isSpace() || QStringLiteral(".:-\u2013\u2014").contains(Plain[Cut])))
+                    ++Cut;
+                Plain = Plain.mid(Cut);
+            }
             return Plain.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
         }
     return {};
@@ -93,7 +101,9 @@ TRemedyPairView::TRemedyPairView(TLexoraEngine& AEngine, int AFirstRemId, const 
     FResult->setOpenLinks(false);
     Layout->addWidget(FResult, 1);
     connect(Compare, &QPushButton::clicked, this, [this] { CompareChosen(); });
+    connect(FBook, &QComboBox::activated, this, [this] { CompareChosen(); });
     resize(900, 640);
+    CompareChosen();
 }
 
 void TRemedyPairView::CompareChosen()

@@ -152,6 +152,17 @@ void TSymptomTableView::ShowHit(int AIndex)
     FHitText->setHtml(BuildFragmentDocument(FEngine.Packages(), FEngine.Config().GlobalProgramOptionsItem, Hit.MMId,
                                             Hit.LibId, Hit.FragId));
     HighlightSearchWords(*FHitText, SearchWordsOf(FTable.Queries[FRow]));
+    // The first place the row's words stand in comes into view.
+    const QList<QTextEdit::ExtraSelection> Marks = FHitText->extraSelections();
+    if (!Marks.isEmpty()) {
+        QTextCursor First = Marks.first().cursor;
+        for (const QTextEdit::ExtraSelection& Mark : Marks)
+            if (Mark.cursor.selectionStart() < First.selectionStart())
+                First = Mark.cursor;
+        First.setPosition(First.selectionStart());
+        FHitText->setTextCursor(First);
+        FHitText->ensureCursorVisible();
+    }
 }
 
 namespace {
