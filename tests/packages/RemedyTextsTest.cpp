@@ -2,6 +2,7 @@
 // ones listed, a chosen set of libraries, and the errors for unknown remedies and libraries.
 #include "core/Errors.h"
 #include "packages/MMTreeTestSupport.h"
+#include "packages/ComparedBooks.h"
 #include "packages/RemedyTexts.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,25 @@ TEST(RemedyTexts, ChosenLibrariesAndErrors)
     EXPECT_THROW(ReadRemedyComparison(*Fixture.Catalog, 99), EMMError);
     EXPECT_THROW(ReadRemedyComparison(*Fixture.Catalog, 0), EMMError);
     EXPECT_THROW(ReadRemedyComparison(*Fixture.Catalog, 1, {{2, 7}}), EMMError);
+}
+
+}  // namespace
+
+namespace {
+
+// The books taken out of the comparison: kept in config.db3 across engines, bad items of a
+// stored text skipped.
+TEST(ComparedBooks, KeptInTheConfigurationAndReadBack)
+{
+    TTreeInstallation Fixture;
+    Fixture.Open();
+    EXPECT_TRUE(LoadHiddenComparedBooks(*Fixture.Config).isEmpty());
+    SaveHiddenComparedBooks(*Fixture.Config, {{1, 2}, {2, 1}});
+    SaveHiddenComparedBooks(*Fixture.Config, {{2, 1}, {1, 3}});
+    TLexoraEngine Again(Fixture.Inst.Path(), Fixture.UI);
+    Again.OpenInstallation();
+    EXPECT_EQ(LoadHiddenComparedBooks(Again.Config()), (QList<TBookKey>{{2, 1}, {1, 3}}));
+    EXPECT_EQ(BookKeysOfText(QStringLiteral("1:2,x,3:,4:5:6,1:2, 7:8")), (QList<TBookKey>{{1, 2}, {7, 8}}));
 }
 
 }  // namespace
