@@ -21,16 +21,6 @@ constexpr qsizetype MaxTitleLength = 200;
     throw EFileError(QStringLiteral("\"%1\": %2").arg(AFileName, AWhy));
 }
 
-const TSimpleSortStringList& EntityList()
-{
-    static const TSimpleSortStringList List = [] {
-        TSimpleSortStringList Entities;
-        LoadHTMLEntityList(Entities);
-        return Entities;
-    }();
-    return List;
-}
-
 // Text of an HTML piece as a reader sees it: tags dropped, character references decoded.
 QString PlainTextOf(const QString& AHtml)
 {
@@ -41,7 +31,7 @@ QString PlainTextOf(const QString& AHtml)
     Decoded.reserve(Text.size());
     for (int I = 0; I < Text.size(); ++I) {
         TCharacterReference Reference;
-        if (Text.at(I) == QLatin1Char('&') && DecodeCharacterReference(Text, I, EntityList(), Reference)) {
+        if (Text.at(I) == QLatin1Char('&') && DecodeCharacterReference(Text, I, SharedHTMLEntityList(), Reference)) {
             Decoded += QChar(Reference.Char);
             I = Reference.SemicolonIndex;
         } else {
@@ -67,7 +57,7 @@ bool BodyHasWords(const QString& AHtml)
             return true;
         else if (!InTag && Char == QLatin1Char('&')) {
             TCharacterReference Reference;
-            if (DecodeCharacterReference(AHtml, static_cast<int>(I), EntityList(), Reference) && IsWordChar(Reference.Char))
+            if (DecodeCharacterReference(AHtml, static_cast<int>(I), SharedHTMLEntityList(), Reference) && IsWordChar(Reference.Char))
                 return true;
         }
     }

@@ -56,16 +56,6 @@ const QHash<QString, QString>& NameKeys()
     return Keys;
 }
 
-const TSimpleSortStringList& SectionEntityList()
-{
-    static const TSimpleSortStringList List = [] {
-        TSimpleSortStringList Entities;
-        LoadHTMLEntityList(Entities);
-        return Entities;
-    }();
-    return List;
-}
-
 // AHtml without tags, character references decoded, blanks joined to one.
 QString SectionPlainText(QStringView AHtml)
 {
@@ -83,7 +73,7 @@ QString SectionPlainText(QStringView AHtml)
             continue;
         }
         TCharacterReference Reference;
-        if (C == QLatin1Char('&') && I <= INT_MAX && DecodeCharacterReference(AHtml, static_cast<int>(I), SectionEntityList(), Reference)) {
+        if (C == QLatin1Char('&') && I <= INT_MAX && DecodeCharacterReference(AHtml, static_cast<int>(I), SharedHTMLEntityList(), Reference)) {
             Out.append(QChar(Reference.Char));
             I = Reference.SemicolonIndex;
             continue;

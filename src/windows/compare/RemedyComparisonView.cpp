@@ -206,22 +206,23 @@ int TRemedyComparisonView::ShownColumnCount() const
     return Count;
 }
 
-QTextBrowser& TRemedyComparisonView::ShownColumn(int AIndex) const
+const TRemedyComparisonView::TColumn& TRemedyComparisonView::ShownColumnData(int AIndex) const
 {
     int Seen = 0;
     for (const TColumn& Column : FColumns)
         if (Column.Box->isVisibleTo(this) && Seen++ == AIndex)
-            return *Column.View;
-    return *FColumns.first().View;
+            return Column;
+    return FColumns.first();
+}
+
+QTextBrowser& TRemedyComparisonView::ShownColumn(int AIndex) const
+{
+    return *ShownColumnData(AIndex).View;
 }
 
 QLabel& TRemedyComparisonView::ShownHeader(int AIndex) const
 {
-    int Seen = 0;
-    for (const TColumn& Column : FColumns)
-        if (Column.Box->isVisibleTo(this) && Seen++ == AIndex)
-            return *Column.Header;
-    return *FColumns.first().Header;
+    return *ShownColumnData(AIndex).Header;
 }
 
 QList<QPair<int, int>> TRemedyComparisonView::SectionTops(const TColumn& AColumn) const
@@ -255,17 +256,12 @@ qsizetype EntryAt(const QList<QPair<int, int>>& ATops, int AValue)
 
 QString TRemedyComparisonView::SectionAtTop(int AIndex) const
 {
-    const QTextBrowser& View = ShownColumn(AIndex);
-    for (const TColumn& Column : FColumns) {
-        if (Column.View != &View)
-            continue;
-        const QList<QPair<int, int>> Tops = SectionTops(Column);
-        if (Tops.isEmpty())
-            return {};
-        const TRemedyBookText& Book = FComparison.Books[Column.Book];
-        return Book.Sections[Tops[EntryAt(Tops, View.verticalScrollBar()->value())].second].Key;
-    }
-    return {};
+    const TColumn& Column = ShownColumnData(AIndex);
+    const QList<QPair<int, int>> Tops = SectionTops(Column);
+    if (Tops.isEmpty())
+        return {};
+    const TRemedyBookText& Book = FComparison.Books[Column.Book];
+    return Book.Sections[Tops[EntryAt(Tops, Column.View->verticalScrollBar()->value())].second].Key;
 }
 
 void TRemedyComparisonView::ColumnScrolled(int AColumn, int AValue)

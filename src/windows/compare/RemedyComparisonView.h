@@ -43,6 +43,8 @@ private:
         QLabel* Header = nullptr;
         QTextBrowser* View = nullptr;
     };
+    // The shown column AIndex (the first column when there are fewer).
+    const TColumn& ShownColumnData(int AIndex) const;
     // Document position of each section anchor of a column: (top, section index).
     QList<QPair<int, int>> SectionTops(const TColumn& AColumn) const;
     void BuildColumns();
