@@ -155,7 +155,9 @@ void TRemedyComparisonView::BuildColumns()
                 [this, Index](int AValue) { ColumnScrolled(Index, AValue); });
         FColumns.append(Column);
 
-        QAction* Choice = FBooksMenu->addAction(Book.Caption() + (Book.Present ? QString() : tr(" (no text)")));
+        // "&" in a title is a letter here, not the mark of a shortcut key.
+        QString Caption = Book.Caption().trimmed() + (Book.Present ? QString() : tr(" (no text)"));
+        QAction* Choice = FBooksMenu->addAction(Caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
         Choice->setCheckable(true);
         connect(Choice, &QAction::toggled, this, [this, B](bool AShown) { BookToggled(B, AShown); });
     }
