@@ -12,15 +12,22 @@
 //                               <FTS5 query>\t..."; table "-" for none) and prints
 //                               "<n>\t<fragments>\t<ms per query>"; the sorted docs found go to
 //                               WORKDIR/fts-<n>.txt
+//   fts5_search anchors WORKDIR the FTS5 forms of WORKDIR/anchors.tsv ("<id>\t<class>\tfts5\t
+//                               <table>\t<query>\t<why>"), timed alike: "<id>\t<fragments>\t<ms>",
+//                               docs to WORKDIR/anchor-<id>.txt
 //   fts5_search first WORKDIR TABLE QUERY
 //                               one query from a new process: open, map, answer; prints the count
 //
 // Tables: s (sentences), p (paragraphs), t (whole texts), sn (sentences, diacritics removed by
 // the tokenizer) and sg (sentences under the trigram tokenizer, for substring and suffix
-// matches; each unit is stored as " w1 w2 ... " so a blank marks both word ends), and the
-// per-fragment forms of the last two, tn and tg. A query that
+// matches; each unit is stored as " w1 w2 ... " so a blank marks both word ends), the
+// per-fragment forms of the last two, tn and tg, and the per-fragment tables without
+// positions (detail=none) td and tdn (diacritics removed). A query that
 // starts with "~" is a misspelt word: the caller picks the closest term of the table's
 // vocabulary (held in memory) as the engine's suggestion rule does, then matches it.
+#include "peer_timing.h"
+#include "vocabulary_suggestion.h"
+
 #include <sqlite3.h>
 
 #include <sys/stat.h>
@@ -28,6 +35,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -36,12 +44,8 @@
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
-
-double Since(TClock::time_point AStart)
-{
-    return std::chrono::duration<double>(TClock::now() - AStart).count();
-}
+using bench::Since;
+using bench::TClock;
 
 bool Exec(sqlite3* ADb, const std::string& ASql)
 {
@@ -98,6 +102,10 @@ const TTableForm Tables[] = {
     // boundaries cannot change.
     {"tn", "texts.tsv", "content='', prefix='2 3 4', tokenize=\"unicode61 remove_diacritics 2\"", false},
     {"tg", "texts.tsv", "content='', tokenize=\"trigram\"", true},
+    // Per fragment without positions (detail=none): the smallest form for the classes that
+    // ask only which fragments hold a term, plain and with diacritics removed.
+    {"td", "texts.tsv", "content='', detail=none, prefix='2 3 4', tokenize=\"unicode61 remove_diacritics 0\"", false},
+    {"tdn", "texts.tsv", "content='', detail=none, prefix='2 3 4', tokenize=\"unicode61 remove_diacritics 2\"", false},
 };
 
 const TTableForm* FindTable(const std::string& AName)
@@ -168,106 +176,18 @@ sqlite3* OpenForSearch(const std::string& ADir)
     return Db;
 }
 
-// Damerau-Levenshtein distance (optimal string alignment, unit costs) over UTF-32 letters,
-// bounded as the engine's suggestion bounds it: the distance when it is at most ALimit, else
-// ALimit + 1, leaving as soon as two rows in a row exceed the limit.
-int DistanceAtMost(const std::u32string& A, const std::u32string& B, int ALimit)
+// A table's vocabulary (from fts5vocab) with instance counts, for spelling suggestions.
+bool LoadVocabulary(sqlite3* ADb, const std::string& ATable, bench::TVocabulary& AWords)
 {
-    const std::u32string& Row = A.size() >= B.size() ? A : B;
-    const std::u32string& Col = A.size() >= B.size() ? B : A;
-    const int Over = ALimit + 1;
-    if (ALimit < 0 || Row.size() - Col.size() > static_cast<size_t>(ALimit))
-        return Over;
-    size_t Skip = 0;
-    while (Skip < Col.size() && Row[Skip] == Col[Skip])
-        ++Skip;
-    const size_t M = Col.size() - Skip, N = Row.size() - Skip;
-    if (M == 0)
-        return static_cast<int>(N) <= ALimit ? static_cast<int>(N) : Over;
-    thread_local std::vector<int> Two, Prev, Cur;
-    Two.assign(M + 1, 0);
-    Prev.resize(M + 1);
-    Cur.resize(M + 1);
-    for (size_t K = 0; K <= M; ++K)
-        Prev[K] = static_cast<int>(K);
-    int PreviousMin = 0;
-    for (size_t J = 1; J <= N; ++J) {
-        Cur[0] = static_cast<int>(J);
-        int RowMin = Cur[0];
-        for (size_t K = 1; K <= M; ++K) {
-            const int Cost = Row[Skip + J - 1] == Col[Skip + K - 1] ? 0 : 1;
-            Cur[K] = std::min({Cur[K - 1] + 1, Prev[K] + 1, Prev[K - 1] + Cost});
-            if (J > 1 && K > 1 && Row[Skip + J - 1] == Col[Skip + K - 2] && Row[Skip + J - 2] == Col[Skip + K - 1])
-                Cur[K] = std::min(Cur[K], Two[K - 2] + Cost);
-            RowMin = std::min(RowMin, Cur[K]);
-        }
-        if (RowMin > ALimit && PreviousMin > ALimit)
-            return Over;
-        PreviousMin = RowMin;
-        std::swap(Two, Prev);
-        std::swap(Prev, Cur);
-    }
-    return Prev[M] <= ALimit ? Prev[M] : Over;
+    sqlite3_stmt* Query = nullptr;
+    if (!Exec(ADb, "CREATE VIRTUAL TABLE IF NOT EXISTS temp.v_" + ATable + " USING fts5vocab(main, '" + ATable + "', 'row')") ||
+        sqlite3_prepare_v2(ADb, ("SELECT term, cnt FROM temp.v_" + ATable).c_str(), -1, &Query, nullptr) != SQLITE_OK)
+        return false;
+    while (sqlite3_step(Query) == SQLITE_ROW)
+        AWords.Add(reinterpret_cast<const char*>(sqlite3_column_text(Query, 0)), sqlite3_column_int64(Query, 1));
+    sqlite3_finalize(Query);
+    return true;
 }
-
-std::u32string Utf32(const std::string& AText)
-{
-    std::u32string Out;
-    for (size_t I = 0; I < AText.size();) {
-        const auto C = static_cast<unsigned char>(AText[I]);
-        const int Length = C < 0x80 ? 1 : C < 0xE0 ? 2 : C < 0xF0 ? 3 : 4;
-        char32_t Code = Length == 1 ? C : C & (0x7F >> Length);
-        for (int K = 1; K < Length && I + static_cast<size_t>(K) < AText.size(); ++K)
-            Code = (Code << 6) | (static_cast<unsigned char>(AText[I + static_cast<size_t>(K)]) & 0x3F);
-        Out.push_back(Code);
-        I += static_cast<size_t>(Length);
-    }
-    return Out;
-}
-
-// A table's vocabulary with instance counts, as an expert keeps it for spelling suggestions.
-struct TVocabulary {
-    std::vector<std::string> Terms;
-    std::vector<std::u32string> Letters;
-    std::vector<long long> Counts;
-
-    bool Load(sqlite3* ADb, const std::string& ATable)
-    {
-        sqlite3_stmt* Query = nullptr;
-        if (!Exec(ADb, "CREATE VIRTUAL TABLE IF NOT EXISTS temp.v_" + ATable + " USING fts5vocab(main, '" + ATable + "', 'row')") ||
-            sqlite3_prepare_v2(ADb, ("SELECT term, cnt FROM temp.v_" + ATable).c_str(), -1, &Query, nullptr) != SQLITE_OK)
-            return false;
-        while (sqlite3_step(Query) == SQLITE_ROW) {
-            Terms.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(Query, 0)));
-            Letters.push_back(Utf32(Terms.back()));
-            Counts.push_back(sqlite3_column_int64(Query, 1));
-        }
-        sqlite3_finalize(Query);
-        return true;
-    }
-    // The closest term starting with the same letter (distance below 5), the more frequent
-    // on equal distance.
-    std::string Suggest(const std::string& AWord) const
-    {
-        const std::u32string Word = Utf32(AWord);
-        int Best = 5;
-        long long BestCount = -1;
-        size_t BestIndex = Terms.size();
-        for (size_t I = 0; I < Terms.size(); ++I) {
-            // Only distances up to the best so far can change the choice.
-            const int D = DistanceAtMost(Word, Letters[I], Best);
-            if (D < Best && !Letters[I].empty() && !Word.empty() && Letters[I][0] == Word[0]) {
-                Best = D;
-                BestCount = Counts[I];
-                BestIndex = I;
-            } else if (BestIndex < Terms.size() && D == Best && Counts[I] > BestCount) {
-                BestCount = Counts[I];
-                BestIndex = I;
-            }
-        }
-        return BestIndex < Terms.size() ? Terms[BestIndex] : std::string();
-    }
-};
 
 class TSearcher {
 public:
@@ -288,7 +208,7 @@ public:
             return false;
         std::string Text = AQuery;
         if (!Text.empty() && Text[0] == '~') {
-            const TVocabulary* Words = VocabularyOf(ATable);
+            const bench::TVocabulary* Words = VocabularyOf(ATable);
             if (!Words)
                 return false;
             Text = Words->Suggest(Text.substr(1));
@@ -349,13 +269,13 @@ private:
     }
 
 public:
-    const TVocabulary* VocabularyOf(const std::string& ATable)
+    const bench::TVocabulary* VocabularyOf(const std::string& ATable)
     {
         for (auto& Entry : FVocabularies)
             if (Entry.first == ATable)
                 return &Entry.second;
-        FVocabularies.emplace_back(ATable, TVocabulary());
-        if (!FVocabularies.back().second.Load(FDb, ATable)) {
+        FVocabularies.emplace_back(ATable, bench::TVocabulary());
+        if (!LoadVocabulary(FDb, ATable, FVocabularies.back().second)) {
             FVocabularies.pop_back();
             return nullptr;
         }
@@ -367,7 +287,7 @@ private:
     std::string FDir;
     std::vector<std::pair<std::string, TFragmentMap>> FMaps;
     std::vector<std::pair<std::string, sqlite3_stmt*>> FStatements;
-    std::vector<std::pair<std::string, TVocabulary>> FVocabularies;
+    std::vector<std::pair<std::string, bench::TVocabulary>> FVocabularies;
 };
 
 int Build(const std::string& ADir)
@@ -399,45 +319,75 @@ void WriteDocs(const std::string& AFileName, const std::vector<long long>& ADocs
         Found << Doc << '\n';
 }
 
-int RunAll(const std::string& ADir)
+// One query to time: its label in the output, table, FTS5 query and the file for its docs.
+struct TTimedQuery {
+    std::string Label, Table, Text, DocsFile;
+};
+
+// Times each query (one untimed run, then at least 3 runs and one second, at most 50) and
+// prints "<label>\t<fragments>\t<ms per query>".
+int TimeQueries(const std::string& ADir, const std::vector<TTimedQuery>& AQueries)
 {
     sqlite3* Db = OpenForSearch(ADir);
     if (!Db)
         return 1;
     TSearcher Searcher(Db, ADir);
-    std::ifstream Queries(ADir + "/queries.tsv");
-    std::string Line;
-    while (std::getline(Queries, Line)) {
-        std::istringstream Fields(Line);
-        std::string Number, Name, Table, Text;
-        std::getline(Fields, Number, '\t');
-        std::getline(Fields, Name, '\t');
-        std::getline(Fields, Table, '\t');
-        std::getline(Fields, Text, '\t');
-        if (Table == "-")
-            continue;  // a class FTS5 cannot express
+    for (const TTimedQuery& Query : AQueries) {
         // The vocabulary a suggestion reads is loaded before the clock runs, as an index is.
-        if (!Text.empty() && Text[0] == '~' && !Searcher.VocabularyOf(Table))
+        if (!Query.Text.empty() && Query.Text[0] == '~' && !Searcher.VocabularyOf(Query.Table))
             return 1;
         std::vector<long long> Docs;
         // One untimed run warms the pages the query touches, as the engine's images are warm.
-        if (!Searcher.Run(Table, Text, Docs)) {
-            std::fprintf(stderr, "error: %s: %s\n", Text.c_str(), sqlite3_errmsg(Db));
+        if (!Searcher.Run(Query.Table, Query.Text, Docs)) {
+            std::fprintf(stderr, "error: %s: %s\n", Query.Text.c_str(), sqlite3_errmsg(Db));
             return 1;
         }
-        WriteDocs(ADir + "/fts-" + Number + ".txt", Docs);
+        WriteDocs(ADir + "/" + Query.DocsFile, Docs);
         const size_t Count = Docs.size();
-        int Runs = 0;
-        const auto Start = TClock::now();
-        while (Runs < 3 || (Runs < 50 && Since(Start) < 1.0)) {
-            Searcher.Run(Table, Text, Docs);
-            ++Runs;
-        }
-        std::printf("%s\t%zu\t%.3f\n", Number.c_str(), Count, Since(Start) * 1000.0 / Runs);
+        const double Ms = bench::MeanMs([&] { Searcher.Run(Query.Table, Query.Text, Docs); });
+        std::printf("%s\t%zu\t%.3f\n", Query.Label.c_str(), Count, Ms);
         std::fflush(stdout);
     }
     sqlite3_close(Db);
     return 0;
+}
+
+// Tab-separated fields of every line of a file.
+std::vector<std::vector<std::string>> ReadRows(const std::string& AFileName)
+{
+    std::vector<std::vector<std::string>> Rows;
+    std::ifstream In(AFileName);
+    std::string Line;
+    while (std::getline(In, Line)) {
+        std::istringstream Fields(Line);
+        std::vector<std::string> Row;
+        std::string Field;
+        while (std::getline(Fields, Field, '\t'))
+            Row.push_back(Field);
+        Rows.push_back(std::move(Row));
+    }
+    return Rows;
+}
+
+// The classes of queries.tsv on the tables the bench routes them to ("-": none).
+int RunAll(const std::string& ADir)
+{
+    std::vector<TTimedQuery> Queries;
+    for (const auto& Row : ReadRows(ADir + "/queries.tsv"))
+        if (Row.size() >= 4 && Row[2] != "-")
+            Queries.push_back({Row[0], Row[2], Row[3], "fts-" + Row[0] + ".txt"});
+    return TimeQueries(ADir, Queries);
+}
+
+// The FTS5 forms of anchors.tsv ("<id>\t<class>\tfts5\t<table>\t<query>\t<why>"); the docs of
+// form <id> go to anchor-<id>.txt.
+int RunAnchors(const std::string& ADir)
+{
+    std::vector<TTimedQuery> Queries;
+    for (const auto& Row : ReadRows(ADir + "/anchors.tsv"))
+        if (Row.size() >= 5 && Row[2] == "fts5")
+            Queries.push_back({Row[0], Row[3], Row[4], "anchor-" + Row[0] + ".txt"});
+    return TimeQueries(ADir, Queries);
 }
 
 int First(const std::string& ADir, const std::string& ATable, const std::string& AQuery)
@@ -467,8 +417,10 @@ int main(int argc, char* argv[])
         return Build(argv[2]);
     if (Mode == "run" && argc == 3)
         return RunAll(argv[2]);
+    if (Mode == "anchors" && argc == 3)
+        return RunAnchors(argv[2]);
     if (Mode == "first" && argc == 5)
         return First(argv[2], argv[3], argv[4]);
-    std::fprintf(stderr, "usage: fts5_search build WORKDIR | run WORKDIR | first WORKDIR TABLE QUERY\n");
+    std::fprintf(stderr, "usage: fts5_search build WORKDIR | run WORKDIR | anchors WORKDIR | first WORKDIR TABLE QUERY\n");
     return 2;
 }

@@ -9,10 +9,22 @@
 // prints "<class>\t<fragments>\t<ms per query>" and writes the sorted docs found to
 // WORKDIR/lexora-<n>.txt. Last it writes WORKDIR/picks.txt: the words whose whole-word search
 // finds about 60,000 and 25,000 fragments (units_word, units_hits, save_word, save_hits).
+// With the queries it writes WORKDIR/anchors.tsv, the other peers' forms of each class
+// ("<id>\t<n>\t<fts5|xapian>\t<table or database>\t<query>\t<why>", see fts5_search and
+// xapian_search), and WORKDIR/folds.tsv ("<word>\t<word without diacritics>" for every word
+// that has diacritics), for the Xapian side's diacritic-free terms.
+// Each class line also carries the split of the search's time as measured from outside
+// through the live count's public calls: "\t<parse ms>\t<evaluate ms>", parse being the
+// query's cleaning and parse (with the suggestion step) alone and evaluate the evaluation
+// alone without a result tree; the rest of the search is the result tree and its sorting.
+#include "bench_engine.h"
+
 #include "app/LexoraEngine.h"
 #include "core/Errors.h"
+#include "results/LiveCount.h"
 #include "results/SearchCommand.h"
 #include "search/MatchEvaluation.h"
+#include "text/TextNormalisation.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,12 +38,8 @@
 
 namespace {
 
-// Nothing to ask; errors end the benchmark; the excluded-word notice is not an error.
-class TBenchUI : public TUnattendedUserInterface {
-public:
-    void ShowError(const QString& AMessage) override { throw EMMError(AMessage); }
-    void ShowInfo(const QString&) override {}
-};
+using bench::CountedWords;
+using bench::WordWithCount;
 
 struct TQueryClass {
     QString Name;
@@ -43,6 +51,14 @@ struct TQueryClass {
     QString Table;  // FTS5 table (see fts5_search); empty when FTS5 cannot express the class
     QString Fts;
     QString Why;    // why that table is the one an expert would pick
+};
+
+// Another peer's form of a class: FTS5 on a per-fragment detail=none table, or Xapian.
+struct TAnchor {
+    QString Peer;   // "fts5" or "xapian"
+    QString Form;   // FTS5 table or Xapian database (f, s, p)
+    QString Query;
+    QString Why;
 };
 
 qint64 DocKey(int AMMId, int32_t ALibId, int32_t AFragId)
@@ -59,7 +75,8 @@ public:
         FOut.setDevice(&FFile);
         FOut.setEncoding(QStringConverter::Utf8);
     }
-    void Row(qint64 ADoc, const QStringList& AWords) { FOut << ADoc << '\t' << AWords.join(QLatin1Char(' ')) << '\n'; }
+    template <class TKey>
+    void Row(const TKey& AKey, const QStringList& AWords) { FOut << AKey << '\t' << AWords.join(QLatin1Char(' ')) << '\n'; }
 
 private:
     QFile FFile;
@@ -93,6 +110,14 @@ void WriteTokens(TLexoraEngine& AEngine, const QString& AWorkDir)
             Words.resize(Id + 1);
         Words[Id] = List.Strings(I);
     }
+    {
+        TTokenWriter Folds(AWorkDir + QStringLiteral("/folds.tsv"));
+        for (const QString& Word : Words) {
+            const QString Folded = NODCForm(Word);
+            if (!Word.isEmpty() && Folded != Word)
+                Folds.Row(Word, {Folded});
+        }
+    }
     const TSearchIndex Index = TSearchIndex::FromCatalog(AEngine.Packages());
     TTokenWriter Sentences(AWorkDir + QStringLiteral("/sentences.tsv"));
     TTokenWriter Paragraphs(AWorkDir + QStringLiteral("/paragraphs.tsv"));
@@ -120,33 +145,6 @@ void WriteTokens(TLexoraEngine& AEngine, const QString& AWorkDir)
             }
         }
     }
-}
-
-// Words of the list of ASCII letters only, at least AMinLength long, with their occurrence
-// counts, in ascending count order.
-std::vector<std::pair<int, QString>> CountedWords(TWordIndex& AWords, int AMinLength)
-{
-    std::vector<std::pair<int, QString>> Result;
-    const TSimpleSortStringList& List = AWords.GlobalWordListDC;
-    if (!AWords.CountersUsable())
-        return Result;
-    for (int I = 0; I < List.Count(); ++I) {
-        const QString& Word = List.Strings(I);
-        if (Word.size() >= AMinLength &&
-            std::all_of(Word.begin(), Word.end(), [](QChar C) { return C >= u'a' && C <= u'z'; }))
-            Result.emplace_back(AWords.GlobalWordListCounter.Items(static_cast<int>(List.IntObject(I)) - 1), Word);
-    }
-    std::stable_sort(Result.begin(), Result.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
-    return Result;
-}
-
-// A word that occurs AMin to AMax times: the rare-word class.
-QString WordWithCount(TWordIndex& AWords, int AMin, int AMax)
-{
-    for (const auto& [Count, Word] : CountedWords(AWords, 5))
-        if (Count >= AMin && Count <= AMax)
-            return Word;
-    return QStringLiteral("fever");
 }
 
 // Fragments found by a whole-word sentence search for AWord.
@@ -204,24 +202,49 @@ QString Misspelt(TWordIndex& AWords, const QString& AWord)
     return AWord + QStringLiteral("x");
 }
 
+// Mean ms of ARun over at least 3 runs and one second (at most 50), or LEXORA_BENCH_RUNS runs
+// (a long run for a profiler); LEXORA_BENCH_MS changes the second (a quick trial run). What
+// ARun returns is dropped after the clock stops.
+template <class TRun>
+double TimedMs(TRun ARun)
+{
+    const int FixedRuns = std::max(0, std::atoi(qgetenv("LEXORA_BENCH_RUNS").constData()));
+    const int GivenMs = std::atoi(qgetenv("LEXORA_BENCH_MS").constData());
+    const qint64 MinMs = GivenMs > 0 ? GivenMs : 1000;
+    QElapsedTimer Clock;
+    Clock.start();
+    qint64 Spent = 0;
+    int Runs = 0;
+    while (FixedRuns > 0 ? Runs < FixedRuns : (Runs < 3 || (Runs < 50 && Clock.elapsed() < MinMs))) {
+        QElapsedTimer One;
+        One.start();
+        [[maybe_unused]] const auto Kept = ARun();
+        Spent += One.nsecsElapsed();
+        ++Runs;
+    }
+    return double(Spent) / 1e6 / Runs;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication App(argc, argv);
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: bench_search INSTALLATION WORKDIR [CLASS | timing]\n");
+    const bool WordsOnly = argc >= 5 && std::strcmp(argv[3], "words") == 0;
+    if (argc != 3 && argc != 4 && !WordsOnly) {
+        std::fprintf(stderr, "usage: bench_search INSTALLATION WORKDIR [CLASS | timing | words WORD...]\n");
         return 2;
     }
     // With a class number only that class is timed and no token streams are written (for
     // profiling); with "timing" every class is timed again for one more interleaved round,
-    // without the token streams, the queries and the picked words.
+    // without the token streams, the queries and the picked words; with "words" only the
+    // whole-word sentence search of each word is timed: "<word>\t<fragments>\t<ms>" a line.
     const bool TimingOnly = argc == 4 && std::strcmp(argv[3], "timing") == 0;
     const int Only = argc == 4 && !TimingOnly ? std::atoi(argv[3]) : -1;
-    const bool Setup = Only < 0 && !TimingOnly;
+    const bool Setup = Only < 0 && !TimingOnly && !WordsOnly;
     const QString Home = QString::fromLocal8Bit(argv[1]);
     const QString WorkDir = QString::fromLocal8Bit(argv[2]);
-    TBenchUI UI;
+    bench::TBenchUI UI;
     try {
         TLexoraEngine Engine(Home, UI);
         Engine.OpenInstallation();
@@ -235,6 +258,23 @@ int main(int argc, char* argv[])
         Engine.IndexImages().EnsureLoaded(SearchInParagraphs);
         if (Setup)
             WriteTokens(Engine, WorkDir);
+        if (WordsOnly) {
+            TSearchSettings Settings;
+            Settings.SearchMatchType = SearchInSentences;
+            Settings.CaseMode = CaseModeAllUpper;
+            Settings.SynonymTriggerLevels = 0;
+            QTextStream Out(stdout);
+            for (int A = 4; A < argc; ++A) {
+                const QString Word = QString::fromLocal8Bit(argv[A]);
+                QStringList History;
+                const double Ms = TimedMs([&] {
+                    QString Box = Word;
+                    return Command.RunSearch(Settings, Box, History);
+                });
+                Out << Word << '\t' << Hits(Command, Word) << '\t' << QString::number(Ms, 'f', 3) << '\n';
+            }
+            return 0;
+        }
 
         // Classes whose answer is a set of fragments that unit boundaries cannot change (one
         // term, or terms joined by OR) run on the per-fragment tables (rowid = fragment): an
@@ -243,8 +283,13 @@ int main(int argc, char* argv[])
         const QString OneTerm = QStringLiteral("one term: the fragments holding it, whatever the unit");
         const QString Any = QStringLiteral("words joined by OR: any of them anywhere in the fragment");
         const QString InUnit = QStringLiteral("the words must meet in one sentence");
-        const QString Rare = WordWithCount(Engine.WordIndex(), 20, 200);
-        const QString Typo = Misspelt(Engine.WordIndex(), WordWithCount(Engine.WordIndex(), 500, 5000));
+        // LEXORA_BENCH_RARE and LEXORA_BENCH_TYPO fix the two picked words, so that another
+        // collection (the growth run) is asked the same questions.
+        const QString GivenRare = qEnvironmentVariable("LEXORA_BENCH_RARE");
+        const QString GivenTypo = qEnvironmentVariable("LEXORA_BENCH_TYPO");
+        const QString Rare = !GivenRare.isEmpty() ? GivenRare : WordWithCount(Engine.WordIndex(), 20, 200);
+        const QString Typo =
+            !GivenTypo.isEmpty() ? GivenTypo : Misspelt(Engine.WordIndex(), WordWithCount(Engine.WordIndex(), 500, 5000));
         const uint8_t None = 0;
         const QList<TQueryClass> Classes = {
             {"exact word", SearchInSentences, CaseModeAllUpper, None, false, "fever", "t", "fever", OneTerm},
@@ -275,6 +320,51 @@ int main(int argc, char* argv[])
             {"suggestion for a misspelt word", SearchInSentences, CaseModeAllUpper, None, false, Typo, "t", "~" + Typo,
              OneTerm + QStringLiteral("; the vocabulary is the table's")},
         };
+
+        // The other peers' forms, one list per class in the order above. FTS5's per-fragment
+        // tables without positions (detail=none) serve the classes that ask only which
+        // fragments hold the terms; Xapian's per-fragment database has positions with a gap
+        // between sentences (a NEAR within the gap stays in one sentence), and its sentence
+        // and paragraph databases answer the classes decided per unit. NEAR's window is the
+        // distance plus two: the span of two words with that many words between them.
+        const QString Fragment = QStringLiteral("one document per fragment");
+        const QString NoPositions = QStringLiteral("per fragment, detail=none: no positions needed");
+        const QString PerSentence = QStringLiteral("one document per sentence: decided per sentence");
+        const QString Gap = QStringLiteral("per fragment, positions with a gap between sentences");
+        const QString Scan = QStringLiteral("per fragment; the vocabulary in memory is scanned for the matching terms");
+        const QList<QList<TAnchor>> Anchors = {
+            {{"fts5", "td", "fever", NoPositions}, {"xapian", "f", "(t fever)", Fragment}},
+            {{"fts5", "td", Rare, NoPositions}, {"xapian", "f", "(t " + Rare + ")", Fragment}},
+            {{"fts5", "td", "head*", NoPositions}, {"xapian", "f", "(pre head)", Fragment}},
+            {{"xapian", "s", "(and (t fever) (t chill))", PerSentence}},
+            {{"fts5", "td", "fever OR thirst", NoPositions}, {"xapian", "f", "(or (t fever) (t thirst))", Fragment}},
+            {{"xapian", "s", "(not (t fever) (t chill))", PerSentence}},
+            {{"xapian", "f", "(near 4 (t fever) (t chill))", Gap}, {"xapian", "s", "(near 4 (t fever) (t chill))", PerSentence}},
+            {{"xapian", "p", "(and (t fever) (t chill))", QStringLiteral("one document per paragraph")}},
+            {{"fts5", "td", "fever AND chill", NoPositions}, {"xapian", "f", "(and (t fever) (t chill))", Fragment}},
+            {{"xapian", "s", "(and (near 5 (t fever) (t chill)) (near 5 (t chill) (t thirst)))", PerSentence}},
+            {{"xapian", "f", "(sub ache)", Scan}},
+            {{"xapian", "f", "(suf ache)", Scan}},
+            {{"fts5", "tdn", "anxiete", NoPositions + QStringLiteral("; the tokenizer removes diacritics")},
+             {"xapian", "f", "(nodc anxiete)", Fragment + QStringLiteral("; folded forms stored as boolean terms")}},
+            {{"xapian", "f", "(or (pre angst) (pre dread) (pre fear) (pre fright) (sub peur))",
+              Scan + QStringLiteral(" for \"peur\"; the word starts as prefixes")}},
+            {{"fts5", "td", "~" + Typo, NoPositions + QStringLiteral("; the vocabulary is the table's")},
+             {"xapian", "f", "(sug " + Typo + ")", Scan}},
+        };
+        if (Anchors.size() != Classes.size())
+            throw EMMError(QStringLiteral("Every query class needs its list of peer forms."));
+        if (Setup) {
+            QFile AnchorFile(WorkDir + QStringLiteral("/anchors.tsv"));
+            if (!AnchorFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                throw EFileError(QStringLiteral("Cannot write ") + AnchorFile.fileName());
+            QTextStream AnchorOut(&AnchorFile);
+            int Id = 0;
+            for (qsizetype N = 0; N < Anchors.size(); ++N)
+                for (const TAnchor& Anchor : Anchors[N])
+                    AnchorOut << Anchor.Peer.left(1) << Id++ << '\t' << N << '\t' << Anchor.Peer << '\t' << Anchor.Form
+                              << '\t' << Anchor.Query << '\t' << Anchor.Why << '\n';
+        }
 
         QFile Queries(WorkDir + QString::fromLatin1(TimingOnly ? "/queries-again.tsv" : "/queries.tsv"));
         if (!Queries.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -307,6 +397,7 @@ int main(int argc, char* argv[])
             if (!Run.Completed)
                 throw EMMError(QStringLiteral("The search \"%1\" did not complete.").arg(Class.Query));
             std::vector<qint64> Docs;
+            Run.Page->SRTree->MakeAllChildren();
             for (const auto& Group : Run.Page->SRTree->Root()->Children)
                 for (const auto& Hit : Group->Children)
                     Docs.push_back(DocKey(Hit->Data.MMId, Hit->Data.LibId, Hit->Data.RemId));
@@ -320,22 +411,19 @@ int main(int argc, char* argv[])
 
             // A search in the window adds a page and closes none, so each run's page is
             // dropped after its clock stops.
-            QElapsedTimer Clock;
-            Clock.start();
-            qint64 Searching = 0;
-            int Runs = 0;
-            // LEXORA_BENCH_RUNS fixes the number of timed runs (a long one for a profiler).
-            const int FixedRuns = std::max(0, std::atoi(qgetenv("LEXORA_BENCH_RUNS").constData()));
-            while (FixedRuns > 0 ? Runs < FixedRuns : (Runs < 3 || (Runs < 50 && Clock.elapsed() < 1000))) {
+            const double Ms = TimedMs([&] {
                 Box = Class.Query;
-                QElapsedTimer One;
-                One.start();
-                TSearchRun Timed = Command.RunSearch(Settings, Box, History);
-                Searching += One.nsecsElapsed();
-                ++Runs;
-            }
-            const double Ms = double(Searching) / 1e6 / Runs;
-            Out << Class.Name << '\t' << Run.Count << '\t' << QString::number(Ms, 'f', 3) << '\n';
+                return Command.RunSearch(Settings, Box, History);
+            });
+            // The split, from outside: the parse alone (as the live count prepares a query)
+            // and the evaluation alone (the live count's count, no result tree).
+            const double ParseMs = TimedMs([&] { return TLiveCount::Prepare(Engine.SearchParts(), Settings, Class.Query); });
+            std::unique_ptr<TLiveCount> Live = TLiveCount::Prepare(Engine.SearchParts(), Settings, Class.Query);
+            if (!Live || Live->Count() != Run.Count)
+                throw EMMError(QStringLiteral("The evaluation alone of \"%1\" does not find what the search finds.").arg(Class.Query));
+            const double EvaluateMs = TimedMs([&] { return Live->Count(); });
+            Out << Class.Name << '\t' << Run.Count << '\t' << QString::number(Ms, 'f', 3) << '\t'
+                << QString::number(ParseMs, 'f', 3) << '\t' << QString::number(EvaluateMs, 'f', 3) << '\n';
             Out.flush();
         }
         Engine.Config().GlobalProgramOptionsItem.AutoSuggest = false;

@@ -6,6 +6,7 @@
 #include "core/KeyStore.h"
 #include "core/SQLiteDatabase.h"
 #include "packages/PackageSchema.h"
+#include "packages/RemedyCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -148,7 +149,7 @@ TAppFolder OpenApplicationFolder(const QString& AHomeOption)
     const QString Shared = SharedDataFolder();
     if (!Shared.isEmpty())
         SeedFolder(Shared, Folder);
-    // A package needs the remedy table beside it, even an empty one.
+    // A package needs the remedy table beside it: a new folder's holds the shipped catalogue.
     if (!QFileInfo::exists(Folder + QStringLiteral("/base.db3")))
         CreateBaseDatabase(Folder + QStringLiteral("/base.db3"));
     if (!HoldsConfig(Folder))
@@ -163,7 +164,11 @@ void CreateBaseDatabase(const QString& AFileName)
     try {
         TSQLiteDatabase Database;
         Database.Open(Temp, QByteArray(), true);
+        TSQLiteTransaction Transaction(Database);
         CreateBaseTables(Database);
+        CreateRemedyAliasTable(Database);
+        WriteRemedies(Database, ShippedRemedyCatalogue());
+        Transaction.Commit();
     } catch (const EMMError& E) {
         QFile::remove(Temp);
         throw EFileError(QStringLiteral("Cannot create \"%1\": %2").arg(AFileName, E.Message()));

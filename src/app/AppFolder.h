@@ -48,7 +48,8 @@ TMMProgramOptionsItem DefaultProgramOptions();
 void CreateConfigDatabase(const QString& AFileName, const TMMProgramOptionsItem& AOptions,
                           const QList<TMMPackRow>& APackages = {});
 
-// Creates AFileName as a base database with an empty Remedies table (temporary name, renamed).
+// Creates AFileName as a base database holding the shipped remedy catalogue: the Remedies
+// table and our alias table (temporary name, renamed).
 void CreateBaseDatabase(const QString& AFileName);
 
 class TConfigStore;

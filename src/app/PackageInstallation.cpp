@@ -1,6 +1,7 @@
 #include "app/PackageInstallation.h"
 
 #include "app/LexoraEngine.h"
+#include "app/PackageRemedyUpkeep.h"
 #include "core/Errors.h"
 #include "packages/PackageMaintenance.h"
 
@@ -23,7 +24,7 @@ bool MayBeEncryptedDatabase(const QString& AFileName)
 
 }  // namespace
 
-int AddPackageWithKey(TLexoraEngine& AEngine, const QString& AFileName, const QByteArray& APassphrase)
+int AddPackageWithKey(TLexoraEngine& AEngine, const QString& AFileName, const QByteArray& APassphrase, QStringList* ANotices)
 {
     if (!AEngine.Config().IsConfigDatabaseOpen())
         AEngine.Config().OpenConfigDatabase();
@@ -48,7 +49,19 @@ int AddPackageWithKey(TLexoraEngine& AEngine, const QString& AFileName, const QB
             throw EMMError(QStringLiteral("Cannot open MM package \"%1\": wrong passphrase.").arg(AFileName));
         Keys.StorePackageKey(AFileName, Key);
     }
-    return Maintenance.AddMMPackage(AFileName);
+    const int MMId = Maintenance.AddMMPackage(AFileName);
+    QStringList Notices;
+    try {
+        Notices = MapRemediesOfAddedPackage(AEngine, AFileName, Key.isEmpty() ? Keys.PackageKey(AFileName) : Key);
+    } catch (...) {
+        Maintenance.DeleteMMPackage(MMId);
+        throw;
+    }
+    if (ANotices)
+        *ANotices << Notices;
+    else if (!Notices.isEmpty())
+        AEngine.UI().ShowInfo(Notices.join(QStringLiteral("\n\r")));
+    return MMId;
 }
 
 bool ConnectAndIndexPackage(TLexoraEngine& AEngine, int AMMId)

@@ -5,6 +5,7 @@
 // restart is needed. Then the package is indexed when asked.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class TLexoraEngine;
 
@@ -14,8 +15,11 @@ class TLexoraEngine;
 // "MM package <file> is already in use.", "Cannot open MM package "<file>": wrong
 // passphrase." (nothing stored), and the errors of reading the package. Returns the new
 // MMId, or 0 when no passphrase could be had (the question was cancelled or could not be
-// asked); nothing is added then.
-int AddPackageWithKey(TLexoraEngine& AEngine, const QString& AFileName, const QByteArray& APassphrase = QByteArray());
+// asked); nothing is added then. A package that carries its remedies has them mapped onto
+// base.db3 (PackageRemedyUpkeep); the notices go to ANotices, else into one information
+// message.
+int AddPackageWithKey(TLexoraEngine& AEngine, const QString& AFileName, const QByteArray& APassphrase = QByteArray(),
+                      QStringList* ANotices = nullptr);
 
 // Reconnects the packages after AMMId was added and indexes it unless it is indexed already
 // (the connection may have asked and done it). True when the package is indexed afterwards.

@@ -1,5 +1,7 @@
 #include "cli/CommandRegistry.h"
 
+#include "core/WholeFile.h"
+
 #include <QCommandLineParser>
 #include <QFile>
 #include <QJsonArray>
@@ -33,16 +35,50 @@ TCliArguments ParseCliArguments(const QStringList& AArgs, const TCliOptions& AOp
     for (const TCliOption& Option : AOptions)
         Parser.addOption(QCommandLineOption(Option.Name, Option.Help, Option.ValueName));
     if (!Parser.parse(QStringList{QStringLiteral("lexora-cli")} + AArgs)) {
-        QString Message = Parser.errorText();
         // A query or argument of its own may start with "-": "--" ends the options.
-        if (Message.startsWith(QLatin1String("Unknown option")))
-            Message += QStringLiteral(" Put \"--\" before an argument that starts with \"-\".");
-        throw ECliUsage(Message);
+        if (!Parser.unknownOptionNames().isEmpty())
+            throw ECliUsage(UnknownOptionMessage(AArgs, Parser.unknownOptionNames().first()),
+                            QStringLiteral("put \"--\" before an argument that starts with \"-\""));
+        throw ECliUsage(Parser.errorText());
     }
     TCliArguments Result;
     Result.Positional = Parser.positionalArguments();
     for (const QString& Name : Parser.optionNames())
         Result.Options.insert(Name == QLatin1String("h") ? QStringLiteral("help") : Name, Parser.value(Name));
+    return Result;
+}
+
+QString UnknownOptionMessage(const QStringList& AArgs, const QString& AName)
+{
+    for (const QString& Arg : AArgs) {
+        if (Arg == QLatin1String("--"))
+            break;
+        const QString Typed = Arg.section(QLatin1Char('='), 0, 0);
+        if (Typed.startsWith(QLatin1Char('-')) && QStringView(Typed).mid(Typed.startsWith(QLatin1String("--")) ? 2 : 1) == AName)
+            return QStringLiteral("unknown option ") + Typed;
+    }
+    return QStringLiteral("unknown option --") + AName;
+}
+
+QString WrapText(const QString& AText, qsizetype AFirstColumn, qsizetype AIndent, qsizetype AWidth)
+{
+    QString Result;
+    qsizetype Column = AFirstColumn;
+    bool LineEmpty = true;
+    for (const QString& Word : AText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!LineEmpty && Column + 1 + Word.size() > AWidth) {
+            Result += QLatin1Char('\n') + QString(AIndent, QLatin1Char(' '));
+            Column = AIndent;
+            LineEmpty = true;
+        }
+        if (!LineEmpty) {
+            Result += QLatin1Char(' ');
+            ++Column;
+        }
+        Result += Word;
+        Column += Word.size();
+        LineEmpty = false;
+    }
     return Result;
 }
 
@@ -123,8 +159,12 @@ void TCliContext::PrintJson(const QJsonValue& AValue)
 
 TLexoraEngine& TCliContext::Engine()
 {
-    if (!FEngine)
+    if (!FEngine) {
         FEngine = std::make_unique<TLexoraEngine>(AppPath, UI);
+        // The window asks at start whether to index each package that is not; a command
+        // indexes only when it is its job (index, packages add, packages build --install).
+        FEngine->Packages().OnIndexMMPackage = nullptr;
+    }
     return *FEngine;
 }
 
@@ -144,9 +184,20 @@ QByteArray TCliContext::ReadStdin()
     return In.readAll();
 }
 
+QByteArray TCliContext::ReadInputFile(const QString& AName)
+{
+    return AName == QLatin1String("-") ? ReadStdin() : LoadUTF8StrFromFile(AName);
+}
+
+QString TCliContext::InputName(const QString& AName)
+{
+    return AName == QLatin1String("-") ? QStringLiteral("standard input") : AName;
+}
+
 QString TCliCommand::HelpText() const
 {
-    QString Text = QStringLiteral("usage: lexora-cli [OPTIONS] ") + Usage + QStringLiteral("\n\n") + Summary +
+    const QString UsageStart = QStringLiteral("usage: lexora-cli [OPTIONS] ");
+    QString Text = UsageStart + WrapText(Usage, UsageStart.size(), 4) + QStringLiteral("\n\n") + WrapText(Summary, 0, 0) +
                    QStringLiteral("\n\n");
     if (!Details.isEmpty())
         Text += Details + QStringLiteral("\n\n");
@@ -163,7 +214,8 @@ QString TCliCommand::HelpText() const
     for (const QString& L : Left)
         Width = std::max(Width, L.size());
     for (qsizetype I = 0; I < Left.size(); ++I)
-        Text += QStringLiteral("  ") + Left[I].leftJustified(Width + 2) + Right[I] + QLatin1Char('\n');
+        Text += QStringLiteral("  ") + Left[I].leftJustified(Width + 2) + WrapText(Right[I], Width + 4, Width + 4) +
+                QLatin1Char('\n');
     return Text;
 }
 
@@ -217,10 +269,12 @@ TCliRegistration::TCliRegistration(const char* AName, const char* AUsage, const 
                                       std::move(Options), AHandler, QString()});
 }
 
-TCliHelpDetails::TCliHelpDetails(const char* AName, const char* AText)
+TCliHelpDetails::TCliHelpDetails(const char* AName, const char* AText) : TCliHelpDetails(AName, QString::fromUtf8(AText)) {}
+
+TCliHelpDetails::TCliHelpDetails(const char* AName, const QString& AText)
 {
     if (TCliCommand* Command = TCommandRegistry::Instance().Find(QString::fromUtf8(AName)))
-        Command->Details = QString::fromUtf8(AText);
+        Command->Details = AText;
     else
         std::fprintf(stderr, "lexora-cli: help details for the unknown command \"%s\"\n", AName);
 }

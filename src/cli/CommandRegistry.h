@@ -54,7 +54,12 @@
 class ECliUsage : public EMMError {
 public:
     using EMMError::EMMError;
+    ECliUsage(const QString& AMessage, QString AHint) : EMMError(AMessage), Hint(std::move(AHint)) {}
+    QString Hint;  // shown as an "info:" line between the error and the usage line
 };
+
+// "unknown option --NAME" for an option the parser does not know, naming it as typed.
+QString UnknownOptionMessage(const QStringList& AArgs, const QString& AName);
 
 // One option of a command: name without "--", the value's name (empty for a flag), help text.
 struct TCliOption {
@@ -77,6 +82,11 @@ struct TCliArguments {
 // Parses AArgs against AOptions (plus -h/--help, reported as the option "help"). Raises
 // ECliUsage with the parser's message for an unknown option, a missing or unexpected value.
 TCliArguments ParseCliArguments(const QStringList& AArgs, const TCliOptions& AOptions);
+
+// AText broken at blanks into lines of at most AWidth columns, for help texts: the first line
+// goes on after AFirstColumn columns already used, the others start with AIndent blanks. A
+// word longer than a line stands alone on its line.
+QString WrapText(const QString& AText, qsizetype AFirstColumn, qsizetype AIndent, qsizetype AWidth = 79);
 
 // Shared conversions of argument texts; a bad text raises ECliUsage naming AName and the text.
 int IntArgument(const QString& AText, const char* AName);
@@ -111,12 +121,18 @@ public:
     // Writes AValue as one JSON document to Out.
     void PrintJson(const QJsonValue& AValue);
 
-    // The engine root for AppPath, created on first use (reads mmkeys.cfg).
+    // The engine root for AppPath, created on first use (reads mmkeys.cfg). Connecting the
+    // packages asks nothing: a command asks only its own questions.
     TLexoraEngine& Engine();
     // Opens config.db3 when it is not open yet (errors as TConfigStore::OpenConfigDatabase).
     TConfigStore& Config();
     // All of standard input as bytes.
     static QByteArray ReadStdin();
+    // The bytes of the file AName names, or of standard input when AName is "-"; EFileError
+    // naming it when it cannot be read.
+    static QByteArray ReadInputFile(const QString& AName);
+    // A name for messages: "standard input" for "-", else AName.
+    static QString InputName(const QString& AName);
 
 private:
     QHash<QString, QString> FOptions;
@@ -161,6 +177,7 @@ struct TCliRegistration {
 // Adds paragraphs to the --help of a command registered before it in the same file.
 struct TCliHelpDetails {
     TCliHelpDetails(const char* AName, const char* AText);
+    TCliHelpDetails(const char* AName, const QString& AText);
 };
 
 #define LEXORA_CLI_COMMAND(ID, NAME, USAGE, SUMMARY, ...)                                                \

@@ -1,7 +1,10 @@
 #include "cli/ConsoleUI.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <unistd.h>
 
@@ -26,7 +29,10 @@ void TConsoleUI::ShowInfo(const QString& AMessage)
 
 bool TConsoleUI::AskYesNo(const QString& AMessage)
 {
-    PrintLine(QStringLiteral("question: ") + AMessage + (FAnswer ? QStringLiteral(" -> yes") : QStringLiteral(" -> no")));
+    // Every line of the question carries the prefix, so that a script finds all of it.
+    QStringList Lines = DisplayLineBreaks(AMessage).split(QLatin1Char('\n'));
+    Lines.last() += FAnswer ? QStringLiteral(" -> yes") : QStringLiteral(" -> no");
+    PrintLine(QStringLiteral("question: ") + Lines.join(QStringLiteral("\nquestion: ")));
     return FAnswer;
 }
 
@@ -69,6 +75,9 @@ void TConsoleUI::ProgressStart(const QString& ACaption)
     FProgressCaption = ACaption;
     FProgressRunning = true;
     FTerminal = isatty(fileno(stderr)) != 0;
+    // A terminal that cannot move the cursor (TERM=dumb, or no TERM) gets one line per change.
+    const char* Term = std::getenv("TERM");
+    FRedrawn = FTerminal && Term && *Term && std::strcmp(Term, "dumb") != 0;
     TaskInterrupted = 0;
     struct sigaction Action {};
     Action.sa_handler = OnInterrupt;
@@ -79,11 +88,11 @@ void TConsoleUI::ProgressStart(const QString& ACaption)
 void TConsoleUI::ShowProgress(int APercent)
 {
     const QString Line = FProgressCaption + QLatin1Char(' ') + QString::number(APercent) + QLatin1Char('%');
-    if (FTerminal) {
+    if (FRedrawn) {
         const QByteArray Text = (QStringLiteral("\r\x1b[K") + Line).toUtf8();
         std::fwrite(Text.constData(), 1, static_cast<size_t>(Text.size()), stderr);
         std::fflush(stderr);
-    } else if (FProgressShown) {
+    } else if (FTerminal || FProgressShown) {
         PrintLine(Line);
     }
 }
@@ -107,11 +116,11 @@ void TConsoleUI::ProgressEnd()
         const bool Cancelled = TaskInterrupted != 0;
         if (!Cancelled && FLastPercent != 100)
             ShowProgress(100);
-        if (FTerminal) {
+        if (FRedrawn) {
             const QByteArray End = Cancelled ? QByteArray(" cancelled\n") : QByteArray("\n");
             std::fwrite(End.constData(), 1, static_cast<size_t>(End.size()), stderr);
             std::fflush(stderr);
-        } else if (Cancelled && FProgressShown) {
+        } else if (Cancelled && (FTerminal || FProgressShown)) {
             PrintLine(FProgressCaption + QStringLiteral(" cancelled"));
         }
         if (!Cancelled)

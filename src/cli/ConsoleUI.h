@@ -1,8 +1,9 @@
 #pragma once
 // The user-interface port of lexora-cli: messages and questions go to stderr, questions are
-// answered by --yes/--no, file choices come from the command. Progress shows on a terminal as
-// one line "<task> NN%" redrawn in place and ending at 100%; elsewhere it is quiet unless
-// --progress asks for it (then one such line per change). Ctrl-C while progress runs cancels
+// answered by --yes/--no (every line of a question starts with "question: "), file choices
+// come from the command. Progress shows on a terminal as one line "<task> NN%" redrawn in
+// place and ending at 100% (one line per change where TERM is dumb or unset); elsewhere it is
+// quiet unless --progress asks for it (then one such line per change). Ctrl-C while progress runs cancels
 // the task as the progress window's terminate button does; a second Ctrl-C goes to the
 // handler that was set before the task (lexora-cli's: the program ends with status 130).
 #include "core/UserInterface.h"
@@ -53,6 +54,7 @@ private:
     QString FProgressCaption;
     bool FProgressShown = false;
     bool FTerminal = false;
+    bool FRedrawn = false;  // a terminal that redraws the line in place
     bool FProgressRunning = false;
     int FErrorCount = 0;
 };

@@ -6,6 +6,7 @@
 #include "packages/ExcludedWords.h"
 #include "packages/PackageIndexer.h"
 #include "text/IndexFiles.h"
+#include "text/TextNormalisation.h"
 #include "text/WordIndex.h"
 
 #include <QFile>
@@ -71,11 +72,15 @@ static const TCliHelpDetails IndexDetails(
     "(its previous index files are kept).");
 
 LEXORA_CLI_COMMAND(DumpIndex, "dump-index", "dump-index [--json] FILE",
-                   "a sentence or paragraph index file: per record its ids and length, then its units", CliJsonOption())
+                   "a sentence or paragraph index file (\"-\": standard input): per record its ids and length, then its units",
+                   CliJsonOption())
 {
     Context.ExpectArguments(1, 1, "one argument: FILE");
     // Loading checks every length, so the walk below stays inside the file.
-    const TIndexImageRef Image = TIndexImage::LoadFromFile(Context.Args[0]);
+    const QString& File = Context.Args[0];
+    const TIndexImageRef Image = File == QLatin1String("-")
+                                     ? TIndexImage::FromBytes(TCliContext::ReadStdin(), TCliContext::InputName(File))
+                                     : TIndexImage::LoadFromFile(File);
     const int32_t* P = Image->Data();
     const int32_t* const End = P + Image->IntCount();
     if (Context.Json()) {
@@ -113,12 +118,15 @@ LEXORA_CLI_COMMAND(DumpIndex, "dump-index", "dump-index [--json] FILE",
 }
 
 LEXORA_CLI_COMMAND(Words, "words", "words [--nodc] [--json] [PREFIX]",
-                   "word-list entries in list order: word, id and count (empty when counters are unusable)",
+                   "word-list entries in list order: word, id and count (empty when counters are unusable); "
+                   "with PREFIX those starting with it, in any letter case (and diacritics with --nodc)",
                    CliFlag("nodc", "the word list without diacritics"), CliJsonOption())
 {
     Context.ExpectArguments(0, 1, "at most one PREFIX");
     const bool NODC = Context.Flag(QStringLiteral("nodc"));
-    const QString Prefix = Context.Args.value(0);
+    // The list holds the words' lower-case forms (without diacritics with --nodc): the prefix
+    // is taken in the same form, so it matches whatever the letter case typed.
+    const QString Prefix = NODC ? NODCForm(Context.Args.value(0)) : DCForm(Context.Args.value(0));
     TWordIndex& Index = Context.Engine().WordIndex();
     Index.LoadWordList(NODC, false);
     Index.UseWordList(NODC);
@@ -150,7 +158,7 @@ LEXORA_CLI_COMMAND(Words, "words", "words [--nodc] [--json] [PREFIX]",
 
 LEXORA_CLI_COMMAND(Excluded, "excluded", "excluded [--json] MMID [--set FILE]",
                    "the package's excluded words, sorted; with --set, replaces them by the lines of FILE",
-                   CliValueOption("set", "FILE", "replace the excluded words by the lines of FILE"), CliJsonOption())
+                   CliValueOption("set", "FILE", "replace the excluded words by the lines of FILE (\"-\": standard input)"), CliJsonOption())
 {
     Context.ExpectArguments(1, 1, "one argument: MMID");
     const int MMId = PackageArgument(Context.Args[0]);
@@ -158,10 +166,7 @@ LEXORA_CLI_COMMAND(Excluded, "excluded", "excluded [--json] MMID [--set FILE]",
     const QString SetFile = Context.Value(QStringLiteral("set"));
     QStringList Lines;
     if (Replace) {
-        QFile File(SetFile);
-        if (!File.open(QIODevice::ReadOnly))
-            throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(SetFile, File.errorString()));
-        for (QString Line : QString::fromUtf8(File.readAll()).split(QLatin1Char('\n'))) {
+        for (QString Line : QString::fromUtf8(TCliContext::ReadInputFile(SetFile)).split(QLatin1Char('\n'))) {
             if (Line.endsWith(QLatin1Char('\r')))
                 Line.chop(1);
             Lines << Line;

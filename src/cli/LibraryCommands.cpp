@@ -5,7 +5,6 @@
 #include "packages/LibraryOrder.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -101,6 +100,6 @@ LEXORA_CLI_COMMAND(Libraries, "libraries",
                     << Row.LibAuthor << '\t' << Row.LibTitle << '\t' << Row.LibYear << '\t' << Row.MMName << '\n';
     }
     if (Json)
-        Context.Out << QJsonDocument(List).toJson(QJsonDocument::Compact) << '\n';
+        Context.PrintJson(List);
     return 0;
 }

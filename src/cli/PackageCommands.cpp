@@ -3,6 +3,7 @@
 #include "cli/OptionsCommands.h"
 
 #include "core/AppPaths.h"
+#include "text/readers/SourceReaders.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -11,13 +12,14 @@
 LEXORA_CLI_COMMAND(Packages, "packages",
                    "packages [--json] | packages add [--passphrase-stdin] FILE | packages delete MMID | "
                    "packages build [--json] OUT.db3 --title TITLE [--author A] [--year Y] [--install] [--passphrase-stdin] "
-                   "[--force] [--skip-bad] [--add-remedies] SOURCE...",
+                   "[--force] [--skip-bad] [--add-remedies] [--dry-run] [--max-file-size MB] SOURCE...",
                    "one line per MMPacks row: MMID, name, full path, indexed yes/no, present/missing; "
                    "adds or deletes a package as the materia medica options do; builds a package from your own "
-                   "HTML (.html, .htm), Markdown (.md) and UTF-8 text (.txt) files, one text per file, folders read "
-                   "recursively in name order; a text whose title or file name names a remedy of base.db3 (name or "
-                   "abbreviation, ignoring case, diacritics and a trailing \".\") becomes that remedy's text, the others "
-                   "chapters",
+                   "files (the formats are listed below; a book in one file is split at its remedy or chapter headings), "
+                   "folders read recursively in name order; a text whose heading, title, first line or file name names a remedy of "
+                   "base.db3 (name, alias or abbreviation, ignoring case, diacritics, blanks, \"-\", \"_\", \".\", a "
+                   "parenthesised part and a site's name after \" - \" or \" | \") becomes that remedy's text, the others "
+                   "chapters; the package carries its remedies' names, so any installation files its texts under them",
                    CliJsonOption(),
                    CliFlag("passphrase-stdin", "add, build: the package's passphrase is the first line of standard input "
                                                "(build: else a random one is made and kept in mmkeys.cfg)"),
@@ -27,12 +29,14 @@ LEXORA_CLI_COMMAND(Packages, "packages",
                    CliFlag("install", "build: add the package to this installation and index it"),
                    CliFlag("force", "build: replace OUT.db3 when it exists"),
                    CliFlag("skip-bad", "build: list and skip the bad files of a folder instead of stopping"),
-                   CliFlag("add-remedies", "build: texts that name no remedy become new remedies of base.db3"))
+                   CliFlag("add-remedies", "build: texts that name no remedy become new remedies of base.db3"),
+                   CliFlag("dry-run", "build: list where every text would go (remedy and rule, or chapter); write nothing"),
+                   CliValueOption("max-file-size", "MB", "build: larger files are refused (default 64)"))
 {
     const QString Action = Context.Args.value(0);
     if (Action == QLatin1String("build"))
         return RunPackagesBuild(Context);
-    for (const char* Option : {"title", "author", "year", "install", "force", "skip-bad", "add-remedies"})
+    for (const char* Option : {"title", "author", "year", "install", "force", "skip-bad", "add-remedies", "dry-run", "max-file-size"})
         if (Context.Flag(QLatin1String(Option)))
             throw ECliUsage(QStringLiteral("--%1 belongs to packages build").arg(QLatin1String(Option)));
     if (Context.Flag(QStringLiteral("passphrase-stdin")) && Action != QLatin1String("add"))
@@ -66,3 +70,14 @@ LEXORA_CLI_COMMAND(Packages, "packages",
         Context.PrintJson(Json);
     return 0;
 }
+
+static const TCliHelpDetails PackagesDetails(
+    "packages",
+    QStringLiteral("packages build reads %1.\n"
+                   "Encodings: a byte-order mark (UTF-8, UTF-16), an HTML <meta charset> or XML declaration,\n"
+                   "else UTF-8, else the legacy encoding that is detected (the output names it). A file that\n"
+                   "holds a book (two remedy headings or more, or several chapter headings) is split into\n"
+                   "one text per remedy or chapter; the navigation of a web edition (nav, header, footer,\n"
+                   "aside, link lists found on most pages of a folder) is left out. Every file and folder\n"
+                   "left out is listed with its reason.")
+        .arg(SourceFormatList().replace(QStringLiteral(", EPUB"), QStringLiteral(",\nEPUB"))));

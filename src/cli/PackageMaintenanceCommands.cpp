@@ -4,6 +4,7 @@
 #include "cli/OptionsCommands.h"
 
 #include "app/PackageInstallation.h"
+#include "app/PackageRemedyUpkeep.h"
 #include "packages/PackageMaintenance.h"
 
 #include <QDir>
@@ -35,12 +36,20 @@ int RunPackagesMaintenance(TCliContext& Context)
         const QString FileName = QDir::cleanPath(QFileInfo(Context.Args.at(1)).absoluteFilePath());
         const QByteArray Passphrase =
             Context.Flag(QStringLiteral("passphrase-stdin")) ? ReadPassphrase() : QByteArray();
-        const int MMId = AddPackageWithKey(Engine, FileName, Passphrase);
+        QStringList Notices;
+        const int MMId = AddPackageWithKey(Engine, FileName, Passphrase, &Notices);
+        for (const QString& Notice : Notices)
+            Context.UI.ShowInfo(Notice);
         if (MMId == 0)
             throw EMMError(QStringLiteral("No key is known for MM package \"%1\"; give its passphrase on standard input "
                                           "with --passphrase-stdin.")
                                .arg(FileName));
-        Engine.Packages().ReconnectDatabases();  // asks whether to index the new package
+        // As the options dialog does, the new package alone is offered for indexing.
+        TPackageCatalog& Packages = Engine.Packages();
+        Packages.ReconnectDatabases();
+        Packages.OnIndexMMPackage = [&Engine](int AMMId) { return Engine.Indexer().IndexMMPackage(AMMId); };
+        Packages.AskToIndexPackage(MMId);
+        Packages.OnIndexMMPackage = nullptr;
         for (const TPackageRow& Row : Maintenance.ReadPackageRows())
             if (Row.MMId == MMId)
                 Context.Out << Row.MMId << '\t' << Row.Name << '\t' << Row.FullPath << '\t' << (Row.Indexed ? "yes" : "no")
@@ -54,6 +63,7 @@ int RunPackagesMaintenance(TCliContext& Context)
         throw ECliUsage(QStringLiteral("MMID must be a whole number, not \"%1\"").arg(Context.Args.at(1)));
     if (!Maintenance.DeleteMMPackage(MMId))
         throw EMMError(QStringLiteral("There is no MM package %1.").arg(MMId));
+    ReleaseAndReportRemedies(Engine);
     Engine.Packages().ReconnectDatabases();
     return 0;
 }

@@ -33,6 +33,7 @@ std::unique_ptr<TAdvMMSRData> SearchPage(TCliContext& AContext, const TCliSearch
 // The hit (AMMId, ALibId, AFragId) of APage, focused; an error when the search did not find it.
 TMMTreeNode& FocusHit(TAdvMMSRData& APage, int AMMId, int ALibId, int AFragId)
 {
+    APage.SRTree->MakeAllChildren();
     for (const auto& Group : APage.SRTree->Root()->Children)
         for (const auto& Hit : Group->Children)
             if (Hit->Data.MMId == AMMId && Hit->Data.LibId == ALibId && Hit->Data.RemId == AFragId) {
@@ -107,7 +108,9 @@ int ResultsShow(TCliContext& AContext, const QStringList& AArgs)
     TLexoraEngine& Engine = AContext.Engine();
     TSearchResultPages Pages;
     try {
-        LoadSearchResults(Engine.SearchParts(), Pages, AArgs.first());
+        // "-": the file read from standard input (named by its device in messages).
+        const QString& File = AArgs.first();
+        LoadSearchResults(Engine.SearchParts(), Pages, File == QLatin1String("-") ? QStringLiteral("/dev/stdin") : File);
     } catch (const EMMError& E) {
         // The pages read before the error are shown as the window keeps them; with --json a
         // file that could not be read at all prints nothing, only the error.
@@ -176,7 +179,7 @@ LEXORA_CLI_COMMAND(MatchView, "match-view", "match-view [SEARCH OPTIONS] [--full
 
 LEXORA_CLI_COMMAND(Results, "results", "results save FILE [SEARCH OPTIONS] QUERY [QUERY...] | results show FILE",
                    "save: runs each query as a search (the last one newest) and saves all pages to FILE; "
-                   "show: loads FILE and prints each page as search prints a result, with its units",
+                   "show: loads FILE (\"-\": standard input) and prints each page as search prints a result, with its units",
                    CliSearchOptions())
 {
     if (Context.Args.isEmpty())

@@ -102,7 +102,19 @@ TCliSearchOptions CliSearchOptionsOf(const TCliContext& AContext)
 
 void PrepareCliSearch(TCliContext& AContext, const TCliSearchOptions& AOptions)
 {
-    AContext.Engine().OpenInstallation();
+    TLexoraEngine& Engine = AContext.Engine();
+    Engine.OpenInstallation();
+    // Where the window would ask to index a package, the command line says what is left out.
+    const TPackageCatalog& Packages = Engine.Packages();
+    QList<int> Attached{1};
+    for (int I = 0; I < Packages.GlobalAdditionalMMIds.Count(); ++I)
+        Attached << Packages.GlobalAdditionalMMIds[I];
+    for (const int MMId : Attached)
+        if (!Packages.IsPackageCompiled(MMId))
+            AContext.UI.ShowInfo(QStringLiteral("MM package %1 \"%2\" is not indexed and is not searched; "
+                                                "\"lexora-cli index %1\" indexes it.")
+                                     .arg(MMId)
+                                     .arg(Packages.GetMMPackName(MMId)));
     if (AOptions.AutoSuggest)
         AContext.Config().GlobalProgramOptionsItem.AutoSuggest = *AOptions.AutoSuggest;
 }
@@ -121,6 +133,7 @@ void ComputeAllHitUnits(TCliContext& AContext, TAdvMMSRData& APage)
     // In index order (package, library, fragment) rather than tree order: each hit's record
     // lies just after the last one's, so the index is read forward.
     std::vector<TMMTreeNode*> Hits;
+    APage.SRTree->MakeAllChildren();
     for (const auto& Group : APage.SRTree->Root()->Children)
         for (const auto& Hit : Group->Children)
             Hits.push_back(Hit.get());
@@ -140,6 +153,7 @@ void PrintSearchResultText(QTextStream& AOut, const TAdvMMSRData* APage, int ACo
             AOut << "suggest: " << ASuggestion->Terms[I] << " -> " << ASuggestion->Suggestions.value(I) << '\n';
     if (!APage)
         return;
+    APage->SRTree->MakeAllChildren();
     for (const auto& Group : APage->SRTree->Root()->Children) {
         AOut << Group->Data.Caption << " (" << Group->ChildCount() << ")\n";
         for (const auto& Hit : Group->Children) {
@@ -162,6 +176,7 @@ QJsonObject SearchResultJson(const QString& AQuery, const TAdvMMSRData* APage, i
                                            {QStringLiteral("suggestion"), ASuggestion->Suggestions.value(I)}});
     QJsonArray Groups;
     if (APage) {
+        APage->SRTree->MakeAllChildren();
         for (const auto& Group : APage->SRTree->Root()->Children) {
             QJsonArray Hits;
             for (const auto& Hit : Group->Children) {
@@ -230,7 +245,7 @@ static const TCliHelpDetails SearchDetails(
     "  fever + chill      \"+\" joins alternatives: either side may match\n"
     "  fever -chill       \"-\" before a word: units that hold it do not match\n"
     "  thirst /3 water    NEAR (\"/\" or \"\\\"): the next word within 3 words of the one before;\n"
-    "                     without digits the stored distance; \">/3\" only after it, \"</3\" only before\n"
+    "                     without digits the stored distance; \"/>3\" only after it, \"/<3\" only before\n"
     "  [13]fear           this word with synonyms of levels 1 and 3 (\"3:fear\" levels 1 to 3,\n"
     "                     \"*fear\" without synonyms); --levels sets them for the other words\n"
     "The letter case of a word's first and last letter selects how it matches: Fever a word\n"
@@ -238,7 +253,7 @@ static const TCliHelpDetails SearchDetails(
     "feveR a word ending in it. --case first (the default) writes every word with a capital first\n"
     "letter (prefix search), --case all in capitals (whole words), --case none leaves the query\n"
     "as typed. Examples:\n"
-    "  lexora-cli search 'Thirst /3 Water'\n"
+    "  lexora-cli search 'Thirst />3 Water'\n"
     "  lexora-cli search --case none 'headache -morning + migraine'\n"
     "  lexora-cli search -- -chill fever     (a query starting with \"-\" goes after \"--\")");
 

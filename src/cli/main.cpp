@@ -1,13 +1,19 @@
 // Program entry of lexora-cli: global options, then one registered command.
 #include "app/AppFolder.h"
 #include "cli/CommandRegistry.h"
+#include "cli/Completion.h"
 #include "cli/ConsoleUI.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QIODevice>
+#include <QStringList>
+#include <QTextStream>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -41,12 +47,60 @@ void CatchInterrupt(const QString& ACommand)
 
 const char* const UsageLine = "usage: lexora-cli [--home DIR] [--yes | --no] [--progress] COMMAND [ARGS...]";
 
-// Every wrong usage: "error: <message>", the usage line, exit status 2.
-int UsageError(const QString& AMessage, const QString& AUsage = QLatin1String(UsageLine))
+// Every wrong usage: "error: <message>", an "info:" hint when there is one, the usage line,
+// exit status 2.
+int UsageError(const QString& AMessage, const QString& AUsage = QLatin1String(UsageLine), const QString& AHint = QString())
 {
     TConsoleUI::PrintLine(QStringLiteral("error: ") + AMessage);
+    if (!AHint.isEmpty())
+        TConsoleUI::PrintLine(QStringLiteral("info: ") + AHint);
     TConsoleUI::PrintLine(AUsage);
     return 2;
+}
+
+// Standard streams that were closed when the program started get /dev/null, so that no file the
+// program opens takes their number (and the output). True when standard output was closed.
+bool GuardStandardStreams()
+{
+    bool StdoutClosed = false;
+    for (const int Fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(Fd, F_GETFD) >= 0)
+            continue;
+        StdoutClosed = StdoutClosed || Fd == STDOUT_FILENO;
+        const int Null = open("/dev/null", Fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (Null >= 0 && Null != Fd) {
+            dup2(Null, Fd);
+            close(Null);
+        }
+    }
+    return StdoutClosed;
+}
+
+// Flushes standard output. A write that failed there (a full disk), or a standard output that
+// was closed at start (AStdoutClosed), is "error: cannot write output: REASON" and exit
+// status 1, so that no script takes a cut-off output for a whole one.
+int FinishOutput(QTextStream& AOut, int AStatus, bool AStdoutClosed)
+{
+    AOut.flush();
+    if (AStdoutClosed) {
+        TConsoleUI::PrintLine(QStringLiteral("error: cannot write output: ") + QString::fromLocal8Bit(std::strerror(EBADF)));
+        return AStatus == 0 ? 1 : AStatus;
+    }
+    errno = 0;
+    const bool StreamFailed = AOut.status() != QTextStream::Ok;
+    const bool FlushFailed = std::fflush(stdout) != 0;
+    const int Error = errno;
+    if (!StreamFailed && !FlushFailed && std::ferror(stdout) == 0)
+        return AStatus;
+    QString Reason;
+    if (Error != 0)
+        Reason = QString::fromLocal8Bit(std::strerror(Error));
+    else if (AOut.device() && AOut.device()->isOpen())
+        Reason = AOut.device()->errorString();
+    if (Reason.isEmpty())
+        Reason = QString::fromLocal8Bit(std::strerror(EIO));
+    TConsoleUI::PrintLine(QStringLiteral("error: cannot write output: ") + Reason);
+    return AStatus == 0 ? 1 : AStatus;
 }
 
 void PrintHelp(QTextStream& AOut)
@@ -55,35 +109,32 @@ void PrintHelp(QTextStream& AOut)
          << "Options:\n"
          << "  --home DIR   the application folder (else LEXORA_HOME, else the program's folder when it\n"
          << "               holds config.db3, else $XDG_DATA_HOME/lexora)\n"
-         << "  --yes, --no  the answer to every question (default --no)\n"
+         << "  --yes, --no  the answer to the questions the command asks (default --no)\n"
          << "  --progress   show progress even when stderr is not a terminal\n"
          << "  -h, --help   this text; COMMAND --help shows a command's arguments\n"
          << "  --version    the program version\n\n"
          << "Output: data on stdout (UTF-8; with --json one JSON document); messages on stderr as\n"
          << "\"error: ...\", \"info: ...\" and \"question: ... -> yes|no\". Long tasks show progress on\n"
          << "stderr as \"<task> NN%\" (for example \"MM package indexing progress 40%\"): redrawn in place\n"
-         << "on a terminal, one line per step with --progress, else nothing.\n"
-         << "Exit status: 0 done, 1 an error was shown, 2 wrong usage, 130 cancelled by Ctrl-C (with an\n"
+         << "on a terminal (one line per step where TERM is dumb or unset), one line per step with\n"
+         << "--progress, else nothing. Where a command reads a file, \"-\" reads standard input.\n"
+         << "Exit status: 0 done, 1 an error was shown (also \"error: cannot write output: ...\" when\n"
+         << "standard output cannot be written), 2 wrong usage, 130 cancelled by Ctrl-C (with an\n"
          << "\"info: COMMAND cancelled; ...\" line saying what state is left).\n"
          << "Options of a command: \"--opt value\" or \"--opt=value\"; \"--\" ends them.\n\n"
          << "Commands:\n";
     for (const TCliCommand* Command : TCommandRegistry::Instance().Commands())
-        AOut << "  " << Command->Usage << "\n      " << Command->Summary << '\n';
+        AOut << "  " << WrapText(Command->Usage, 2, 6) << "\n      " << WrapText(Command->Summary, 6, 6) << '\n';
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The global options, then the command: its exit status.
+int RunCommandLine(const QCoreApplication& App, QTextStream& Out)
 {
-    // A file-size limit then makes a write fail with "File too large", reported like a full
-    // disk, instead of killing the process.
-    std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication App(argc, argv);
-    App.setApplicationName(QStringLiteral("lexora-cli"));
-    App.setApplicationVersion(QStringLiteral(LEXORA_VERSION));
-    QTextStream Out(stdout);
-    Out.setEncoding(QStringConverter::Utf8);
-
+    // The shell completion scripts ask the program (cli/Completion.h).
+    if (App.arguments().value(1) == QLatin1String("--complete")) {
+        CompleteCommandLine(App.arguments().mid(2), Out);
+        return 0;
+    }
     // The global options end at the command name; everything after it is the command's.
     QCommandLineParser Parser;
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -96,7 +147,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption VersionOption(QStringLiteral("version"));
     Parser.addOptions({HomeOption, YesOption, NoOption, ProgressOption, HelpOption, VersionOption});
     if (!Parser.parse(App.arguments()))
-        return UsageError(Parser.errorText());
+        return UsageError(Parser.unknownOptionNames().isEmpty()
+                              ? Parser.errorText()
+                              : UnknownOptionMessage(App.arguments().mid(1), Parser.unknownOptionNames().first()));
     if (Parser.isSet(HelpOption)) {
         PrintHelp(Out);
         return 0;
@@ -123,7 +176,7 @@ int main(int argc, char* argv[])
     try {
         Arguments = ParseCliArguments(Args, Command->Options);
     } catch (const ECliUsage& E) {
-        return UsageError(E.Message(), CommandUsage);
+        return UsageError(E.Message(), CommandUsage, E.Hint);
     }
     if (Arguments.Options.contains(QStringLiteral("help"))) {
         Out << Command->HelpText();
@@ -141,7 +194,7 @@ int main(int argc, char* argv[])
         Out.flush();
     } catch (const ECliUsage& E) {
         Out.flush();
-        return UsageError(E.Message(), CommandUsage);
+        return UsageError(E.Message(), CommandUsage, E.Hint);
     } catch (const ENoPackagesInstalled&) {
         Out.flush();
         UI.ShowError(QStringLiteral("No materia medica package is installed yet. Add one with `lexora-cli packages add FILE` or "
@@ -159,4 +212,21 @@ int main(int argc, char* argv[])
     if (Status == 0 && UI.ErrorCount() > 0)
         Status = 1;
     return Status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // A file-size limit then makes a write fail with "File too large", reported like a full
+    // disk, instead of killing the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const bool StdoutClosed = GuardStandardStreams();
+    QCoreApplication App(argc, argv);
+    App.setApplicationName(QStringLiteral("lexora-cli"));
+    App.setApplicationVersion(QStringLiteral(LEXORA_VERSION));
+    QTextStream Out(stdout);
+    Out.setEncoding(QStringConverter::Utf8);
+    const int Status = RunCommandLine(App, Out);
+    return FinishOutput(Out, Status, StdoutClosed);
 }

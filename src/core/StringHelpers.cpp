@@ -2,16 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool HasUpperCaseAt(const QString& AText, int AStart, int ALength)
-{
-    const QString Character = AText.mid(AStart, ALength);
-    return Character.toUpper() == Character;
-}
-
-}  // namespace
-
 void RozlozString(const QString& ASource, QChar ASeparator, QStringList& AList)
 {
     AList.clear();
@@ -34,24 +24,6 @@ QString Apostrofy(const QString& AText, QChar AChar)
     QString Result = AText;
     Result.replace(AChar, QString(2, AChar));
     return Result;
-}
-
-bool HasFirstUpperCase(const QString& AText)
-{
-    if (AText.isEmpty())
-        return false;
-    const int Length = (AText.size() > 1 && AText.at(0).isHighSurrogate() && AText.at(1).isLowSurrogate()) ? 2 : 1;
-    return HasUpperCaseAt(AText, 0, Length);
-}
-
-bool HasLastUpperCase(const QString& AText)
-{
-    if (AText.isEmpty())
-        return false;
-    const int Last = static_cast<int>(AText.size()) - 1;
-    if (Last > 0 && AText.at(Last).isLowSurrogate() && AText.at(Last - 1).isHighSurrogate())
-        return HasUpperCaseAt(AText, Last - 1, 2);
-    return HasUpperCaseAt(AText, Last, 1);
 }
 
 QString ReplaceHTMLCharacters(const QString& AText)

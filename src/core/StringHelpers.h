@@ -1,6 +1,6 @@
 #pragma once
-// Small text helpers: splitting at a separator, quote doubling, HTML escaping, letter-case and
-// number checks, the stored Boolean text and the stored date format.
+// Small text helpers: splitting at a separator, quote doubling, HTML escaping, number checks,
+// the stored Boolean text and the stored date format.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -10,8 +10,6 @@
 void RozlozString(const QString& ASource, QChar ASeparator, QStringList& AList);
 // Every AChar doubled, for a quoted SQL or CSV text.
 QString Apostrofy(const QString& AText, QChar AChar = QLatin1Char('\''));
-bool HasFirstUpperCase(const QString& AText);
-bool HasLastUpperCase(const QString& AText);
 // "&", ">" and "<" as character references.
 QString ReplaceHTMLCharacters(const QString& AText);
 // Only the digits 0-9 (an empty text counts as a number).

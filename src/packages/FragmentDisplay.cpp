@@ -69,8 +69,16 @@ QString PrepareFragmentText(QByteArray ABytes)
 QString BuildFragmentDocument(TPackageCatalog& ACatalog, const TMMProgramOptionsItem& AOptions, int AMMId, int ALibId,
                               int AFragId)
 {
-    const QString Text = PrepareFragmentText(ACatalog.ReadFragmentText(AMMId, ALibId, AFragId));
+    const QString Text = PointOwnPackageLinks(PrepareFragmentText(ACatalog.ReadFragmentText(AMMId, ALibId, AFragId)), AMMId);
     return InjectParagraphStyle(Text, ParagraphRuleText(AOptions));
+}
+
+QString PointOwnPackageLinks(const QString& AText, int AMMId)
+{
+    const QString Own = QStringLiteral("href=\"%1;").arg(OwnPackageLinkMMId);
+    if (!AText.contains(Own))
+        return AText;
+    return QString(AText).replace(Own, QStringLiteral("href=\"%1;").arg(AMMId));
 }
 
 QString BuildRootIndexPage(const TMMTreeNode& ANode, const QString& AHeadingStyle)

@@ -25,10 +25,16 @@ void BlankSentenceMarks(QString& AText);
 // without one, adds a style element with ARule directly after "<head>"; else nothing.
 QString InjectParagraphStyle(const QString& AText, const QString& ARule);
 
+// A link "0;LibId;FragId" in a stored text points to a text of the text's own package (the
+// package builder writes them; the package's MMId is known only once it is installed).
+inline constexpr int OwnPackageLinkMMId = 0;
+// AText with every href="0;..." given the MMId AMMId.
+QString PointOwnPackageLinks(const QString& AText, int AMMId);
+
 // Stored bytes to display text: BlankUtf8Bom, UTF-8 decoding, BlankSentenceMarks.
 QString PrepareFragmentText(QByteArray ABytes);
 // The plain display of fragment (AMMId, ALibId, AFragId): the prepared text with the
-// paragraph rule injected. A fragment without a stored text gives an empty document.
+// paragraph rule injected and its links into its own package pointed at AMMId. A fragment without a stored text gives an empty document.
 QString BuildFragmentDocument(TPackageCatalog& ACatalog, const TMMProgramOptionsItem& AOptions, int AMMId,
                               int ALibId, int AFragId);
 

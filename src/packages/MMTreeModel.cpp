@@ -24,7 +24,7 @@ TMMTreeNode* TMMTreeModel::TNodeStore::New(TMMTreeNodeData&& AData, TMMTreeNode*
         FUsed = 0;
     }
     void* Place = static_cast<TMMTreeNode*>(FBlocks.back().get()) + FUsed++;
-    return new (Place) TMMTreeNode{std::move(AData), AParent, ARow, {}};
+    return new (Place) TMMTreeNode{std::move(AData), AParent, ARow, {}, {}};
 }
 
 void TMMTreeModel::TNodeStore::Release()
@@ -74,9 +74,44 @@ void TMMTreeModel::Clear()
     endResetModel();
 }
 
+void TMMTreeModel::MakeChildren(TMMTreeNode* ANode) const
+{
+    if (!ANode || ANode->Deferred.empty())
+        return;
+    std::vector<TMMTreeNodeData> Records;
+    Records.reserve(ANode->Deferred.size());
+    if (FChildMaker)
+        FChildMaker(*ANode, Records);
+    // A maker that gives fewer records leaves the rest as bare ids, so that the rows counted
+    // stay rows.
+    for (size_t I = Records.size(); I < ANode->Deferred.size(); ++I) {
+        TMMTreeNodeData Bare;
+        Bare.MMId = ANode->Deferred[I].MMId;
+        Bare.RemId = ANode->Deferred[I].RemId;
+        Bare.LibId = ANode->Deferred[I].LibId;
+        Records.push_back(std::move(Bare));
+    }
+    Records.resize(ANode->Deferred.size());
+    ANode->Deferred.clear();
+    ANode->Deferred.shrink_to_fit();
+    ANode->Children.reserve(ANode->Children.size() + Records.size());
+    for (TMMTreeNodeData& Record : Records)
+        ANode->Children.emplace_back(FStore.New(std::move(Record), ANode, static_cast<int>(ANode->Children.size())));
+}
+
+void TMMTreeModel::MakeAllChildren() const
+{
+    for (const TMMTreeNodePtr& Top : FRoot.Children) {
+        MakeChildren(Top.get());
+        for (const TMMTreeNodePtr& Child : Top->Children)
+            MakeChildren(Child.get());
+    }
+}
+
 TMMTreeNode* TMMTreeModel::AddChild(TMMTreeNode* AParent, TMMTreeNodeData&& AData)
 {
     TMMTreeNode* Parent = AParent ? AParent : &FRoot;
+    MakeChildren(Parent);
     TMMTreeNodePtr Node(FStore.New(std::move(AData), Parent, Parent->ChildCount()));
     TMMTreeNode* Added = Node.get();
     if (Updating()) {
@@ -98,7 +133,7 @@ void TMMTreeModel::DeleteNode(TMMTreeNode* ANode)
     if (!Updating())
         beginRemoveRows(IndexFromNode(Parent), Row, Row);
     Parent->Children.erase(Parent->Children.begin() + Row);
-    for (int i = Row; i < Parent->ChildCount(); ++i)
+    for (int i = Row; i < static_cast<int>(Parent->Children.size()); ++i)
         Parent->Children[static_cast<size_t>(i)]->Row = i;
     if (!Updating())
         endRemoveRows();
@@ -110,7 +145,7 @@ void TMMTreeModel::SortNodes(TMMTreeNode& AParent, const TCompareFunction& AComp
                      [&](const TMMTreeNodePtr& A, const TMMTreeNodePtr& B) {
                          return ACompare(*A, *B) < 0;
                      });
-    for (int i = 0; i < AParent.ChildCount(); ++i) {
+    for (int i = 0; i < static_cast<int>(AParent.Children.size()); ++i) {
         TMMTreeNode& Child = *AParent.Children[static_cast<size_t>(i)];
         Child.Row = i;
         if (ARecursive)
@@ -138,7 +173,7 @@ void TMMTreeModel::SortNodesByKey(TMMTreeNode& AParent, const TSortKeyFunction& 
         // The old storage (all empty now) becomes the next level's buffer.
         AParent.Children.swap(Sorted);
     }
-    for (int I = 0; I < AParent.ChildCount(); ++I) {
+    for (int I = 0; I < static_cast<int>(AParent.Children.size()); ++I) {
         TMMTreeNode& Child = *AParent.Children[static_cast<size_t>(I)];
         Child.Row = I;
         if (ARecursive && !Child.Children.empty())
@@ -221,7 +256,7 @@ int TMMTreeModel::ImageIndex(const QModelIndex& AIndex, bool AFocused, bool AExp
 
 QString TMMTreeModel::StaticText(const TMMTreeNode& ANode)
 {
-    if (ANode.Children.empty())
+    if (ANode.ChildCount() == 0)
         return QString();
     return QStringLiteral("(%1)").arg(ANode.ChildCount());
 }
@@ -233,6 +268,8 @@ QModelIndex TMMTreeModel::index(int ARow, int AColumn, const QModelIndex& AParen
     const TMMTreeNode* Parent = AParent.isValid() ? NodeFromIndex(AParent) : &FRoot;
     if (!Parent || ARow < 0 || ARow >= Parent->ChildCount())
         return QModelIndex();
+    if (static_cast<size_t>(ARow) >= Parent->Children.size())
+        MakeChildren(const_cast<TMMTreeNode*>(Parent));
     return createIndex(ARow, 0, Parent->Children[static_cast<size_t>(ARow)].get());
 }
 

@@ -9,6 +9,11 @@
 //
 // Filling many nodes: call BeginUpdate(), add and sort freely, then EndUpdate(); views are
 // told once, with a model reset. Outside an update every change is signalled row by row.
+//
+// Deferred children: a node may hold children known only by their ids (Deferred). They
+// count as rows (ChildCount, rowCount, "(n)") and are made, all of a node's at once, by the
+// child maker when first needed: by the views through index(), and by MakeChildren or
+// MakeAllChildren before code walks Children.
 #include "core/IntLists.h"
 
 #include <QAbstractItemModel>
@@ -31,6 +36,13 @@ struct TMMTreeNodeData {
     std::unique_ptr<TIntList> Owned;  // freed with the node; result trees keep matched units here
 };
 
+// A child not made yet: its ids; the model's child maker makes the rest of its record.
+struct TDeferredChild {
+    int32_t MMId;
+    int32_t RemId;
+    int32_t LibId;
+};
+
 struct TMMTreeNode;
 // Nodes live in their model's node store: dropping one runs its destructor, and the store
 // gives the memory back when the model is cleared or destroyed.
@@ -44,8 +56,11 @@ struct TMMTreeNode {
     TMMTreeNode* Parent = nullptr;
     int Row = 0;  // position among the parent's children
     std::vector<TMMTreeNodePtr> Children;
+    std::vector<TDeferredChild> Deferred;  // children not made yet (see TMMTreeModel::MakeChildren)
 
-    int ChildCount() const { return static_cast<int>(Children.size()); }
+    // The node's children, made or deferred.
+    int ChildCount() const { return static_cast<int>(Children.size() + Deferred.size()); }
+    // The first made child (make the children first where some may be deferred).
     TMMTreeNode* FirstChild() const { return Children.empty() ? nullptr : Children.front().get(); }
     // True for a node directly below the invisible root.
     bool IsTopLevel() const { return Parent != nullptr && Parent->Parent == nullptr; }
@@ -71,6 +86,14 @@ public:
 
     void SetImageFunction(TImageFunction AFunction) { FImageFunction = std::move(AFunction); }
     void SetBoldFunction(TBoldFunction AFunction) { FBoldFunction = std::move(AFunction); }
+    // Fills AChildren with the records of ANode's deferred children, in the order they take
+    // among ANode's children.
+    using TChildMaker = std::function<void(const TMMTreeNode& ANode, std::vector<TMMTreeNodeData>& AChildren)>;
+    void SetChildMaker(TChildMaker AMaker) { FChildMaker = std::move(AMaker); }
+    // Makes ANode's deferred children (after its made ones); their rows were counted
+    // already, so views are not told. MakeAllChildren does it for every node.
+    void MakeChildren(TMMTreeNode* ANode) const;
+    void MakeAllChildren() const;
 
     // Nested; the outermost EndUpdate resets the views.
     void BeginUpdate();
@@ -141,11 +164,12 @@ private:
         size_t FUsed = 0;  // nodes handed out from the last block
         size_t FBlockSize = 0;
     };
-    TNodeStore FStore;
+    mutable TNodeStore FStore;
     TMMTreeNode FRoot;
     int FUpdateDepth = 0;
     TImageFunction FImageFunction;
     TBoldFunction FBoldFunction;
+    TChildMaker FChildMaker;
 };
 
 // Holds a tree in update mode for a scope, also when filling fails.

@@ -30,10 +30,6 @@ struct TImportFileName {
 // numbers.
 TImportFileName ParseImportFileName(const QString& AFileName);
 
-// What the import stores of a file's bytes: lines joined with CR LF, the sentence-end pass,
-// then the marker pass for fragment (ALibId, AFragId); UTF-8, a byte-order mark kept.
-QByteArray MarkImportedText(TTextLists& ALists, QByteArray ABytes, int32_t ALibId, int32_t AFragId);
-
 // The import folder: application folder + "/Export".
 QString ImportFolder(const QString& AAppPath);
 

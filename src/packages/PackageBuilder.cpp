@@ -3,10 +3,15 @@
 #include "core/KeyStore.h"
 #include "core/SQLiteDatabase.h"
 #include "core/UserInterface.h"
-#include "packages/MaintenanceTools.h"
+#include "packages/FragmentDisplay.h"
+#include "packages/PackageRemedies.h"
 #include "packages/PackageSchema.h"
-#include "text/SourceDocument.h"
+#include "packages/RemedyCatalogue.h"
+#include "text/StoredTextMarking.h"
 #include "text/TextLists.h"
+#include "text/readers/BookSources.h"
+#include "text/readers/SourceFolders.h"
+#include "text/readers/SourceLinks.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,13 +21,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <cstring>
 
 namespace {
 
 constexpr int32_t LibId = 1;
-constexpr int32_t FirstChapterId = 100001;
+constexpr int32_t FirstChapterId = TPackageTextPlanner::FirstChapterId;
 // Chapter ids stay below the fragment-title key factor of the catalog (2^20).
 constexpr int32_t LastChapterId = (1 << 20) - 1;
 
@@ -44,7 +50,7 @@ public:
     explicit TFileGuard(QString APath) : FPath(std::move(APath)) {}
     ~TFileGuard()
     {
-        if (!FKept)
+        if (!FKept && !FPath.isEmpty())
             QFile::remove(FPath);
     }
     TFileGuard(const TFileGuard&) = delete;
@@ -68,42 +74,6 @@ void SyncFile(const QString& APath)
     ::close(Fd);
 }
 
-struct TSourceFile {
-    QString Path;
-    bool FromFolder = false;
-};
-
-QList<TSourceFile> CollectFiles(const QStringList& ASources, QStringList* AIgnored)
-{
-    QList<TSourceFile> Files;
-    for (const QString& Source : ASources) {
-        const QFileInfo Info(Source);
-        if (!Info.exists())
-            throw EFileError(QStringLiteral("\"%1\" does not exist.").arg(Source));
-        if (!Info.isDir()) {
-            if (SourceFormatOf(Source) == TSourceFormat::Unsupported)
-                throw EFileError(QStringLiteral("\"%1\": not a supported format (.html, .htm, .md or .txt).").arg(Source));
-            Files.append({Source, false});
-            continue;
-        }
-        QStringList Found;
-        QDirIterator It(Source, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (It.hasNext()) {
-            const QString Path = It.next();
-            if (SourceFormatOf(Path) != TSourceFormat::Unsupported)
-                Found << Path;
-            else if (AIgnored)
-                *AIgnored << Path;
-        }
-        if (Found.isEmpty())
-            throw EFileError(QStringLiteral("The folder \"%1\" holds no .html, .htm, .md or .txt file.").arg(Source));
-        std::sort(Found.begin(), Found.end());
-        for (const QString& Path : Found)
-            Files.append({Path, true});
-    }
-    return Files;
-}
-
 // base.db3 of the installation, opened for reading the remedies and, when asked, adding to
 // them. Missing: no remedies (created only when remedies are to be added).
 QString BasePath(const QString& AAppPath)
@@ -111,16 +81,7 @@ QString BasePath(const QString& AAppPath)
     return AAppPath + QStringLiteral("/base.db3");
 }
 
-QList<TRemedyEntry> InstalledRemedies(const QString& AAppPath)
-{
-    if (!QFileInfo::exists(BasePath(AAppPath)))
-        return {};
-    TSQLiteDatabase Base;
-    Base.Open(BasePath(AAppPath));
-    return ReadRemedies(Base);
-}
-
-void AddRemediesToBase(const QString& AAppPath, const QList<TRemedyEntry>& ARemedies)
+void AddRemediesToBase(const QString& AAppPath, const QString& APackageFile, const QList<TRemedyEntry>& ARemedies)
 {
     TSQLiteDatabase Base;
     const bool Create = !QFileInfo::exists(BasePath(AAppPath));
@@ -128,9 +89,8 @@ void AddRemediesToBase(const QString& AAppPath, const QList<TRemedyEntry>& AReme
     if (Create)
         CreateBaseTables(Base);
     TSQLiteTransaction Transaction(Base);
-    TRemedyRowWriter Writer(Base);
-    for (const TRemedyEntry& Remedy : ARemedies)
-        Writer.AddRemedy(Remedy.RemId, Remedy.Name, Remedy.Abbreviation, QStringLiteral("0"));
+    WriteRemedies(Base, ARemedies);
+    RecordAddedRemedies(Base, APackageFile, ARemedies);
     Transaction.Commit();
 }
 
@@ -154,8 +114,11 @@ void RemoveRemediesFromBase(const QString& AAppPath, const QList<TRemedyEntry>& 
 
 QStringList CollectSourceFiles(const QStringList& ASources, QStringList* AIgnored)
 {
+    const TSourceCollection Collected = CollectSources(ASources);
+    if (AIgnored)
+        *AIgnored << Collected.Skipped;
     QStringList Paths;
-    for (const TSourceFile& File : CollectFiles(ASources, AIgnored))
+    for (const TSourceEntry& File : Collected.Files)
         Paths << File.Path;
     return Paths;
 }
@@ -165,7 +128,7 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
     if (ARequest.Title.trimmed().isEmpty())
         throw EMMError(QStringLiteral("The package needs a title."));
     const QString OutFile = QDir::cleanPath(QFileInfo(ARequest.OutFile).absoluteFilePath());
-    if (QFileInfo::exists(OutFile) && !ARequest.Force)
+    if (QFileInfo::exists(OutFile) && !ARequest.Force && !ARequest.DryRun)
         throw EFileError(QStringLiteral("The package file \"%1\" exists already.").arg(OutFile));
     if (!QFileInfo(QFileInfo(OutFile).path()).isDir())
         throw EFileError(QStringLiteral("The folder of \"%1\" does not exist.").arg(OutFile));
@@ -177,69 +140,79 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
     if (!KeyProblem.isEmpty())
         throw EMMError(KeyProblem);
 
-    QStringList Ignored;
-    const QList<TSourceFile> Files = CollectFiles(ARequest.Sources, &Ignored);
-    if (Files.isEmpty())
+    if (ARequest.Sources.isEmpty())
         throw EFileError(QStringLiteral("No source file was given."));
-    for (const QString& Path : Ignored)
-        Result.Notes << QStringLiteral("\"%1\": not a supported format, left out.").arg(Path);
 
-    TRemedyMatcher Matcher(InstalledRemedies(AAppPath));
+    const QList<TRemedyEntry> Installed = ReadInstalledRemedies(AAppPath);
+    TRemedyMatcher Matcher(Installed);
+    TPackageTextPlanner Planner(Matcher, ARequest.AddRemedies, ARequest.Choices);
     QStringList RemedyAbbreviations;
-    for (const TRemedyEntry& Remedy : InstalledRemedies(AAppPath))
+    for (const TRemedyEntry& Remedy : Installed)
         RemedyAbbreviations << Remedy.Abbreviation;
     TTextLists Lists;
     Lists.LoadAbbreviationLists(AAppPath, RemedyAbbreviations);
 
-    const QString Temporary = OutFile + QStringLiteral(".building");
-    QFile::remove(Temporary);
-    TFileGuard TemporaryGuard(Temporary);
+    // A dry run plans in a database of its own in memory.
+    const QString Temporary = ARequest.DryRun ? QStringLiteral(":memory:") : OutFile + QStringLiteral(".building");
+    if (!ARequest.DryRun)
+        QFile::remove(Temporary);
+    TFileGuard TemporaryGuard(ARequest.DryRun ? QString() : Temporary);
     try {
         TProgressScope Progress(AUI, QStringLiteral("Building the package"));
         TSQLiteDatabase Package;
-        Package.Open(Temporary, Result.Passphrase, true);
+        Package.Open(Temporary, ARequest.DryRun ? QByteArray() : Result.Passphrase, true);
         // The file is renamed only when complete, so it needs no journal; it is synced before.
         Package.Exec(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF"));
         CreatePackageTables(Package);
+        CreatePackageRemedyTable(Package);
         TSQLiteTransaction Transaction(Package);
         TPackageRowWriter Writer(Package);
+        TPackageRemedyWriter RemedyWriter(Package);
         Writer.AddInfo(ARequest.Title.trimmed());
         Writer.AddLibrary(LibId, ARequest.Author.trimmed(), ARequest.Title.trimmed(), ARequest.Year, 1, 1);
 
-        QHash<int32_t, QString> RemedyFiles;  // RemId -> the file that took it
+        TBookReadOptions ReadOptions;
+        ReadOptions.Read.MaxFileSize = ARequest.MaxFileSize;
+        ReadOptions.Read.Cancelled = [&AUI] { return AUI.ProgressCancelled(); };
+        ReadOptions.SkipBad = ARequest.SkipBad;
+        ReadOptions.Progress = [&AUI](int APercent) { AUI.ProgressSet(APercent / 2); };
+        TBookTexts Book;
+        try {
+            // A book is split at the headings that name a remedy (by name, alias or abbreviation).
+            Book = ReadBookTexts(ARequest.Sources, ReadOptions, [&Matcher](const QString& ATitle) {
+                return Matcher.Match({{ATitle, TCandidateSource::Heading}}).RemId >= 0;
+            });
+        } catch (const ESourceReadCancelled&) {
+            throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
+        }
+        Result.Notes << Book.Notes;
+
+        // First pass: what every text names.
+        for (const TSourceText& Text : std::as_const(Book.Texts))
+            Planner.Add(Text.Place, Text);
+        const QList<TPlannedText> Plan = Planner.Finish();
+
+        // Second pass: each text where the plan puts it. Texts are stored once every text has
+        // its id, so that links between them can point there.
+        struct TPendingText {
+            int32_t FragId;
+            qsizetype Text;
+        };
+        QList<TPendingText> Pending;
+        QHash<QString, QString> LinkTargets;
         int32_t NextChapterId = FirstChapterId;
-        for (qsizetype I = 0; I < Files.size(); ++I) {
-            const TSourceFile& File = Files[I];
-            AUI.ProgressSet(static_cast<int>(100 * I / Files.size()));
+        for (qsizetype I = 0; I < Plan.size(); ++I) {
+            const TPlannedText& Planned = Plan[I];
+            const TSourceText& Document = Book.Texts[I];
+            AUI.ProgressSet(static_cast<int>(50 + 50 * I / Plan.size()));
             if (AUI.ProgressCancelled())
                 throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
-            TSourceDocument Document;
-            try {
-                Document = ReadSourceDocument(File.Path);
-            } catch (const EFileError& E) {
-                if (!(File.FromFolder && ARequest.SkipBad))
-                    throw;
-                Result.Notes << E.Message() + QStringLiteral(" Skipped.");
-                continue;
-            }
-
-            int32_t FragId = Matcher.Match(Document.Title, File.Path);
-            if (FragId >= 0 && RemedyFiles.contains(FragId)) {
-                Result.Notes << QStringLiteral("\"%1\" names the same remedy as \"%2\"; stored as a chapter.")
-                                    .arg(File.Path, RemedyFiles.value(FragId));
-                FragId = -1;
-            } else if (FragId < 0 && ARequest.AddRemedies) {
-                const TRemedyEntry Remedy{Matcher.HighestRemId() + 1, Document.Title,
-                                          NewRemedyAbbreviation(Document.Title, Matcher)};
-                if (Remedy.RemId >= FirstChapterId)
-                    throw EMMError(QStringLiteral("No remedy id is left below %1 for \"%2\".").arg(FirstChapterId).arg(Document.Title));
-                Matcher.Add(Remedy);
-                Result.AddedRemedies << Remedy;
-                FragId = Remedy.RemId;
-            }
+            int32_t FragId = Planned.RemId;
+            if (!Planned.Note.isEmpty())
+                Result.Notes << Planned.Note;
             if (FragId >= 0) {
-                RemedyFiles.insert(FragId, File.Path);
                 ++Result.RemedyTexts;
+                RemedyWriter.Add(FragId, Planned.Remedy, Planned.Abbreviation);
             } else {
                 if (NextChapterId > LastChapterId)
                     throw EMMError(QStringLiteral("Too many chapters for one package (at most %1).").arg(LastChapterId - FirstChapterId + 1));
@@ -247,22 +220,35 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
                 ++Result.Chapters;
                 Writer.AddFragmentOrder(LibId, FragId, FragId - FirstChapterId + 1);
                 if (!ARequest.AddRemedies)
-                    Result.Unmatched << Document.Title;
+                    Result.Unmatched << Planned.Title;
             }
-            Writer.AddFragment(LibId, FragId, Document.Title, MarkImportedText(Lists, Document.Html.toUtf8(), LibId, FragId));
-            Result.Texts.append({File.Path, Document.Title, FragId, FragId < FirstChapterId});
+            for (const QString& Key : Document.LinkKeys)
+                if (!LinkTargets.contains(Key))
+                    LinkTargets.insert(Key, QStringLiteral("%1;%2;%3").arg(OwnPackageLinkMMId).arg(LibId).arg(FragId));
+            if (!ARequest.DryRun)
+                Pending.append({FragId, I});
+            Result.Texts.append({Planned.File, Planned.Title, FragId, FragId < FirstChapterId, Planned.Remedy,
+                                 Planned.Abbreviation, Planned.Rule});
+        }
+        for (const TPendingText& Text : Pending) {
+            const TSourceText& Document = Book.Texts[Text.Text];
+            Writer.AddFragment(LibId, Text.FragId, Document.Title,
+                               MarkImportedText(Lists, PointSourceLinks(Document.Html, LinkTargets).toUtf8(), LibId, Text.FragId));
         }
         if (Result.RemedyTexts + Result.Chapters == 0)
             throw EFileError(QStringLiteral("No usable text file was found; nothing was written."));
         AUI.ProgressSet(100);
         if (AUI.ProgressCancelled())
             throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
+        Result.AddedRemedies = Planner.AddedRemedies();
         Transaction.Commit();
         Package.Close();
     } catch (const EDatabaseError& E) {
         // SQLite names neither the file nor, for a full disk, the system's words.
         throw EFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(OutFile, E.Message()));
     }
+    if (ARequest.DryRun)
+        return Result;
     SyncFile(Temporary);
     // A generated key exists nowhere else: it is kept before the package exists under its
     // name, so a key that cannot be stored leaves no package that nothing opens.
@@ -273,7 +259,7 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
     }
 
     if (!Result.AddedRemedies.isEmpty())
-        AddRemediesToBase(AAppPath, Result.AddedRemedies);
+        AddRemediesToBase(AAppPath, OutFile, Result.AddedRemedies);
     if (std::rename(QFile::encodeName(Temporary).constData(), QFile::encodeName(OutFile).constData()) != 0) {
         const QString Reason = QString::fromLocal8Bit(std::strerror(errno));
         RemoveRemediesFromBase(AAppPath, Result.AddedRemedies);

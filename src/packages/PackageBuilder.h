@@ -1,14 +1,20 @@
 #pragma once
 // Builds an encrypted materia medica package from the user's own text files: one library
-// (title, author, year, enabled), one text per file. A file whose title or name names a
-// remedy of base.db3 becomes that remedy's text; the others become chapters (FragIds from
-// 100001, in file order), or, when asked, new remedies appended to base.db3. Every text goes
+// (title, author, year, enabled), the texts the source readers find in the files (a book in
+// one file is split at its remedy or chapter headings; links between its files point to the
+// built texts). A text whose heading, title, first line or file name names a remedy of
+// base.db3 (PackageTextPlan) becomes that remedy's text; the others become chapters (FragIds
+// from 100001, in book order), or, when asked, new remedies appended to base.db3. The package
+// carries the name and abbreviation of each of its remedies (PackageRemedies), so any
+// installation can file its texts under them. Every text goes
 // through the sentence-end and marker passes as the HTML import stores it. The package is
 // written under a temporary name, a generated key is stored in the installation's mmkeys.cfg
 // (by the package's salt), and only then is it renamed into place: a failure or a cancel
 // leaves nothing behind. A given passphrase is not stored (installing the package does).
 #include "core/Errors.h"
+#include "packages/PackageTextPlan.h"
 #include "packages/RemedyMatching.h"
+#include "text/readers/SourceReaders.h"
 
 #include <QByteArray>
 #include <QList>
@@ -28,6 +34,9 @@ struct TPackageBuildRequest {
     bool Force = false;       // an existing OutFile is replaced
     bool SkipBad = false;     // bad files found in a folder are listed and skipped
     bool AddRemedies = false; // unmatched titles become new remedies of base.db3
+    bool DryRun = false;      // only plan: nothing is written, base.db3 is not changed
+    QHash<QString, TTextChoice> Choices;  // the preview's choices: text's place -> remedy or chapter
+    qint64 MaxFileSize = TReadOptions::DefaultMaxFileSize;  // larger files are refused
 };
 
 // One text of a built package.
@@ -36,6 +45,9 @@ struct TBuiltText {
     QString Title;
     int32_t FragId = 0;   // the RemId of a remedy text, else the chapter's id
     bool Remedy = false;  // a remedy's text (else a chapter)
+    QString RemedyName;   // the remedy's name and abbreviation, for a remedy text
+    QString Abbreviation;
+    QString Rule;         // how the remedy was found, or why the text is a chapter
 };
 
 struct TPackageBuildResult {

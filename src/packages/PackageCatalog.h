@@ -19,6 +19,7 @@
 #include <vector>
 
 class TConfigStore;
+class TPackageCaptions;
 class TKeyStore;
 class TUserInterface;
 // A loaded sentence or paragraph index image; defined by the index files.
@@ -64,6 +65,9 @@ public:
     // Indexes a package (true when completed); set by the engine root. When set,
     // ConnectPackages asks for each package not indexed whether to index it now.
     std::function<bool(int AMMId)> OnIndexMMPackage;
+    // The same question for package AMMId alone (nothing when it is indexed or no
+    // OnIndexMMPackage is set).
+    void AskToIndexPackage(int AMMId) { AskToIndex(AMMId - 1); }
     bool IsConnected() const { return FDatabase.IsOpen(); }
 
     // --- Lists --------------------------------------------------------------------------
@@ -82,6 +86,9 @@ public:
     int GetLibrarySortIndex(int AMMId, int ALibId) const;
     // Title of a non-remedy fragment; empty when there is none.
     QString GetFragmentTitle(int AMMId, int AFragId) const;
+    // The remedy, library and fragment names of the lists as they stand, made once per
+    // loading of the lists (each Load... and FreeLibraryList starts a new table).
+    std::shared_ptr<const TPackageCaptions> Captions() const;
     // Number of entries of the per-package lists (highest listed MMId with a file).
     int PackageSlotCount() const { return GlobalDataPathList.Count(); }
     // Full path of package AMMId, empty when absent; MMCompiled flag of that entry.
@@ -140,4 +147,5 @@ private:
     TUserInterface& FUI;
     TConfigStore& FConfig;
     TSQLiteDatabase FDatabase;
+    mutable std::shared_ptr<const TPackageCaptions> FCaptions;
 };

@@ -290,6 +290,15 @@ bool TPackageIndexer::IndexPackageTexts(int AMMId, bool& AFresh)
             Step(TIndexStep::ReplaceWordList);
             FWordIndex.SaveWordList();
             Completed = true;
+            if (FSideTableWriter) {
+                Step(TIndexStep::WriteSideTables);
+                try {
+                    for (const QString& Name : {SentenceIndexFileName(FAppPath, AMMId), ParagraphIndexFileName(FAppPath, AMMId)})
+                        FSideTableWriter(Name);
+                } catch (const EFileError& E) {
+                    FUI.ShowInfo(E.Message());
+                }
+            }
         }
     } catch (...) {
         try {

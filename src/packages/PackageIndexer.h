@@ -32,7 +32,8 @@ struct TIndexRunTotals {
 // - MarkNotIndexed: the package, and every package when a new word list is started, are
 //   marked not indexed before anything is written;
 // - the package's index files, then the word list, replace the old ones (the word list only
-//   grows while no new one is started, so other packages' files stay valid);
+//   grows while no new one is started, so other packages' files stay valid); the side tables
+//   of the new index files are written after them (WriteSideTables);
 // - the log and the counters are written;
 // - MarkIndexed: the package is marked indexed once all its files are in place.
 enum class TIndexStep {
@@ -41,6 +42,7 @@ enum class TIndexStep {
     ReplaceSentenceFile,
     ReplaceParagraphFile,
     ReplaceWordList,
+    WriteSideTables,
     WriteLog,
     WriteCounters,
     MarkIndexed,
@@ -88,6 +90,13 @@ public:
     using TStepHook = std::function<void(TIndexStep)>;
     void SetStepHook(TStepHook AHook) { FStepHook = std::move(AHook); }
 
+    // Writes the search's side tables beside an index file the run has just put in place
+    // (the engine root installs the search's writer, which lives on a higher floor); raises
+    // EFileError when one cannot be written, which the run reports and survives (the search
+    // then builds the table on loading).
+    using TSideTableWriter = std::function<void(const QString& AIndexFileName)>;
+    void SetSideTableWriter(TSideTableWriter AWriter) { FSideTableWriter = std::move(AWriter); }
+
 private:
     void Step(TIndexStep AStep) const;
     void MarkNotIndexed(int AMMId, bool AFresh);
@@ -106,4 +115,5 @@ private:
     bool FLocked = false;  // the folder's indexer lock is held by IndexMMPackage
     bool FPipelined = true;
     TStepHook FStepHook;
+    TSideTableWriter FSideTableWriter;
 };

@@ -2,10 +2,13 @@
 // titles of non-remedy fragments, with their look-ups.
 #include "packages/PackageCatalog.h"
 
+#include "packages/PackageCaptions.h"
+
 #include "text/IndexFiles.h"
 
 void TPackageCatalog::LoadRemedyList()
 {
+    FCaptions.reset();
     const qint64 MaxRemId = FDatabase.QueryInt(QStringLiteral("SELECT MAX(RemId) FROM Remedies"));
     GlobalRemedyList.clear();
     GlobalRemedyLongNameList.clear();
@@ -37,6 +40,7 @@ void TPackageCatalog::LoadRemedyList()
 
 void TPackageCatalog::FreeLibraryList()
 {
+    FCaptions.reset();
     GlobalLibrariesList.clear();
     GlobalLibrariesSortList.clear();
 }
@@ -78,6 +82,7 @@ void TPackageCatalog::LoadLibraryList()
 
 void TPackageCatalog::LoadFragmentTitles()
 {
+    FCaptions.reset();
     GlobalLibFragIDList.SetSorted(false);
     GlobalLibFragIDList.Clear();
     GlobalLibFragIDTextList.Clear();
@@ -98,6 +103,13 @@ void TPackageCatalog::LoadFragmentTitles()
         GlobalLibFragIDTextList.AddInt(Query.AsText(1), static_cast<intptr_t>(Query.AsInt(2)));
     }
     GlobalLibFragIDList.Sort();
+}
+
+std::shared_ptr<const TPackageCaptions> TPackageCatalog::Captions() const
+{
+    if (!FCaptions)
+        FCaptions = std::make_shared<const TPackageCaptions>(*this);
+    return FCaptions;
 }
 
 QString TPackageCatalog::GetFragmentTitle(int AMMId, int AFragId) const

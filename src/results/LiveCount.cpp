@@ -11,6 +11,8 @@
 #include "synonyms/SynonymStore.h"
 #include "text/WordIndex.h"
 
+#include <algorithm>
+
 namespace {
 
 class TNoSink : public TSearchHitSink {
@@ -85,6 +87,13 @@ int TLiveCount::Count()
         const std::vector<char>& Libraries = FEnabled[static_cast<size_t>(AMMId) - 1];
         return ALibId >= 0 && static_cast<size_t>(ALibId) < Libraries.size() && Libraries[static_cast<size_t>(ALibId)] != 0;
     };
+    Index.AnyLibraryEnabled = [this](int AMMId) {
+        if (AMMId < 1 || static_cast<size_t>(AMMId) > FEnabled.size())
+            return false;
+        const std::vector<char>& Libraries = FEnabled[static_cast<size_t>(AMMId) - 1];
+        return std::find(Libraries.begin(), Libraries.end(), char(1)) != Libraries.end();
+    };
+    Index.Abandon = &FAbandon;
     TNoSink Sink;
     return EvaluateSearch(FData, FSettings, Index, Sink);
 }

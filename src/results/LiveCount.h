@@ -14,6 +14,7 @@
 #include "search/SearchSettings.h"
 #include "text/IndexFiles.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -24,8 +25,10 @@ public:
     // one index image of the scope): the live count waits for the first real search.
     static std::unique_ptr<TLiveCount> Prepare(const TSearchParts& AParts, const TSearchSettings& ASettings,
                                                const QString& ABoxText);
-    // The number of records (fragments) the search would find.
+    // The number of records (fragments) the search would find; -1 when abandoned.
     int Count();
+    // Makes a Count under way (or the next one) end soon with -1; from any thread.
+    void Abandon() { FAbandon.store(true, std::memory_order_relaxed); }
 
 private:
     TLiveCount() = default;
@@ -35,4 +38,5 @@ private:
     std::vector<TIndexImageRef> FSentences;
     std::vector<TIndexImageRef> FParagraphs;
     std::vector<std::vector<char>> FEnabled;  // per MMId - 1: per LibId, whether enabled
+    std::atomic<bool> FAbandon{false};
 };

@@ -9,6 +9,7 @@
 #include "search/ParsedQuery.h"
 #include "text/TextNormalisation.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <climits>
 
@@ -296,5 +297,14 @@ QString BuildMatchView(const TMatchViewEnvironment& AEnv, const TAdvMMSRData& AP
         }
     }
     Page += QStringView(AText).mid(E);
+    return Page;
+}
+
+QString WithoutDeleteLinks(const QString& APage)
+{
+    // The links as BuildMatchView writes them: "<a href=\"$#<unit>\"><img ... />&nbsp;</a>".
+    static const QRegularExpression DeleteLink(QStringLiteral("<a href=\"\\$#-?\\d+\"><img [^>]*/>&nbsp;</a>"));
+    QString Page = APage;
+    Page.remove(DeleteLink);
     return Page;
 }

@@ -38,6 +38,10 @@ struct TMatchViewEnvironment {
 QString BuildMatchView(const TMatchViewEnvironment& AEnv, const TAdvMMSRData& APage, const QString& AText,
                        bool AFullView, const TMMTreeNodeData& ANode);
 
+// APage, a page of BuildMatchView, without its delete links: a page read outside the window
+// (an exported file) cannot hide its units.
+QString WithoutDeleteLinks(const QString& APage);
+
 // AText with every word whose DC form (NODC form when ANODC) is in AData.CurrentWordList
 // with a word ID in AData.HighlightWIDList wrapped in the highlight markup. Tags are not
 // looked into; a character reference counts as the character it stands for and is

@@ -18,15 +18,10 @@ TMatchViewEnvironment MatchViewEnvironment(const TSearchParts& AParts)
 
 const TIntList& EnsureHitUnits(const TSearchParts& AParts, TAdvMMSRData& APage, TMMTreeNode& AHit)
 {
-    if (!AHit.Data.Owned) {
-        if (!APage.Query.EvalNode) {
-            AHit.Data.Owned = std::make_unique<TIntList>();
-        } else {
-            AParts.IndexImages.EnsureLoaded(APage.Settings.SearchMatchType);
-            TSearchCommand(AParts).HitUnits(APage, AHit);
-        }
-    }
-    return *AHit.Data.Owned;
+    // The images of the page's scope may have been dropped since its search.
+    if (!AHit.Data.Owned && APage.Query.EvalNode)
+        AParts.IndexImages.EnsureLoaded(APage.Settings.SearchMatchType);
+    return TSearchCommand(AParts).HitUnits(APage, AHit);
 }
 
 QString BuildHitDocument(const TSearchParts& AParts, TAdvMMSRData& APage, TMMTreeNode& AHit, bool AFullView)
@@ -42,7 +37,9 @@ QString ShowSearchResult(const TSearchParts& AParts, TAdvMMSRData& APage, TMMTre
         EnsureHitUnits(AParts, APage, ANode);
         return BuildHitDocument(AParts, APage, ANode, APage.FullView != 0);
     }
-    if (ANode.IsTopLevel())
+    if (ANode.IsTopLevel()) {
+        APage.SRTree->MakeChildren(&ANode);
         return BuildRootIndexPage(ANode, HeadingStyleText(AParts.Config.GlobalProgramOptionsItem));
+    }
     return QString();
 }

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/FileWriter.h"
 #include "results/ExportLinks.h"
+#include "results/MatchView.h"
 #include "results/ResultDisplay.h"
 #include "results/SearchParts.h"
 #include "results/SearchResultPage.h"
@@ -39,7 +40,7 @@ QString ExportSearchResult(const TSearchParts& AParts, TAdvMMSRData* APage)
         return QString();
     TMMTreeNode& Hit = *APage->FocusedNode;
     const QString GroupCaption = Hit.Parent->Data.Caption;
-    const QString Document = ShowSearchResult(AParts, *APage, Hit);
+    const QString Document = WithoutDeleteLinks(ShowSearchResult(AParts, *APage, Hit));
     return ExportSearchResultHTML(AParts.AppPath, SafeExportFileName(GroupCaption + QStringLiteral(" - ") + Hit.Data.Caption),
                                   Document);
 }

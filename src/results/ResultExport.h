@@ -17,6 +17,7 @@ QString SafeExportFileName(const QString& AName);
 QString ExportSearchResultHTML(const QString& AAppPath, const QString& AFileName, const QString& ADocument);
 
 // ExportSearchResultsActionExecute: when APage has a focused node without children (a
-// hit), exports what the text view shows for it under "<group caption> - <hit caption>"
-// (made safe) and returns the path; otherwise does nothing and returns "".
+// hit), exports what the text view shows for it, without the delete links that work only
+// in the window, under "<group caption> - <hit caption>" (made safe) and returns the path;
+// otherwise does nothing and returns "".
 QString ExportSearchResult(const TSearchParts& AParts, TAdvMMSRData* APage);

@@ -17,6 +17,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -59,6 +60,9 @@ void WritePage(const TSearchParts& AParts, QXmlStreamWriter& AXml, const TAdvMMS
     AXml.writeAttribute(QStringLiteral("nodc"), XmlBoolText(Settings.NODC));
     AXml.writeAttribute(QStringLiteral("sortbyremedy"), XmlBoolText(Settings.SortByRemedy));
     AXml.writeAttribute(QStringLiteral("sortbyrcount"), XmlBoolText(Settings.SortByRecordCount));
+    // The time of the search, for the status bar of the page opened again.
+    if (APage.ElapsedMs >= 0)
+        AXml.writeAttribute(QStringLiteral("elapsedms"), QString::number(APage.ElapsedMs));
 
     if (Data.HighlightWIDList.Count() > 0) {
         TWordIndex& Words = AParts.WordIndex;
@@ -309,6 +313,10 @@ public:
             Data.Owned->Add(Unit);
         if (ASortByRemedy) {
             LibraryNode(Data, AHit.Node);
+            // A chapter under "Non-remedy text" is named as the search named it: its library,
+            // then its title.
+            if (Data.LibId != -1 && !IsRemedy(Data.RemId) && Data.RemId >= 0)
+                Data.Caption += QStringLiteral(" - ") + FCatalog.GetFragmentTitle(Data.MMId, Data.RemId);
         } else if (IsRemedy(Data.RemId)) {
             Data.MMId = PackageOfTitle(Data.LibId, AHit.Node);
             // Without its library the hit cannot be shown; it is left without one.
@@ -424,10 +432,12 @@ int FindPackageOfFragment(const TPackageCatalog& ACatalog, int AFragId)
 
 void WriteSearchResults(const TSearchParts& AParts, const std::vector<TAdvMMSRData*>& APages, const QString& AFileName)
 {
-    for (TAdvMMSRData* Page : APages)
+    for (TAdvMMSRData* Page : APages) {
+        Page->SRTree->MakeAllChildren();
         for (const auto& Group : Page->SRTree->Root()->Children)
             for (const auto& Hit : Group->Children)
                 EnsureHitUnits(AParts, *Page, *Hit);
+    }
 
     TFileWriter File(AFileName);
     File.Open();
@@ -510,6 +520,9 @@ int LoadSearchResults(const TSearchParts& AParts, TSearchResultPages& APages, co
             }
         }
         Data.HighlightWIDList.SetSorted(true);
+        if (Attributes.hasAttribute(QLatin1String("elapsedms")))
+            Page.ElapsedMs = std::max(0, Filler.Integer(Attributes, QStringLiteral("elapsedms")));
+        ShowPageStatus(Page);
         if (!Tab.NodeError.isEmpty())
             Filler.Fail(Tab.NodeError);
     }

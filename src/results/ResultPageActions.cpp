@@ -46,8 +46,9 @@ void ForgetGroup(TResultGroupList& AGroups, const TMMTreeNode* AGroup)
         }
 }
 
-TMMTreeNode* FindChild(const TMMTreeNode& AParent, int AMMId, int ALibId, int ARemId)
+TMMTreeNode* FindChild(const TMMTreeModel& ATree, TMMTreeNode& AParent, int AMMId, int ALibId, int ARemId)
 {
+    ATree.MakeChildren(&AParent);
     for (const auto& Child : AParent.Children)
         if (Child->Data.MMId == AMMId && Child->Data.LibId == ALibId && Child->Data.RemId == ARemId)
             return Child.get();
@@ -73,6 +74,8 @@ void ResortSearchResults(const TPackageCatalog& ACatalog, TAdvMMSRData& APage, b
         return;
 
     Data.SortByRemedy = AByRemedy;
+    // The old hits' nodes carry what the new ones take (captions, unit lists).
+    Tree.MakeAllChildren();
     TSearchResultTree Shape(ACatalog, APage);
     TResultGroupList& Groups = APage.TreeState.ResultTreeLevel1NodeList;
     Groups.Clear();
@@ -164,7 +167,7 @@ void ResortSearchResults(const TPackageCatalog& ACatalog, TAdvMMSRData& APage, b
     if (FocusLibId != -1 && FocusRemId != -1) {
         int Index = 0;
         if (Groups.Find(Shape.GroupKey(AByRemedy, FocusMMId, FocusRemId, FocusLibId), Index))
-            APage.FocusedNode = FindChild(*Groups.Objects(Index), FocusMMId, FocusLibId, FocusRemId);
+            APage.FocusedNode = FindChild(Tree, *Groups.Objects(Index), FocusMMId, FocusLibId, FocusRemId);
     }
 }
 
@@ -194,6 +197,7 @@ void DeleteSearchResultRecord(TAdvMMSRData& APage)
     APage.FocusedNode = nullptr;
     APage.SRTree->DeleteNode(Deleted);
     APage.FocusedNode = Next;
+    ShowPageStatus(APage);
 }
 
 bool HideMatchedUnit(TAdvMMSRData* APage, int AUnit)
@@ -213,6 +217,8 @@ TMMTreeNode* SwitchSearchResultView(TAdvMMSRData& APage, bool AFullView)
     APage.FullView = AFullView ? 1 : 0;
     if (!APage.FocusedNode)
         APage.FocusedNode = APage.SRTree->TopLevelNode(0);
+    if (APage.FocusedNode && APage.FocusedNode->IsTopLevel())
+        APage.SRTree->MakeChildren(APage.FocusedNode);
     if (APage.FocusedNode && APage.FocusedNode->IsTopLevel() && APage.FocusedNode->FirstChild())
         APage.FocusedNode = APage.FocusedNode->FirstChild();
     return APage.FocusedNode;
@@ -222,7 +228,7 @@ TMMTreeNode* SelectLinkedHit(TAdvMMSRData& APage, int AMMId, int ALibId, int ARe
 {
     if (!APage.FocusedNode)
         return nullptr;
-    TMMTreeNode* Hit = FindChild(*APage.FocusedNode, AMMId, ALibId, ARemId);
+    TMMTreeNode* Hit = FindChild(*APage.SRTree, *APage.FocusedNode, AMMId, ALibId, ARemId);
     if (Hit)
         APage.FocusedNode = Hit;
     return Hit;

@@ -21,7 +21,8 @@ void SetSearchResultOrder(TAdvMMSRData& APage, bool ASortByRecordCount);
 
 // DeleteSearchResultRecord: deletes the focused node (a group with its hits); a group left
 // without hits goes with it. The next sibling, else the previous one (of the group when the
-// group went), becomes focused; none when there is no such node.
+// group went), becomes focused; none when there is no such node. The status bar's record
+// count follows.
 void DeleteSearchResultRecord(TAdvMMSRData& APage);
 
 // HideMatchedUnit: the unit AUnit (> 0) of the focused hit's unit list becomes -AUnit.

@@ -5,6 +5,7 @@
 #include "packages/PackageCatalog.h"
 #include "results/SearchResultTree.h"
 #include "search/ExcludedWordsWarning.h"
+#include "search/HitUnits.h"
 #include "search/IndexImages.h"
 #include "search/MatchEvaluation.h"
 #include "search/QueryParser.h"
@@ -15,7 +16,6 @@
 #include "text/WordIndex.h"
 
 #include <QElapsedTimer>
-#include <QLocale>
 
 namespace {
 
@@ -32,8 +32,10 @@ QString GetSynonymLevelSuffix(uint8_t ALevels)
 
 void ShowSearchStatus(TAdvMMSRData& APage, qint64 AElapsedMs, int ACount)
 {
+    APage.ElapsedMs = AElapsedMs;
+    ShowPageStatus(APage);
+    // The count the evaluation found.
     APage.StatusRecords = QStringLiteral(" %1 records").arg(ACount);
-    APage.StatusTime = QLatin1Char(' ') + QLocale().toString(double(AElapsedMs) / 1000.0, 'f', 2) + QStringLiteral(" sec.");
 }
 
 TSearchCommand::TSearchCommand(const TSearchParts& AParts) : FParts(AParts)
@@ -49,13 +51,8 @@ void TSearchCommand::EnsureWordList(bool ANODC)
 
 const TIntList& TSearchCommand::HitUnits(TAdvMMSRData& APage, TMMTreeNode& AHit)
 {
-    if (!AHit.Data.Owned) {
-        AHit.Data.Owned = std::make_unique<TIntList>();
-        EvaluateSearch(APage.Query, APage.Settings, TSearchIndex::FromCatalog(FParts.Packages), AHit.Data.MMId,
-                       AHit.Data.LibId, AHit.Data.RemId, *AHit.Data.Owned);
-        FParts.IndexImages.DropCutImages();
-    }
-    return *AHit.Data.Owned;
+    return HitUnitsOf(APage.Query, APage.Settings, TSearchIndex::FromCatalog(FParts.Packages), FParts.IndexImages,
+                      AHit.Data);
 }
 
 TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& ABoxText, QStringList& AHistory)
@@ -124,16 +121,26 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
                     Page.SearchStr = ABoxText + GetSynonymLevelSuffix(ASettings.SynonymTriggerLevels);
             }
 
+            qint64 Mark = Timer.nsecsElapsed();
+            const auto Lap = [&](qint64& ATime) {
+                const qint64 Now = Timer.nsecsElapsed();
+                ATime = Now - Mark;
+                Mark = Now;
+            };
+            Lap(Run.Times.ParseNs);
             TSearchResultTree Tree(FParts.Packages, Page);
             if (Parsed) {
                 Tree.CollectHits();
                 Run.Count = EvaluateSearch(Data, Settings, TSearchIndex::FromCatalog(FParts.Packages), Tree);
+                Lap(Run.Times.EvaluateNs);
                 Tree.AddCollectedHits();
                 FParts.IndexImages.DropCutImages();
+                Lap(Run.Times.TreeNs);
             }
             if (Run.Count > 0)
                 AddToSearchHistory(AHistory, ABoxText, ABoxText, Options.MaxSRHistoryCount);
             Tree.SortAddedHits(Settings.SortByRecordCount);
+            Lap(Run.Times.SortNs);
             Run.ElapsedMs = Timer.elapsed();
             Run.Completed = true;
         }

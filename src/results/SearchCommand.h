@@ -20,12 +20,21 @@
 
 struct TSearchIndex;
 
+// Where the time of one search went, in nanoseconds (the parts of ElapsedMs).
+struct TSearchTimes {
+    qint64 ParseNs = 0;     // parsing and the suggestion step, both parses
+    qint64 EvaluateNs = 0;  // evaluation over the index images, the hits collected as ids
+    qint64 TreeNs = 0;      // the groups made and the hits kept in them (AddCollectedHits)
+    qint64 SortNs = 0;      // the history and the tree's order (SortAddedHits)
+};
+
 // What one RunSearch did.
 struct TSearchRun {
     std::unique_ptr<TAdvMMSRData> Page;  // null when the query cleaned to nothing
     bool Completed = false;              // false: no page, or an error ended the search
     int Count = 0;                       // matching fragments
     qint64 ElapsedMs = 0;                // parse, suggestions and evaluation
+    TSearchTimes Times;
     QStringList ExcludedWords;           // query words that are excluded from the index, as typed
     bool HasSuggestions = false;         // the suggestion step ran; Suggestion holds its texts
     TSuggestionStep Suggestion;

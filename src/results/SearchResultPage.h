@@ -27,8 +27,13 @@ struct TAdvMMSRData {
     QString SearchStr;                                // caption: query + synonym level suffix
     QString StatusRecords;                            // status bar panel 0, e.g. " 17 records"
     QString StatusTime;                               // status bar panel 1, e.g. " 0.25 sec."
+    int64_t ElapsedMs = -1;                           // time the page's search took; -1: not known
     TMMTreeNode* FocusedNode = nullptr;               // the tree's focused (and selected) node; the view follows it
 };
+
+// The status bar texts from the page: the number of hits its tree holds (" 17 records") and
+// the time its search took (" 0.25 sec.", empty when not known).
+void ShowPageStatus(TAdvMMSRData& APage);
 
 // The record of a new page with no query and an empty tree; its settings take the grouping
 // and order, and otherwise say sentences, with diacritics, no synonym levels and no headings

@@ -18,11 +18,11 @@ int32_t ClampToInt32(int64_t AValue)
 }  // namespace
 
 TSearchResultTree::TSearchResultTree(const TPackageCatalog& ACatalog, TAdvMMSRData& APage)
-    : FCatalog(ACatalog),
+    : FCaptions(ACatalog.Captions()),
       FTree(*APage.SRTree),
       FState(APage.TreeState),
       FSettings(APage.Settings),
-      FRemedyCount(ACatalog.GlobalRemedyLongNameList.size())
+      FRemedyCount(FCaptions->RemedyCount())
 {
 }
 
@@ -31,63 +31,6 @@ int32_t TSearchResultTree::GroupKey(bool ASortByRemedy, int AMMId, int AFragId, 
     if (ASortByRemedy)
         return IsRemedyFragment(AFragId) ? AFragId : 0;
     return ClampToInt32(int64_t(ALibId) + int64_t(AMMId) * TPackageCatalog::FragKeyFactor);
-}
-
-QString TSearchResultTree::RemedyName(int ARemId) const
-{
-    return ARemId >= 0 && ARemId < FCatalog.GlobalRemedyLongNameList.size() ? FCatalog.GlobalRemedyLongNameList[ARemId]
-                                                                            : QString();
-}
-
-int32_t TSearchResultTree::RemedyRank(int ARemId) const
-{
-    return ARemId >= 0 && ARemId < FCatalog.GlobalRemedyLongNameSortList.Count()
-               ? FCatalog.GlobalRemedyLongNameSortList.Items(ARemId)
-               : 0;
-}
-
-// Hits come only from enabled, listed libraries; a library missing from the lists (a page
-// built for another package set) keeps an empty caption and position 0 instead of failing.
-const TSearchResultTree::TLibraryEntry& TSearchResultTree::Library(int AMMId, int ALibId) const
-{
-    if (FLastLibrary.MMId == AMMId && FLastLibrary.LibId == ALibId)
-        return FLastLibrary;
-    FLastLibrary = TLibraryEntry{AMMId, ALibId, QString(), 0};
-    try {
-        FLastLibrary.Caption = FCatalog.GetLibraryCaption(AMMId, ALibId);
-        FLastLibrary.Position = FCatalog.GetLibrarySortIndex(AMMId, ALibId);
-    } catch (const EListError&) {
-        FLastLibrary.Caption.clear();
-        FLastLibrary.Position = 0;
-    }
-    return FLastLibrary;
-}
-
-QString TSearchResultTree::LibraryCaption(int AMMId, int ALibId) const
-{
-    return Library(AMMId, ALibId).Caption;
-}
-
-int32_t TSearchResultTree::LibraryPosition(int AMMId, int ALibId) const
-{
-    return Library(AMMId, ALibId).Position;
-}
-
-int32_t TSearchResultTree::FragmentOrder(int AMMId, int AFragId) const
-{
-    const int64_t Key = int64_t(AFragId) + int64_t(AMMId) * TPackageCatalog::FragKeyFactor;
-    if (AFragId < 0 || AFragId >= TPackageCatalog::FragKeyFactor || Key < 0 || Key > std::numeric_limits<int32_t>::max())
-        return 0;
-    int Index = 0;
-    if (!FCatalog.GlobalLibFragIDList.Find(static_cast<int32_t>(Key), Index))
-        return 0;
-    const int TextIndex = static_cast<int>(FCatalog.GlobalLibFragIDList.IntObject(Index));
-    return static_cast<int32_t>(FCatalog.GlobalLibFragIDTextList.IntObject(TextIndex));
-}
-
-int32_t TSearchResultTree::NonRemedyKey(int AMMId, int AFragId, int ALibId) const
-{
-    return ClampToInt32((int64_t(LibraryPosition(AMMId, ALibId)) - 100000) * 4096 + FragmentOrder(AMMId, AFragId));
 }
 
 TMMTreeNode* TSearchResultTree::FindOrAddGroup(TResultGroupList& AGroups, int32_t AKey, bool AByRemedy, bool ARemedy,
@@ -137,7 +80,8 @@ TMMTreeNode* TSearchResultTree::GroupOf(bool AByRemedy, bool ARemedy, int AMMId,
 {
     const int32_t Key = GroupKey(AByRemedy, AMMId, AFragId, ALibId);
     TMMTreeNode* Group = FLastGroup && FLastKey == Key ? FLastGroup : nullptr;
-    const bool ByRemedyId = AByRemedy && ARemedy;
+    // The table by remedy id pays for itself only with many hits.
+    const bool ByRemedyId = AByRemedy && ARemedy && FIndexRemedies;
     if (!Group && ByRemedyId && static_cast<size_t>(AFragId) < FRemedyGroups.size())
         Group = FRemedyGroups[static_cast<size_t>(AFragId)];
     if (!Group && FListAtEnd) {
@@ -158,7 +102,8 @@ TMMTreeNode* TSearchResultTree::GroupOf(bool AByRemedy, bool ARemedy, int AMMId,
     return Group;
 }
 
-TMMTreeNodeData TSearchResultTree::HitData(bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId) const
+TMMTreeNodeData TSearchResultTree::HitData(const TPackageCaptions& ACaptions, bool AByRemedy, bool ARemedy, int AMMId,
+                                           int AFragId, int ALibId)
 {
     TMMTreeNodeData Hit;
     Hit.MMId = AMMId;
@@ -166,22 +111,63 @@ TMMTreeNodeData TSearchResultTree::HitData(bool AByRemedy, bool ARemedy, int AMM
     Hit.LibId = ALibId;
     if (ARemedy) {
         if (AByRemedy) {
-            const TLibraryEntry& Entry = Library(AMMId, ALibId);
-            Hit.Caption = Entry.Caption;
-            Hit.FragOrder = Entry.Position;
+            const TPackageCaptions::TLibrary& Library = ACaptions.Library(AMMId, ALibId);
+            Hit.Caption = Library.Caption;
+            Hit.FragOrder = Library.Position;
         } else {
-            Hit.Caption = RemedyName(AFragId);
+            Hit.Caption = ACaptions.RemedyName(AFragId);
             Hit.IsRemedy = true;
-            Hit.FragOrder = RemedyRank(AFragId);
+            Hit.FragOrder = ACaptions.RemedyRank(AFragId);
         }
     } else {
-        Hit.Caption = AByRemedy ? LibraryCaption(AMMId, ALibId) + QStringLiteral(" - ") +
-                                      FCatalog.GetFragmentTitle(AMMId, AFragId)
-                                : FCatalog.GetFragmentTitle(AMMId, AFragId);
-        Hit.FragOrder = NonRemedyKey(AMMId, AFragId, ALibId);
+        const TPackageCaptions::TLibrary& Library = ACaptions.Library(AMMId, ALibId);
+        const TPackageCaptions::TChapter Chapter = ACaptions.Chapter(AMMId, AFragId);
+        Hit.Caption = AByRemedy ? Library.Caption + QStringLiteral(" - ") + Chapter.Title : Chapter.Title;
+        Hit.FragOrder = ClampToInt32((int64_t(Library.Position) - 100000) * 4096 + Chapter.FragOrder);
         Hit.HasTitle = true;
     }
     return Hit;
+}
+
+void TSearchResultTree::MakeHits(const TPackageCaptions& ACaptions, bool AByRemedy, const TMMTreeNode& AGroup,
+                                 std::vector<TMMTreeNodeData>& AHits)
+{
+    const std::vector<TDeferredChild>& Ids = AGroup.Deferred;
+    const int RemedyCount = ACaptions.RemedyCount();
+    // (FragOrder, library position, hit order) gives the order of a node-by-node build
+    // sorted stably: by remedy the hits were added by library position first.
+    struct TKey {
+        int32_t Order;
+        int32_t Position;
+        uint32_t Index;
+        bool operator<(const TKey& AOther) const
+        {
+            return Order != AOther.Order ? Order < AOther.Order
+                                         : (Position != AOther.Position ? Position < AOther.Position : Index < AOther.Index);
+        }
+    };
+    std::vector<TMMTreeNodeData> Made;
+    Made.reserve(Ids.size());
+    std::vector<TKey> Keys;
+    Keys.reserve(Ids.size());
+    bool Ordered = true;
+    for (size_t I = 0; I < Ids.size(); ++I) {
+        const TDeferredChild& Id = Ids[I];
+        const bool Remedy = Id.RemId >= 0 && Id.RemId < RemedyCount;
+        Made.push_back(HitData(ACaptions, AByRemedy, Remedy, Id.MMId, Id.RemId, Id.LibId));
+        Keys.push_back({Made.back().FragOrder, AByRemedy ? ACaptions.Library(Id.MMId, Id.LibId).Position : 0,
+                        static_cast<uint32_t>(I)});
+        Ordered = Ordered && (I == 0 || !(Keys[I] < Keys[I - 1]));
+    }
+    if (Ordered) {
+        AHits = std::move(Made);
+        return;
+    }
+    std::sort(Keys.begin(), Keys.end());
+    AHits.clear();
+    AHits.reserve(Made.size());
+    for (const TKey& Key : Keys)
+        AHits.push_back(std::move(Made[Key.Index]));
 }
 
 void TSearchResultTree::AddSearchResult(int AMMId, int AFragId, int ALibId)
@@ -193,69 +179,65 @@ void TSearchResultTree::AddSearchResult(int AMMId, int AFragId, int ALibId)
     const bool ByRemedy = FSettings.SortByRemedy;
     const bool Remedy = IsRemedyFragment(AFragId);
     TMMTreeNode* Group = GroupOf(ByRemedy, Remedy, AMMId, AFragId, ALibId);
-    FTree.AddChild(Group, HitData(ByRemedy, Remedy, AMMId, AFragId, ALibId));
+    FTree.AddChild(Group, HitData(*FCaptions, ByRemedy, Remedy, AMMId, AFragId, ALibId));
+}
+
+void TSearchResultTree::AddSearchResults(int AMMId, const std::vector<std::pair<int32_t, int32_t>>& AHits)
+{
+    if (!FCollecting) {
+        TSearchHitSink::AddSearchResults(AMMId, AHits);
+        return;
+    }
+    FCollected.reserve(FCollected.size() + AHits.size());
+    for (const auto& [FragId, LibId] : AHits)
+        FCollected.push_back({AMMId, FragId, LibId});
 }
 
 void TSearchResultTree::AddCollectedHits()
 {
     FCollecting = false;
     const bool ByRemedy = FSettings.SortByRemedy;
-    const size_t Count = FCollected.size();
-    // Groups first, in hit order: they are made in the order a hit-by-hit build makes them.
-    std::vector<TMMTreeNode*> Groups(Count);
+    FIndexRemedies = FCollected.size() * 8 > static_cast<size_t>(FRemedyCount);
+    // Groups in hit order: they are made in the order a hit-by-hit build makes them. Each
+    // group keeps its hits as ids; a group that already has made hits gets them made now.
     FListAtEnd = true;
+    FUnorderedGroups.clear();
+    const size_t Count = FCollected.size();
+    std::vector<TMMTreeNode*> Groups(Count);
     for (size_t I = 0; I < Count; ++I) {
         const THit& Hit = FCollected[I];
         Groups[I] = GroupOf(ByRemedy, IsRemedyFragment(Hit.FragId), Hit.MMId, Hit.FragId, Hit.LibId);
     }
-    FListAtEnd = false;
-    ListNewGroups(FState.ResultTreeLevel1NodeList);
-    // By remedy a remedy's hits are ordered by library position, their FragOrder: the hits
-    // are added bucketed by that position (stable, so equal keys keep hit order), and only
-    // the group of non-remedy texts (ordered by title key) can come out of order. By title
-    // the hits keep hit order and every group is sorted.
-    std::vector<uint32_t> Order(Count);
-    for (size_t I = 0; I < Count; ++I)
-        Order[I] = static_cast<uint32_t>(I);
-    constexpr int32_t MaxBuckets = 1 << 16;
-    bool Bucketed = ByRemedy;
-    if (ByRemedy && Count > 1) {
-        std::vector<int32_t> Positions(Count);
-        int32_t Highest = 0;
-        for (size_t I = 0; I < Count && Bucketed; ++I) {
-            Positions[I] = LibraryPosition(FCollected[I].MMId, FCollected[I].LibId);
-            Bucketed = Positions[I] >= 0 && Positions[I] < MaxBuckets;
-            Highest = std::max(Highest, Positions[I]);
-        }
-        if (Bucketed) {
-            std::vector<uint32_t> Starts(static_cast<size_t>(Highest) + 2, 0);
-            for (const int32_t Position : Positions)
-                ++Starts[static_cast<size_t>(Position) + 1];
-            for (size_t B = 1; B < Starts.size(); ++B)
-                Starts[B] += Starts[B - 1];
-            for (size_t I = 0; I < Count; ++I)
-                Order[Starts[static_cast<size_t>(Positions[I])]++] = static_cast<uint32_t>(I);
-        }
-    }
-    // Each group's children grow once, to their final number (top-level rows are distinct).
+    // Each group's ids grow once, to their final number (top-level rows are distinct).
     std::vector<uint32_t> PerGroup(static_cast<size_t>(FTree.TopLevelCount()), 0);
     for (const TMMTreeNode* Group : Groups)
-        if (Group->Parent == FTree.Root() && static_cast<size_t>(Group->Row) < PerGroup.size())
-            ++PerGroup[static_cast<size_t>(Group->Row)];
+        ++PerGroup[static_cast<size_t>(Group->Row)];
     for (size_t Row = 0; Row < PerGroup.size(); ++Row)
         if (PerGroup[Row] > 0) {
             TMMTreeNode* Group = FTree.TopLevelNode(static_cast<int>(Row));
-            Group->Children.reserve(Group->Children.size() + PerGroup[Row]);
+            if (Group->Children.empty())
+                Group->Deferred.reserve(Group->Deferred.size() + PerGroup[Row]);
         }
-    FUnorderedGroups.clear();
-    for (const uint32_t I : Order) {
+    for (size_t I = 0; I < Count; ++I) {
         const THit& Hit = FCollected[I];
+        TMMTreeNode* Group = Groups[I];
         const bool Remedy = IsRemedyFragment(Hit.FragId);
-        if (Bucketed && !Remedy && FUnorderedGroups.empty())
-            FUnorderedGroups.push_back(Groups[I]);
-        FTree.AddChild(Groups[I], HitData(ByRemedy, Remedy, Hit.MMId, Hit.FragId, Hit.LibId));
+        if (Group->Children.empty()) {
+            Group->Deferred.push_back({Hit.MMId, Hit.FragId, Hit.LibId});
+        } else {
+            if (FUnorderedGroups.empty() || FUnorderedGroups.back() != Group)
+                FUnorderedGroups.push_back(Group);
+            FTree.AddChild(Group, HitData(*FCaptions, ByRemedy, Remedy, Hit.MMId, Hit.FragId, Hit.LibId));
+        }
     }
-    FOrderKnown = Bucketed;
+    FListAtEnd = false;
+    ListNewGroups(FState.ResultTreeLevel1NodeList);
+    std::sort(FUnorderedGroups.begin(), FUnorderedGroups.end());
+    FUnorderedGroups.erase(std::unique(FUnorderedGroups.begin(), FUnorderedGroups.end()), FUnorderedGroups.end());
+    FTree.SetChildMaker([Captions = FCaptions, ByRemedy](const TMMTreeNode& AGroup, std::vector<TMMTreeNodeData>& AHits) {
+        MakeHits(*Captions, ByRemedy, AGroup, AHits);
+    });
+    FOrderKnown = true;
     FCollected.clear();
     FCollected.shrink_to_fit();
 }

@@ -11,12 +11,19 @@
 // A fragment is a remedy fragment when its FragId indexes GlobalRemedyLongNameList.
 // Non-remedy hits are keyed (library position - 100000) * 4096 + the fragment's FragOrder,
 // so they precede remedies within a library.
+//
+// A search's hits (CollectHits, AddCollectedHits) are kept in their groups as ids only
+// (TMMTreeNode::Deferred); a group's hit nodes, with their captions and sort keys, are made
+// when the group is first shown or walked, from the names the catalog had at the search
+// (TPackageCaptions), in the order a node-by-node build and sort gives.
 #include "packages/MMTreeModel.h"
+#include "packages/PackageCaptions.h"
 #include "results/ResultTreeState.h"
 #include "search/MatchEvaluation.h"
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -34,11 +41,12 @@ public:
     // Adds one hit in the shape that the page's SortByRemedy selects (after CollectHits: keeps
     // it for AddCollectedHits).
     void AddSearchResult(int AMMId, int AFragId, int ALibId) override;
+    void AddSearchResults(int AMMId, const std::vector<std::pair<int32_t, int32_t>>& AHits) override;
 
     // A whole search's hits at once: AddSearchResult only collects them, and AddCollectedHits
-    // makes the groups in hit order, then adds the hits in library order (by-remedy shape),
-    // so that most groups need no sorting; SortAddedHits then gives the order of
-    // SortSearchResults, sorting only the top level and the groups whose hits came unordered.
+    // makes the groups in hit order and leaves each group's hits deferred (made in their
+    // order when needed); SortAddedHits then gives the order of SortSearchResults, sorting
+    // the top level (and any group that already had made hits).
     void CollectHits() { FCollecting = true; }
     void AddCollectedHits();
     void SortAddedHits(bool ASortByRecordCount);
@@ -50,35 +58,28 @@ public:
     // Sorts every level of the tree by OldSRTreeCompareNodes.
     static void SortSearchResults(TMMTreeModel& ATree, bool ASortByRecordCount);
 
+    // The records of a by-remedy (AByRemedy) or by-title group's deferred hits, in their
+    // order: by FragOrder, equal keys by library position (by remedy), then in hit order.
+    static void MakeHits(const TPackageCaptions& ACaptions, bool AByRemedy, const TMMTreeNode& AGroup,
+                         std::vector<TMMTreeNodeData>& AHits);
+
 private:
-    QString RemedyName(int ARemId) const;
-    int32_t RemedyRank(int ARemId) const;
-    QString LibraryCaption(int AMMId, int ALibId) const;
-    int32_t LibraryPosition(int AMMId, int ALibId) const;
-    // The stored FragOrder of a non-remedy fragment, 0 when none is stored.
-    int32_t FragmentOrder(int AMMId, int AFragId) const;
-    int32_t NonRemedyKey(int AMMId, int AFragId, int ALibId) const;
+    QString RemedyName(int ARemId) const { return FCaptions->RemedyName(ARemId); }
+    int32_t RemedyRank(int ARemId) const { return FCaptions->RemedyRank(ARemId); }
+    QString LibraryCaption(int AMMId, int ALibId) const { return FCaptions->Library(AMMId, ALibId).Caption; }
+    int32_t LibraryPosition(int AMMId, int ALibId) const { return FCaptions->Library(AMMId, ALibId).Position; }
     // The group of AKey in AGroups, made when missing (listed now, or at the end of a collected build).
     TMMTreeNode* FindOrAddGroup(TResultGroupList& AGroups, int32_t AKey, bool AByRemedy, bool ARemedy, int AMMId,
                                 int AFragId, int ALibId);
 
-    // The library of the last hit (hits come library by library), looked up once.
-    struct TLibraryEntry {
-        int MMId = -1;
-        int LibId = -1;
-        QString Caption;
-        int32_t Position = 0;
-    };
-    const TLibraryEntry& Library(int AMMId, int ALibId) const;
-
-    const TPackageCatalog& FCatalog;
+    std::shared_ptr<const TPackageCaptions> FCaptions;
     TMMTreeModel& FTree;
     TResultTreeState& FState;
     const TSearchSettings& FSettings;
     const qsizetype FRemedyCount;  // fragments with a lower id are remedy texts
-    mutable TLibraryEntry FLastLibrary;
     // The hit's node data in the shape (ARemedy: the fragment is a remedy text).
-    TMMTreeNodeData HitData(bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId) const;
+    static TMMTreeNodeData HitData(const TPackageCaptions& ACaptions, bool AByRemedy, bool ARemedy, int AMMId,
+                                   int AFragId, int ALibId);
     TMMTreeNode* GroupOf(bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId);
     // A new group node (not listed).
     TMMTreeNode* MakeGroup(bool AByRemedy, bool ARemedy, int AMMId, int AFragId, int ALibId);
@@ -92,13 +93,15 @@ private:
     bool FListAtEnd = false;
     std::unordered_map<int32_t, TMMTreeNode*> FNewGroups;
     std::vector<THit> FCollected;
-    // After AddCollectedHits: whether only some groups can be out of order, and which.
+    // After AddCollectedHits: the groups whose hits were made at once (they had made hits
+    // before) and need sorting.
     bool FOrderKnown = false;
     std::vector<TMMTreeNode*> FUnorderedGroups;
 
     // Groups this builder has found or made, by remedy id (by-remedy shape) and the last one
     // (hits come library by library); ResultTreeLevel1NodeList stays the list of record.
     std::vector<TMMTreeNode*> FRemedyGroups;
+    bool FIndexRemedies = true;  // FRemedyGroups is used
     int32_t FLastKey = 0;
     TMMTreeNode* FLastGroup = nullptr;
 };

@@ -17,15 +17,22 @@ bool IsRemedyText(const TPackageCatalog& ACatalog, int AFragId)
            !ACatalog.GlobalRemedyLongNameList[AFragId].isEmpty();
 }
 
-// The hits of a page: its second-level nodes, in either shape of the tree.
+// The hits of a page: its second-level nodes, in either shape of the tree, as (MMId, FragId,
+// LibId), made or still kept as ids. With AMake the groups' hit nodes are made first, so that
+// they come in tree order.
 template <typename F>
-void ForEachHit(const TAdvMMSRData& APage, F AVisit)
+void ForEachHit(const TAdvMMSRData& APage, bool AMake, F AVisit)
 {
     if (!APage.SRTree)
         return;
-    for (const auto& Group : APage.SRTree->Root()->Children)
+    for (const auto& Group : APage.SRTree->Root()->Children) {
+        if (AMake)
+            APage.SRTree->MakeChildren(Group.get());
         for (const auto& Hit : Group->Children)
-            AVisit(Hit->Data);
+            AVisit(Hit->Data.MMId, Hit->Data.RemId, Hit->Data.LibId);
+        for (const TDeferredChild& Hit : Group->Deferred)
+            AVisit(Hit.MMId, Hit.RemId, Hit.LibId);
+    }
 }
 
 // Passes everything on to the user interface of the search, but keeps the errors: a refused
@@ -89,9 +96,9 @@ TSymptomTable BuildSymptomTable(const TPackageCatalog& ACatalog, const QList<con
     for (qsizetype Row = 0; Row < Rows; ++Row) {
         // Libraries per remedy on this page (a text is one hit, but count libraries, not nodes).
         QHash<int, QSet<QPair<int, int>>> Libraries;
-        ForEachHit(*APages[Row], [&](const TMMTreeNodeData& AHit) {
-            if (IsRemedyText(ACatalog, AHit.RemId))
-                Libraries[AHit.RemId].insert(qMakePair(AHit.MMId, AHit.LibId));
+        ForEachHit(*APages[Row], false, [&](int AMMId, int AFragId, int ALibId) {
+            if (IsRemedyText(ACatalog, AFragId))
+                Libraries[AFragId].insert(qMakePair(AMMId, ALibId));
         });
         for (auto It = Libraries.cbegin(); It != Libraries.cend(); ++It) {
             qsizetype Column = ColumnOf.value(It.key(), -1);
@@ -128,9 +135,9 @@ TSymptomTable BuildSymptomTable(const TPackageCatalog& ACatalog, const QList<con
 QList<TSymptomHit> SymptomCellHits(const TAdvMMSRData& APage, int ARemId)
 {
     QList<TSymptomHit> Hits;
-    ForEachHit(APage, [&](const TMMTreeNodeData& AHit) {
-        if (AHit.RemId == ARemId)
-            Hits.append(TSymptomHit{AHit.MMId, AHit.LibId, AHit.RemId});
+    ForEachHit(APage, true, [&](int AMMId, int AFragId, int ALibId) {
+        if (AFragId == ARemId)
+            Hits.append(TSymptomHit{AMMId, ALibId, AFragId});
     });
     return Hits;
 }

@@ -2,6 +2,7 @@
 
 #include "core/UserInterface.h"
 #include "packages/PackageCatalog.h"
+#include "search/IndexPositions.h"
 #include "search/IndexPostings.h"
 #include "search/SearchSettings.h"
 #include "text/WordIndex.h"
@@ -35,7 +36,15 @@ void TIndexImages::EnsureLoaded(int32_t ASearchMatchType)
         const QString FileName = Sentences ? SentenceIndexFileName(FAppPath, MMId)
                                            : ParagraphIndexFileName(FAppPath, MMId);
         const TIndexLimits Limits = Catalog.IndexLimits(MMId, MaxWordId);
-        LoadSearchIndexImage(Images, MMId, FileName, Limits, FUI);
+        QString Unsaved;
+        LoadSearchIndexImage(Images, MMId, FileName, Limits, FUI, true, &Unsaved);
+        if (!Unsaved.isEmpty() && !FUnsavedReported) {
+            FUnsavedReported = true;
+            if (!Unsaved.endsWith(QLatin1Char('.')))
+                Unsaved += QLatin1Char('.');
+            FUI.ShowInfo(Unsaved + QStringLiteral(" Until the tables beside the index files can be saved, every "
+                                                  "program start builds them again, and its first search takes longer."));
+        }
     }
 }
 
@@ -55,9 +64,10 @@ void TIndexImages::DropCutImages(bool AWaitForChecks)
             }
             const QString Damage = Image->TakeChecksumFailure(AWaitForChecks);
             if (!Damage.isEmpty()) {
-                // The saved posting table goes too, so the next load checks the file in full
-                // (and refuses it until the package is indexed again).
+                // The saved tables go too, so the next load checks the file in full (and
+                // refuses it until the package is indexed again).
                 QFile::remove(TIndexPostings::TableFileName(Image->FileName()));
+                QFile::remove(TIndexPositions::TableFileName(Image->FileName()));
                 FUI.ShowError(Damage);
                 Image.reset();
             }

@@ -20,7 +20,9 @@ public:
 
     // Drops the damaged images (DropCutImages), then loads the image of the scope of every
     // indexed package that has none, one wait window "Please wait while loading indexes..."
-    // each. A missing or damaged file is reported by name; that package is not searched.
+    // each. A missing or damaged file is reported by name; that package is not searched. The
+    // first side table that cannot be saved beside its index file (a folder we may not
+    // write to) is reported once: every load then builds the tables, which takes longer.
     void EnsureLoaded(int32_t ASearchMatchType);
     // Reports every loaded image whose file was cut while it was mapped (its hits were left
     // out), or whose background checksum check found other bytes than were indexed (with
@@ -35,4 +37,5 @@ private:
     TUserInterface& FUI;
     TPackageCatalog& FCatalog;
     const TWordIndex& FWords;
+    bool FUnsavedReported = false;
 };

@@ -1,9 +1,9 @@
 #include "search/IndexPostings.h"
 
 #include "core/Errors.h"
-#include "core/FileWriter.h"
-#include "search/IndexSideTable.h"
 #include "core/UserInterface.h"
+#include "search/IndexPositions.h"
+#include "search/IndexSideTable.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -46,21 +46,6 @@ namespace {
 // Word IDs of a word list stay far below this; an image with larger IDs gets no postings.
 constexpr int32_t MaxPostingWordId = 1 << 24;
 
-// Saved table: this header, then the body (uint32 values): LibIds[L], RecordStarts[R],
-// UnitStart[W + 1], UnitOffsets[U], RecordStart[W + 1], RecordOffsets[RP], and the records
-// by key: R triples (LibId, FragId, offset) in ascending order.
-constexpr char TableMagic[8] = {'L', 'X', 'P', 'O', 'S', 'T', 'G', '2'};
-struct TTableHeader {
-    TSideTableStamp Stamp;
-    uint32_t MaxWordId;
-    uint32_t LibCount;
-    uint32_t RecordCount;
-    uint32_t WordSlots;
-    uint32_t UnitPostings;
-    uint32_t RecordPostings;
-};
-static_assert(sizeof(TTableHeader) == 64);
-
 bool Ascending(std::span<const uint32_t> AValues, bool AStrict)
 {
     for (size_t I = 1; I < AValues.size(); ++I)
@@ -69,140 +54,196 @@ bool Ascending(std::span<const uint32_t> AValues, bool AStrict)
     return true;
 }
 
+// A start list: begins at 0, ascends and ends at AEnd.
+bool StartList(std::span<const uint32_t> AStarts, uint64_t AEnd)
+{
+    return !AStarts.empty() && AStarts.front() == 0 && AStarts.back() == AEnd && Ascending(AStarts, false);
+}
+
 }  // namespace
+
+// Saved table: this header, the seal and chunk checksums (IndexSideTable.h), then the body:
+// uint32 values LibIds[L], RecordStarts[R], the records by key: R triples (LibId, FragId,
+// offset) in ascending order, (LibId, FragId)[R] in image order, WordRecordStart[W + 1],
+// WordUnitStart[W + 1], WordSkipStart[W + 1], Skips[3 S]; then the record stream and the
+// unit stream (bytes), padded to 4 bytes.
+//
+// A word's record stream holds, per record that holds the word, its index minus the base
+// (0 at first, then the last record's index + 1); its unit stream, per unit of such a record,
+// ((offset - lowest offset) / 2) << 1, | 1 when another unit of the same record follows (the
+// lowest offset: just after the record's header in a new record, else just after the last
+// unit's header; units begin at even distances from both). Skip entry K of a word names the
+// base and both streams' bytes before its record posting K * SkipStep.
+constexpr char TableMagic[8] = {'L', 'X', 'P', 'O', 'S', 'T', 'G', '3'};
+static_assert(sizeof(TSideTableStamp) + 32 == 72);
+
+TIndexPostings::TIndexPostings() = default;
+TIndexPostings::~TIndexPostings() = default;
+
+int TIndexPostings::Faults() const
+{
+    return FFile ? FFile->Faults() : 0;
+}
+
+int TIndexPostings::Damaged() const
+{
+    return FFile ? FFile->Damaged() : 0;
+}
 
 QString TIndexPostings::TableFileName(const QString& AIndexFileName)
 {
     return AIndexFileName + QStringLiteral(".pst");
 }
 
-bool TIndexPostings::Attach(const uint32_t* ABody, size_t AWords, uint32_t ALibCount, uint32_t ARecordCount,
-                            uint32_t AWordSlots, uint32_t AUnitPostings, uint32_t ARecordPostings)
+bool TIndexPostings::Attach(const uint8_t* ABody, size_t ABytes, const TTableHeader& AHeader)
 {
-    const uint64_t Needed =
-        uint64_t(ALibCount) + 6 * uint64_t(ARecordCount) + 2 * (uint64_t(AWordSlots) + 1) + AUnitPostings + ARecordPostings;
-    if (Needed != AWords)
+    const uint64_t L = AHeader.LibCount, R = AHeader.RecordCount, W = AHeader.WordSlots, S = AHeader.SkipCount;
+    const uint64_t Words = L + R + 5 * R + 3 * (W + 1) + 3 * S;
+    const uint64_t Streams = uint64_t(AHeader.RecordStreamBytes) + AHeader.UnitStreamBytes;
+    if (W == 0 || ((4 * Words + Streams + 3) & ~uint64_t(3)) != ABytes)
         return false;
-    const uint32_t* P = ABody;
-    auto Take = [&P](size_t ACount) {
-        std::span<const uint32_t> Span(P, ACount);
+    const uint32_t* P = reinterpret_cast<const uint32_t*>(ABody);
+    auto Take = [&P](uint64_t ACount) {
+        std::span<const uint32_t> Span(P, size_t(ACount));
         P += ACount;
         return Span;
     };
-    FLibIds = Take(ALibCount);
-    FRecordStarts = Take(ARecordCount);
-    FUnits.Start = Take(size_t(AWordSlots) + 1);
-    FUnits.Offsets = Take(AUnitPostings);
-    FRecords.Start = Take(size_t(AWordSlots) + 1);
-    FRecords.Offsets = Take(ARecordPostings);
-    FRecordKeys = Take(3 * size_t(ARecordCount));
-    FRecordIds = Take(2 * size_t(ARecordCount));
-    for (const TLists* Lists : {&FUnits, &FRecords})
-        if (Lists->Start.front() != 0 || Lists->Start.back() != Lists->Offsets.size() || !Ascending(Lists->Start, false))
-            return false;
-    return Ascending(FLibIds, true) && Ascending(FRecordStarts, true) &&
-           (FRecordStarts.empty() || FRecordStarts.front() == 0);
+    // The values are all read at once (checked below, or by every search): their checksums
+    // are compared now, the streams' when a word's postings are first read.
+    if (FFile && !FFile->Verify(ABody, size_t(4 * Words)))
+        return false;
+    FLibIds = Take(L);
+    FRecordStarts = Take(R);
+    FRecordKeys = Take(3 * R);
+    FRecordIds = Take(2 * R);
+    FWordRecordStart = Take(W + 1);
+    FWordUnitStart = Take(W + 1);
+    FWordSkipStart = Take(W + 1);
+    FSkips = Take(3 * S);
+    const uint8_t* Streams8 = ABody + 4 * Words;
+    FRecordStream = std::span<const uint8_t>(Streams8, AHeader.RecordStreamBytes);
+    FUnitStream = std::span<const uint8_t>(Streams8 + AHeader.RecordStreamBytes, AHeader.UnitStreamBytes);
+    return StartList(FWordRecordStart, AHeader.RecordStreamBytes) && StartList(FWordUnitStart, AHeader.UnitStreamBytes) &&
+           StartList(FWordSkipStart, S) && Ascending(FLibIds, true) && Ascending(FRecordStarts, true) &&
+           (FRecordStarts.empty() || (FRecordStarts.front() == 0 && uint64_t(FRecordStarts.back()) + 3 <= AHeader.ImageEnd));
 }
 
 std::shared_ptr<const TIndexPostings> TIndexPostings::Build(const TIndexImage& AImage)
 {
     if (AImage.IntCount() >= std::numeric_limits<int32_t>::max())
         return nullptr;
-    // First walk: the records, their libraries, and per word the number of records and of
-    // units holding it. A last-seen offset + 1 per word counts each record and unit once.
-    std::vector<uint32_t> RecordStarts, LibIds;
+    std::vector<uint32_t> RecordStarts, LibIds, RecordIds;
     std::vector<std::array<uint32_t, 3>> Keys;
-    std::vector<uint32_t> RecordCounts, UnitCounts, LastRecord, LastUnit;
-    {
-        const int32_t* Data = AImage.Data();
-        const int32_t* DataEnd = Data + AImage.IntCount();
-        for (const int32_t* Record = Data;
-             DataEnd - Record >= 3 && Record[2] >= 12 && Record[2] / 4 <= DataEnd - Record; Record += Record[2] / 4) {
-            RecordStarts.push_back(static_cast<uint32_t>(Record - Data));
-            Keys.push_back({static_cast<uint32_t>(Record[0]), static_cast<uint32_t>(Record[1]), RecordStarts.back()});
-            if (LibIds.empty() || LibIds.back() != static_cast<uint32_t>(Record[0]))
-                LibIds.push_back(static_cast<uint32_t>(Record[0]));
+    // Per word: its streams, skip entries and the state of its last posting.
+    struct TWord {
+        std::vector<uint8_t> Records, Units;
+        std::vector<uint32_t> Skips;  // (base, record byte, unit byte), local to the word
+        uint32_t Postings = 0, Base = 0, LastRecord = 0, LastUnit = 0, NextUnit = 0, Pending = 0;
+        bool HasPending = false;
+        void Flush(bool AMore)
+        {
+            if (HasPending)
+                AppendVarint(Units, (Pending << 1) | (AMore ? 1u : 0u));
+            HasPending = false;
         }
-        std::sort(Keys.begin(), Keys.end(), [](const auto& A, const auto& B) {
-            return std::tuple(int32_t(A[0]), int32_t(A[1]), A[2]) < std::tuple(int32_t(B[0]), int32_t(B[1]), B[2]);
-        });
-        std::sort(LibIds.begin(), LibIds.end());
-        LibIds.erase(std::unique(LibIds.begin(), LibIds.end()), LibIds.end());
-    }
+    };
+    std::vector<TWord> WordList;
     bool Valid = true;
-    VisitImagePairs(AImage, [&](int32_t AId, int32_t, uint32_t ARecord, uint32_t AUnit, uint32_t) {
-        if (AId < 0 || AId >= MaxPostingWordId)
-            return Valid = false;
-        const auto Id = static_cast<size_t>(AId);
-        if (Id >= RecordCounts.size()) {
-            for (auto* List : {&RecordCounts, &UnitCounts, &LastRecord, &LastUnit})
-                List->resize(Id + 1, 0);
-        }
-        if (LastRecord[Id] != ARecord + 1) {
-            LastRecord[Id] = ARecord + 1;
-            ++RecordCounts[Id];
-        }
-        if (LastUnit[Id] != AUnit + 1) {
-            LastUnit[Id] = AUnit + 1;
-            ++UnitCounts[Id];
-        }
-        return true;
-    });
+    VisitImageUnits(
+        AImage,
+        [&](const int32_t* ARecord, uint32_t AOffset) {
+            RecordStarts.push_back(AOffset);
+            Keys.push_back({static_cast<uint32_t>(ARecord[0]), static_cast<uint32_t>(ARecord[1]), AOffset});
+            RecordIds.push_back(static_cast<uint32_t>(ARecord[0]));
+            RecordIds.push_back(static_cast<uint32_t>(ARecord[1]));
+            if (LibIds.empty() || LibIds.back() != static_cast<uint32_t>(ARecord[0]))
+                LibIds.push_back(static_cast<uint32_t>(ARecord[0]));
+        },
+        [&](int32_t AId, int32_t, uint32_t ARecord, uint32_t ARecordOffset, uint32_t AUnit) {
+            if (AId < 0 || AId >= MaxPostingWordId)
+                return Valid = false;
+            if (size_t(AId) >= WordList.size())
+                WordList.resize(size_t(AId) + 1);
+            TWord& Word = WordList[size_t(AId)];
+            if (Word.LastUnit == AUnit + 1)
+                return true;
+            Word.LastUnit = AUnit + 1;
+            if (Word.LastRecord != ARecord + 1) {
+                Word.Flush(false);
+                if (Word.Postings % SkipStep == 0)
+                    Word.Skips.insert(Word.Skips.end(), {Word.Base, uint32_t(Word.Records.size()), uint32_t(Word.Units.size())});
+                AppendVarint(Word.Records, ARecord - Word.Base);
+                Word.Base = ARecord + 1;
+                Word.LastRecord = ARecord + 1;
+                Word.NextUnit = ARecordOffset + 3;
+                ++Word.Postings;
+            } else {
+                Word.Flush(true);
+            }
+            Word.Pending = (AUnit - Word.NextUnit) / 2;
+            Word.HasPending = true;
+            Word.NextUnit = AUnit + 2;
+            return true;
+        });
     if (!Valid)
         return nullptr;
-    const size_t Slots = RecordCounts.size();
-    uint64_t UnitTotal = 0, RecordTotal = 0;
-    for (size_t Id = 0; Id < Slots; ++Id) {
-        UnitTotal += UnitCounts[Id];
-        RecordTotal += RecordCounts[Id];
-    }
-    auto Postings = std::make_shared<TIndexPostings>();
-    Postings->FMaxWordId = Slots > 0 ? static_cast<uint32_t>(Slots - 1) : 0;
-    std::vector<uint32_t>& Body = Postings->FBody;
-    Body.resize(LibIds.size() + 6 * RecordStarts.size() + 2 * (Slots + 1) + UnitTotal + RecordTotal);
-    // Lay out the body, then fill the start tables and each word's groups in image order.
-    uint32_t* P = Body.data();
-    P = std::copy(LibIds.begin(), LibIds.end(), P);
-    P = std::copy(RecordStarts.begin(), RecordStarts.end(), P);
-    uint32_t* UnitStart = P;
-    P += Slots + 1;
-    uint32_t* UnitOffsets = P;
-    P += UnitTotal;
-    uint32_t* RecordStart = P;
-    P += Slots + 1;
-    uint32_t* RecordOffsets = P;
-    P += RecordTotal;
-    for (const auto& Key : Keys)
-        P = std::copy(Key.begin(), Key.end(), P);
-    for (const uint32_t Start : RecordStarts) {
-        *P++ = static_cast<uint32_t>(AImage.Data()[Start]);
-        *P++ = static_cast<uint32_t>(AImage.Data()[Start + 1]);
-    }
-    UnitStart[0] = RecordStart[0] = 0;
-    for (size_t Id = 0; Id < Slots; ++Id) {
-        UnitStart[Id + 1] = UnitStart[Id] + UnitCounts[Id];
-        RecordStart[Id + 1] = RecordStart[Id] + RecordCounts[Id];
-    }
-    std::copy(UnitStart, UnitStart + Slots, UnitCounts.begin());      // next free slot per word
-    std::copy(RecordStart, RecordStart + Slots, RecordCounts.begin());
-    std::fill(LastRecord.begin(), LastRecord.end(), 0);
-    std::fill(LastUnit.begin(), LastUnit.end(), 0);
-    VisitImagePairs(AImage, [&](int32_t AId, int32_t, uint32_t ARecord, uint32_t AUnit, uint32_t) {
-        const auto Id = static_cast<size_t>(AId);
-        if (LastRecord[Id] != ARecord + 1) {
-            LastRecord[Id] = ARecord + 1;
-            RecordOffsets[RecordCounts[Id]++] = ARecord;
-        }
-        if (LastUnit[Id] != AUnit + 1) {
-            LastUnit[Id] = AUnit + 1;
-            UnitOffsets[UnitCounts[Id]++] = AUnit;
-        }
-        return true;
+    std::sort(Keys.begin(), Keys.end(), [](const auto& A, const auto& B) {
+        return std::tuple(int32_t(A[0]), int32_t(A[1]), A[2]) < std::tuple(int32_t(B[0]), int32_t(B[1]), B[2]);
     });
-    if (!Postings->Attach(Body.data(), Body.size(), static_cast<uint32_t>(LibIds.size()),
-                          static_cast<uint32_t>(RecordStarts.size()), static_cast<uint32_t>(Slots),
-                          static_cast<uint32_t>(UnitTotal), static_cast<uint32_t>(RecordTotal)))
+    std::sort(LibIds.begin(), LibIds.end());
+    LibIds.erase(std::unique(LibIds.begin(), LibIds.end()), LibIds.end());
+    if (WordList.empty())
+        WordList.resize(1);
+    uint64_t RecordBytes = 0, UnitBytes = 0, SkipTotal = 0;
+    for (TWord& Word : WordList) {
+        Word.Flush(false);
+        RecordBytes += Word.Records.size();
+        UnitBytes += Word.Units.size();
+        SkipTotal += Word.Skips.size() / 3;
+    }
+    if (RecordBytes >= UINT32_MAX || UnitBytes >= UINT32_MAX)
         return nullptr;
+    TTableHeader Header{};
+    Header.MaxWordId = static_cast<uint32_t>(WordList.size() - 1);
+    Header.LibCount = static_cast<uint32_t>(LibIds.size());
+    Header.RecordCount = static_cast<uint32_t>(RecordStarts.size());
+    Header.ImageEnd = static_cast<uint32_t>(AImage.IntCount());
+    Header.WordSlots = static_cast<uint32_t>(WordList.size());
+    Header.SkipCount = static_cast<uint32_t>(SkipTotal);
+    Header.RecordStreamBytes = static_cast<uint32_t>(RecordBytes);
+    Header.UnitStreamBytes = static_cast<uint32_t>(UnitBytes);
+    std::vector<uint32_t> Body;
+    auto Put = [&Body](const std::vector<uint32_t>& AValues) { Body.insert(Body.end(), AValues.begin(), AValues.end()); };
+    Put(LibIds);
+    Put(RecordStarts);
+    for (const auto& Key : Keys)
+        Body.insert(Body.end(), Key.begin(), Key.end());
+    Put(RecordIds);
+    std::vector<uint32_t> RecordStart{0}, UnitStart{0}, SkipStart{0}, Skips;
+    for (const TWord& Word : WordList) {
+        for (size_t K = 0; K < Word.Skips.size(); K += 3)
+            Skips.insert(Skips.end(), {Word.Skips[K], RecordStart.back() + Word.Skips[K + 1], UnitStart.back() + Word.Skips[K + 2]});
+        RecordStart.push_back(RecordStart.back() + static_cast<uint32_t>(Word.Records.size()));
+        UnitStart.push_back(UnitStart.back() + static_cast<uint32_t>(Word.Units.size()));
+        SkipStart.push_back(static_cast<uint32_t>(Skips.size() / 3));
+    }
+    Put(RecordStart);
+    Put(UnitStart);
+    Put(SkipStart);
+    Put(Skips);
+    const size_t ValueWords = Body.size();
+    Body.resize(ValueWords + size_t((RecordBytes + UnitBytes + 3) / 4), 0);
+    auto* Bytes = reinterpret_cast<uint8_t*>(Body.data() + ValueWords);
+    for (const TWord& Word : WordList)
+        Bytes = std::copy(Word.Records.begin(), Word.Records.end(), Bytes);
+    for (const TWord& Word : WordList)
+        Bytes = std::copy(Word.Units.begin(), Word.Units.end(), Bytes);
+    auto Postings = std::make_shared<TIndexPostings>();
+    Postings->FBody = std::move(Body);
+    Postings->FMaxWordId = Header.MaxWordId;
+    if (!Postings->Attach(reinterpret_cast<const uint8_t*>(Postings->FBody.data()), Postings->FBody.size() * 4, Header))
+        return nullptr;
+    Postings->FHeader = Header;
     return Postings;
 }
 
@@ -211,37 +252,27 @@ bool TIndexPostings::Save(const TIndexImage& AImage) const
     const TFileIdentity& Identity = AImage.Identity();
     if (Identity.Size < 0 || FBody.empty())
         return false;
-    TTableHeader Header;
+    TTableHeader Header = FHeader;
     Header.Stamp = MakeSideTableStamp(TableMagic, Identity);
-    Header.MaxWordId = FMaxWordId;
-    Header.LibCount = static_cast<uint32_t>(FLibIds.size());
-    Header.RecordCount = static_cast<uint32_t>(FRecordStarts.size());
-    Header.WordSlots = static_cast<uint32_t>(FUnits.Start.size() - 1);
-    Header.UnitPostings = static_cast<uint32_t>(FUnits.Offsets.size());
-    Header.RecordPostings = static_cast<uint32_t>(FRecords.Offsets.size());
-    TFileWriter File(TableFileName(AImage.FileName()));
-    File.Open();
-    File.Write(reinterpret_cast<const char*>(&Header), sizeof Header);
-    File.Write(reinterpret_cast<const char*>(FBody.data()), static_cast<qint64>(FBody.size() * sizeof(uint32_t)));
-    File.Commit();
+    WriteSideTable(TableFileName(AImage.FileName()), &Header, sizeof Header, reinterpret_cast<const char*>(FBody.data()),
+                   FBody.size() * sizeof(uint32_t));
     return true;
 }
 
 std::shared_ptr<const TIndexPostings> TIndexPostings::OpenSaved(const TIndexImage& AImage, const TIndexLimits* ALimits)
 {
     TTableHeader Header;
-    std::unique_ptr<TMappedFile> Mapped = OpenSideTable(TableFileName(AImage.FileName()), TableMagic, AImage.Identity(), Header);
+    std::unique_ptr<TSideTableFile> Mapped = OpenSideTable(TableFileName(AImage.FileName()), TableMagic, AImage.Identity(), Header);
     if (!Mapped)
         return nullptr;
     auto Postings = std::make_shared<TIndexPostings>();
     Postings->FFile = std::move(Mapped);
-    const TMappedFile& File = *Postings->FFile;
-    const size_t Words = static_cast<size_t>((File.Size() - qint64(sizeof Header)) / 4);
-    if (!Postings->Attach(reinterpret_cast<const uint32_t*>(File.Bytes() + sizeof Header), Words, Header.LibCount,
-                          Header.RecordCount, Header.WordSlots, Header.UnitPostings, Header.RecordPostings))
+    const TSideTableFile& File = *Postings->FFile;
+    if (!Postings->Attach(reinterpret_cast<const uint8_t*>(File.Body()), File.BodyBytes(), Header))
         return nullptr;
     Postings->FMaxWordId = Header.MaxWordId;
-    if (!Postings->FRecordStarts.empty() && Postings->FRecordStarts.back() >= AImage.IntCount())
+    Postings->FHeader = Header;
+    if (qsizetype(Header.ImageEnd) != AImage.IntCount())
         return nullptr;
     // What the records were checked against when the table was saved must still hold.
     if (ALimits) {
@@ -254,23 +285,147 @@ std::shared_ptr<const TIndexPostings> TIndexPostings::OpenSaved(const TIndexImag
     return Postings;
 }
 
-void TIndexPostings::TLists::AnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AResult) const
+TIndexPostings::TCursor::TCursor(const TIndexPostings& APostings, int32_t AWordId, bool AUnits)
+    : FTable(&APostings), FUnits(AUnits)
+{
+    const TIndexPostings& T = APostings;
+    if (AWordId < 0 || size_t(AWordId) + 1 >= T.FWordRecordStart.size())
+        return;
+    const auto Id = size_t(AWordId);
+    const uint32_t RB = T.FWordRecordStart[Id], RE = T.FWordRecordStart[Id + 1];
+    const uint32_t UB = T.FWordUnitStart[Id], UE = T.FWordUnitStart[Id + 1];
+    // The start lists ascend to the streams' ends (checked at opening).
+    const TSideTableFile* File = T.FFile.get();
+    if (File && (!File->Verify(T.FRecordStream.data() + RB, RE - RB) || (AUnits && !File->Verify(T.FUnitStream.data() + UB, UE - UB))))
+        return;
+    FR = T.FRecordStream.data() + RB;
+    FREnd = T.FRecordStream.data() + RE;
+    FU = T.FUnitStream.data() + UB;
+    FUEnd = T.FUnitStream.data() + UE;
+    FSkipFrom = T.FWordSkipStart[Id];
+    FSkipTo = T.FWordSkipStart[Id + 1];
+}
+
+int64_t TIndexPostings::TCursor::SkipTowards(uint32_t ARecord)
+{
+    if (!FTable || FSkipFrom >= FSkipTo)
+        return -1;
+    const std::span<const uint32_t> Skips = FTable->FSkips;
+    // The last entry whose base is <= ARecord (every record before its posting is < ARecord),
+    // searched in growing steps from the entry of the next posting: walks move forward.
+    uint32_t From = FSkipFrom + FPosting / SkipStep;
+    if (From >= FSkipTo || Skips[3 * size_t(From)] > ARecord)
+        return -1;
+    uint32_t To = From + 1;
+    for (uint32_t Step = 1; To < FSkipTo && Skips[3 * size_t(To)] <= ARecord; Step *= 2) {
+        From = To;
+        To = Step < FSkipTo - To ? To + Step : FSkipTo;
+    }
+    while (To - From > 1) {
+        const uint32_t Mid = From + (To - From) / 2;
+        (Skips[3 * size_t(Mid)] <= ARecord ? From : To) = Mid;
+    }
+    if (uint64_t(From - FSkipFrom) * SkipStep <= FPosting)
+        return -1;
+    const uint32_t RecordByte = Skips[3 * size_t(From) + 1];
+    const uint32_t UnitByte = Skips[3 * size_t(From) + 2];
+    const uint8_t* R = FTable->FRecordStream.data() + RecordByte;
+    const uint8_t* U = FTable->FUnitStream.data() + UnitByte;
+    // Entries of a damaged table that point outside the word's streams are not taken.
+    if (RecordByte > FTable->FRecordStream.size() || UnitByte > FTable->FUnitStream.size() || R < FR || R > FREnd ||
+        U < FU || U > FUEnd)
+        return -1;
+    FR = R;
+    FU = U;
+    FBase = Skips[3 * size_t(From)];
+    FPosting = (From - FSkipFrom) * SkipStep;
+    FUnitsLeft = false;
+    return From;
+}
+
+uint32_t TIndexPostings::SkipStart(int32_t AWordId) const
+{
+    return AWordId >= 0 && size_t(AWordId) < FWordSkipStart.size() ? FWordSkipStart[size_t(AWordId)] : SkipCount();
+}
+
+uint32_t TIndexPostings::RecordIndexOf(uint32_t AUnitOffset) const
+{
+    const auto It = std::upper_bound(FRecordStarts.begin(), FRecordStarts.end(), AUnitOffset);
+    return It == FRecordStarts.begin() ? 0 : static_cast<uint32_t>(It - FRecordStarts.begin() - 1);
+}
+
+uint32_t TIndexPostings::RecordIndexFrom(uint32_t AUnitOffset, uint32_t AFrom) const
+{
+    const size_t Count = FRecordStarts.size();
+    if (AFrom >= Count || FRecordStarts[AFrom] > AUnitOffset)
+        return RecordIndexOf(AUnitOffset);
+    size_t From = AFrom, To = AFrom + 1;
+    for (size_t Step = 1; To < Count && FRecordStarts[To] <= AUnitOffset; Step *= 2) {
+        From = To;
+        To = std::min(Count, To + Step);
+    }
+    // The last record starting at or before the offset lies in [From, To).
+    const auto It = std::upper_bound(FRecordStarts.begin() + From, FRecordStarts.begin() + To, AUnitOffset);
+    return static_cast<uint32_t>(It - FRecordStarts.begin() - 1);
+}
+
+void TIndexPostings::AppendOffsets(int32_t AId, bool AUnits, std::vector<uint32_t>& AOut) const
+{
+    // The cursor's steps with its state in locals: whole lists are decoded here.
+    TCursor Cursor(*this, AId, AUnits);
+    const uint8_t* R = Cursor.FR;
+    const uint8_t* const REnd = Cursor.FREnd;
+    const uint8_t* U = Cursor.FU;
+    const uint8_t* const UEnd = Cursor.FUEnd;
+    const uint32_t* Starts = FRecordStarts.data();
+    const uint32_t Records = RecordCount();
+    uint32_t Base = 0;
+    auto Read = [](const uint8_t*& AAt, const uint8_t* AEnd, uint32_t& AValue) {
+        if (AAt < AEnd && *AAt < 0x80) {
+            AValue = *AAt++;
+            return true;
+        }
+        return ReadVarint(AAt, AEnd, AValue);
+    };
+    uint32_t Step = 0;
+    while (R < REnd && Read(R, REnd, Step) && Step < Records && Base < Records - Step) {
+        const uint32_t Record = Base + Step;
+        Base = Record + 1;
+        if (!AUnits) {
+            AOut.push_back(Starts[Record]);
+            continue;
+        }
+        uint32_t Next = Starts[Record] + 3;
+        const uint32_t End = Record + 1 < Records ? Starts[Record + 1] : FHeader.ImageEnd;
+        for (uint32_t Value = 1; (Value & 1) != 0;) {
+            // A unit header outside its record: a damaged stream, whose walk ends here.
+            if (!Read(U, UEnd, Value) || Next >= End || End - Next < 2 || (Value >> 1) > (End - Next - 2) / 2)
+                return;
+            const uint32_t Unit = Next + 2 * (Value >> 1);
+            AOut.push_back(Unit);
+            Next = Unit + 2;
+        }
+    }
+}
+
+void TIndexPostings::AnyOf(const int32_t* AWordIds, int ACount, bool AUnits, std::vector<uint32_t>& AResult) const
 {
     AResult.clear();
     std::vector<size_t> RunStarts;
     for (int I = 0; I < ACount; ++I) {
         const int32_t Id = AWordIds[I];
-        if ((I > 0 && AWordIds[I - 1] == Id) || Id < 0 || static_cast<size_t>(Id) + 1 >= Start.size() ||
-            Start[Id] >= Start[Id + 1] || Start[Id + 1] > Offsets.size())
+        if (I > 0 && AWordIds[I - 1] == Id)
             continue;
-        RunStarts.push_back(AResult.size());
-        AResult.insert(AResult.end(), Offsets.begin() + Start[Id], Offsets.begin() + Start[Id + 1]);
+        const size_t Before = AResult.size();
+        AppendOffsets(Id, AUnits, AResult);
+        if (AResult.size() > Before)
+            RunStarts.push_back(Before);
     }
     if (RunStarts.size() > 1)
         MergeGroups(AResult, RunStarts);
 }
 
-void TIndexPostings::TLists::MergeGroups(std::vector<uint32_t>& AResult, std::vector<size_t>& ARunStarts)
+void TIndexPostings::MergeGroups(std::vector<uint32_t>& AResult, std::vector<size_t>& ARunStarts)
 {
     // Ascending groups of offsets (group G from ARunStarts[G]), one after the other, to one
     // ascending list without repeats. A bitmap over the offsets' range costs range / 64 words
@@ -293,34 +448,39 @@ void TIndexPostings::TLists::MergeGroups(std::vector<uint32_t>& AResult, std::ve
 
 void TIndexPostings::RecordsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& ARecords) const
 {
-    FRecords.AnyOf(AWordIds, ACount, ARecords);
+    AnyOf(AWordIds, ACount, false, ARecords);
 }
 
 void TIndexPostings::UnitsWithAnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const
 {
-    FUnits.AnyOf(AWordIds, ACount, AUnits);
+    AnyOf(AWordIds, ACount, true, AUnits);
 }
 
 void TIndexPostings::UnitsWithAnyOfIn(const int32_t* AWordIds, int ACount, uint32_t AFrom, uint32_t ATo,
                                       std::vector<uint32_t>& AUnits) const
 {
     AUnits.clear();
-    const std::span<const uint32_t> Start = FUnits.Start;
-    const std::span<const uint32_t> Offsets = FUnits.Offsets;
+    if (AFrom >= ATo || FRecordStarts.empty())
+        return;
+    const uint32_t FirstRecord = RecordIndexOf(AFrom);
+    const uint32_t LastRecord = RecordIndexOf(ATo - 1);
     int Groups = 0;
     for (int I = 0; I < ACount; ++I) {
         const int32_t Id = AWordIds[I];
-        if ((I > 0 && AWordIds[I - 1] == Id) || Id < 0 || static_cast<size_t>(Id) + 1 >= Start.size() ||
-            Start[Id] >= Start[Id + 1] || Start[Id + 1] > Offsets.size())
+        if (I > 0 && AWordIds[I - 1] == Id)
             continue;
-        const auto Begin = Offsets.begin() + Start[Id];
-        const auto End = Offsets.begin() + Start[Id + 1];
-        const auto First = std::lower_bound(Begin, End, AFrom);
-        const auto Last = std::lower_bound(First, End, ATo);
-        if (First == Last)
-            continue;
-        AUnits.insert(AUnits.end(), First, Last);
-        ++Groups;
+        TCursor Cursor(*this, Id, true);
+        Cursor.SkipTowards(FirstRecord);
+        const size_t Before = AUnits.size();
+        uint32_t Unit = 0;
+        while (Cursor.NextRecord() && Cursor.Record() <= LastRecord) {
+            if (Cursor.Record() < FirstRecord)
+                continue;
+            while (Cursor.NextUnit(Unit))
+                if (Unit >= AFrom && Unit < ATo)
+                    AUnits.push_back(Unit);
+        }
+        Groups += AUnits.size() > Before ? 1 : 0;
     }
     if (Groups > 1) {
         std::sort(AUnits.begin(), AUnits.end());
@@ -444,8 +604,36 @@ std::shared_ptr<const TIndexPostings> PostingsOf(const TIndexImageRef& AImage)
     return PostingsCache().Get(AImage, [](const TIndexImage& AImg) { return TIndexPostings::Build(AImg); });
 }
 
+bool RebuildDamagedPostings(const TIndexImageRef& AImage)
+{
+    const std::shared_ptr<const TIndexPostings> Kept = PostingsOf(AImage);
+    if (!Kept || Kept->Damaged() == 0)
+        return false;
+    std::shared_ptr<const TIndexPostings> Built = TIndexPostings::Build(*AImage);
+    if (Built) {
+        try {
+            Built->Save(*AImage);
+        } catch (const EFileError&) {
+            // The damaged file stays; the next process finds the damage again and rebuilds.
+        }
+    }
+    PostingsCache().Put(AImage, std::move(Built));
+    return true;
+}
+
+void WriteSideTables(const QString& AIndexFileName)
+{
+    const TIndexImageRef Image = TIndexImage::LoadFromFile(AIndexFileName);
+    const std::shared_ptr<const TIndexPostings> Postings = TIndexPostings::Build(*Image);
+    if (!Postings)
+        return;  // an image beyond what the tables cover: searches walk its units
+    Postings->Save(*Image);
+    if (const std::shared_ptr<const TIndexPositions> Positions = TIndexPositions::Build(Image, Postings))
+        Positions->Save(*Image);
+}
+
 bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName,
-                          const TIndexLimits& ALimits, TUserInterface& AUI, bool AMap)
+                          const TIndexLimits& ALimits, TUserInterface& AUI, bool AMap, QString* AUnsaved)
 {
     std::shared_ptr<const TIndexPostings> Postings;
     const bool Loaded = LoadIndexImageWith(AImages, AMMId, AFileName, AUI, [&] {
@@ -462,9 +650,11 @@ bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const
             if (Postings) {
                 try {
                     Postings->Save(*Image);
-                } catch (const EFileError&) {
-                    // A full disk or a folder we cannot write to only costs the next process
-                    // the build; the writer left no part of a table behind.
+                } catch (const EFileError& E) {
+                    // A full disk or a folder we cannot write to costs every process the
+                    // build; the writer left no part of a table behind.
+                    if (AUnsaved)
+                        *AUnsaved = E.Message();
                 }
             }
         }

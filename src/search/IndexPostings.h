@@ -1,13 +1,21 @@
 #pragma once
 // Postings of an index image: for each word ID, the records (fragments) and the units
-// (sentences or paragraphs) that hold it, as offsets into the image in image order, and the
-// offset of every record. Built in one walk of a checked image, or opened from the table
+// (sentences or paragraphs) that hold it, in image order, and the offset of every record and
+// unit. A word's postings are stored compactly: per record the step from the last record
+// index, per unit the step from the end of the last unit header in its record (from the
+// record's header for the first), both variable-length coded, with a skip entry every 64
+// records for walks that jump ahead. Built in one walk of a checked image, or opened from the table
 // saved beside the index file ("<index file>.pst"), whose header names the index file's
 // size, modification and change times and inode: a table that does not belong to the file
-// as it is now is rebuilt, never read.
+// as it is now is rebuilt, never read. The saved table's parts are checked against their
+// checksums (IndexSideTable.h): the record lists when it is opened, a word's lists when they
+// are first read; a word whose lists are damaged reads as absent and counts in Damaged(),
+// and the search then rebuilds the table and evaluates that package again
+// (RebuildDamagedPostings).
 //
 // Offsets read from a saved table are not trusted: readers check every offset against the
 // image before they read at it (UnitAt, RecordAt).
+#include "search/IndexSideTable.h"
 #include "text/IndexFiles.h"
 
 #include <cstdint>
@@ -15,6 +23,8 @@
 #include <span>
 #include <utility>
 #include <vector>
+
+class TUserInterface;
 
 class TIndexPostings {
 public:
@@ -73,41 +83,179 @@ public:
     // Whether the table came from a saved file.
     bool Saved() const { return static_cast<bool>(FFile); }
     // Pages of a saved table lost since it was opened because its file was cut.
-    int Faults() const { return FFile ? FFile->Faults() : 0; }
+    int Faults() const;
+    // Chunks of a saved table found damaged so far (their words read as absent).
+    int Damaged() const;
+
+    TIndexPostings();
+    ~TIndexPostings();
+
+    // A walk over one word's postings in image order: its records, and in each record the
+    // units that hold it. Reads the table's streams (delta and variable-length coded) and
+    // checks every value against the table's bounds: a damaged stream ends the walk.
+    class TCursor {
+    public:
+        TCursor() = default;
+        // AUnits: the units will be walked too (their stream is checked as well).
+        TCursor(const TIndexPostings& APostings, int32_t AWordId, bool AUnits);
+        // Moves to the next record that holds the word (the units of the current one left
+        // unread are skipped); false at the end.
+        bool NextRecord();
+        // The index (in image order) of the current record.
+        uint32_t Record() const { return FRecord; }
+        // The offset of the next unit of the current record that holds the word; false after
+        // the record's last.
+        bool NextUnit(uint32_t& AUnit);
+        // Reads past the units of the current record not read yet; how many they were.
+        uint32_t SkipUnits()
+        {
+            uint32_t Count = 0;
+            for (uint32_t Unit = 0; NextUnit(Unit);)
+                ++Count;
+            return Count;
+        }
+        // Jumps ahead by the word's skip list to a record posting from which the first one
+        // whose record index is >= ARecord can be reached by NextRecord; the skip entry used
+        // (an index in the table's skip list, which the positions table shares), or -1 when
+        // the cursor stays where it is.
+        int64_t SkipTowards(uint32_t ARecord);
+
+    private:
+        friend class TIndexPostings;
+        const TIndexPostings* FTable = nullptr;
+        const uint8_t* FR = nullptr;     // record stream: record index minus the base
+        const uint8_t* FREnd = nullptr;
+        const uint8_t* FU = nullptr;     // unit stream: (half the step in offset << 1) | more units follow
+        const uint8_t* FUEnd = nullptr;
+        uint32_t FSkipFrom = 0;          // the word's skip entries
+        uint32_t FSkipTo = 0;
+        uint32_t FPosting = 0;           // record postings read so far
+        uint32_t FBase = 0;              // the lowest record index the next posting can have
+        uint32_t FRecord = 0;
+        uint32_t FNextUnit = 0;          // the lowest offset the next unit can have
+        uint32_t FRecordEnd = 0;         // where the current record ends
+        bool FUnitsLeft = false;         // units of the current record not read yet
+        bool FUnits = false;
+    };
+    // Record postings between two skip entries of a word.
+    static constexpr uint32_t SkipStep = 64;
+
+    // Number of records of the image.
+    uint32_t RecordCount() const { return static_cast<uint32_t>(FRecordStarts.size()); }
+    // The offset of the record with index ARecord (in image order), and where it ends.
+    uint32_t RecordOffset(uint32_t ARecord) const { return FRecordStarts[ARecord]; }
+    uint32_t RecordEndOf(uint32_t ARecord) const
+    {
+        return ARecord + 1 < FRecordStarts.size() ? FRecordStarts[ARecord + 1] : FHeader.ImageEnd;
+    }
+    // The index of the record that holds the unit at AUnitOffset.
+    uint32_t RecordIndexOf(uint32_t AUnitOffset) const;
+    // The same for offsets that mostly ascend: galloping forward from record AFrom.
+    uint32_t RecordIndexFrom(uint32_t AUnitOffset, uint32_t AFrom) const;
+    // Skip entries of the table (the positions table keeps one stream offset for each).
+    uint32_t SkipCount() const { return static_cast<uint32_t>(FSkips.size() / 3); }
+    uint32_t SkipStart(int32_t AWordId) const;
+    uint32_t WordSlots() const { return static_cast<uint32_t>(FWordRecordStart.size() - 1); }
 
 private:
-    struct THeader;
-    struct TLists {
-        std::span<const uint32_t> Start;    // per word ID: first index in Offsets; one extra at the end
-        std::span<const uint32_t> Offsets;  // grouped by word ID, ascending in each group
-        void AnyOf(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AResult) const;
-        static void MergeGroups(std::vector<uint32_t>& AResult, std::vector<size_t>& ARunStarts);
+    struct TTableHeader {
+        TSideTableStamp Stamp;
+        uint32_t MaxWordId;
+        uint32_t LibCount;
+        uint32_t RecordCount;
+        uint32_t ImageEnd;  // the image's size in int32 values: where its last record ends
+        uint32_t WordSlots;
+        uint32_t SkipCount;
+        uint32_t RecordStreamBytes;
+        uint32_t UnitStreamBytes;
     };
-    bool Attach(const uint32_t* ABody, size_t AWords, uint32_t ALibCount, uint32_t ARecordCount, uint32_t AWordSlots,
-                uint32_t AUnitPostings, uint32_t ARecordPostings);
+    bool Attach(const uint8_t* ABody, size_t ABytes, const TTableHeader& AHeader);
+    // Offsets of the records (AUnits: units) holding word AId, appended in ascending order.
+    void AppendOffsets(int32_t AId, bool AUnits, std::vector<uint32_t>& AOut) const;
+    void AnyOf(const int32_t* AWordIds, int ACount, bool AUnits, std::vector<uint32_t>& AResult) const;
+    static void MergeGroups(std::vector<uint32_t>& AResult, std::vector<size_t>& ARunStarts);
 
     std::vector<uint32_t> FBody;             // built tables: the body of the saved layout
-    std::unique_ptr<TMappedFile> FFile;      // saved tables: the mapped file
+    std::unique_ptr<TSideTableFile> FFile;   // saved tables: the mapped file
+    TTableHeader FHeader{};                  // the counts of the body
     uint32_t FMaxWordId = 0;
     std::span<const uint32_t> FLibIds;       // the LibIds of the records, ascending, distinct
     std::span<const uint32_t> FRecordStarts; // offset of every record, ascending
-    TLists FRecords;
-    TLists FUnits;
     std::span<const uint32_t> FRecordKeys;   // (LibId, FragId, offset) per record, ascending
     std::span<const uint32_t> FRecordIds;    // (LibId, FragId) per record, in image order
+    std::span<const uint32_t> FWordRecordStart;  // per word: first byte in FRecordStream; one extra
+    std::span<const uint32_t> FWordUnitStart;    // per word: first byte in FUnitStream; one extra
+    std::span<const uint32_t> FWordSkipStart;    // per word: first skip entry; one extra
+    std::span<const uint32_t> FSkips;        // (base, record stream byte, unit stream byte) per entry
+    std::span<const uint8_t> FRecordStream;
+    std::span<const uint8_t> FUnitStream;
 };
+
+inline bool TIndexPostings::TCursor::NextRecord()
+{
+    uint32_t Unit = 0;
+    while (FUnitsLeft && NextUnit(Unit)) {
+    }
+    uint32_t Step = 0;
+    const uint32_t Records = FTable ? FTable->RecordCount() : 0;
+    if (FR >= FREnd || !ReadVarint(FR, FREnd, Step) || Step >= Records || FBase >= Records - Step) {
+        FR = FREnd;  // the end, or a damaged stream: the walk ends
+        return false;
+    }
+    FRecord = FBase + Step;
+    FBase = FRecord + 1;
+    FUnitsLeft = FUnits;
+    FNextUnit = FTable->FRecordStarts[FRecord] + 3;
+    FRecordEnd = FTable->RecordEndOf(FRecord);
+    ++FPosting;
+    return true;
+}
+
+inline bool TIndexPostings::TCursor::NextUnit(uint32_t& AUnit)
+{
+    if (!FUnitsLeft)
+        return false;
+    uint32_t Value = 0;
+    if (FU < FUEnd && *FU < 0x80)
+        Value = *FU++;
+    else if (!ReadVarint(FU, FUEnd, Value))
+        Value = UINT32_MAX;
+    // The unit's header lies inside its record (a damaged stream ends the walk).
+    const uint32_t Half = Value >> 1;
+    if (FNextUnit >= FRecordEnd || FRecordEnd - FNextUnit < 2 || Half > (FRecordEnd - FNextUnit - 2) / 2) {
+        FUnitsLeft = false;
+        FR = FREnd;
+        FU = FUEnd;
+        return false;
+    }
+    AUnit = FNextUnit + 2 * Half;
+    FNextUnit = AUnit + 2;
+    FUnitsLeft = (Value & 1) != 0;
+    return true;
+}
 
 // The postings of AImage: the ones registered for it by LoadSearchIndexImage, else built on
 // first request; kept as long as the image is loaded. Safe to call from several threads.
 std::shared_ptr<const TIndexPostings> PostingsOf(const TIndexImageRef& AImage);
+// When the postings kept for AImage found damage in their saved table: builds them again
+// from the image, keeps them in place of the damaged ones and saves them over the damaged
+// file (when it can be written); true when it did.
+bool RebuildDamagedPostings(const TIndexImageRef& AImage);
 
 // The search's loading of an index image: maps the file (AMap; else reads it), and opens its
 // saved postings table when it belongs to the file; otherwise checks every record against
-// ALimits and the stored checksum, builds the postings and saves them for the next process.
-// A missing file shows "Index file "<path>" does not exist.", a damaged one the error naming
-// it; nothing is stored then and false is returned.
+// ALimits and the stored checksum, builds the postings and saves them for the next process
+// (AUnsaved, when given, receives the writer's error when they cannot be saved). A missing
+// file shows "Index file "<path>" does not exist.", a damaged one the error naming it;
+// nothing is stored then and false is returned.
 bool LoadSearchIndexImage(std::vector<TIndexImageRef>& AImages, int AMMId, const QString& AFileName,
-                          const TIndexLimits& ALimits, TUserInterface& AUI, bool AMap = true);
+                          const TIndexLimits& ALimits, TUserInterface& AUI, bool AMap = true,
+                          QString* AUnsaved = nullptr);
+
+// Builds both side tables of the index file AIndexFileName (just written and checked by its
+// writer) and saves them beside it, as the indexer does after writing the file; raises
+// EFileError naming the file when it cannot be read or a table cannot be written.
+void WriteSideTables(const QString& AIndexFileName);
 
 // Checked readers of an image at an offset from postings: the unit (its number; count and
 // pairs follow) or record at AOffset, or null when it does not lie inside the image.

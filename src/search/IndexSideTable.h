@@ -1,19 +1,23 @@
 #pragma once
 // The tables kept beside an index file (the posting table "<index>.pst", the word positions
-// "<index>.wps") start with a stamp: a magic word and the identity (size, times, inode) of the
-// index file they were derived from. A table whose stamp does not match is stale or foreign
-// and is built again, never trusted.
+// "<index>.wps") start with a stamp: a magic word (which names the layout's version too) and
+// the identity (size, times, inode) of the index file they were derived from. A table whose
+// stamp does not match is stale or foreign and is built again, never trusted; one whose
+// checksums do not match is damaged and is built again too.
 #include "core/Errors.h"
 #include "core/MappedFile.h"
 #include "text/IndexFiles.h"
 
-#include <QFileInfo>
+
 #include <QString>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 struct TSideTableStamp {
     char Magic[8];
@@ -35,54 +39,113 @@ inline TSideTableStamp MakeSideTableStamp(const char (&AMagic)[8], const TFileId
     return Stamp;
 }
 
-// Maps the table AFileName when it exists and starts with a header THeader (whose first member
-// is the stamp) stamped with AMagic and AIdentity, followed by a body of whole 32-bit words;
-// AHeader receives the header. Null for a missing, short, foreign or stale table, and when the
-// index file's identity is unknown.
+// A saved table is laid out as: its header (THeader, whose first member is the stamp), the
+// seal, one CRC-32 per chunk of the body, then the body. The header, the seal and the chunk
+// CRCs are checked when the table is opened; each chunk of the body when it is first read
+// (Verify), so that opening costs no read of the whole table and a damaged chunk is never
+// used.
+struct TSideTableSeal {
+    uint64_t BodyBytes;
+    uint32_t ChunkBytes;
+    uint32_t Crc;  // CRC-32 of the header, the seal's fields before this one and the chunk CRCs
+};
+static_assert(sizeof(TSideTableSeal) == 16);
+
+class TSideTableFile {
+public:
+    static constexpr uint32_t ChunkBytes = 4096;
+
+    // Maps AFileName when it exists, holds a header of AHeaderSize bytes stamped with AMagic
+    // and AIdentity (copied to AHeader), a seal that matches the header and the chunk CRCs,
+    // and a body of whole 32-bit words; else null (missing, cut, foreign, stale or damaged
+    // outside the body), also when the index file's identity is unknown.
+    static std::unique_ptr<TSideTableFile> Open(const QString& AFileName, const char (&AMagic)[8],
+                                                const TFileIdentity& AIdentity, void* AHeader, size_t AHeaderSize);
+    ~TSideTableFile();
+
+    const char* Body() const { return FBody; }
+    size_t BodyBytes() const { return FBodyBytes; }
+    // Whether the body's bytes [AFrom, AFrom + ABytes) are as they were written: every chunk
+    // they touch is compared with its CRC on its first use (later uses cost a flag). A chunk
+    // that differs counts once in Damaged() and is never vouched for. A range outside the
+    // body is refused.
+    bool Verify(const void* AFrom, size_t ABytes) const;
+    // Chunks found damaged so far.
+    int Damaged() const { return FDamaged.load(std::memory_order_relaxed); }
+    // Pages lost since the file was mapped because it was cut.
+    int Faults() const { return FFile->Faults(); }
+
+private:
+    TSideTableFile() = default;
+    std::unique_ptr<TMappedFile> FFile;
+    const char* FBody = nullptr;
+    size_t FBodyBytes = 0;
+    const uint32_t* FChunkCrcs = nullptr;
+    std::unique_ptr<std::atomic<uint8_t>[]> FChunkState;  // per chunk: 0 unchecked, 1 good, 2 damaged
+    mutable std::atomic<int> FDamaged{0};
+};
+
 template <typename THeader>
-std::unique_ptr<TMappedFile> OpenSideTable(const QString& AFileName, const char (&AMagic)[8], const TFileIdentity& AIdentity,
-                                           THeader& AHeader)
+std::unique_ptr<TSideTableFile> OpenSideTable(const QString& AFileName, const char (&AMagic)[8], const TFileIdentity& AIdentity,
+                                              THeader& AHeader)
 {
-    if (AIdentity.Size < 0 || !QFileInfo::exists(AFileName))
-        return nullptr;
-    std::unique_ptr<TMappedFile> File;
-    try {
-        File = TMappedFile::Open(AFileName);
-    } catch (const EMMError&) {
-        return nullptr;
-    }
-    if (File->Size() < qint64(sizeof(THeader)) || (File->Size() - qint64(sizeof(THeader))) % 4 != 0)
-        return nullptr;
-    std::memcpy(&AHeader, File->Bytes(), sizeof AHeader);
-    const TSideTableStamp& Stamp = AHeader.Stamp;
-    if (std::memcmp(Stamp.Magic, AMagic, 8) != 0 || Stamp.IndexSize != AIdentity.Size ||
-        Stamp.IndexModifiedNs != AIdentity.ModifiedNs || Stamp.IndexChangedNs != AIdentity.ChangedNs ||
-        Stamp.IndexInode != AIdentity.Inode)
-        return nullptr;
-    return File;
+    static_assert(offsetof(THeader, Stamp) == 0 && sizeof(THeader) % 4 == 0);
+    return TSideTableFile::Open(AFileName, AMagic, AIdentity, &AHeader, sizeof AHeader);
 }
 
-// Calls AVisit(word ID, position, record offset, unit offset, shift) for every pair of the
-// image in image order, where the shift is the number of pairs in the record's earlier units;
-// stops when AVisit returns false and at the first record or unit that does not fit (a mapped
-// image that lost pages). Both side tables are derived from this one walk.
-template <typename TVisit>
-void VisitImagePairs(const TIndexImage& AImage, TVisit AVisit)
+// Writes a table (AHeader, its seal and chunk CRCs, ABody) through the checked writer;
+// raises EFileError naming the file when it cannot be written.
+void WriteSideTable(const QString& AFileName, const void* AHeader, size_t AHeaderSize, const char* ABody,
+                    size_t ABodyBytes);
+
+// Unsigned LEB128: 7 bits a byte, low bits first, the high bit set on every byte but the last.
+inline void AppendVarint(std::vector<uint8_t>& AOut, uint64_t AValue)
+{
+    while (AValue >= 0x80) {
+        AOut.push_back(static_cast<uint8_t>(AValue | 0x80));
+        AValue >>= 7;
+    }
+    AOut.push_back(static_cast<uint8_t>(AValue));
+}
+// Reads one value at AAt, which moves past it; false when it runs past AEnd or past the bits
+// of TValue.
+template <typename TValue>
+bool ReadVarint(const uint8_t*& AAt, const uint8_t* AEnd, TValue& AValue)
+{
+    TValue Value = 0;
+    for (unsigned Shift = 0; Shift < 8 * sizeof(TValue) && AAt < AEnd; Shift += 7) {
+        const uint8_t Byte = *AAt++;
+        Value |= TValue(Byte & 0x7f) << Shift;
+        if ((Byte & 0x80) == 0) {
+            AValue = Value;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Walks the image in image order: AOnRecord(record, offset) for every record and
+// AOnPair(word ID, position, record index, record offset, unit offset) for every pair, where
+// record indexes count from 0 in image order; stops when AOnPair returns false and at the
+// first record or unit that does not fit (a mapped image that lost pages). Both side tables
+// are derived from this one walk.
+template <typename TOnRecord, typename TOnPair>
+void VisitImageUnits(const TIndexImage& AImage, TOnRecord AOnRecord, TOnPair AOnPair)
 {
     const int32_t* Data = AImage.Data();
     const int32_t* DataEnd = Data + AImage.IntCount();
+    uint32_t RecordIndex = 0;
     for (const int32_t* Record = Data; DataEnd - Record >= 3 && Record[2] >= 12 && Record[2] / 4 <= DataEnd - Record;
-         Record += Record[2] / 4) {
+         Record += Record[2] / 4, ++RecordIndex) {
         const auto RecordOffset = static_cast<uint32_t>(Record - Data);
+        AOnRecord(Record, RecordOffset);
         const int32_t* End = Record + Record[2] / 4;
-        uint32_t Shift = 0;
         for (const int32_t* Unit = Record + 3; End - Unit >= 2 && Unit[1] >= 0 && Unit[1] <= (End - Unit - 2) / 2;
              Unit += 2 + 2 * Unit[1]) {
             const auto UnitOffset = static_cast<uint32_t>(Unit - Data);
             for (int32_t I = 0; I < Unit[1]; ++I)
-                if (!AVisit(Unit[2 + 2 * I], Unit[3 + 2 * I], RecordOffset, UnitOffset, Shift))
+                if (!AOnPair(Unit[2 + 2 * I], Unit[3 + 2 * I], RecordIndex, RecordOffset, UnitOffset))
                     return;
-            Shift += static_cast<uint32_t>(Unit[1]);
         }
     }
 }

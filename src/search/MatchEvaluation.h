@@ -6,7 +6,9 @@
 #include "search/SearchSettings.h"
 #include "text/IndexFiles.h"
 
+#include <atomic>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class TPackageCatalog;
@@ -19,11 +21,18 @@ struct TSearchIndex {
     const std::vector<TIndexImageRef>* ParagraphImages = nullptr;  // GlobalPMemoryList
     // Whether library ALibId of package AMMId is enabled; null: every library is.
     std::function<bool(int AMMId, int ALibId)> LibraryEnabled;
+    // Whether package AMMId has an enabled library; null: every package has. A package
+    // without one is not read at all.
+    std::function<bool(int AMMId)> AnyLibraryEnabled;
+    // Set (by another thread) to abandon a search under way; null: never.
+    const std::atomic<bool>* Abandon = nullptr;
 
     // The catalog's lists; a LibId without a library in the catalog counts as disabled.
     static TSearchIndex FromCatalog(const TPackageCatalog& ACatalog);
     // The image the search scope reads for AMMId, or null.
     const TIndexImage* Image(int AMMId, int32_t ASearchMatchType) const;
+    // The same as the shared reference the side tables are keyed by, or null.
+    const TIndexImageRef* ImageRef(int AMMId, int32_t ASearchMatchType) const;
 };
 
 // Receives each matching fragment (the result page's AddSearchResult).
@@ -31,10 +40,21 @@ class TSearchHitSink {
 public:
     virtual ~TSearchHitSink() = default;
     virtual void AddSearchResult(int AMMId, int AFragId, int ALibId) = 0;
+    // One package's hits at once, (FragId, LibId) in image order.
+    virtual void AddSearchResults(int AMMId, const std::vector<std::pair<int32_t, int32_t>>& AHits)
+    {
+        for (const auto& [FragId, LibId] : AHits)
+            AddSearchResult(AMMId, FragId, LibId);
+    }
 };
 
+// Whether no unit can satisfy the query, seen from its tree alone (a term left without the
+// NEAR partner it needs, as "fever /" leaves it). The search answers such a query with 0.
+bool QueryCannotMatch(const TParsedQuery& AData);
+
 // Search mode: every matching fragment of an enabled library goes to ASink once, at its
-// first matching unit; returns the number of matching fragments.
+// first matching unit; returns the number of matching fragments, or -1 when AIndex.Abandon
+// was set meanwhile (ASink may then have had some of the hits).
 int EvaluateSearch(TParsedQuery& AData, const TSearchSettings& ASettings, const TSearchIndex& AIndex,
                    TSearchHitSink& ASink);
 

@@ -7,9 +7,8 @@
 // Query language: batches joined by "+" (any batch may match); in a batch, terms separated
 // by blanks that must all occur in one unit; "-" before a term negates it; a level prefix
 // ("[13]fear", "3:fear", "*fear") sets the term's synonym levels; a NEAR keyword made of
-// "/" or "\", digits, "<" and ">" (for example "/3", ">/2", "\") binds the previous term
-// to the next one within a distance. The query cleaning parts a "<" or ">" from the character
-// before it, so a direction goes in front: "/>2" is read as "/" and the word ">2".
+// "/" or "\", digits, "<" and ">" (for example "/3", "/>2", ">/2", "\") binds the previous
+// term to the next one within a distance.
 #include "search/ParsedQuery.h"
 #include "search/SearchSettings.h"
 #include "search/SynonymLookup.h"

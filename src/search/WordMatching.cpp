@@ -1,7 +1,7 @@
 #include "search/WordMatching.h"
 
 #include "core/SortStringLists.h"
-#include "core/StringHelpers.h"
+#include "text/TextNormalisation.h"
 
 TWordMatchRule WordMatchRule(bool AFirstUpper, bool ALastUpper)
 {

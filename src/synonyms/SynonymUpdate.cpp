@@ -4,59 +4,17 @@
 #include "core/FileWriter.h"
 #include "core/UserInterface.h"
 #include "core/WholeFile.h"
+#include "core/ZipArchive.h"
 #include "synonyms/SynonymFileParser.h"
 #include "synonyms/SynonymStore.h"
 
 #include <QFile>
-#include <sys/stat.h>
-#include <zip.h>
 
 #ifndef LEXORA_SYNONYMS_URL_DEFAULT
 #define LEXORA_SYNONYMS_URL_DEFAULT "https://lexora.example.org/download/mms_en.zip"
 #endif
 
 namespace {
-
-// Closes the archive however the extraction ends.
-struct TZipArchive {
-    zip_t* Handle = nullptr;
-    ~TZipArchive()
-    {
-        if (Handle)
-            zip_discard(Handle);
-    }
-};
-
-struct TZipEntryFile {
-    zip_file_t* Handle = nullptr;
-    ~TZipEntryFile()
-    {
-        if (Handle)
-            zip_fclose(Handle);
-    }
-};
-
-// The entry's bytes, at most TSynonymUpdate::MaxEntrySize; false when it cannot be read
-// whole (damaged, encrypted, or larger than announced and allowed).
-bool ReadEntry(zip_t* AArchive, zip_uint64_t AIndex, QByteArray& AData)
-{
-    TZipEntryFile File;
-    File.Handle = zip_fopen_index(AArchive, AIndex, 0);
-    if (!File.Handle)
-        return false;
-    AData.clear();
-    char Buffer[65536];
-    for (;;) {
-        const zip_int64_t Read = zip_fread(File.Handle, Buffer, sizeof(Buffer));
-        if (Read < 0)
-            return false;
-        if (Read == 0)
-            return true;
-        if (AData.size() + Read > TSynonymUpdate::MaxEntrySize)
-            return false;
-        AData.append(Buffer, static_cast<qsizetype>(Read));
-    }
-}
 
 // The previous synonym file becomes the backup (written like every other file, so a full
 // disk leaves the old backup and raises EFileError with the system's reason).
@@ -68,24 +26,6 @@ void KeepBackup(const QString& ATarget, const QString& ABackup)
     if (!Old.open(QIODevice::ReadOnly))
         throw EFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(ATarget, Old.errorString()));
     TFileWriter::WriteFile(ABackup, Old.readAll());
-}
-
-// A regular file: entries that record a symbolic link, a folder or a device are skipped
-// (extracting a link would write the link's target text as the synonym file).
-bool IsRegularEntry(zip_t* AArchive, zip_uint64_t AIndex, const QString& AName)
-{
-    if (AName.endsWith(QLatin1Char('/')) || AName.endsWith(QLatin1Char('\\')))
-        return false;
-    zip_uint8_t System = 0;
-    zip_uint32_t Attributes = 0;
-    if (zip_file_get_external_attributes(AArchive, AIndex, 0, &System, &Attributes) != 0)
-        return false;
-    if (System == ZIP_OPSYS_UNIX) {
-        const mode_t Type = static_cast<mode_t>(Attributes >> 16) & S_IFMT;
-        return Type == 0 || Type == S_IFREG;
-    }
-    // MS-DOS attributes: 0x10 marks a folder.
-    return (Attributes & 0x10) == 0;
 }
 
 // The search loads the file with this parser and these limits: a file it would refuse is not
@@ -143,39 +83,54 @@ TSynonymUpdate::TSynonymUpdate(const QString& AAppPath, TUserInterface& AUI, TSy
 
 bool TSynonymUpdate::IsSafeEntryName(const QString& AName)
 {
-    if (AName.isEmpty() || AName.contains(QLatin1String("..")))
-        return false;
-    if (AName.startsWith(QLatin1Char('/')) || AName.startsWith(QLatin1Char('\\')))
-        return false;
-    const bool DriveLetter = AName.size() >= 2 && AName[1] == QLatin1Char(':') && AName[0].isLetter();
-    return !DriveLetter;
+    return TZipArchive::IsSafeEntryName(AName);
 }
 
-bool TSynonymUpdate::ExtractSynonymFile(const QString& AArchive, const QString& AFolder)
+bool TSynonymUpdate::ExtractSynonymFile(const QString& AArchive, const QString& AFolder, QString* AReason)
 {
-    TZipArchive Archive;
-    int Error = 0;
-    Archive.Handle = zip_open(QFile::encodeName(AArchive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &Error);
-    if (!Archive.Handle)
+    // What is wrong with the archive: the reason of the last entry of the right name that was
+    // refused, else that there is none.
+    QString Reason = QStringLiteral("the archive holds no file named %1").arg(QLatin1String(SynonymFileName));
+    const auto Refuse = [&](const QString& AName, const QString& AWhy) {
+        Reason = QStringLiteral("the archive's entry \"%1\" %2").arg(AName, AWhy);
+    };
+    const auto Fail = [&] {
+        if (AReason)
+            *AReason = Reason;
         return false;
-
-    const zip_int64_t Count = zip_get_num_entries(Archive.Handle, 0);
-    for (zip_int64_t Index = 0; Index < Count; ++Index) {
-        zip_stat_t Stat;
-        zip_stat_init(&Stat);
-        if (zip_stat_index(Archive.Handle, static_cast<zip_uint64_t>(Index), 0, &Stat) != 0 || !(Stat.valid & ZIP_STAT_NAME))
+    };
+    const TZipArchive Archive = TZipArchive::FromFile(AArchive);
+    if (!Archive.IsOpen()) {
+        Reason = QStringLiteral("the downloaded file is no readable zip archive (%1)").arg(Archive.ErrorText());
+        return Fail();
+    }
+    for (qsizetype Index = 0; Index < Archive.Entries().size(); ++Index) {
+        const TZipArchive::TEntry& Entry = Archive.Entries()[Index];
+        const QString& Name = Entry.Name;
+        // The last part of the name, also of a folder entry ("mmsynonyms.cfg/").
+        QString Bare = Name;
+        while (Bare.endsWith(QLatin1Char('/')) || Bare.endsWith(QLatin1Char('\\')))
+            Bare.chop(1);
+        const QString BaseName = Bare.mid(std::max(Bare.lastIndexOf(QLatin1Char('/')), Bare.lastIndexOf(QLatin1Char('\\'))) + 1);
+        if (BaseName.compare(QLatin1String(SynonymFileName), Qt::CaseInsensitive) != 0)
             continue;
-        const QString Name = QString::fromUtf8(Stat.name);
-        const QString BaseName = Name.mid(std::max(Name.lastIndexOf(QLatin1Char('/')), Name.lastIndexOf(QLatin1Char('\\'))) + 1);
-        if (BaseName.compare(QLatin1String(SynonymFileName), Qt::CaseInsensitive) != 0 || !IsSafeEntryName(Name))
+        if (!IsSafeEntryName(Name)) {
+            Refuse(Name, QStringLiteral("is refused: its name leads out of the folder"));
             continue;
-        if ((Stat.valid & ZIP_STAT_SIZE) && Stat.size > static_cast<zip_uint64_t>(MaxEntrySize))
+        }
+        if (Entry.Size > MaxEntrySize) {
+            Refuse(Name, QStringLiteral("is larger than %1 MB").arg(MaxEntrySize / (1024 * 1024)));
             continue;
-        if (!IsRegularEntry(Archive.Handle, static_cast<zip_uint64_t>(Index), Name))
+        }
+        if (!Entry.Regular || Name.endsWith(QLatin1Char('/')) || Name.endsWith(QLatin1Char('\\'))) {
+            Refuse(Name, QStringLiteral("is no regular file (a link or a folder)"));
             continue;
+        }
         QByteArray Data;
-        if (!ReadEntry(Archive.Handle, static_cast<zip_uint64_t>(Index), Data))
+        if (!Archive.Read(Index, MaxEntrySize, Data)) {
+            Refuse(Name, QStringLiteral("cannot be read: the archive is damaged"));
             continue;
+        }
         RefuseWhatTheSearchRefuses(Data);
 
         // The new file is on the disk before the backup is made, so a full disk changes nothing.
@@ -188,7 +143,7 @@ bool TSynonymUpdate::ExtractSynonymFile(const QString& AArchive, const QString& 
         File.Commit();
         return true;
     }
-    return false;
+    return Fail();
 }
 
 TSynonymUpdate::TResult TSynonymUpdate::Run(const QString& AAddress, const std::function<void(bool)>& ABusy)
@@ -217,14 +172,15 @@ TSynonymUpdate::TResult TSynonymUpdate::Run(const QString& AAddress, const std::
     }
     Body = QByteArray();
     bool Extracted = false;
+    QString Reason;
     try {
-        Extracted = ExtractSynonymFile(Archive, FAppPath);
+        Extracted = ExtractSynonymFile(Archive, FAppPath, &Reason);
     } catch (const EFileError& E) {
         // A full disk or a read-only folder: the old file is kept, the reason is shown.
         throw EMMError(QLatin1String(ExtractErrorText) + QStringLiteral("\n\r") + E.Message());
     }
     if (!Extracted)
-        throw EMMError(QLatin1String(ExtractErrorText));
+        throw EMMError(QLatin1String(ExtractErrorText) + QStringLiteral("\n\r") + Reason + QLatin1Char('.'));
     QFile::remove(Archive);
     const qint64 SizeAfter = GetFileSize(Target);
     Busy.End();

@@ -37,9 +37,9 @@ public:
     // network error, a full disk) on a line of its own.
     static constexpr const char* DownloadErrorText =
         "Could not download the latest synonyms file.\n\rPlease check your firewall software or Internet connection.";
-    static constexpr const char* ExtractErrorText =
-        "Could not extract the latest synonyms file.\n\rPlease check the permissions of the application folder: "
-        "you must be allowed to write to it (the per-user folder always allows this).";
+    // A failed extraction: this text, then what is wrong with the archive or the reason the
+    // file could not be written, on a line of its own.
+    static constexpr const char* ExtractErrorText = "Could not extract the latest synonyms file.";
     // Followed by the parser's reason on a line of its own.
     static constexpr const char* RefusedText =
         "The downloaded synonyms file cannot be used; the current mmsynonyms.cfg is kept.";
@@ -68,10 +68,11 @@ public:
     void SetDownloadLimits(const TWebLimits& ALimits) { FLimits = ALimits; }
 
     // Writes the synonym file of AArchive into AFolder as described above. False when the
-    // archive cannot be read or holds no acceptable entry; ESynonymFileRefused with the
+    // archive cannot be read or holds no acceptable entry, with what is wrong in AReason
+    // ("the archive holds no file named mmsynonyms.cfg"); ESynonymFileRefused with the
     // parser's reason when the search would refuse the file, EFileError with the system's
     // reason when the file or its backup cannot be written (the old file is kept in both).
-    static bool ExtractSynonymFile(const QString& AArchive, const QString& AFolder);
+    static bool ExtractSynonymFile(const QString& AArchive, const QString& AFolder, QString* AReason = nullptr);
     // An entry name that may be extracted: no "..", no leading "/" or "\", no drive letter.
     static bool IsSafeEntryName(const QString& AName);
 

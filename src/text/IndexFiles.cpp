@@ -12,7 +12,9 @@
 #include <bit>
 #include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -211,12 +213,32 @@ void TIndexImage::CheckChecksumUnless(const std::atomic<bool>* AStop) const
     if (Size != qint64(FCount) * 4)
         RaiseDamagedIndex(FFileName, QStringLiteral("it has %1 bytes, %2 when it was written").arg(qint64(FCount) * 4).arg(Size));
     uint32_t Actual = 0;
-    if (!AStop)
-        Actual = Crc32();
-    else if (!StoppableCrc32Of(reinterpret_cast<const char*>(FData), static_cast<size_t>(FCount) * 4, *AStop, Actual))
-        return;
+    if (!MappedFileCrc32(AStop, Actual)) {
+        if (!AStop)
+            Actual = Crc32();
+        else if (!StoppableCrc32Of(reinterpret_cast<const char*>(FData), static_cast<size_t>(FCount) * 4, *AStop, Actual))
+            return;
+    }
     if (Actual != Crc)
         RaiseDamagedIndex(FFileName, QStringLiteral("its checksum differs from the one stored when it was written"));
+}
+
+bool TIndexImage::MappedFileCrc32(const std::atomic<bool>* AStop, uint32_t& ACrc) const
+{
+    if (!FMapped)
+        return false;  // read into memory: its bytes are resident anyway
+    const int Fd = ::open(QFile::encodeName(FFileName).constData(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0)
+        return false;
+    // Only the file that is mapped: one written anew since has another inode or change time.
+    struct stat Status;
+    const bool Same = fstat(Fd, &Status) == 0 && qint64(Status.st_size) == FIdentity.Size &&
+                      quint64(Status.st_ino) == FIdentity.Inode &&
+                      qint64(Status.st_ctim.tv_sec) * 1000000000 + Status.st_ctim.tv_nsec == FIdentity.ChangedNs;
+    const bool Done = Same && StoppableCrc32OfFile(Fd, uint64_t(FCount) * 4, AStop, ACrc);
+    ::close(Fd);
+    // Stopped: no verdict either way (the caller's stoppable walk then gives up at once too).
+    return Done;
 }
 
 void TIndexImage::StartChecksumCheck()

@@ -86,6 +86,10 @@ private:
     TIndexImage() = default;
     // CheckChecksum, giving up without a verdict once *AStop is set (null: never).
     void CheckChecksumUnless(const std::atomic<bool>* AStop) const;
+    // CRC-32 of a mapped image's file read with pread into a small buffer, so the check does
+    // not make the whole image resident; false for an image read into memory, a file that is
+    // no longer the one mapped, or a check stopped by *AStop.
+    bool MappedFileCrc32(const std::atomic<bool>* AStop, uint32_t& ACrc) const;
     const int32_t* FData = nullptr;
     qsizetype FCount = 0;
     std::vector<int32_t> FOwned;

@@ -112,6 +112,32 @@ bool IsCapitalWord(QStringView AWord)
     return UpperCaseChar(First) == First;
 }
 
+char16_t SearchUpperCaseChar(char16_t AChar)
+{
+    constexpr char16_t SharpS = 0x00DF;
+    constexpr char16_t CapitalSharpS = 0x1E9E;
+    return AChar == SharpS ? CapitalSharpS : UpperCaseChar(AChar);
+}
+
+namespace {
+
+bool IsSearchUpperCase(QChar AChar)
+{
+    return SearchUpperCaseChar(AChar.unicode()) == AChar.unicode();
+}
+
+}  // namespace
+
+bool HasFirstUpperCase(QStringView AText)
+{
+    return !AText.isEmpty() && IsSearchUpperCase(AText.front());
+}
+
+bool HasLastUpperCase(QStringView AText)
+{
+    return !AText.isEmpty() && IsSearchUpperCase(AText.back());
+}
+
 bool DecodeCharacterReference(QStringView AText, int AIndex, const TSimpleSortStringList& AEntityList,
                               TCharacterReference& AReference)
 {

@@ -35,6 +35,15 @@ QString NODCForm(QStringView AWord);
 // "Capital" test of the sentence-end pass: the first character is unchanged by the simple
 // upper-case mapping (a letter without case counts as capital). False for "".
 bool IsCapitalWord(QStringView AWord);
+// Upper case as the search's case modes write it: the simple mapping, and "ß", which has
+// none, as its capital "ẞ" (whose simple lower case is "ß" again).
+char16_t SearchUpperCaseChar(char16_t AChar);
+// The case tests of a search term, on the same mapping: its first or last code unit is
+// unchanged by SearchUpperCaseChar; a character without case (a digit) counts as upper case.
+// So every term the case modes upper-case reads as upper case there ("FLIEẞ"), and a term
+// that ends in a lower-case "ß" ("Fließ") does not. False for "".
+bool HasFirstUpperCase(QStringView AText);
+bool HasLastUpperCase(QStringView AText);
 
 // A character reference recognised at an "&".
 struct TCharacterReference {

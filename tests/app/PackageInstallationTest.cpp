@@ -51,6 +51,7 @@ protected:
         QStringList Found;
         if (!Run.Page)
             return Found;
+        Run.Page->SRTree->MakeAllChildren();
         for (const auto& Group : Run.Page->SRTree->Root()->Children)
             for (const auto& Hit : Group->Children)
                 Found << QStringLiteral("%1/%2/%3").arg(Hit->Data.MMId).arg(Hit->Data.LibId).arg(Hit->Data.RemId);

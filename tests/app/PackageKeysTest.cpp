@@ -231,6 +231,7 @@ TEST_F(PackageKeysTest, AMainPackageWhoseKeyFailsIsLeftOutAndNeverIndexed)
     QStringList History;
     const TSearchRun Run = TSearchCommand(Restarted.SearchParts()).RunSearch(TSearchSettings(), Box, History);
     ASSERT_TRUE(Run.Page);
+    Run.Page->SRTree->MakeAllChildren();
     ASSERT_EQ(Run.Page->SRTree->Root()->Children.size(), 1u);
     EXPECT_EQ(Run.Page->SRTree->Root()->Children[0]->Children[0]->Data.MMId, MMId);
     EXPECT_THROW(Restarted.Indexer().IndexMMPackage(1), EMMError);

@@ -2,8 +2,8 @@
 # The command-line conventions of every lexora-cli command, as one table: --help and -h,
 # wrong usage (exit 2, "error:" and the usage line on stderr, nothing on stdout), options a
 # command does not use refused, errors (exit 1), --opt=value, "--", that every --json output
-# is one JSON document, Ctrl-C (exit 130 and what state is left), and the bash completion of
-# commands, options and their values.
+# is one JSON document, Ctrl-C (exit 130 and what state is left), and the bash and fish
+# completion of commands, options, their values and arguments.
 # Usage: bash conventions.sh <lexora-cli> <lexora-demo> <demo installation or ""> <hostsim>
 source "$(dirname "$0")/lib/common.sh"
 need_hostsim
@@ -77,9 +77,9 @@ for name in commands:
             failures.append(f"{name} {flag}: help lists no options")
     code, out, err = run("--home", home, name, "--no-such-option")
     lines = err.splitlines()
-    if code != 2 or out or len(lines) != 2 \
-            or lines[0] != "error: Unknown option 'no-such-option'. Put \"--\" before an argument that starts with \"-\"." \
-            or not lines[1].startswith(f"usage: lexora-cli [OPTIONS] {name}"):
+    if code != 2 or out or lines[:2] != ["error: unknown option --no-such-option",
+                                         "info: put \"--\" before an argument that starts with \"-\""] \
+            or len(lines) != 3 or not lines[2].startswith(f"usage: lexora-cli [OPTIONS] {name}"):
         failures.append(f"{name} --no-such-option: exit {code}, stdout {out[:60]!r}, stderr {err!r}")
     if name in json_names and name != "results":
         code, out, err = run("--home", home, name, "--help")
@@ -138,7 +138,9 @@ refused = [
 for args in refused:
     code, out, err = run("--home", home, *args)
     lines = err.splitlines()
-    if code != 2 or out or len(lines) != 2 or not lines[0].startswith("error: ") or not lines[1].startswith("usage: "):
+    # (an unknown option adds a hint about "--" before the usage line)
+    if code != 2 or out or len(lines) not in (2, 3) or not lines[0].startswith("error: ") \
+            or not lines[-1].startswith("usage: "):
         failures.append(f"refused option {args}: exit {code}, stdout {out[:60]!r}, stderr {err!r}")
 
 # results show --json of a missing file: only the error.
@@ -280,11 +282,31 @@ completions = [
     (["results", ""], ["save", "show"]),
     (["packages", ""], ["add", "build", "delete"]),
     (["search", "--levels", ""], []),
+    (["search", "--scope=p"], ["paragraph"]),
+    (["search", "fever", ""], []),
+    (["libraries", "--move", "1:1", ""], ["bottom", "down", "top", "up"]),
+    (["libraries", "--move=1:1", "t"], ["top"]),
+    (["index", ""], ["1", "2", "3"]),
+    (["excluded", "1", "--set", f"{work}/sav"], [f"{work}/saved-json.mms", f"{work}/saved.mms"]),
+    (["results", "show", f"{work}/sav"], [f"{work}/saved-json.mms", f"{work}/saved.mms"]),
+    # after "2:" the shell adds only what follows the colon
+    (["libraries", "--enable", "2:"],
+     sorted(row.split("\t")[3] for row in run("--home", home, "libraries")[1].splitlines() if row.split("\t")[2] == "2")),
 ]
 for words, expected in completions:
     got = complete("--home", home, *words) if words != ["--pro"] else complete(*words)
     if got != expected:
         failures.append(f"completion of {words}: {got}, expected {expected}")
+
+# The fish completion asks the same program; fish wants whole tokens.
+fish_completion = os.path.join(os.path.dirname(completion), "lexora-cli.fish")
+for line, expected in [("search --scope=p", ["--scope=paragraph"]), ("tree ", ["remedy", "title"]),
+                       ("libraries --move 1:1 b", ["bottom"]), (f"results show {work}/saved.", [f"{work}/saved.mms"])]:
+    p = subprocess.run(["fish", "-c", f"set PATH {os.path.dirname(cli)} $PATH; source {fish_completion}; "
+                        f"complete -C 'lexora-cli --home {home} {line}'"], capture_output=True, text=True)
+    got = sorted(c.split("\t")[0] for c in p.stdout.split("\n") if c)
+    if got != expected:
+        failures.append(f"fish completion of {line!r}: {got}, expected {expected} ({p.stderr.strip()})")
 
 if failures:
     sys.exit("FAIL:\n" + "\n".join(failures))

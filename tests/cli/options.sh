@@ -19,6 +19,19 @@ make_demo "$HOME_DIR"
 if "$DEMO" "$HOME_DIR" 2>"$WORK/err"; then fail "demo overwrote an installation"; fi
 grep -q '^error: .*config.db3' "$WORK/err" || fail "no clear error on overwrite: $(cat "$WORK/err")"
 
+# --scale multiplies every package's books; a scale out of range is refused, naming the option.
+"$DEMO" "$WORK/scaled" --scale 2 >"$WORK/scaled.txt"
+books() { sed -n 's/.*packages: [0-9]*, books: \([0-9]*\),.*/\1/p' "$1"; }
+"$DEMO" "$WORK/plain" >"$WORK/plain.txt"
+[ -n "$(books "$WORK/plain.txt")" ] && [ "$(books "$WORK/scaled.txt")" -eq $(($(books "$WORK/plain.txt") * 2)) ] \
+  || fail "--scale 2: $(books "$WORK/scaled.txt") books against $(books "$WORK/plain.txt")"
+for bad in 0 17 x +2; do
+  if "$DEMO" "$WORK/bad" --scale "$bad" 2>"$WORK/err"; then fail "--scale $bad accepted"; fi
+  grep -q -- '--scale must be a number from 1 to 16' "$WORK/err" || fail "--scale $bad: $(cat "$WORK/err")"
+done
+[ ! -e "$WORK/bad/config.db3" ] || fail "a refused --scale left an installation"
+rm -rf "$WORK/scaled" "$WORK/plain"
+
 # Options in save order with the installation's values.
 "$CLI" --home "$HOME_DIR" options >"$WORK/out"
 [ "$(wc -l <"$WORK/out")" -eq 30 ] || fail "expected 30 options, got $(wc -l <"$WORK/out")"

@@ -65,7 +65,7 @@ grep -qx 'error: Main MM package cannot be deleted.' "$WORK/err" || fail "deleti
 [ "$(status_of run --no packages add "$H/mmdata3.db3")" = 0 ] || fail "packages add: $(cat "$WORK/err")"
 [ "$(cat "$WORK/out")" = "3	Clinical Notes	$H/mmdata3.db3	no" ] || fail "packages add output: $(cat "$WORK/out")"
 grep -q '^question: MM package file "Clinical Notes" is not indexed\.' "$WORK/err" || fail "indexing question: $(cat "$WORK/err")"
-grep -q '^Do you wish to start indexing the MM package now?.* -> no$' "$WORK/err" || fail "indexing answer: $(cat "$WORK/err")"
+grep -q '^question: Do you wish to start indexing the MM package now?.* -> no$' "$WORK/err" || fail "indexing answer: $(cat "$WORK/err")"
 [ "$(stored 'SELECT MMPath, MMCompiled FROM MMPacks WHERE MMID=3')" = "mmdata3.db3|0" ] || fail "stored path: $(stored 'SELECT * FROM MMPacks')"
 
 [ "$(status_of run packages add "$H/mmdata3.db3")" = 1 ] || fail "adding twice: status $(cat "$WORK/status")"
@@ -110,7 +110,7 @@ PORT="$(cat "$WORK/port")"
 URL="http://127.0.0.1:$PORT/download"
 
 [ "$(status_of run synonyms update --url "$URL/mms_en.zip")" = 0 ] || fail "declined update: $(cat "$WORK/err")"
-grep -qx 'Would you like to continue with the update? -> no' "$WORK/err" || fail "question: $(cat "$WORK/err")"
+grep -qx 'question: Would you like to continue with the update? -> no' "$WORK/err" || fail "question: $(cat "$WORK/err")"
 cmp -s "$H/mmsynonyms.cfg" "$WORK/original.cfg" || fail "declined update changed the file"
 
 [ "$(status_of run --yes synonyms update --url "$URL/mms_en.zip")" = 0 ] || fail "update: $(cat "$WORK/err")"
@@ -127,9 +127,14 @@ grep -qx 'info: Synonyms file appears to be up to date.' "$WORK/err" || fail "se
 cp "$H/mmsynonyms.cfg" "$WORK/current.cfg"
 [ "$(status_of env LEXORA_SYNONYMS_URL="$URL/missing.zip" "$CLI" --home "$H" --yes synonyms update)" = 1 ] || fail "404: status $(cat "$WORK/status")"
 grep -qx 'error: Could not download the latest synonyms file.' "$WORK/err" || fail "404: $(cat "$WORK/err")"
-for archive in evil page; do
+# The message says what is wrong with the archive (not the folder's permissions).
+for case in 'evil:entry "../mmsynonyms.cfg" is refused: its name leads out of the folder' \
+            'page:the downloaded file is no readable zip archive (Not a zip archive)'; do
+  archive="${case%%:*}"
   [ "$(status_of run --yes synonyms update --url "$URL/$archive.zip")" = 1 ] || fail "$archive: status $(cat "$WORK/status")"
   grep -qx 'error: Could not extract the latest synonyms file.' "$WORK/err" || fail "$archive: $(cat "$WORK/err")"
+  grep -qF "${case#*:}" "$WORK/err" || fail "$archive: $(cat "$WORK/err")"
+  ! grep -qi permission "$WORK/err" || fail "$archive: $(cat "$WORK/err")"
 done
 cmp -s "$H/mmsynonyms.cfg" "$WORK/current.cfg" || fail "a failed update changed the file"
 cmp -s "$H/config.db3" "$WORK/config.copy" || fail "config.db3 was changed"

@@ -84,8 +84,12 @@ case "$path" in "$HOME_DIR/ExportSR/"*.html) ;; *) fail "export path $path" ;; e
 [ -f "$path" ] || fail "export file missing: $path"
 name="$(basename "$path")"
 case "$name" in *[:/\\*?\"\<\>\|]*) fail "unsafe export name $name" ;; esac
-# The page as shown, the installation's picture addressed from the export folder.
-sed "s|$HOME_DIR/pic/delete.jpg|../pic/delete.jpg|g" "$WORK/partial" >"$WORK/partial.exported"
+# The page as shown without its delete links, which work only in the window (the
+# installation's pictures a text shows are addressed from the export folder).
+grep -qF 'href="$#' "$WORK/partial" || fail "the match view has no delete links to leave out"
+! grep -qF -e 'href="$#' -e 'delete.jpg' "$path" || fail "the export keeps delete links"
+sed -E 's|<a href="\$#-?[0-9]+"><img [^>]*/>&nbsp;</a>||g' "$WORK/partial" \
+  | sed "s|$HOME_DIR/pic/|../pic/|g" >"$WORK/partial.exported"
 cmp -s "$path" "$WORK/partial.exported" || fail "export differs from the match view"
 ! grep -q "$HOME_DIR" "$path" || fail "the export names the installation's folder"
 

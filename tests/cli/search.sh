@@ -150,9 +150,27 @@ check("negation", ["--levels", "0", "--case", "all", "fever -chill"],
       expect(sentences, lambda u: has(u, FEVER) and not has(u, CHILL)))
 check("NEAR", ["--levels", "0", "--case", "all", "fever /2 chill"],
       expect(sentences, lambda u: near(u, FEVER, CHILL, -3, 3)))
-# ">" before the "/": cleaning would split "/>1" into "/" and ">1".
-check("NEAR forward", ["--levels", "0", "--case", "all", "fever >/1 chill"],
-      expect(sentences, lambda u: near(u, FEVER, CHILL, 0, 2)))
+# The direction stands before or after the "/", typed with or without blanks.
+for query in ["fever />1 chill", "fever/>1 chill", "fever >/1 chill", "fever>/1 chill"]:
+    check(f"NEAR forward {query!r}", ["--levels", "0", "--case", "all", query],
+          expect(sentences, lambda u: near(u, FEVER, CHILL, 0, 2)))
+for query in ["chill /<2 fever", "chill/<2 fever", "chill</2 fever"]:
+    check(f"NEAR backward {query!r}", ["--levels", "0", "--case", "all", query],
+          expect(sentences, lambda u: near(u, CHILL, FEVER, -3, 0)))
+# "ß" has no simple upper case; the case modes write it "ẞ": in capitals "schweiß" is the
+# exact word, and "fließ", which the list holds only inside "fließender", finds nothing; with
+# a capital first letter "Fließ" is still a prefix.
+if "schweiß" not in WORD or "fließender" not in WORD or "fließ" in WORD:
+    failures.append("the demo's words ending in or holding \"ß\" changed")
+check("exact word ending in ß", ["--levels", "0", "--case", "all", "schweiß"],
+      expect(sentences, lambda u: has(u, {WORD.get("schweiß")})))
+count, _, _, _ = search("--levels", "0", "--autosuggest", "off", "--case", "all", "fließ")
+if count != 0:
+    failures.append(f"\"FLIEẞ\" is no word of the list, yet {count} records")
+check("prefix ending in ß", ["--levels", "0", "--case", "first", "fließ"],
+      expect(sentences, lambda u: has(u, {WORD.get("fließender")})))
+if json.loads(run("search", "--json", "--levels", "0", "--case", "all", "schweiß"))["query"] != "SCHWEIẞ":
+    failures.append("the query in capitals is not written \"SCHWEIẞ\"")
 check("AND in a paragraph", ["--levels", "0", "--scope", "paragraph", "--case", "all", "fever chill"],
       expect(paragraphs, both))
 whole = {k for k, units in paragraphs.items() if k[:2] in enabled

@@ -1,3 +1,4 @@
+#include "core/Errors.h"
 #include "core/FileStreamBuffer.h"
 
 #include "core/Errors.h"

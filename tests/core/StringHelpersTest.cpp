@@ -32,26 +32,24 @@ TEST(StringHelpersTest, CharacterClassTests)
 {
     const struct {
         QString Text;
-        bool FirstUpper, LastUpper, Decimal, Hex, Number, True;
+        bool Decimal, Hex, Number, True;
     } Cases[] = {
-        {"2nd", true, false, false, false, true, false},
-        {"a", false, false, false, true, false, false},
-        {"", false, false, true, true, false, false},
-        {"Abc", true, false, false, true, false, false},
-        {"abC", false, true, false, true, false, false},
-        {QStringLiteral("\u00c9t\u00e9"), true, false, false, false, false, false},
-        {"0189", true, true, true, true, true, false},
-        {"1fA", true, true, false, true, true, false},
-        {"12g", true, false, false, false, true, false},
-        {QStringLiteral("\u0663"), true, true, false, false, false, false},  // Arabic-Indic three is no 0-9
-        {"true", false, false, false, false, false, true},
-        {"TrUe", true, false, false, false, false, true},
-        {"true ", false, true, false, false, false, false},
+        {"2nd", false, false, true, false},
+        {"a", false, true, false, false},
+        {"", true, true, false, false},
+        {"Abc", false, true, false, false},
+        {"abC", false, true, false, false},
+        {QStringLiteral("\u00c9t\u00e9"), false, false, false, false},
+        {"0189", true, true, true, false},
+        {"1fA", false, true, true, false},
+        {"12g", false, false, true, false},
+        {QStringLiteral("\u0663"), false, false, false, false},  // Arabic-Indic three is no 0-9
+        {"true", false, false, false, true},
+        {"TrUe", false, false, false, true},
+        {"true ", false, false, false, false},
     };
     for (const auto& C : Cases) {
         const std::string Name = C.Text.toStdString();
-        EXPECT_EQ(HasFirstUpperCase(C.Text), C.FirstUpper) << Name;
-        EXPECT_EQ(HasLastUpperCase(C.Text), C.LastUpper) << Name;
         EXPECT_EQ(IsDecimalNumber(C.Text), C.Decimal) << Name;
         EXPECT_EQ(IsHexadecimalNumber(C.Text), C.Hex) << Name;
         EXPECT_EQ(ContainsNumber(C.Text), C.Number) << Name;

@@ -1,6 +1,7 @@
 #include "core/GcryptInit.h"
 #include "core/WordListCipher.h"
 
+#include <QString>
 #include <gcrypt.h>
 #include <gtest/gtest.h>
 

@@ -16,10 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int* AArgc, char*** AArgv)
 {
     Fuzz::InitQt(AArgc, AArgv);
     Search = new TSearchFixture;
-    QStringList Words;
-    for (int I = 1; I <= 24; ++I)
-        Words << QStringLiteral("w%1").arg(I);
-    FillWordList(Search->WordList, Words);
+    FillWordList(Search->WordList, NumberedWords(24));
     return 0;
 }
 

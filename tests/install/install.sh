@@ -16,13 +16,20 @@ cmake --install "$BUILD" --prefix "$P" >/dev/null
 for f in bin/lexora bin/lexora-cli bin/lexora-demo \
          share/applications/io.lexora.Lexora.desktop share/metainfo/io.lexora.Lexora.metainfo.xml \
          share/icons/hicolor/scalable/apps/io.lexora.Lexora.svg share/icons/hicolor/48x48/apps/io.lexora.Lexora.png \
-         share/icons/hicolor/256x256/apps/io.lexora.Lexora.png share/man/man1/lexora-cli.1 \
-         share/man/man1/lexora.1 share/man/man1/lexora-demo.1 share/doc/lexora/copyright \
+         share/icons/hicolor/256x256/apps/io.lexora.Lexora.png share/man/man1/lexora-cli.1.gz \
+         share/man/man1/lexora.1.gz share/man/man1/lexora-demo.1.gz share/doc/lexora/copyright \
+         share/doc/lexora/changelog.gz share/doc/lexora-dbgsym/copyright \
          share/bash-completion/completions/lexora-cli share/zsh/vendor-completions/_lexora-cli \
+         share/fish/vendor_completions.d/lexora-cli.fish \
          share/lexora/Help/mmbrowser.html share/lexora/Help/mmexp1b/mmexp1b.html share/lexora/pic/delete.jpg \
          share/lexora/mmsynonyms.cfg share/lexora/abbrlist.txt share/lexora/mmkeys.default; do
   [ -f "$P/$f" ] || fail "not installed: $f"
 done
+# Data files are the owner's to replace (0644), as Debian's packages have them.
+[ -z "$(find "$P/share/lexora" -type f ! -perm 0644)" ] || fail "data files not 0644: $(find "$P/share/lexora" -type f ! -perm 0644 | head -3)"
+gzip -t "$P/share/doc/lexora/changelog.gz" && zcat "$P/share/doc/lexora/changelog.gz" | head -1 | grep -q '^lexora (' \
+  || fail "changelog.gz: $(zcat "$P/share/doc/lexora/changelog.gz" | head -1)"
+grep -q 'md4c' "$P/share/doc/lexora/copyright" || fail "the copyright file does not name md4c"
 [ ! -e "$P/share/lexora/config.db3" ] && [ ! -e "$P/share/lexora/mmkeys.cfg" ] || fail "share/lexora holds an installation"
 grep -q '^Upstream-Name: Lexora$' "$P/share/doc/lexora/copyright" && grep -q '^License: ' "$P/share/doc/lexora/copyright" \
   || fail "copyright file: $(head -3 "$P/share/doc/lexora/copyright")"
@@ -40,10 +47,26 @@ for program in lexora lexora-cli lexora-demo; do
   fi
 done
 
-# The man page is made from the help: every command has a section.
+# The man page is made from the help: every command has a section. It names the environment
+# the programs read, and man lays it out without a warning (no line too long to break).
+zcat "$P/share/man/man1/lexora-cli.1.gz" >"$WORK/lexora-cli.1"
 for c in $("$P/bin/lexora-cli" --help | sed -n '/^Commands:/,$ s/^  \([a-z][a-z-]*\).*/\1/p'); do
-  grep -q "^\.SS $c\$" "$P/share/man/man1/lexora-cli.1" || fail "man page lacks $c"
+  grep -q "^\.SS $c\$" "$WORK/lexora-cli.1" || fail "man page lacks $c"
 done
+for variable in LEXORA_HOME LEXORA_SYNONYMS_URL XDG_DATA_HOME; do
+  grep -q "^\.B $variable\$" "$WORK/lexora-cli.1" || fail "man page does not name $variable"
+done
+if command -v man >/dev/null; then
+  for page in lexora-cli lexora lexora-demo; do
+    zcat "$P/share/man/man1/$page.1.gz" >"$WORK/page.1"
+    warnings="$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$WORK/page.1" 2>&1 >"$WORK/page.txt")"
+    [ -z "$warnings" ] || fail "man $page: $warnings"
+    # (the help is wrapped at 79 columns; man indents it by 7, and the hand-set paragraphs of
+    # a command's help, such as the query language, reach 96)
+    long="$(awk 'length > 104' "$WORK/page.txt" | head -2)"
+    [ -z "$long" ] || fail "man $page has lines over 104 columns: $long"
+  done
+fi
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$P/share/applications/io.lexora.Lexora.desktop" || fail "desktop entry invalid"
 fi
@@ -57,6 +80,23 @@ fi
   || fail "lexora-cli --version: $("$P/bin/lexora-cli" --version)"
 QT_QPA_PLATFORM=offscreen "$P/bin/lexora" --version | grep -Eq '^Lexora [0-9]+\.[0-9]+\.[0-9]+$' || fail "lexora --version"
 QT_QPA_PLATFORM=offscreen "$P/bin/lexora" --help | grep -q -- '--home <DIR>' || fail "lexora --help"
+# Wrong usage of the window program is exit 2 and one error line, with a window system or
+# without one (it is answered before the window system starts).
+for display in offscreen none; do
+  for args in "--bogus" "-platform offscreen --bogus=1" "--home" "1 2"; do
+    status=0
+    # shellcheck disable=SC2086
+    if [ "$display" = none ]; then
+      env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$P/bin/lexora" $args >"$WORK/out" 2>"$WORK/err" || status=$?
+    else
+      QT_QPA_PLATFORM=offscreen "$P/bin/lexora" $args >"$WORK/out" 2>"$WORK/err" || status=$?
+    fi
+    [ "$status" -eq 2 ] && [ ! -s "$WORK/out" ] && [ "$(tail -1 "$WORK/err")" = "usage: lexora [--home DIR] [REMID]" ] \
+      || fail "lexora $args ($display): exit $status, $(cat "$WORK/err")"
+  done
+done
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$P/bin/lexora" --bogus 2>"$WORK/err" || true
+[ "$(head -1 "$WORK/err")" = "error: unknown option --bogus" ] || fail "lexora --bogus: $(cat "$WORK/err")"
 
 # A demo made by the installed generator, read by the installed command line.
 "$P/bin/lexora-demo" "$WORK/demo" >/dev/null

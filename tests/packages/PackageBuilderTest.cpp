@@ -1,4 +1,4 @@
-// Building packages from the user's own text files: remedy matching, the stored rows, and what
+// Building packages from the user's own text files: where texts go, the stored rows, and what
 // bad input, an existing file and a cancel leave behind (nothing).
 #include "packages/PackageBuilder.h"
 
@@ -6,6 +6,7 @@
 #include "packages/RemedyMatching.h"
 #include "support/ChildProcess.h"
 #include "support/ScriptedUI.h"
+#include "support/SourceSamples.h"
 #include "support/TestInstallation.h"
 
 #include <QDir>
@@ -21,42 +22,6 @@ void WriteText(const QString& APath, const QByteArray& ABytes)
     QFile File(APath);
     ASSERT_TRUE(File.open(QIODevice::WriteOnly));
     ASSERT_EQ(File.write(ABytes), ABytes.size());
-}
-
-TEST(RemedyMatching, NameOrAbbreviationIgnoringCaseDiacriticsAndPeriod)
-{
-    const TRemedyMatcher Matcher({{1, QStringLiteral("Aconitum napellus"), QStringLiteral("Acon.")},
-                                  {2, QStringLiteral("Natrum muriaticum"), QStringLiteral("Nat-m.")},
-                                  {3, QStringLiteral("Ignatia amara"), QStringLiteral("Ign.")},
-                                  {4, QStringLiteral("Bryonia"), QStringLiteral("Bry.")}});
-    struct TCase {
-        const char* Title;
-        const char* File;
-        int32_t RemId;
-    };
-    const TCase Cases[] = {
-        {"Aconitum napellus", "x.md", 1},
-        {"ACONITUM  NAPELLUS", "x.md", 1},
-        {"Aconitum napellus.", "x.md", 1},
-        {"Acōnitum Napellus", "x.md", 1},   // diacritics ignored
-        {"Some notes", "acon.md", 1},       // the file name, by abbreviation
-        {"Some notes", "Nat-M.txt", 2},
-        {"ign", "notes.html", 3},           // the title, by abbreviation without its period
-        {"Aconitum", "notes.md", -1},       // part of a name is no match
-        {"Preface", "preface.md", -1},
-        {"Bryonia", "acon.md", 4},          // the title wins over the file name
-    };
-    for (const TCase& C : Cases)
-        EXPECT_EQ(Matcher.Match(QString::fromUtf8(C.Title), QLatin1String(C.File)), C.RemId) << C.Title << " / " << C.File;
-}
-
-TEST(RemedyMatching, NewAbbreviationsAreFreeOnes)
-{
-    TRemedyMatcher Matcher({{1, QStringLiteral("Calcarea carbonica"), QStringLiteral("Calc.")}});
-    EXPECT_EQ(NewRemedyAbbreviation(QStringLiteral("Calendula officinalis"), Matcher), QStringLiteral("Cale."));
-    EXPECT_EQ(NewRemedyAbbreviation(QStringLiteral("calcium fluoratum"), Matcher), QStringLiteral("Calci."));
-    Matcher.Add({2, QStringLiteral("Arnica"), QStringLiteral("Arn.")});
-    EXPECT_EQ(NewRemedyAbbreviation(QStringLiteral("Arn"), Matcher), QStringLiteral("Arn2."));
 }
 
 class PackageBuilderTest : public ::testing::Test {
@@ -119,6 +84,54 @@ TEST_F(PackageBuilderTest, RemedyTextsChaptersInFileOrderAndTheLibrary)
     EXPECT_EQ(OutFolder(), QStringList{QStringLiteral("notes.db3")});
 }
 
+TEST_F(PackageBuilderTest, AWebEditionABookInOneFileAndAnEpubBecomeOnePackage)
+{
+    Inst.Remedies.append({3, "Bryonia alba", "Bry."});
+    Inst.Write();
+    // A web edition in Windows-1252: three pages with the site's menu, a sidebar and a footer.
+    const QByteArray Menu = "<div><a href=\"index.html\">Home</a> | <a href=\"acon.html\">Aconite</a> | <a href=\"bell.html\">Bell</a></div>";
+    const QByteArray Head = "<html><head><meta charset=\"windows-1252\"><title>";
+    const QByteArray Tail = "<aside>Sidebarword</aside><footer>Footerword</footer></body></html>";
+    WriteText(Source("web/acon.html"), Head + "Aconitum napellus</title></head><body>" + Menu +
+                                           "<p>Anxi\xE9t\xE9 and fear; compare <a href=\"bell.html\">Belladonna</a> and "
+                                           "<a href=\"https://example.org/acon\">the source</a>.</p>" + Tail);
+    WriteText(Source("web/bell.html"), Head + "Belladonna</title></head><body>" + Menu + "<p>Heat and redness.</p>" + Tail);
+    WriteText(Source("web/index.html"), Head + "Contents</title></head><body>" + Menu + "<p>Welcome words.</p>" + Tail);
+    // A book in one file with three remedy headings; an EPUB of three chapters.
+    WriteText(Source("book.html"), "<title>Keynotes</title><h1>Keynotes</h1><p>Foreword text.</p><h2>Aconitum napellus</h2><p>Sudden.</p>"
+                                   "<h2>Belladonna</h2><p>Throbbing.</p><h2>Bryonia alba</h2><p>Worse from motion.</p>");
+    WriteText(Source("mm.epub"), BuildEpub({{"a.xhtml", "Introduction", "<p>How to read.</p>"},
+                                            {"b.xhtml", "Bryonia alba", "<h1>Bryonia</h1><p>Dry lips; see <a href=\"a.xhtml\">intro</a>.</p>"},
+                                            {"c.xhtml", "Index", "<p>Index words.</p>"}}));
+    const TPackageBuildResult Result = BuildPackage(Request, Inst.Path(), UI);
+
+    QStringList Built;
+    for (const TBuiltText& Text : Result.Texts)
+        Built << QStringLiteral("%1 %2").arg(Text.FragId).arg(Text.Title);
+    // book.html, then mm.epub, then web/: remedies by their ids, the rest chapters; a remedy's
+    // second text is a chapter.
+    EXPECT_EQ(Built, (QStringList{QStringLiteral("100001 Keynotes"), QStringLiteral("1 Aconitum napellus"), QStringLiteral("2 Belladonna"),
+                                  QStringLiteral("3 Bryonia alba"), QStringLiteral("100002 Introduction"), QStringLiteral("100003 Bryonia alba"),
+                                  QStringLiteral("100004 Index"), QStringLiteral("100005 Aconitum napellus"), QStringLiteral("100006 Belladonna"),
+                                  QStringLiteral("100007 Contents")}));
+    EXPECT_TRUE(Result.Notes.join(QLatin1Char('\n')).contains(QStringLiteral("acon.html\": read as windows-1252."))) << qPrintable(Result.Notes.join(QLatin1Char('\n')));
+
+    const auto Stored = [&](int AFragId) {
+        TSQLiteDatabase Package;
+        Package.Open(Request.OutFile, Request.Passphrase);
+        TSQLiteQuery Query(Package, QStringLiteral("SELECT FragText FROM LibText WHERE FragId=%1").arg(AFragId));
+        return Query.Next() ? QString::fromUtf8(Query.AsBlob(0)) : QString();
+    };
+    const QString Acon = Stored(100005);
+    EXPECT_TRUE(Acon.contains(QStringLiteral("Anxiété"))) << qPrintable(Acon);
+    for (const char* Chrome : {"Home", "Sidebarword", "Footerword"})
+        EXPECT_FALSE(Acon.contains(QLatin1String(Chrome))) << Chrome;
+    // Links: to another file of the book (its built text), to the web (kept).
+    EXPECT_TRUE(Acon.contains(QStringLiteral("<a href=\"0;1;100006\">Belladonna</a>"))) << qPrintable(Acon);
+    EXPECT_TRUE(Acon.contains(QStringLiteral("<a href=\"https://example.org/acon\">the source</a>"))) << qPrintable(Acon);
+    EXPECT_TRUE(Stored(100003).contains(QStringLiteral("<a href=\"0;1;100002\">intro</a>"))) << qPrintable(Stored(100003));
+}
+
 TEST_F(PackageBuilderTest, TextsAreStoredWithSentenceEndsAndMarkers)
 {
     WriteText(Source("acon.md"), "# Aconitum napellus\n\nGreat fear. Aggr. at night; see Dr. Hahn. Thirst.\n");
@@ -160,11 +173,14 @@ TEST_F(PackageBuilderTest, BadInputIsRefusedAndNothingIsWritten)
         const char* Message;  // a part of the error
     };
     const TCase Cases[] = {
-        {"not UTF-8", [&] { WriteText(Source("bad.txt"), "caf\xE9"); }, "bad.txt\": not UTF-8 text"},
-        {"empty file", [&] { WriteText(Source("empty.md"), ""); }, "empty.md\": the file is empty"},
-        {"folder without texts", [&] { QFile::remove(Source("good.md")); WriteText(Source("only.png"), "x"); }, "holds no .html, .htm, .md or .txt file"},
+        {"no text file", [&] { WriteText(Source("bad.txt"), QByteArray("ab\0cd", 5)); }, "bad.txt\" is not a text file (a NUL byte"},
+        {"empty file", [&] { WriteText(Source("empty.md"), ""); }, "empty.md\" is empty"},
+        {"folder without texts", [&] { QFile::remove(Source("good.md")); WriteText(Source("only.png"), "x"); },
+         "holds no file of a supported format (HTML (.html, .htm),"},
         {"file of another format", [&] { Request.Sources = {Source("only.png")}; WriteText(Source("only.png"), "x"); },
-         "only.png\": not a supported format"},
+         "only.png\" is not in a supported format"},
+        {"damaged EPUB", [&] { WriteText(Source("book.epub"), "PK no zip"); }, "book.epub\" is not a valid EPUB"},
+        {"scanned PDF", [&] { WriteText(Source("scan.pdf"), BuildPdf({{}})); }, "scan.pdf\" has no text layer (a scanned book?)"},
         {"missing source", [&] { Request.Sources = {Source("missing")}; }, "missing\" does not exist"},
         {"existing package file", [&] { WriteText(Source("ok.md"), "Fine.\n"); WriteText(Request.OutFile, "old"); },
          "exists already"},
@@ -192,14 +208,14 @@ TEST_F(PackageBuilderTest, BadInputIsRefusedAndNothingIsWritten)
 TEST_F(PackageBuilderTest, SkipBadListsTheBadFilesOfAFolderAndBuildsTheRest)
 {
     WriteText(Source("a.md"), "# A\n\nText.\n");
-    WriteText(Source("b.txt"), "caf\xE9");
+    WriteText(Source("b.txt"), QByteArray("ab\0cd", 5));
     WriteText(Source("c.txt"), "");
     Request.SkipBad = true;
     const TPackageBuildResult Result = BuildPackage(Request, Inst.Path(), UI);
     EXPECT_EQ(Result.Chapters, 1);
     ASSERT_EQ(Result.Notes.size(), 2);
-    EXPECT_TRUE(Result.Notes[0].contains(QStringLiteral("b.txt\": not UTF-8 text")));
-    EXPECT_TRUE(Result.Notes[1].contains(QStringLiteral("c.txt\": the file is empty")));
+    EXPECT_TRUE(Result.Notes[0].contains(QStringLiteral("b.txt\" is not a text file"))) << qPrintable(Result.Notes[0]);
+    EXPECT_TRUE(Result.Notes[1].contains(QStringLiteral("c.txt\" is empty"))) << qPrintable(Result.Notes[1]);
 
     // A bad file named on its own is never skipped.
     QFile::remove(Request.OutFile);

@@ -175,6 +175,8 @@ TEST_F(PackageMaintenanceTest, AConfigurationThatCannotBeWrittenIsAClearErrorAnd
         Locker.Exec(QStringLiteral("BEGIN IMMEDIATE"));
     }
     Config.OpenConfigDatabase();
+    // The lock is held for the whole test: each write would only wait out the busy time-out.
+    Config.ConfigDatabase().Exec(QStringLiteral("PRAGMA busy_timeout=0"));
     for (const auto& Step : std::initializer_list<std::function<void()>>{
              [&] { Maintenance.BackupMMPacks(); }, [&] { Maintenance.RestoreMMPacks(); },
              [&] { Maintenance.AddMMPackage(Inst.FilePath(QStringLiteral("extra.db3"))); },

@@ -2,6 +2,7 @@
 // computed on another thread, with nothing shown or kept.
 #include "results/LiveCount.h"
 #include "results/SearchCommandTestSupport.h"
+#include "search/MatchEvaluation.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -59,6 +60,68 @@ TEST(LiveCountTest, EqualsTheCountOfTheSearchItPreviews)
 
     // Text that cleans to nothing has no count.
     EXPECT_EQ(TLiveCount::Prepare(S.Engine->SearchParts(), TSearchSettings{}, QStringLiteral(" ?, . ")), nullptr);
+}
+
+// Typed key by key, every prefix of a query (dangling operators, empty and partial terms,
+// short prefixes that bring many words) counts what the search of that text finds.
+TEST(LiveCountTest, EqualsTheSearchKeyByKey)
+{
+    TSearchInstallation S;
+    S.Words << "thirst" << "headstrong" << "burning" << "pain" << "stitching" << "stinging" << "chilly" << "childish" << "with" << "then" << "and" << "a";
+    S.Texts1 << TSearchInstallation::TText{2, 2, {"thirst with headache", "burning pain", "stitching pain"}}
+             << TSearchInstallation::TText{2, 3, {"fever then chill", "fever and a chilly thirst"}}
+             << TSearchInstallation::TText{2, 4, {"burning stinging pain headstrong", "childish fever chill"}};
+    S.Inst.Packages[0].Fragments.append({2, 2, "", "<p>x</p>"});
+    S.Inst.Packages[0].Fragments.append({2, 3, "", "<p>x</p>"});
+    S.Inst.Packages[0].Fragments.append({2, 4, "", "<p>x</p>"});
+    S.Open();
+    int Found = 0;
+    int Unmatchable = 0;
+    for (const int32_t Scope : {SearchInSentences, SearchInWholeText})
+        for (const int CaseMode : {CaseModeFirstUpper, CaseModeAllUpper}) {
+            TSearchSettings Settings;
+            Settings.SearchMatchType = Scope;
+            Settings.CaseMode = CaseMode;
+            Settings.SynonymTriggerLevels = 0;
+            S.Search(QStringLiteral("fever"), Settings);  // loads what the settings need
+            for (const char* Query : {"fever /3 chill", "thirst /2 head", "burning pain -stitching", "chil /1 fever"}) {
+                const QString Typed = QString::fromUtf8(Query);
+                for (qsizetype K = 1; K <= Typed.size(); ++K) {
+                    const QString Text = Typed.left(K);
+                    std::unique_ptr<TLiveCount> Live = TLiveCount::Prepare(S.Engine->SearchParts(), Settings, Text);
+                    const int LiveCount = Live ? Live->Count() : 0;
+                    const TSearchRun Run = S.Search(Text, Settings);
+                    EXPECT_EQ(LiveCount, Run.Count) << Text.toStdString() << " scope " << Scope << " case " << CaseMode;
+                    Found += Run.Count;
+                    // A form answered without evaluation: the unit walk finds no unit anywhere.
+                    if (Run.Page && QueryCannotMatch(Run.Page->Query)) {
+                        ++Unmatchable;
+                        for (const auto* Texts : {&S.Texts1, &S.Texts2})
+                            for (const TSearchInstallation::TText& Fragment : *Texts) {
+                                TIntList Units;
+                                EXPECT_EQ(EvaluateSearch(Run.Page->Query, Run.Page->Settings,
+                                                         TSearchIndex::FromCatalog(S.Engine->Packages()),
+                                                         Texts == &S.Texts1 ? 1 : 2, Fragment.LibId, Fragment.FragId, Units),
+                                          0)
+                                    << Text.toStdString();
+                            }
+                    }
+                }
+            }
+        }
+    EXPECT_GT(Found, 100);
+    EXPECT_GT(Unmatchable, 8);
+}
+
+TEST(LiveCountTest, AnAbandonedCountEndsWithoutACount)
+{
+    TSearchInstallation S;
+    S.Open();
+    S.Search(QStringLiteral("fear"));
+    std::unique_ptr<TLiveCount> Live = TLiveCount::Prepare(S.Engine->SearchParts(), TSearchSettings{}, QStringLiteral("fear -grief"));
+    ASSERT_NE(Live, nullptr);
+    Live->Abandon();
+    EXPECT_EQ(Live->Count(), -1);
 }
 
 }  // namespace

@@ -76,11 +76,16 @@ TEST_F(ResultExportTest, HitIsWrittenUnderASafeNameAndGroupsAreNot)
     EXPECT_EQ(Path, Fixture.Inst.Path() + QStringLiteral("/ExportSR/Calcarea carbonica - Clarke; Dictionary_Notes; Vol. 1.html"));
     QFile File(Path);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
-    // The page as shown, with the installation's picture addressed from the export folder.
-    QString Shown = ShowSearchResult(Fixture.Engine->SearchParts(), *Page, *Hit);
-    ASSERT_TRUE(Shown.contains(Fixture.Inst.Path() + QStringLiteral("/pic/delete.jpg")));
-    Shown.replace(Fixture.Inst.Path() + QStringLiteral("/pic/delete.jpg"), QStringLiteral("../pic/delete.jpg"));
-    EXPECT_EQ(QString::fromUtf8(File.readAll()), Shown);
+    // The page as shown, without the delete links that work only in the window (the
+    // installation's pictures a text shows are addressed from the export folder).
+    const QString Shown = ShowSearchResult(Fixture.Engine->SearchParts(), *Page, *Hit);
+    const QString Link = QStringLiteral("<a href=\"$#1\"><img src=\"%1/pic/delete.jpg\" />&nbsp;</a>").arg(Fixture.Inst.Path());
+    ASSERT_TRUE(Shown.contains(Link));
+    QString Expected = Shown;
+    Expected.remove(Link);
+    const QString Written = QString::fromUtf8(File.readAll());
+    EXPECT_EQ(Written, Expected);
+    EXPECT_FALSE(Written.contains(QLatin1String("$#")) || Written.contains(QLatin1String("delete.jpg")));
 }
 
 // A text's addresses in an export: nothing a browser would fetch from outside, no absolute

@@ -61,7 +61,8 @@ TEST_F(ResultFileTest, ByTitlePageRoundTripsWithHiddenUnits)
     WriteSearchResults(Fixture.Engine->SearchParts(), Pages.Pages(), Path);
     const QString Xml = QString::fromUtf8(ReadText(Path));
     EXPECT_TRUE(Xml.contains(QStringLiteral("<mmstab searchstr=\"Fear (S13)\" fullview=\"0\" triggerlevels=\"5\" "
-                                            "searchmatchtype=\"0\" nodc=\"false\" sortbyremedy=\"false\" sortbyrcount=\"false\">")))
+                                            "searchmatchtype=\"0\" nodc=\"false\" sortbyremedy=\"false\" sortbyrcount=\"false\" "
+                                            "elapsedms=\"%1\">").arg(Page.ElapsedMs)))
         << qPrintable(Xml);
     EXPECT_TRUE(Xml.contains(QStringLiteral("<hword text=\"fear\"/>")));
     EXPECT_TRUE(Xml.contains(QStringLiteral("<ib fid=\"4\" lid=\"1\" isr=\"1\" mmid=\"2\">")));
@@ -135,7 +136,7 @@ TEST_F(ResultFileTest, MissingTextsDefaultsAndUnknownWords)
                            "  Library title not present in current MM pack -1/-1/4 r0t0 [-2]",
                            "  Hering: Guiding Symptoms 1/1/4 r0t0 []",
                            "Non-remedy text -1/-1/-1 r0t0",
-                           "  Hering: Guiding Symptoms 1/1/500 r0t1 []"}));
+                           "  Hering: Guiding Symptoms - Preface 1/1/500 r0t1 []"}));
     // Without nodc the page searched without diacritics; unknown words are skipped.
     EXPECT_TRUE(ByRemedy.Settings.NODC);
     EXPECT_EQ(ByRemedy.Query.CurrentWordList, &Fixture.Engine->WordIndex().GlobalWordListNODC);

@@ -94,6 +94,7 @@ public:
     // The hit (AMMId, ALibId, AFragId) of APage, or null.
     static TMMTreeNode* FindHit(const TAdvMMSRData& APage, int AMMId, int ALibId, int AFragId)
     {
+        APage.SRTree->MakeAllChildren();
         for (const auto& Group : APage.SRTree->Root()->Children)
             for (const auto& Hit : Group->Children)
                 if (Hit->Data.MMId == AMMId && Hit->Data.LibId == ALibId && Hit->Data.RemId == AFragId)
@@ -122,6 +123,7 @@ public:
             }
             return Text;
         };
+        APage.SRTree->MakeAllChildren();
         for (const auto& Group : APage.SRTree->Root()->Children) {
             Lines << Line(Group->Data);
             for (const auto& Hit : Group->Children)

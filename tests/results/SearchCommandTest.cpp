@@ -111,6 +111,7 @@ TEST_F(SearchCommandTest, HitsFillTheTreeAndTheStatus)
 
     // The matched units of a hit, computed once into its node.
     TSearchCommand Command(S.Engine->SearchParts());
+    Run.Page->SRTree->MakeAllChildren();
     TMMTreeNode& Hering = *Run.Page->SRTree->TopLevelNode(0)->Children[1];
     const TIntList& Units = Command.HitUnits(*Run.Page, Hering);
     ASSERT_EQ(Units.Count(), 1);
@@ -214,6 +215,7 @@ TEST_F(SearchCommandTest, HitUnitsLoadTheImagesTheSearchNoLongerHas)
     const QString Missing = SentenceIndexFileName(S.Inst.Path(), 2);
     ASSERT_TRUE(QFile::remove(Missing));
 
+    Run.Page->SRTree->MakeAllChildren();
     TMMTreeNode& Hering = *Run.Page->SRTree->TopLevelNode(0)->Children[1];
     const TIntList& Units = EnsureHitUnits(S.Engine->SearchParts(), *Run.Page, Hering);
     ASSERT_EQ(Units.Count(), 1);

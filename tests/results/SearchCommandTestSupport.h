@@ -83,6 +83,7 @@ public:
     static QStringList TreeLines(const TAdvMMSRData& APage)
     {
         QStringList Lines;
+        APage.SRTree->MakeAllChildren();
         for (const auto& Group : APage.SRTree->Root()->Children) {
             Lines << Group->Data.Caption;
             for (const auto& Hit : Group->Children)

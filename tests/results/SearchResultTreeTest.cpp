@@ -1,7 +1,15 @@
 // Result trees built hit by hit in both shapes, their keys, captions and sort keys, and the
-// order by name and by count.
+// order by name and by count; a search's tree, whose hits are made when shown, against the
+// same hits built node by node.
+#include "ResultTestSupport.h"
+
 #include "app/LexoraEngine.h"
+#include "app/ResultHostExport.h"
 #include "packages/PackageCatalog.h"
+#include "results/ResultExport.h"
+#include "results/ResultFile.h"
+#include "results/ResultPageActions.h"
+#include "search/MatchEvaluation.h"
 #include "results/SearchResultPage.h"
 #include "results/SearchResultTree.h"
 #include "support/ScriptedUI.h"
@@ -76,6 +84,7 @@ TEST_F(SearchResultTreeTest, CollectedHitsGiveTheSortedTreeOfSingleHits)
 {
     auto Flat = [](const TMMTreeModel& ATree) {
         QStringList Result;
+        ATree.MakeAllChildren();
         for (const auto& Group : ATree.Root()->Children) {
             const TMMTreeNodeData& G = Group->Data;
             Result << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(G.Caption).arg(G.MMId).arg(G.LibId).arg(G.RemId).arg(G.FragOrder).arg(Group->Row);
@@ -306,6 +315,147 @@ TEST(OldSRTreeCompareNodesTest, KeySortKeepsTheCompareOrder)
         EXPECT_EQ(Flat(ByKey), Flat(ByCompare)) << "by count " << ByCount;
         for (int Row = 0; Row < ByKey.TopLevelCount(); ++Row)
             EXPECT_EQ(ByKey.TopLevelNode(Row)->Row, Row);
+    }
+}
+
+// A search's page keeps its hits as ids until a group is shown or walked. For a table of
+// queries it shows, re-groups, deletes, saves, exports and sends the same as a page whose
+// tree was built node by node from the same hits and sorted.
+class ShownResultTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override { Fixture.Open(); }
+
+    // The same search, its tree rebuilt node by node.
+    std::unique_ptr<TAdvMMSRData> EagerPage(const QString& AQuery, const TSearchSettings& ASettings)
+    {
+        auto Page = Fixture.Search(AQuery, ASettings);
+        Page->SRTree->Clear();
+        Page->TreeState.ResultTreeLevel1NodeList.Clear();
+        TSearchResultTree Tree(Fixture.Engine->Packages(), *Page);
+        EvaluateSearch(Page->Query, Page->Settings, TSearchIndex::FromCatalog(Fixture.Engine->Packages()), Tree);
+        TSearchResultTree::SortSearchResults(*Page->SRTree, Page->Settings.SortByRecordCount);
+        return Page;
+    }
+
+    // The top level as the view reads it (no hit is made by this).
+    static QStringList ViewRows(const TMMTreeModel& ATree)
+    {
+        QStringList Rows;
+        for (int Row = 0; Row < ATree.rowCount(); ++Row) {
+            const QModelIndex Index = ATree.index(Row, 0);
+            Rows << ATree.data(Index).toString() + QLatin1Char(' ') + ATree.data(Index, TMMTreeModel::StaticTextRole).toString() +
+                        QStringLiteral(" rows %1").arg(ATree.rowCount(Index));
+        }
+        return Rows;
+    }
+
+    // Every node with its ids, sort key, flags, row and unit list.
+    static QStringList Lines(const TAdvMMSRData& APage)
+    {
+        QStringList Result = TResultInstallation::TreeLines(APage);
+        for (const auto& Group : APage.SRTree->Root()->Children) {
+            Result << QStringLiteral("%1 %2 %3").arg(Group->Data.FragOrder).arg(Group->Row).arg(TMMTreeModel::StaticText(*Group));
+            for (const auto& Hit : Group->Children)
+                Result << QStringLiteral("  %1 %2").arg(Hit->Data.FragOrder).arg(Hit->Row);
+        }
+        return Result;
+    }
+
+    QByteArray Saved(TAdvMMSRData& APage)
+    {
+        const QString Path = Fixture.Inst.Path() + QStringLiteral("/page.mms");
+        WriteSearchResults(Fixture.Engine->SearchParts(), {&APage}, Path);
+        QFile File(Path);
+        return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("unreadable");
+    }
+
+    // The HTML export of the first hit of the last group.
+    QByteArray Exported(TAdvMMSRData& APage)
+    {
+        TMMTreeNode* Group = APage.SRTree->TopLevelNode(APage.SRTree->TopLevelCount() - 1);
+        APage.SRTree->MakeChildren(Group);
+        APage.FocusedNode = Group->FirstChild();
+        QFile File(ExportSearchResult(Fixture.Engine->SearchParts(), &APage));
+        return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("unreadable");
+    }
+
+    TResultInstallation Fixture;
+};
+
+// Hits made after the lists were loaded again (or dropped) show the names of the search.
+TEST_F(ShownResultTreeTest, HitsMadeLaterShowTheNamesOfTheSearch)
+{
+    for (const bool ByRemedy : {true, false}) {
+        TSearchSettings Settings;
+        Settings.SortByRemedy = ByRemedy;
+        auto Lazy = Fixture.Search(QStringLiteral("Fear"), Settings);
+        auto Eager = EagerPage(QStringLiteral("Fear"), Settings);
+        Fixture.Engine->Packages().FreeLibraryList();
+        EXPECT_EQ(Lines(*Lazy), Lines(*Eager));
+        EXPECT_TRUE(Lines(*Lazy).join(QLatin1Char('\n')).contains(QStringLiteral("Hering: Guiding Symptoms")));
+        Fixture.Engine->Packages().LoadLibraryList();
+    }
+}
+
+TEST_F(ShownResultTreeTest, PagesEqualTheTreeBuiltNodeByNode)
+{
+    struct TCase {
+        const char* Query;
+        int32_t Scope;
+        bool ByRemedy;
+        bool ByCount;
+    };
+    const TCase Cases[] = {
+        {"Fear", SearchInSentences, true, true},      {"Fear", SearchInSentences, false, true},
+        {"Fear", SearchInParagraphs, true, false},    {"Fear + Heat", SearchInWholeText, false, false},
+        {"Fear -Death", SearchInSentences, true, true}, {"-Restless", SearchInSentences, false, true},
+        {"-Restless", SearchInWholeText, true, false}, {"Courage + Müde", SearchInSentences, true, true},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << Case.Query << ", scope " << Case.Scope << ", by remedy " << Case.ByRemedy
+                                        << ", by count " << Case.ByCount);
+        TSearchSettings Settings;
+        Settings.SearchMatchType = Case.Scope;
+        Settings.SortByRemedy = Case.ByRemedy;
+        Settings.SortByRecordCount = Case.ByCount;
+        auto Lazy = Fixture.Search(QString::fromUtf8(Case.Query), Settings);
+        auto Eager = EagerPage(QString::fromUtf8(Case.Query), Settings);
+        ASSERT_GT(Eager->SRTree->TopLevelCount(), 0);
+
+        EXPECT_EQ(ViewRows(*Lazy->SRTree), ViewRows(*Eager->SRTree));
+        EXPECT_EQ(Lazy->SRTree->TopLevelNode(0)->Children.size(), 0u);  // nothing made for the view's top level
+        EXPECT_EQ(PageRubricText(Fixture.Engine->Packages(), *Lazy, true),
+                  PageRubricText(Fixture.Engine->Packages(), *Eager, true));
+        // Walked by the file first, by the dump after.
+        EXPECT_EQ(Saved(*Lazy), Saved(*Eager));
+        EXPECT_EQ(Lines(*Lazy), Lines(*Eager));
+
+        // Re-grouped from a page whose hits were not made yet, and back.
+        auto Lazy2 = Fixture.Search(QString::fromUtf8(Case.Query), Settings);
+        auto Eager2 = EagerPage(QString::fromUtf8(Case.Query), Settings);
+        EXPECT_EQ(Exported(*Lazy2), Exported(*Eager2));
+        for (const bool ByRemedy : {!Case.ByRemedy, Case.ByRemedy}) {
+            ResortSearchResults(Fixture.Engine->Packages(), *Lazy2, ByRemedy);
+            ResortSearchResults(Fixture.Engine->Packages(), *Eager2, ByRemedy);
+            EXPECT_EQ(Lines(*Lazy2), Lines(*Eager2));
+            ASSERT_TRUE(Lazy2->FocusedNode && Eager2->FocusedNode);
+            EXPECT_EQ(TResultInstallation::TreeLines(*Lazy2).indexOf(QStringLiteral("  ") + Lazy2->FocusedNode->Data.Caption),
+                      TResultInstallation::TreeLines(*Eager2).indexOf(QStringLiteral("  ") + Eager2->FocusedNode->Data.Caption));
+        }
+
+        // Deleting the first hit of a page not walked yet, then its first group.
+        auto Lazy3 = Fixture.Search(QString::fromUtf8(Case.Query), Settings);
+        auto Eager3 = EagerPage(QString::fromUtf8(Case.Query), Settings);
+        for (TAdvMMSRData* Page : {Lazy3.get(), Eager3.get()}) {
+            TMMTreeNode* First = Page->SRTree->TopLevelNode(0);
+            Page->SRTree->MakeChildren(First);
+            Page->FocusedNode = First->FirstChild();
+            DeleteSearchResultRecord(*Page);
+            Page->FocusedNode = Page->SRTree->TopLevelNode(0);
+            DeleteSearchResultRecord(*Page);
+        }
+        EXPECT_EQ(ViewRows(*Lazy3->SRTree), ViewRows(*Eager3->SRTree));
+        EXPECT_EQ(Saved(*Lazy3), Saved(*Eager3));
     }
 }
 

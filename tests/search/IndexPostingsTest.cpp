@@ -2,6 +2,7 @@
 // query class must find exactly the fragments a full walk of the units finds.
 #include "search/IndexPositions.h"
 #include "search/IndexPostings.h"
+#include "search/IndexSideTable.h"
 #include "search/SearchTestSupport.h"
 #include "search/StoreSynonymLookup.h"
 #include "synonyms/SynonymFileParser.h"
@@ -160,7 +161,7 @@ protected:
         for (int MMId = 1; MMId <= 2; ++MMId) {
             TIndexBuilder Sentences(F.WordList);
             TIndexBuilder Paragraphs(F.WordList);
-            for (int32_t Frag = 1; Frag <= 150; ++Frag) {
+            for (int32_t Frag = 1; Frag <= FragmentsPerPackage; ++Frag) {
                 Sentences.Record(1, Frag);
                 Paragraphs.Record(1, Frag);
                 Fragments.push_back({MMId, 1, Frag});
@@ -211,6 +212,20 @@ protected:
     }
 
     // The images of ADir as the search loads them; their postings saved (true) or built.
+    // The fixture's files written into ADir and mapped into ALoaded; CutPackageOne then cuts
+    // package 1's files to nothing underneath the mappings.
+    void WriteAndMap(const QTemporaryDir& ADir, TSearchFixture& ALoaded)
+    {
+        WriteFiles(ADir);
+        ALoaded.Compiled = F.Compiled;
+        std::vector<bool> SavedFlags;
+        LoadFiles(ADir, true, ALoaded.Sentences, ALoaded.Paragraphs, SavedFlags);
+    }
+    static void CutPackageOne(const QTemporaryDir& ADir)
+    {
+        ASSERT_TRUE(QFile::resize(SentenceIndexFileName(ADir.path(), 1), 0));
+        ASSERT_TRUE(QFile::resize(ParagraphIndexFileName(ADir.path(), 1), 0));
+    }
     void LoadFiles(const QTemporaryDir& ADir, bool AMap, std::vector<TIndexImageRef>& ASentences,
                    std::vector<TIndexImageRef>& AParagraphs, std::vector<bool>& ASaved)
     {
@@ -230,6 +245,47 @@ protected:
         EXPECT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join("; ").toStdString();
     }
 
+    // A saved table's header (AHeaderSize bytes) and body (after the seal and the chunk
+    // checksums).
+    static std::pair<QByteArray, QByteArray> ReadTable(const QString& AFileName, qsizetype AHeaderSize)
+    {
+        QFile File(AFileName);
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly));
+        const QByteArray Bytes = File.readAll();
+        TSideTableSeal Seal{};
+        if (Bytes.size() >= AHeaderSize + qsizetype(sizeof Seal))
+            std::memcpy(&Seal, Bytes.constData() + AHeaderSize, sizeof Seal);
+        EXPECT_LE(qsizetype(Seal.BodyBytes), Bytes.size());
+        return {Bytes.left(AHeaderSize), Bytes.right(qsizetype(Seal.BodyBytes))};
+    }
+    static void Replace(const QString& AFileName, const QByteArray& ABytes)
+    {
+        QFile File(AFileName);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(ABytes);
+    }
+    static QByteArray ReadFile(const QString& AFileName)
+    {
+        QFile File(AFileName);
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly));
+        return File.readAll();
+    }
+    // Random 32-bit values into ABytes from AValues up to AStream, random bytes from AStream.
+    static void Scramble(QByteArray& ABytes, qsizetype AValues, qsizetype AStream, QRandomGenerator& ARandom)
+    {
+        for (qsizetype I = AValues; I + 4 <= AStream; I += 4) {
+            const uint32_t Value = ARandom.bounded(0, 4) == 0 ? ARandom.generate() : ARandom.bounded(0u, 3000u);
+            std::memcpy(ABytes.data() + I, &Value, 4);
+        }
+        for (qsizetype I = AStream; I < ABytes.size(); ++I)
+            ABytes[I] = char(ARandom.bounded(0, 256));
+    }
+    // Writes a table with its checksums made anew: garbage that the checksums let pass.
+    static void WriteSealed(const QString& AFileName, const QByteArray& AHeader, const QByteArray& ABody)
+    {
+        WriteSideTable(AFileName, AHeader.constData(), size_t(AHeader.size()), ABody.constData(), size_t(ABody.size()));
+    }
+
     std::vector<THit> Reference(TParsedQuery& AData)
     {
         std::vector<THit> Hits;
@@ -240,6 +296,7 @@ protected:
         return Hits;
     }
 
+    int FragmentsPerPackage = 150;
     TSearchFixture F;
     std::vector<std::pair<QByteArray, QByteArray>> Bytes;  // per package: sentence and paragraph file
     TAdvMMSynonymParams Params;
@@ -356,11 +413,6 @@ TEST_F(SkippingRecordsTest, TablesThatDoNotBelongToTheFileAreRebuilt)
     ASSERT_TRUE(OtherFile.open(QIODevice::ReadOnly));
     const QByteArray Other = OtherFile.readAll();
 
-    auto Replace = [](const QString& AFileName, const QByteArray& ABytes) {
-        QFile File(AFileName);
-        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        File.write(ABytes);
-    };
     const struct {
         const char* Why;
         std::function<void()> Damage;
@@ -433,11 +485,6 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
     QFile OtherFile(TIndexPositions::TableFileName(SentenceIndexFileName(Dir.path(), 2)));
     ASSERT_TRUE(OtherFile.open(QIODevice::ReadOnly));
     const QByteArray Other = OtherFile.readAll();
-    auto Replace = [](const QString& AFileName, const QByteArray& ABytes) {
-        QFile File(AFileName);
-        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        File.write(ABytes);
-    };
     const struct {
         const char* Why;
         std::function<void()> Damage;
@@ -455,39 +502,26 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
         Case.Damage();
         EXPECT_EQ(Search(), Expected);
     }
-    // Garbage in the offsets, shifts, positions and start lists (all but their first and last
-    // entries, which are checked at opening) of a table whose header belongs: the search stays
+    // Garbage in the skip offsets and the positions stream of a table whose header belongs,
+    // sealed with checksums that match (a table damaged before it was written): the search stays
     // inside the table and the image (the sanitizer build checks every read) and reports only
     // fragments the image holds.
     EXPECT_EQ(Search(), Expected);  // a good table again
-    uint32_t WordSlots = 0, UnitPostings = 0, PositionCount = 0;
+    uint32_t WordSlots = 0;
+    qsizetype StreamSize = 0;
     {
-        QFile File(Table);
-        ASSERT_TRUE(File.open(QIODevice::ReadOnly));
-        QByteArray Bytes = File.readAll();
-        File.close();
-        uint32_t Counts[3];  // word slots, unit postings, positions
-        std::memcpy(Counts, Bytes.constData() + 40, sizeof Counts);
-        const auto [W, U, P] = Counts;
+        auto [Header, Bytes] = ReadTable(Table, 56);
+        uint32_t Counts[3];  // word slots, skip entries, stream bytes
+        std::memcpy(Counts, Header.constData() + 40, sizeof Counts);
+        const auto [W, S, P] = Counts;
         WordSlots = W;
-        UnitPostings = U;
-        PositionCount = P;
-        const qsizetype Offsets = 56 + 4 * (qsizetype(W) + 1);
-        const qsizetype PositionStart = Offsets + 8 * qsizetype(U);
-        const qsizetype Positions = PositionStart + 4 * (qsizetype(U) + 1);
-        ASSERT_EQ(Positions + 4 * qsizetype(P), Bytes.size());
+        StreamSize = P;
+        const qsizetype Skips = 4 * (qsizetype(W) + 1);
+        const qsizetype Stream = Skips + 4 * qsizetype(S);
+        ASSERT_EQ((Stream + P + 3) / 4 * 4, Bytes.size());
         QRandomGenerator Random(3);
-        auto Scramble = [&](qsizetype AFrom, qsizetype ATo) {
-            for (qsizetype I = AFrom; I + 4 <= ATo; I += 4) {
-                const uint32_t Value = Random.bounded(0, 4) == 0 ? Random.generate() : Random.bounded(0u, 3000u);
-                std::memcpy(Bytes.data() + I, &Value, 4);
-            }
-        };
-        Scramble(56 + 4, Offsets - 4);
-        Scramble(Offsets, PositionStart);
-        Scramble(PositionStart + 4, Positions - 4);
-        Scramble(Positions, Bytes.size());
-        Replace(Table, Bytes);
+        Scramble(Bytes, Skips, Stream, Random);
+        WriteSealed(Table, Header, Bytes);
     }
     TSearchFixture Garbage;
     Garbage.Compiled = F.Compiled;
@@ -496,24 +530,129 @@ TEST_F(SkippingRecordsTest, PositionsTablesSavedStaleOrGarbage)
     for (const auto& Hits : SearchAll(Garbage.Index(), Queries))
         for (const THit& Hit : Hits)
             EXPECT_NE(std::find(Fragments.begin(), Fragments.end(), Hit), Fragments.end());
-    // Every word's walk to its end over the damaged table stays inside it: no more units than
-    // the table holds, no unit with more positions than the table holds, each position read
-    // (the sanitizer build checks the reads).
-    const std::shared_ptr<const TIndexPositions> Damaged = TIndexPositions::OpenSaved(*Garbage.Sentences[0]);
+    // Every word's walk to its end over the damaged table stays inside it: no more positions
+    // than the stream has bytes, each position read (the sanitizer build checks the reads).
+    const std::shared_ptr<const TIndexPositions> Damaged =
+        TIndexPositions::OpenSaved(Garbage.Sentences[0], PostingsOf(Garbage.Sentences[0]));
     ASSERT_TRUE(Damaged);
     uint64_t Sum = 0;
     for (int32_t Word = 0; Word <= static_cast<int32_t>(WordSlots); ++Word) {
         TIndexPositions::TWordWalk Walk(*Damaged, Word);
-        uint32_t Units = 0;
+        qsizetype Positions = 0;
         for (bool On = Walk.SeekTo(0); On; On = Walk.Unit() != UINT32_MAX && Walk.SeekTo(Walk.Unit() + 1)) {
-            ++Units;
-            const std::span<const uint32_t> Positions = Walk.Positions();
-            ASSERT_LE(Positions.size(), PositionCount) << "word " << Word;
-            Sum = std::accumulate(Positions.begin(), Positions.end(), Sum + Walk.Shift());
+            Positions += Walk.Positions().size();
+            Sum = std::accumulate(Walk.Positions().begin(), Walk.Positions().end(), Sum + Walk.Shift());
         }
-        EXPECT_LE(Units, UnitPostings) << "word " << Word;
+        EXPECT_LE(Positions, StreamSize) << "word " << Word;  // a byte at least for each
     }
     RecordProperty("damaged table, sum of positions read", std::to_string(Sum));
+}
+
+// Damage to a saved table (a flipped bit in its body or header, a zeroed 4 KiB block, a cut,
+// another index's table copied over it) is found by its checksums: every search, in search
+// and unit-list mode, gives the answers of the fixture's images, and the table is built and
+// saved again once the damage was read.
+// Tables of several 4 KiB chunks each.
+class LargerSkippingRecordsTest : public SkippingRecordsTest {
+protected:
+    void SetUp() override
+    {
+        FragmentsPerPackage = 1500;
+        SkippingRecordsTest::SetUp();
+    }
+};
+
+TEST_F(LargerSkippingRecordsTest, DamagedTablesAreRebuiltWithTheSameAnswers)
+{
+    const QStringList Queries = {"fever", "fever chill", "fever -chill + thirst", "Hea", "fever /1 chill",
+                                 "chill />2 fever /0 thirst", "head /<3 fever", "fever /1 -chill", "sore throat"};
+    const std::vector<std::vector<THit>> Expected = SearchAll(F.Index(), Queries);
+    // The unit lists of every hit of every query, in every scope.
+    auto UnitLists = [&](const TSearchIndex& AIndex) {
+        std::vector<std::vector<int>> Lists;
+        size_t Search = 0;
+        for (const QString& Query : Queries) {
+            for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText}) {
+                TParsedQuery Data;
+                const std::vector<THit>& Hits = Expected[Search++];
+                if (!F.Parse(Data, Query, Scope))
+                    continue;
+                for (const THit& Hit : Hits) {
+                    TIntList Units;
+                    EvaluateSearch(Data, F.Settings, AIndex, Hit.MMId, Hit.LibId, Hit.FragId, Units);
+                    Lists.emplace_back();
+                    for (int I = 0; I < Units.Count(); ++I)
+                        Lists.back().push_back(Units[I]);
+                }
+            }
+        }
+        return Lists;
+    };
+    const std::vector<std::vector<int>> ExpectedUnits = UnitLists(F.Index());
+    QTemporaryDir Dir;
+    WriteFiles(Dir);
+    {
+        TSearchFixture Loaded;
+        Loaded.Compiled = F.Compiled;
+        std::vector<bool> SavedFlags;
+        LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+        SearchAll(Loaded.Index(), Queries);  // saves the positions tables too
+    }
+    const struct {
+        const char* Why;
+        std::function<QByteArray(const QByteArray& AGood, const QByteArray& AOther)> Damage;
+    } Damages[] = {
+        {"a bit flipped in the body", [](QByteArray ABytes, const QByteArray&) {
+             ABytes[ABytes.size() * 2 / 3] = char(ABytes[ABytes.size() * 2 / 3] ^ 0x10);
+             return ABytes;
+         }},
+        {"a bit flipped in the header", [](QByteArray ABytes, const QByteArray&) {
+             ABytes[44] = char(ABytes[44] ^ 0x01);
+             return ABytes;
+         }},
+        {"a 4 KiB block zeroed", [](QByteArray ABytes, const QByteArray&) {
+             const qsizetype From = std::min<qsizetype>(ABytes.size() / 3, ABytes.size() - 4096);
+             std::memset(ABytes.data() + From, 0, 4096);
+             return ABytes;
+         }},
+        {"cut", [](const QByteArray& ABytes, const QByteArray&) { return ABytes.left(ABytes.size() * 3 / 4); }},
+        {"another index's table", [](const QByteArray&, const QByteArray& AOther) { return AOther; }},
+    };
+    for (const bool Positions : {false, true}) {
+        for (const bool Sentences : {true, false}) {
+            const auto TableOf = [&](int AMMId) {
+                const QString Index =
+                    Sentences ? SentenceIndexFileName(Dir.path(), AMMId) : ParagraphIndexFileName(Dir.path(), AMMId);
+                return Positions ? TIndexPositions::TableFileName(Index) : TIndexPostings::TableFileName(Index);
+            };
+            const QString Table = TableOf(1);
+            const QByteArray Good = ReadFile(Table);
+            ASSERT_GT(Good.size(), 2 * 4096) << "the fixture's tables span several chunks";
+            const QByteArray Other = ReadFile(TableOf(2));
+            for (const auto& Damage : Damages) {
+                SCOPED_TRACE(testing::Message() << Damage.Why << " in " << Table.toStdString());
+                Replace(Table, Damage.Damage(Good, Other));
+                TSearchFixture Loaded;
+                Loaded.Compiled = F.Compiled;
+                std::vector<bool> SavedFlags;
+                LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+                EXPECT_EQ(SearchAll(Loaded.Index(), Queries), Expected);
+                EXPECT_EQ(UnitLists(Loaded.Index()), ExpectedUnits);
+                // Damage that the queries did not read is found by reading every word.
+                const TIndexImageRef& Image = (Sentences ? Loaded.Sentences : Loaded.Paragraphs)[0];
+                std::vector<int32_t> AllWords(size_t(F.WordList.Count()) + 1);
+                std::iota(AllWords.begin(), AllWords.end(), 0);
+                std::vector<uint32_t> Found;
+                PostingsOf(Image)->UnitsWithAnyOf(AllWords.data(), int(AllWords.size()), Found);
+                PostingsOf(Image)->RecordsWithAnyOf(AllWords.data(), int(AllWords.size()), Found);
+                for (const int32_t Word : AllWords)
+                    TIndexPositions::TWordWalk(*PositionsOf(Image), Word);
+                RebuildDamagedPostings(Image);
+                RebuildDamagedPositions(Image);
+                EXPECT_EQ(ReadFile(Table), Good);  // built and saved again
+            }
+        }
+    }
 }
 
 // A mapped index file cut underneath a running program: the search goes on without a crash,
@@ -523,14 +662,10 @@ TEST_F(SkippingRecordsTest, FileCutWhileMappedLeavesItsPackageOut)
 {
     const QStringList Queries = {"fever /1 chill", "-chill", "thirst /2 head", "-chill /1 fever"};
     QTemporaryDir Dir;
-    WriteFiles(Dir);
     TSearchFixture Loaded;
-    Loaded.Compiled = F.Compiled;
-    std::vector<bool> SavedFlags;
-    LoadFiles(Dir, true, Loaded.Sentences, Loaded.Paragraphs, SavedFlags);
+    WriteAndMap(Dir, Loaded);
     const std::vector<std::vector<THit>> Before = SearchAll(Loaded.Index(), Queries);
-    ASSERT_TRUE(QFile::resize(SentenceIndexFileName(Dir.path(), 1), 0));
-    ASSERT_TRUE(QFile::resize(ParagraphIndexFileName(Dir.path(), 1), 0));
+    CutPackageOne(Dir);
     const std::vector<std::vector<THit>> After = SearchAll(Loaded.Index(), Queries);
     EXPECT_GT(Loaded.Sentences[0]->Faults() + Loaded.Paragraphs[0]->Faults(), 0);
     EXPECT_EQ(Loaded.Sentences[1]->Faults() + Loaded.Paragraphs[1]->Faults(), 0);
@@ -541,6 +676,83 @@ TEST_F(SkippingRecordsTest, FileCutWhileMappedLeavesItsPackageOut)
                      [](const THit& AHit) { return AHit.MMId == 2; });
         EXPECT_EQ(After[I], Package2) << I;
     }
+}
+
+// A prefix that brings many words into a NEAR chain (decided on the candidate units rather
+// than by a walk per word of the positions table), and the forms met while typing it that
+// leave a NEAR term without a partner (answered at once): each finds what the unit-list walk
+// of every fragment finds, in every scope.
+TEST(NearChainOfManyWordsTest, FindsWhatTheUnitWalkOfEveryFragmentFinds)
+{
+    TSearchFixture F;
+    QStringList Vocabulary = {"fever", "thirst"};
+    for (const QChar A : QStringLiteral("abcdef"))
+        for (const QChar B : QStringLiteral("abcdefgh"))
+            Vocabulary << QStringLiteral("ch") + A + B;
+    FillWordList(F.WordList, Vocabulary);
+    QRandomGenerator Random(17);
+    TIndexBuilder Sentences(F.WordList);
+    TIndexBuilder Paragraphs(F.WordList);
+    std::vector<THit> Fragments;
+    for (int32_t Frag = 1; Frag <= 200; ++Frag) {
+        Sentences.Record(1, Frag);
+        Paragraphs.Record(1, Frag);
+        Fragments.push_back({1, 1, Frag});
+        for (int U = Random.bounded(1, 4); U > 0; --U) {
+            QStringList Unit;
+            for (int W = Random.bounded(1, 7); W > 0; --W)
+                Unit << Vocabulary[Random.bounded(0, 100) < 40 ? Random.bounded(0, 2) : Random.bounded(0, int(Vocabulary.size()))];
+            Sentences.Unit(U, Unit.join(QLatin1Char(' ')));
+            Paragraphs.Unit(U, Unit.join(QLatin1Char(' ')));
+        }
+    }
+    F.SetPackage(1, Sentences.Image(), Paragraphs.Image());
+    QStringList Queries = {"Ch /1 THIRST", "-FEVER /2 Cha", "Chb /2 FEVER /2 THIRST"};
+    for (const QString& Typed : {QStringLiteral("FEVER /3 Ch"), QStringLiteral("THIRST /2 -Cha")})
+        for (qsizetype K = 1; K <= Typed.size(); ++K)
+            Queries << Typed.left(K);
+    int Matched = 0;
+    int Unmatchable = 0;
+    for (const QString& Query : Queries)
+        for (const int32_t Scope : {SearchInSentences, SearchInParagraphs, SearchInWholeText}) {
+            SCOPED_TRACE(testing::Message() << Query.toStdString() << " scope " << Scope);
+            TParsedQuery Data;
+            TRecordingSink Sink;
+            if (!F.Parse(Data, Query, Scope))
+                continue;
+            Unmatchable += QueryCannotMatch(Data) ? 1 : 0;
+            EvaluateSearch(Data, F.Settings, F.Index(), Sink);
+            std::vector<THit> Expected;
+            TIntList Units;
+            for (const THit& Hit : Fragments)
+                if (EvaluateSearch(Data, F.Settings, F.Index(), Hit.MMId, Hit.LibId, Hit.FragId, Units) > 0)
+                    Expected.push_back(Hit);
+            EXPECT_EQ(Sink.Hits, Expected);
+            Matched += Expected.empty() ? 0 : 1;
+        }
+    EXPECT_GT(Matched, 20);
+    EXPECT_GT(Unmatchable, 3);
+    TParsedQuery Wide;
+    ASSERT_TRUE(F.Parse(Wide, QStringLiteral("FEVER /3 Ch")));
+    EXPECT_GT(Wide.WIDList.Count(), 40);  // past the words a chain walks in the positions table
+}
+
+// A package whose libraries are all disabled is not read: its files cut underneath fault no
+// page of it, and the other package's hits stay as they were.
+TEST_F(SkippingRecordsTest, APackageWithEveryLibraryDisabledIsNotRead)
+{
+    const QStringList Queries = {"fever /1 chill", "-chill", "thirst /2 head", "-chill /1 fever", "fever", "heat chill"};
+    QTemporaryDir Dir;
+    TSearchFixture Loaded;
+    WriteAndMap(Dir, Loaded);
+    TSearchIndex Index = Loaded.Index();
+    Index.LibraryEnabled = [](int AMMId, int) { return AMMId != 1; };
+    Index.AnyLibraryEnabled = [](int AMMId) { return AMMId != 1; };
+    const std::vector<std::vector<THit>> Before = SearchAll(Index, Queries);
+    CutPackageOne(Dir);
+    EXPECT_EQ(SearchAll(Index, Queries), Before);
+    EXPECT_EQ(Loaded.Sentences[0]->Faults() + Loaded.Paragraphs[0]->Faults(), 0);
+    EXPECT_FALSE(std::all_of(Before.begin(), Before.end(), [](const std::vector<THit>& AHits) { return AHits.empty(); }));
 }
 
 // A table whose header belongs to the file but whose offsets are garbage must not make the
@@ -557,31 +769,25 @@ TEST_F(SkippingRecordsTest, GarbageOffsetsInASavedTableStayInsideTheImage)
     QRandomGenerator Random(5);
     for (int MMId = 1; MMId <= 2; ++MMId) {
         for (const QString& Index : {SentenceIndexFileName(Dir.path(), MMId), ParagraphIndexFileName(Dir.path(), MMId)}) {
-            QFile File(TIndexPostings::TableFileName(Index));
-            ASSERT_TRUE(File.open(QIODevice::ReadWrite));
-            QByteArray Bytes = File.readAll();
-            // Header, then LibIds[L], RecordStarts[R], UnitStart[W + 1], UnitOffsets[U],
-            // RecordStart[W + 1], RecordOffsets[RP], (LibId, FragId, offset)[R], (LibId, FragId)[R]:
-            // the offsets get random values.
-            uint32_t Counts[5];
-            std::memcpy(Counts, Bytes.constData() + 44, sizeof Counts);
-            const auto [L, R, W, U, RP] = Counts;
-            const qsizetype UnitOffsets = 64 + 4 * (qsizetype(L) + R + W + 1);
-            const qsizetype RecordOffsets = UnitOffsets + 4 * (qsizetype(U) + W + 1);
-            const qsizetype Keys = RecordOffsets + 4 * qsizetype(RP);
-            ASSERT_EQ(Keys + 20 * qsizetype(R), Bytes.size());
+            const QString TableName = TIndexPostings::TableFileName(Index);
+            auto [Header, Bytes] = ReadTable(TableName, 72);
+            // Body: LibIds[L], RecordStarts[R], (LibId, FragId, offset)[R], (LibId, FragId)[R],
+            // three start lists [W + 1], skips[3 S], then the streams: the records' offsets, the
+            // skips and the streams get random values, sealed with matching checksums.
+            uint32_t Counts[7];
+            std::memcpy(Counts, Header.constData() + 44, sizeof Counts);
+            const auto [L, R, ImageEnd, W, S, RecordBytes, UnitBytes] = Counts;
+            const qsizetype Keys = 4 * (qsizetype(L) + qsizetype(R));
+            const qsizetype Skips = Keys + 20 * qsizetype(R) + 12 * (qsizetype(W) + 1);
+            const qsizetype Streams = Skips + 12 * qsizetype(S);
+            ASSERT_EQ((Streams + RecordBytes + UnitBytes + 3) / 4 * 4, Bytes.size());
+            ASSERT_GT(ImageEnd, R);
             for (qsizetype I = 0; I < qsizetype(R); ++I) {
                 const uint32_t Value = Random.bounded(0u, 3000u);
                 std::memcpy(Bytes.data() + Keys + 12 * I + 8, &Value, 4);
             }
-            for (const auto& [From, Count] : {std::pair{UnitOffsets, U}, std::pair{RecordOffsets, RP}}) {
-                for (qsizetype I = 0; I < qsizetype(Count); ++I) {
-                    const uint32_t Value = Random.bounded(0, 4) == 0 ? Random.generate() : Random.bounded(0u, 3000u);
-                    std::memcpy(Bytes.data() + From + 4 * I, &Value, 4);
-                }
-            }
-            File.seek(0);
-            File.write(Bytes);
+            Scramble(Bytes, Skips, Streams, Random);
+            WriteSealed(TableName, Header, Bytes);
         }
     }
     // The scrambled tables are read (their headers belong to the files); every offset is

@@ -1,5 +1,6 @@
 // Evaluation of parsed queries over hand-built sentence and paragraph images.
 #include "SearchTestSupport.h"
+#include "search/QueryText.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,11 @@ TEST_F(MatchEvaluationTest, NearDistanceAndDirection)
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(F.Frags(QString::fromUtf8(Case.Query)), Case.Expected) << Case.Query;
+    // As typed in the search box: the direction may stand before or after the slash.
+    for (const char* Query : {"fever/>2 chill", "fever >/2 chill", "fever/<2 chill", "fever</2 chill"}) {
+        const TFrags Expected = QByteArray(Query).contains('>') ? TFrags{1, 3} : TFrags{2, 5};
+        EXPECT_EQ(F.Frags(CleanSearchQuery(QString::fromUtf8(Query))), Expected) << Query;
+    }
 }
 
 // NEAR chains of plain terms, negated ones among them, are decided from the positions table

@@ -39,6 +39,15 @@ inline void FillWordList(TSimpleSortStringList& AList, const QStringList& AWords
     AList.SetSorted(true);
 }
 
+// The words "w1" .. "w<ACount>" (IDs 1 .. ACount in a list filled from them).
+inline QStringList NumberedWords(int ACount)
+{
+    QStringList Words;
+    for (int I = 1; I <= ACount; ++I)
+        Words << QStringLiteral("w%1").arg(I);
+    return Words;
+}
+
 // Builds an index file: records of units, each unit a text of words from the word list;
 // a word's position is its ordinal in the unit, pairs are sorted by word ID.
 class TIndexBuilder {

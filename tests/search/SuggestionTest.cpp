@@ -4,6 +4,10 @@
 #include "search/SearchTestSupport.h"
 #include "search/WordSuggestion.h"
 
+#include "core/EditDistance.h"
+
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +45,72 @@ TEST(FindSuggestedWordTest, CountsPreferTheMoreFrequentOfEquallyCloseWords)
     Counts.SetItem(1, 2);
     Counts.Add(99);  // not one count per entry: counts are not used
     EXPECT_EQ(FindSuggestedWord(List, &Counts, QStringLiteral("fevor")), QStringLiteral("fevar"));
+}
+
+// The walk over every entry of the list, in list order, as the rule is written.
+QString FullScanSuggestion(const TSortStringList& AList, const TIntList* ACounter, const QString& ATerm)
+{
+    const QString Word = ATerm.toLower();
+    const bool CountsUsable = ACounter && ACounter->Count() == AList.Count();
+    int BestDistance = 5;
+    int BestIndex = -1;
+    int32_t BestCount = 0;
+    for (int I = 0; I < AList.Count(); ++I) {
+        const QString& Entry = AList.Strings(I);
+        const int Distance = DamerauLevenshteinDistance(Word, Entry);
+        const int32_t Count = CountsUsable ? ACounter->Items(static_cast<int>(AList.IntObject(I)) - 1) : 0;
+        if (Distance < BestDistance) {
+            if (!Entry.isEmpty() && Entry[0] == Word[0]) {
+                BestDistance = Distance;
+                BestIndex = I;
+                BestCount = Count;
+            }
+        } else if (CountsUsable && BestIndex >= 0 && Distance == BestDistance && Count > BestCount) {
+            BestIndex = I;
+            BestCount = Count;
+        }
+    }
+    return BestIndex >= 0 ? AList.Strings(BestIndex) : QString();
+}
+
+// The scan limited to the entries that can change the choice (first letter, length) gives
+// the full walk's suggestion: sorted and unsorted lists, with and without counts, over
+// random words of a small alphabet (many near ties across first letters).
+TEST(FindSuggestedWordTest, TheLimitedScanSuggestsWhatTheFullWalkDoes)
+{
+    QRandomGenerator Random(31);
+    const QString Letters = QStringLiteral("abcdeé");
+    auto RandomWord = [&](int AMin, int AMax) {
+        QString Word;
+        for (int L = Random.bounded(AMin, AMax + 1); L > 0; --L)
+            Word += Letters[Random.bounded(Letters.size())];
+        return Word;
+    };
+    int Suggested = 0;
+    for (int Round = 0; Round < 6; ++Round) {
+        QStringList Words;
+        for (int I = 0; I < 400; ++I)
+            Words << RandomWord(1, 9);
+        TSimpleSortStringList Sorted;
+        FillWordList(Sorted, Words);
+        TSimpleSortStringList Unsorted;
+        for (int I = 0; I < Words.size(); ++I)
+            Unsorted.AddInt(Words[I], I + 1);
+        TIntList Counts;
+        for (int I = 0; I < Words.size(); ++I)
+            Counts.Add(Random.bounded(0, Round < 3 ? 5 : 1000));
+        for (int T = 0; T < 150; ++T) {
+            const QString Term = T % 10 == 0 ? RandomWord(1, 9).toUpper() : RandomWord(1, 11);
+            for (const TSortStringList* List : {static_cast<const TSortStringList*>(&Sorted), static_cast<const TSortStringList*>(&Unsorted)})
+                for (const TIntList* Counter : {static_cast<const TIntList*>(nullptr), static_cast<const TIntList*>(&Counts)}) {
+                    const QString Expected = FullScanSuggestion(*List, Counter, Term);
+                    EXPECT_EQ(FindSuggestedWord(*List, Counter, Term), Expected)
+                        << Term.toStdString() << (List == &Sorted ? " sorted" : " unsorted") << (Counter ? " counts" : "");
+                    Suggested += Expected.isEmpty() ? 0 : 1;
+                }
+        }
+    }
+    EXPECT_GT(Suggested, 1000);  // the table mostly has suggestions to compare
 }
 
 TEST(FindSuggestionTest, AppendsTheTermAsWrittenAndItsSuggestion)

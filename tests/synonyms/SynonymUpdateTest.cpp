@@ -174,26 +174,39 @@ TEST_F(SynonymUpdateTest, ArchivesWithoutAnAcceptableSynonymFileWriteNothing)
     const struct {
         const char* Name;
         QByteArray Body;
+        const char* Reason;
     } Cases[] = {
-        {"an HTML page instead of a zip", "<html><body>Please log in</body></html>"},
-        {"an empty answer", ""},
-        {"a traversal entry", BuildZip({{"../mmsynonyms.cfg", NewFile}})},
-        {"a traversal inside a folder", BuildZip({{"data/../../mmsynonyms.cfg", NewFile}})},
-        {"an absolute entry", BuildZip({{"/tmp/mmsynonyms.cfg", NewFile}})},
-        {"a drive letter", BuildZip({{"C:mmsynonyms.cfg", NewFile}, {"c:\\mmsynonyms.cfg", NewFile}})},
-        {"a Windows absolute entry", BuildZip({{"\\mmsynonyms.cfg", NewFile}})},
-        {"other files only", BuildZip({{"config.db3", "replaced"}, {"mmkeys.cfg", "wordlist=stolen\n"}, {"readme.txt", "x"}})},
-        {"a similar name", BuildZip({{"mmsynonyms.cfg.txt", NewFile}, {"old_mmsynonyms.cfg", NewFile}})},
-        {"an entry above 64 MB", BuildZip({{"mmsynonyms.cfg", Bomb}})},
+        {"an HTML page instead of a zip", "<html><body>Please log in</body></html>",
+         "the downloaded file is no readable zip archive (Not a zip archive)"},
+        {"an empty answer", "", "the downloaded file is no readable zip archive"},
+        {"a traversal entry", BuildZip({{"../mmsynonyms.cfg", NewFile}}),
+         "the archive's entry \"../mmsynonyms.cfg\" is refused: its name leads out of the folder"},
+        {"a traversal inside a folder", BuildZip({{"data/../../mmsynonyms.cfg", NewFile}}), "is refused"},
+        {"an absolute entry", BuildZip({{"/tmp/mmsynonyms.cfg", NewFile}}), "is refused"},
+        {"a drive letter", BuildZip({{"C:mmsynonyms.cfg", NewFile}, {"c:\\mmsynonyms.cfg", NewFile}}), "is refused"},
+        {"a Windows absolute entry", BuildZip({{"\\mmsynonyms.cfg", NewFile}}), "is refused"},
+        {"other files only", BuildZip({{"config.db3", "replaced"}, {"mmkeys.cfg", "wordlist=stolen\n"}, {"readme.txt", "x"}}),
+         "the archive holds no file named mmsynonyms.cfg"},
+        {"a similar name", BuildZip({{"mmsynonyms.cfg.txt", NewFile}, {"old_mmsynonyms.cfg", NewFile}}),
+         "the archive holds no file named mmsynonyms.cfg"},
+        {"an entry above 64 MB", BuildZip({{"mmsynonyms.cfg", Bomb}}),
+         "the archive's entry \"mmsynonyms.cfg\" is larger than 64 MB"},
         // A link would be written as a file holding the link's target.
-        {"a symbolic link", BuildZipEntries(QList<TZipEntry>{{"mmsynonyms.cfg", "/etc/passwd", 0120777}})},
-        {"a link in a folder", BuildZipEntries(QList<TZipEntry>{{"data/mmsynonyms.cfg", "../config.db3", 0120777}})},
-        {"a folder of that name", BuildZipEntries(QList<TZipEntry>{{"mmsynonyms.cfg/", "", 040755}})},
+        {"a symbolic link", BuildZipEntries(QList<TZipEntry>{{"mmsynonyms.cfg", "/etc/passwd", 0120777}}),
+         "is no regular file"},
+        {"a link in a folder", BuildZipEntries(QList<TZipEntry>{{"data/mmsynonyms.cfg", "../config.db3", 0120777}}),
+         "the archive's entry \"data/mmsynonyms.cfg\" is no regular file (a link or a folder)"},
+        {"a folder of that name", BuildZipEntries(QList<TZipEntry>{{"mmsynonyms.cfg/", "", 040755}}), "is no regular file"},
     };
     for (const auto& Case : Cases) {
         Busy.clear();
         Server.Serve("/s.zip", 200, Case.Body);
-        EXPECT_EQ(Run(Server.Url("/s.zip")), QLatin1String(TSynonymUpdate::ExtractErrorText)) << Case.Name;
+        // What is wrong with the archive, on the second line; nothing about permissions.
+        const QString Message = Run(Server.Url("/s.zip"));
+        const QString Head = QLatin1String(TSynonymUpdate::ExtractErrorText) + QStringLiteral("\n\r");
+        EXPECT_TRUE(Message.startsWith(Head)) << Message.toStdString();
+        EXPECT_TRUE(Message.mid(Head.size()).contains(QString::fromUtf8(Case.Reason))) << Case.Name << ": " << Message.toStdString();
+        EXPECT_FALSE(Message.contains(QStringLiteral("permission"), Qt::CaseInsensitive)) << Case.Name;
         ExpectUnchanged();
         // The archive stays for inspection; nothing appeared next to the folder.
         EXPECT_TRUE(QFile::exists(App(QStringLiteral("mmsynonyms_temp.zip")))) << Case.Name;

@@ -124,3 +124,31 @@ TEST(WordForms, FoldLowerAndCapital)
     EXPECT_TRUE(IsCapitalWord(QString::fromUtf8("אב")));  // no case: counts as capital
     EXPECT_FALSE(IsCapitalWord(u""));
 }
+
+TEST(WordForms, CaseTestsOfASearchTerm)
+{
+    // The tests read case through the same mapping that upper-cases a query, so every term
+    // that mapping produced reads as upper case at both ends, and "ß" (upper-cased to "ẞ")
+    // reads as lower case.
+    const struct {
+        const char* Text;
+        bool FirstUpper, LastUpper;
+    } Cases[] = {
+        {"2nd", true, false},  {"a", false, false},    {"", false, false},     {"Abc", true, false},
+        {"abC", false, true},  {"Été", true, false},   {"0189", true, true},   {"٣", true, true},
+        {"FLIEẞ", true, true}, {"Fließ", true, false}, {"ßa", false, false},   {"ǅemal", false, false},
+        {"ᾼ", true, true},     {"ẞ", true, true},
+    };
+    for (const auto& Case : Cases) {
+        const QString Text = QString::fromUtf8(Case.Text);
+        EXPECT_EQ(HasFirstUpperCase(Text), Case.FirstUpper) << Case.Text;
+        EXPECT_EQ(HasLastUpperCase(Text), Case.LastUpper) << Case.Text;
+    }
+    for (const char* Word : {"fließ", "ßchweiß", "ǆemal", "ᾳ", "čierny"}) {
+        QString Upper = QString::fromUtf8(Word);
+        for (QChar& C : Upper)
+            C = QChar(SearchUpperCaseChar(C.unicode()));
+        EXPECT_TRUE(HasFirstUpperCase(Upper) && HasLastUpperCase(Upper)) << Word;
+        EXPECT_EQ(SimpleLowerCase(Upper), QString::fromUtf8(Word)) << Word;  // and back to the word
+    }
+}

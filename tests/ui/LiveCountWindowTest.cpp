@@ -1,10 +1,11 @@
 // The live count under the search box: typing without Enter shows, after a pause, the count
 // the search of the box text would find with the current buttons; no page, no history, no
-// balloon; a newer key hides it until the next pause.
+// balloon; a newer key hides it until the next pause; the history list does not cover it.
 #include "SearchWindowFixture.h"
 
 #include "windows/searchbar/LiveCountLabel.h"
 
+#include <QAbstractItemView>
 #include <QElapsedTimer>
 
 namespace {
@@ -62,6 +63,16 @@ TEST_F(LiveCountWindow, TypingShowsTheCountOfTheSearchItPreviews)
     EXPECT_EQ(Box->count(), HistoryCount);
     EXPECT_FALSE(Form->SearchControls().Balloon()->isVisible());
 
+    // The history list opens below the count, which stays in sight.
+    ASSERT_GT(Box->count(), 0);
+    Box->showPopup();
+    QCoreApplication::processEvents();
+    QWidget* List = Box->view()->window();
+    ASSERT_TRUE(List->isVisible());
+    EXPECT_TRUE(Label->isVisible());
+    EXPECT_GE(List->geometry().top(), Label->mapToGlobal(QPoint(0, Label->height())).y());
+    Box->hidePopup();
+
     // The next key hides it; the new text gets its own count.
     Type(QStringLiteral(" -night"));
     EXPECT_FALSE(Label->isVisible());
@@ -87,6 +98,12 @@ TEST_F(LiveCountWindow, TypingShowsTheCountOfTheSearchItPreviews)
     EXPECT_FALSE(Label->isVisible());
     ASSERT_TRUE(WaitForCount()->isVisible());
     EXPECT_EQ(Label->text(), TLiveCountLabel::CountText(SearchCount(QStringLiteral("fear -night -great"))));
+
+    // A balloon of the search before goes with the first key.
+    Search(QStringLiteral("feer"));
+    ASSERT_TRUE(Form->SearchControls().Balloon()->isVisible());
+    Type(QStringLiteral("x"));
+    EXPECT_FALSE(Form->SearchControls().Balloon()->isVisible());
 }
 
 TEST(LiveCountLabelTest, CountText)

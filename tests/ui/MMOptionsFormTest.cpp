@@ -127,6 +127,20 @@ protected:
 
 }  // namespace
 
+// A book built without a year (stored as 0) shows an empty year, not "0".
+TEST_F(MMOptionsWindow, ABookWithoutYearShowsNoYear)
+{
+    Inst.Packages[1].Libraries[0].Year = 0;
+    Start();
+    Options([](TMMOptionsForm& ADialog) {
+        QAbstractItemModel* Model = ADialog.MMList->model();
+        ASSERT_EQ(Model->index(1, 0).data().toString(), "Clarke");
+        EXPECT_EQ(Model->index(1, 2).data().toString(), QString());
+        EXPECT_EQ(Model->index(0, 2).data().toString(), "1901");
+        ADialog.CancelButton->click();
+    });
+}
+
 TEST_F(MMOptionsWindow, ShowsLibrariesAndPackagesWithTheirTexts)
 {
     Start();
@@ -161,7 +175,7 @@ TEST_F(MMOptionsWindow, MoveKeysAndButtonsFollowTheBlockRules)
 {
     Start();
     const QString Stored = StoredLibraries();
-    Options([this](TMMOptionsForm& ADialog) {
+    Options([](TMMOptionsForm& ADialog) {
         // First row up and last row down change nothing.
         Select(ADialog, {0});
         SendKey(ADialog.MMList, Qt::Key_Up, Qt::ControlModifier);
@@ -378,7 +392,7 @@ TEST_F(MMOptionsWindow, IndexingFromTheDialogMarksThePackageIndexedAlsoAfterCanc
 TEST_F(MMOptionsWindow, ExcludedWordsAreStoredAtOnceWhateverTheDialogEndsWith)
 {
     Start();
-    Options([this](TMMOptionsForm& ADialog) {
+    Options([](TMMOptionsForm& ADialog) {
         FocusPackage(ADialog, 2);
         DriveModal<TExcludeWordsForm>([&] { ADialog.ExcludeWordListButton->trigger(); },
                                       [](TExcludeWordsForm& AWords) {
@@ -406,6 +420,8 @@ TEST_F(MMOptionsWindow, AConfigurationThatCannotBeWrittenIsReportedAndNothingIsH
         Locker.Exec(QStringLiteral("BEGIN IMMEDIATE"));
     }
     Engine->Packages().ReconnectDatabases();
+    // The lock is held for the whole test: the write would only wait out the busy time-out.
+    Engine->Config().ConfigDatabase().Exec(QStringLiteral("PRAGMA busy_timeout=0"));
     const QStringList Before = ConfigRows(QStringLiteral("MMPacks"));
     UI.Errors.clear();
     Options([](TMMOptionsForm& ADialog) {

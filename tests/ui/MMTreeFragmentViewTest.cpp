@@ -34,11 +34,20 @@ TEST_F(MMTreeFragmentView, IndexPageLinksSelectTheirText)
 TEST_F(MMTreeFragmentView, OtherLinkTargetsAreNotFound)
 {
     Start();
-    for (const char* Target : {"http://example.org/", "1;2", "x;y;z", "$x"}) {
+    UI.Questions.clear();
+    for (const char* Target : {"ftp://example.org/", "javascript:alert(1)", "1;2", "x;y;z", "$x"}) {
         UI.Errors.clear();
         Q_EMIT Control<TMMTextView>(*Form, "MMText")->anchorClicked(QUrl(Target));
         EXPECT_EQ(UI.Errors, QStringList{"Hyperlink not found"}) << Target;
     }
+    EXPECT_TRUE(UI.Questions.isEmpty());
+    // An address of the web is opened only after a question (answered No here).
+    UI.Errors.clear();
+    UI.Answers.push_back(false);
+    Q_EMIT Control<TMMTextView>(*Form, "MMText")->anchorClicked(QUrl("https://example.org/acon"));
+    EXPECT_TRUE(UI.Errors.isEmpty());
+    ASSERT_EQ(UI.Questions.size(), 1);
+    EXPECT_TRUE(UI.Questions[0].contains(QStringLiteral("https://example.org/acon"))) << qPrintable(UI.Questions[0]);
     EXPECT_EQ(ShownText(), "Acon text, Boericke.");
 }
 

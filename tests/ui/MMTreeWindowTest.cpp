@@ -1,9 +1,16 @@
 // The materia medica tree in the main window: the first selection at start, the view
-// switch, one open top-level node, the node keys, incremental search, the header caption.
+// switch, one open top-level node, the node keys, incremental search, the header caption,
+// back and forward through the texts shown, the window state across a restart.
 #include "MMTreeWindowFixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -160,4 +167,115 @@ TEST_F(MMTreeWindow, AbcArgumentShowsTheIndexPageOfTheFirstNode)
     Start({"abc"});
     EXPECT_EQ(ShownText(), "Aconitum napellus\nBoericke: Materia Medica\nHering: Guiding Symptoms");
     EXPECT_TRUE(UI.Infos.isEmpty());
+}
+
+// Alt+Left / Alt+Right and the mouse's back and forward buttons go through the texts shown,
+// also from a result page; a text shown after going back drops the texts ahead.
+TEST_F(MMTreeWindow, BackAndForwardGoThroughTheTextsShown)
+{
+    Start();
+    ASSERT_EQ(ShownText(), "Acon text, Boericke.");
+    QAction* Back = Control<QAction>(*Form, "BackAction");
+    QAction* Forward = Control<QAction>(*Form, "ForwardAction");
+    EXPECT_FALSE(Back->isEnabled());
+    EXPECT_FALSE(Forward->isEnabled());
+    ASSERT_TRUE(Pane().SelectMMTreeNode(1, 1, true, 2));
+    ASSERT_TRUE(Pane().SelectMMTreeNode(2, 1, true, 3));
+    ASSERT_EQ(ShownText(), "Calc text, Clarke.");
+
+    Form->activateWindow();
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(ShownText(), "Bell text.");
+    EXPECT_EQ(Focused(), "Belladonna / Hering: Guiding Symptoms");
+    auto* Text = Control<TMMTextView>(*Form, "MMText");
+    QTest::mouseClick(Text->viewport(), Qt::BackButton);
+    EXPECT_EQ(ShownText(), "Acon text, Boericke.");
+    EXPECT_FALSE(Back->isEnabled());
+    QTest::mouseClick(Text->viewport(), Qt::BackButton);  // nothing before the first text
+    EXPECT_EQ(ShownText(), "Acon text, Boericke.");
+    QTest::keyClick(Text, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(ShownText(), "Bell text.");
+    QTest::mouseClick(View()->viewport(), Qt::ForwardButton);
+    EXPECT_EQ(ShownText(), "Calc text, Clarke.");
+    EXPECT_FALSE(Forward->isEnabled());
+
+    // From another page Back returns to the "Materia medica" page.
+    auto* Other = new QWidget;
+    Control<QTabWidget>(*Form, "MMOfficePager")->addTab(Other, QStringLiteral("other"));
+    Control<QTabWidget>(*Form, "MMOfficePager")->setCurrentWidget(Other);
+    Back->trigger();
+    EXPECT_TRUE(Pane().PageActive());
+    EXPECT_EQ(ShownText(), "Bell text.");
+
+    // A new text after going back: nothing lies ahead any more.
+    ASSERT_TRUE(Pane().SelectMMTreeNode(1, 2, true, 1));
+    EXPECT_FALSE(Forward->isEnabled());
+    Back->trigger();
+    EXPECT_EQ(ShownText(), "Bell text.");
+    EXPECT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join("; ").toStdString();
+}
+
+// Size, position, splitter and the text shown last come back at the next start.
+TEST_F(MMTreeWindow, GeometrySplitterAndLastTextAreRestoredAfterARestart)
+{
+    Start();
+    Form->setGeometry(QRect(40, 30, 760, 540));
+    auto* Splitter = Control<QSplitter>(*Form, "MMSplitter");
+    Splitter->setSizes({220, 500});
+    QCoreApplication::processEvents();
+    const QList<int> Sizes = Splitter->sizes();
+    const QRect Geometry = Form->geometry();
+    ASSERT_TRUE(Pane().SelectMMTreeNode(1, 1, true, 2));
+    Close();
+
+    Engine = std::make_unique<TLexoraEngine>(Inst.Path(), UI);
+    Form = std::make_unique<TMMBrowserForm>(*Engine);
+    Show();
+    EXPECT_EQ(Form->geometry().size(), Geometry.size());
+    EXPECT_EQ(Form->geometry().topLeft(), Geometry.topLeft());
+    EXPECT_EQ(Control<QSplitter>(*Form, "MMSplitter")->sizes(), Sizes);
+    EXPECT_EQ(Focused(), "Belladonna / Hering: Guiding Symptoms");
+    EXPECT_EQ(ShownText(), "Bell text.");
+
+    // A remedy named on the command line comes first; a damaged state file is ignored.
+    Close();
+    Engine = std::make_unique<TLexoraEngine>(Inst.Path(), UI);
+    Form = std::make_unique<TMMBrowserForm>(*Engine, QStringList{QStringLiteral("3")});
+    Show();
+    EXPECT_EQ(Focused(), "Calcarea carbonica / Boericke: Materia Medica");
+    Close();
+    QFile State(Inst.FilePath(QStringLiteral("windowstate.cfg")));
+    ASSERT_TRUE(State.open(QIODevice::WriteOnly));
+    State.write("geometry=%%%\nsplitter=AAAA\ntext=1;x;2\n\x01\x02");
+    State.close();
+    Engine = std::make_unique<TLexoraEngine>(Inst.Path(), UI);
+    Form = std::make_unique<TMMBrowserForm>(*Engine);
+    Show();
+    EXPECT_EQ(ShownText(), "Acon text, Boericke.");
+    EXPECT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join("; ").toStdString();
+}
+
+// A caption the tree shortens shows whole in a tool tip; one that fits shows none.
+TEST_F(MMTreeWindow, ShortenedNamesGetATooltip)
+{
+    Start();
+    const QModelIndex Text = View()->currentIndex();
+    ASSERT_EQ(Text.data().toString(), "Boericke: Materia Medica");
+    const auto TipAt = [this](const QModelIndex& AIndex) {
+        QToolTip::hideText();
+        const QPoint At = View()->visualRect(AIndex).center();
+        QHelpEvent Event(QEvent::ToolTip, At, View()->viewport()->mapToGlobal(At));
+        QApplication::sendEvent(View()->viewport(), &Event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    Form->resize(1200, Form->height());
+    Control<QSplitter>(*Form, "MMSplitter")->setSizes({500, 700});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TipAt(Text), QString());
+    Control<QSplitter>(*Form, "MMSplitter")->setSizes({90, 1110});
+    QCoreApplication::processEvents();
+    ASSERT_LT(View()->visualRect(Text).width(), View()->fontMetrics().horizontalAdvance(Text.data().toString()));
+    EXPECT_EQ(TipAt(Text), "Boericke: Materia Medica");
+    QToolTip::hideText();
 }

@@ -9,7 +9,10 @@
 #include "windows/options/MMOptionsForm.h"
 #include "windows/textviews/NewPackageDialog.h"
 
+#include <QComboBox>
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -31,13 +34,14 @@ protected:
         ASSERT_TRUE(File.open(QIODevice::WriteOnly) && File.write(ABytes) == ABytes.size());
     }
     // The dialog as a user fills it: the title typed, the folder added, OK clicked.
-    void NewPackage(const QString& ATitle)
+    void NewPackage(const QString& ATitle, const QString& ASource = QString(), bool ASkipBad = false)
     {
         DriveModal<TNewPackageDialog>([this] { Control<QAction>(*Form, "NewPackageMenuItem")->trigger(); },
                                       [&](TNewPackageDialog& ADialog) {
                                           QPushButton* Ok = ADialog.Buttons->button(QDialogButtonBox::Ok);
                                           EXPECT_FALSE(Ok->isEnabled()) << "OK needs a title and a source";
-                                          ADialog.AddSources({Texts.path()});
+                                          ADialog.SkipBadCheck->setChecked(ASkipBad);
+                                          ADialog.AddSources({ASource.isEmpty() ? Texts.path() : ASource});
                                           ADialog.TitleEdit->setText(ATitle);
                                           ADialog.AuthorEdit->setText(QStringLiteral("A. Reader"));
                                           ASSERT_TRUE(Ok->isEnabled());
@@ -111,4 +115,81 @@ TEST_F(OwnBookWindow, AnotherBookIsInTheTreeAtOnce)
     EXPECT_TRUE(UI.Infos[0].contains(QStringLiteral("\"my-notes-2.db3\""))) << qPrintable(UI.Infos[0]);
 }
 
+TEST_F(OwnBookWindow, AFirstBookWithoutRemedyTextsOpensInTheTreeByTitle)
+{
+    Inst.Packages.clear();
+    Inst.Write();
+    Open(false);
+    Show();
+    NewPackage(QStringLiteral("My Notes"), Texts.filePath(QStringLiteral("more")));
+    EXPECT_EQ(UI.Errors, QStringList());
+    Close();
+    Open(false);
+    Show();
+    EXPECT_TRUE(Control<QAction>(*Form, "SortLibButton")->isChecked());
+    EXPECT_EQ(Focused(), QStringLiteral("A. Reader: My Notes / Notes on crowds"));
+}
+
+TEST_F(OwnBookWindow, PreviewMovesATextToAnotherRemedyBeforeBuilding)
+{
+    Start();
+    DriveModal<TNewPackageDialog>([this] { Control<QAction>(*Form, "NewPackageMenuItem")->trigger(); },
+                                  [&](TNewPackageDialog& ADialog) {
+                                      ADialog.TitleEdit->setText(QStringLiteral("My Notes"));
+                                      ADialog.AuthorEdit->setText(QStringLiteral("A. Reader"));
+                                      ADialog.AddSources({Texts.path()});
+                                      // The preview runs as soon as there is a source.
+                                      QTableWidget* Table = ADialog.PreviewTable;
+                                      ASSERT_EQ(Table->rowCount(), 2);
+                                      EXPECT_EQ(Table->item(0, 2)->text(), QStringLiteral("Aconitum napellus"));
+                                      EXPECT_EQ(Table->item(0, 3)->text(), QStringLiteral("heading: name"));
+                                      EXPECT_EQ(Table->item(1, 2)->text(), QStringLiteral("chapter"));
+                                      EXPECT_FALSE(ADialog.SetRemedyButton->isEnabled()) << "no text chosen yet";
+                                      Table->selectRow(1);
+                                      ADialog.RemedyCombo->setCurrentText(QStringLiteral("Belladonna"));
+                                      ASSERT_TRUE(ADialog.SetRemedyButton->isEnabled());
+                                      ADialog.SetRemedyButton->click();
+                                      EXPECT_EQ(Table->item(1, 2)->text(), QStringLiteral("Belladonna"));
+                                      EXPECT_EQ(Table->item(1, 3)->text(), QStringLiteral("chosen"));
+                                      // The first text made a chapter instead.
+                                      Table->selectRow(0);
+                                      ADialog.ChapterButton->click();
+                                      EXPECT_EQ(Table->item(0, 2)->text(), QStringLiteral("chapter"));
+                                      ADialog.Buttons->button(QDialogButtonBox::Ok)->click();
+                                  });
+    EXPECT_EQ(UI.Errors, QStringList());
+    // The tree by remedy shows the book under Belladonna, and no longer under Aconitum.
+    const QModelIndex Belladonna = TopLevel(QStringLiteral("Belladonna"));
+    ASSERT_TRUE(Belladonna.isValid());
+    QStringList Books;
+    for (int Row = 0; Row < View()->model()->rowCount(Belladonna); ++Row)
+        Books << View()->model()->index(Row, 0, Belladonna).data().toString();
+    EXPECT_TRUE(Books.contains(QStringLiteral("A. Reader: My Notes"))) << qPrintable(Books.join(", "));
+    const QModelIndex Aconitum = TopLevel(QStringLiteral("Aconitum napellus"));
+    for (int Row = 0; Row < View()->model()->rowCount(Aconitum); ++Row)
+        EXPECT_NE(View()->model()->index(Row, 0, Aconitum).data().toString(), QStringLiteral("A. Reader: My Notes"));
+}
+
 }  // namespace
+
+TEST_F(OwnBookWindow, TheDialogCanSkipTheBadFilesOfAFolder)
+{
+    Start();
+    Write(QStringLiteral("more/bad.txt"), QByteArray("no\0text", 7));
+    const QStringList Before = PackageRows();
+    NewPackage(QStringLiteral("My Notes"));
+    // The preview names the bad file as soon as the folder is added, and the build again.
+    ASSERT_EQ(UI.Errors.size(), 2);
+    for (const QString& Error : UI.Errors)
+        EXPECT_TRUE(Error.contains(QStringLiteral("bad.txt\" is not a text file"))) << qPrintable(Error);
+    EXPECT_EQ(PackageRows(), Before);
+
+    UI.Errors.clear();
+    UI.Infos.clear();
+    NewPackage(QStringLiteral("My Notes"), QString(), true);
+    EXPECT_EQ(UI.Errors, QStringList());
+    ASSERT_EQ(UI.Infos.size(), 1);
+    EXPECT_TRUE(UI.Infos[0].contains(QStringLiteral("bad.txt\" is not a text file (a NUL byte on line 1). Skipped.")))
+        << qPrintable(UI.Infos[0]);
+    EXPECT_EQ(PackageRows().size(), Before.size() + 1);
+}

@@ -66,6 +66,48 @@ TEST_F(ResultFilesWindow, SaveAndOpenRoundTripThroughTheMenu)
     EXPECT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join("; ").toStdString();
 }
 
+// A page opened again looks as it was saved: its status bar (the hits it holds, the time of
+// its search) and the captions of its hits, a chapter under "Non-remedy text" included.
+TEST_F(ResultFilesWindow, AnOpenedPageKeepsItsStatusAndChapterCaptions)
+{
+    Start();
+    Search(QStringLiteral("fear"));
+    TResultPageWidget* P = Page();
+    ASSERT_NE(P, nullptr);
+    ASSERT_TRUE(P->SortRemedyButton->isChecked());
+    ClickRow(P, QStringLiteral("Arnica montana / Hering: Guiding Symptoms"));
+    P->DelSRButton->trigger();
+    const QStringList Lines = TreeLines(P);
+    ASSERT_TRUE(Lines.contains(QStringLiteral("  Hering: Guiding Symptoms - Preface"))) << Lines.join('\n').toStdString();
+    const QString Records = P->StatusRecords->text();
+    const QString Time = P->StatusTime->text();
+    EXPECT_EQ(Records, QStringLiteral(" 5 records"));
+    ASSERT_TRUE(Time.endsWith(QStringLiteral(" sec.")));
+
+    UI.NextSaveFile = FilePath("remedies.mms");
+    PressShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    PressShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+M")));
+    UI.NextOpenFile = FilePath("remedies.mms");
+    PressShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    TResultPageWidget* Opened = Page();
+    ASSERT_NE(Opened, nullptr);
+    EXPECT_EQ(TreeLines(Opened), Lines);
+    EXPECT_EQ(Opened->StatusRecords->text(), Records);
+    EXPECT_EQ(Opened->StatusTime->text(), Time);
+    ClickRow(Opened, QStringLiteral("Non-remedy text / Hering: Guiding Symptoms - Preface"));
+    EXPECT_TRUE(ShownText().contains(QStringLiteral("On fear and courage."))) << ShownText().toStdString();
+
+    // A file written without the time: the count alone.
+    QByteArray Old = ReadFile(FilePath("remedies.mms"));
+    Old.replace(QByteArray(" elapsedms=\"") + QByteArray::number(Opened->Record().ElapsedMs) + '"', "");
+    WriteFile(FilePath("old.mms"), Old);
+    UI.NextOpenFile = FilePath("old.mms");
+    PressShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(Page()->StatusRecords->text(), Records);
+    EXPECT_EQ(Page()->StatusTime->text(), QString());
+    EXPECT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join("; ").toStdString();
+}
+
 TEST_F(ResultFilesWindow, SaveCurrentWritesTheActivePageOnly)
 {
     Start();

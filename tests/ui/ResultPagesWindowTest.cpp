@@ -3,6 +3,8 @@
 // links of a group's index page, switching and closing pages, and the tree font option.
 #include "SearchWindowFixture.h"
 
+#include <QRegularExpression>
+
 #include <QAbstractButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -82,13 +84,21 @@ TEST_F(ResultPagesWindow, DeleteKeyAndButtonFollowTheDeleteRules)
 {
     TResultPageWidget* P = SearchFear();
     ASSERT_NE(P, nullptr);
+    // The status bar counts the hits left after each deletion.
+    const auto ExpectRecords = [P](int ACount) {
+        EXPECT_EQ(P->StatusRecords->text(), QStringLiteral(" %1 records").arg(ACount));
+        EXPECT_EQ(TreeLines(P).filter(QRegularExpression(QStringLiteral("^  "))).size(), ACount);
+    };
+    ExpectRecords(6);
     // The only hit of a group: the group goes too, and its next sibling takes the focus.
     ClickRow(P, QStringLiteral("Arnica montana / Hering: Guiding Symptoms"));
     PressKey(P->SRTree, Qt::Key_Delete);
     EXPECT_EQ(Focused(P), "Calcarea carbonica");
+    ExpectRecords(5);
     // The last group: the previous sibling takes the focus.
     P->DelSRButton->trigger();
     EXPECT_EQ(Focused(P), "Non-remedy text");
+    ExpectRecords(4);
     // A hit with siblings: the next one.
     ClickRow(P, QStringLiteral("Aconitum napellus / Boericke: Materia Medica"));
     PressKey(P->SRTree, Qt::Key_Delete);
@@ -98,10 +108,13 @@ TEST_F(ResultPagesWindow, DeleteKeyAndButtonFollowTheDeleteRules)
                                          "  Hering: Guiding Symptoms", "Non-remedy text (1)",
                                          "  Hering: Guiding Symptoms - Preface"}));
     // Deleting the remaining groups leaves an empty tree with nothing focused.
+    ExpectRecords(3);
     ClickRow(P, QStringLiteral("Aconitum napellus"));
     P->DelSRButton->trigger();
+    ExpectRecords(1);
     P->DelSRButton->trigger();
     EXPECT_TRUE(TreeLines(P).isEmpty());
+    ExpectRecords(0);
     EXPECT_EQ(P->Record().FocusedNode, nullptr);
     P->DelSRButton->trigger();  // nothing focused: nothing happens
     EXPECT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join("; ").toStdString();

@@ -7,6 +7,7 @@
 #include "text/WordIndex.h"
 
 #include <QMenu>
+#include <QTest>
 #include <QRegularExpression>
 
 namespace {
@@ -144,7 +145,10 @@ TEST_F(SearchWindow, UnknownWordGetsTheBalloon)
         TSearchBalloon* Balloon = Form->SearchControls().Balloon();
         EXPECT_TRUE(Balloon->isVisible());
         EXPECT_EQ(Balloon->Title(), QString::fromUtf8(Case.Title));
-        EXPECT_EQ(Balloon->Text(), " <FONT COLOR=red><b>Feer</b></FONT> <br> <b>Fear</b> ");
+        // The suggestion line is a link.
+        EXPECT_EQ(Balloon->Text(),
+                  " <FONT COLOR=red><b>Feer</b></FONT> <br><a href=\"lexora-suggestion\"> <b>Fear</b> </a>");
+        EXPECT_EQ(Balloon->Suggestion(), QStringLiteral("Fear"));
         EXPECT_EQ(Control<QComboBox>(*Form, "MMSearchEdit")->currentText(), QString::fromUtf8(Case.Box));
         EXPECT_EQ(Pager()->tabText(1), QString::fromUtf8(Case.Caption));
         EXPECT_EQ(Page()->StatusRecords->text(), QString::fromUtf8(Case.Records));
@@ -153,6 +157,27 @@ TEST_F(SearchWindow, UnknownWordGetsTheBalloon)
         QApplication::sendEvent(Balloon, &Click);
         EXPECT_FALSE(Balloon->isVisible());
     }
+}
+
+// A click on the suggestion in the balloon searches the suggested query.
+TEST_F(SearchWindow, ClickingTheBalloonSuggestionSearchesIt)
+{
+    TSearchWindowFixture::SetOption("AutoSuggest", QStringLiteral("FALSE"));
+    Start();
+    Search(QStringLiteral("feer"));
+    TSearchBalloon* Balloon = Form->SearchControls().Balloon();
+    ASSERT_TRUE(Balloon->isVisible());
+    ASSERT_EQ(Pager()->tabText(1), QStringLiteral("Feer (S12)"));
+    // The suggestion line is the label's second line; the link starts at its left edge.
+    auto* Text = Balloon->findChildren<QLabel*>().last();
+    const QPoint OnLink(Text->fontMetrics().horizontalAdvance(QStringLiteral(" Fe")), Text->height() * 3 / 4);
+    QTest::mouseClick(Text, Qt::LeftButton, {}, OnLink);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Balloon->isVisible());
+    EXPECT_EQ(Pager()->tabText(1), QStringLiteral("Fear (S12)"));
+    EXPECT_EQ(Page()->StatusRecords->text(), QStringLiteral(" 6 records"));
+    EXPECT_EQ(Control<QComboBox>(*Form, "MMSearchEdit")->currentText(), QStringLiteral("Fear"));
+    EXPECT_TRUE(UI.Errors.isEmpty()) << UI.Errors.join("; ").toStdString();
 }
 
 TEST_F(SearchWindow, PageLimitClosesTheOldestPage)

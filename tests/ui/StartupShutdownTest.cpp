@@ -4,8 +4,11 @@
 #include "windows/options/UpDownControl.h"
 #include "windows/shared/WindowMessages.h"
 #include "core/SQLiteDatabase.h"
+#include "windows/mainwindow/GuiUserInterface.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,8 @@
 #include <QScreen>
 #include <QTreeView>
 #include <algorithm>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +71,30 @@ TEST_F(StartupShutdown, MissingConfigurationIsReportedOnce)
     EXPECT_EQ(UI.Errors.size(), 1);
     Close();
     EXPECT_EQ(UI.Errors.size(), 1);
+}
+
+// SIGTERM while the error box of the start-up is open (a real box, with its own loop): the
+// box closes and the program is to end, not to show the window.
+TEST_F(StartupShutdown, SigtermDuringAStartupErrorBoxEndsTheProgram)
+{
+    TGuiUserInterface Gui;
+    QTimer Signal;
+    QString Box;
+    QObject::connect(&Signal, &QTimer::timeout, [&] {
+        if (QWidget* Modal = QApplication::activeModalWidget(); Modal && Box.isEmpty()) {
+            Box = Modal->metaObject()->className();
+            ::kill(::getpid(), SIGTERM);
+        }
+    });
+    Signal.start(20);
+    Engine = std::make_unique<TLexoraEngine>(Inst.Path(), Gui);  // no config.db3: an error at start-up
+    Form = std::make_unique<TMMBrowserForm>(*Engine);
+    Signal.stop();
+    EXPECT_EQ(Box, QStringLiteral("QMessageBox"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(Form->EndRequested());
+    EXPECT_FALSE(Form->isVisible());
+    Close();
 }
 
 TEST_F(StartupShutdown, BadOptionStopsTheFirstShowAndKeepsTheStoredHistory)

@@ -1,11 +1,12 @@
 // Nothing dead: every enabled action of the main window and of a result page changes
 // something a user can see (the pages, trees, text view, header, search box, button and
-// check states, focus, message boxes, windows, files in the application folder, opened
+// check states, the zoom, focus, message boxes, windows, files in the application folder, opened
 // help pages, the word list in use, the loaded synonyms). Radio-like items whose choice is
 // already made are tried again after every button group was moved to another choice.
 // The items whose dialogs are not built yet must be the only disabled ones.
 #include "SearchWindowFixture.h"
 
+#include "windows/mmpage/MMTreePane.h"
 #include "windows/textviews/FindBar.h"
 #include "windows/shared/LexoraIcons.h"
 #include "results/ResultFile.h"
@@ -68,6 +69,18 @@ protected:
             if (Window != Form.get() && Window->isVisible() && Window != &FRecorder)
                 Window->hide();
         Form->FindBar().hide();
+        // Texts A, B and A read on the materia medica page, then Back to B: Back and
+        // Forward each have a text to go to.
+        TMMTreePane& Pane = Form->MMTreePane();
+        if (!Pane.BackAction()->isEnabled() || !Pane.ForwardAction()->isEnabled()) {
+            Pager()->setCurrentIndex(0);
+            QTreeView* Tree = Control<QTreeView>(*Form, "MMTree");
+            const QModelIndex First = Tree->model()->index(0, 0);
+            const QModelIndex A = Tree->model()->index(0, 0, First);
+            for (const QModelIndex& Text : {A, Tree->model()->index(1, 0, First), A})
+                Tree->selectionModel()->setCurrentIndex(Text, QItemSelectionModel::ClearAndSelect);
+            Pane.GoBack();
+        }
         if (Pager()->count() < 2)
             Search(QStringLiteral("fear"));
         Pager()->setCurrentIndex(1);
@@ -93,7 +106,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Moves every button group to another choice and the focus to the text view.
+    // Moves every button group to another choice, the zoom off 100 % and the focus to the
+    // text view.
     void Vary()
     {
         for (QActionGroup* Group : Form->findChildren<QActionGroup*>()) {
@@ -105,6 +119,7 @@ protected:
                     break;
                 }
         }
+        Control<QLineEdit>(*Form, "ZoomEdit")->setText(QStringLiteral("150%"));
         Control<TMMTextView>(*Form, "MMText")->setFocus();
         QCoreApplication::processEvents();
     }
@@ -135,7 +150,8 @@ protected:
             TResultPageWidget* P = Page(I);
             S << TreeLines(P).join('|') << Focused(P) << QString::number(P->Record().FullView);
         }
-        S << ShownHtml() << Header() << Control<QComboBox>(*Form, "MMSearchEdit")->currentText() << HistoryItems().join('|');
+        S << ShownHtml() << Header() << Control<QLineEdit>(*Form, "ZoomEdit")->text()
+          << Control<QComboBox>(*Form, "MMSearchEdit")->currentText() << HistoryItems().join('|');
         for (QAction* Action : Form->findChildren<QAction*>())
             if (Action->isCheckable())
                 S << Action->objectName() + QLatin1Char('=') + QString::number(Action->isChecked());
@@ -212,7 +228,8 @@ TEST_F(WindowActions, EveryEnabledActionHasAnEffect)
     for (const char* Name : {"SearchMMButton", "OpenMMSearchMenuItem", "Level6SynonymMenuItem", "ReloadSynonymsMenuItem",
                              "ExportSearchResultsAction", "FocusSearchBoxAction", "AboutMenuItem", "MainHelpMenuItem",
                              "DelSRButton", "SwitchViewButton", "ExitMenuItem", "ProgramOptionsMenuItem",
-                             "MMOptionsMenuItem", "GetSynonymnsFromWebMenuItem"})
+                             "MMOptionsMenuItem", "GetSynonymnsFromWebMenuItem", "BackAction", "ForwardAction",
+                             "ZoomInAction", "ZoomOutAction", "ZoomResetAction"})
         EXPECT_TRUE(Tried.contains(QLatin1String(Name))) << Name;
 }
 

@@ -1,5 +1,5 @@
 // What a new user meets in the first minutes, driven as the user does: the delete link of a
-// unit, the result files in the open dialog, the search box and its history, the end of the
+// unit (outside the highlight, left out of a copy), the result files in the open dialog, the search box and its history, the end of the
 // program by a signal, a history shared with the command line, the text pane after a search
 // without hits or the materia medica options, dark and light palettes, and the balloon under
 // a modal dialog.
@@ -14,6 +14,8 @@
 #include "search/SearchHistory.h"
 
 #include <QAbstractItemView>
+#include <QDir>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -166,6 +168,22 @@ TEST_F(WindowFirstUse, EachDeleteLinkStartsItsOwnUnitAndHidesExactlyThatUnit)
         EXPECT_EQ(Parts[1], QString()) << Blocks[I].toStdString();  // nothing of the unit before
         EXPECT_EQ(Parts[2], Units[I]) << Blocks[I].toStdString();
     }
+
+    // The highlight of "Fear", the first word of the first unit, leaves its × unpainted.
+    for (QTextBlock Block = TextView()->document()->begin(); Block.isValid(); Block = Block.next())
+        for (auto It = Block.begin(); !It.atEnd(); ++It)
+            if (It.fragment().charFormat().anchorHref().startsWith(QLatin1String("$#"))) {
+                EXPECT_EQ(It.fragment().charFormat().background().style(), Qt::NoBrush) << Block.text().toStdString();
+            }
+
+    // Copying the page gives its text without the ×s.
+    QApplication::clipboard()->clear();
+    TextView()->selectAll();
+    PressKey(TextView(), Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+    const QString Copied = QApplication::clipboard()->text();
+    EXPECT_FALSE(Copied.contains(QChar::ObjectReplacementCharacter));
+    for (const QString& Unit : Units)
+        EXPECT_TRUE(Copied.contains(QLatin1Char('\n') + Unit)) << Copied.toStdString();
 
     // The × beside "Anxiety with fear." hides that unit, and only that one.
     ClickDeleteLink(Targets[1]);
@@ -365,8 +383,8 @@ TEST_F(WindowFirstUse, DarkAndLightPalettesKeepBalloonTitleAndIconsReadable)
         const QColor ViewText = TextView()->palette().color(QPalette::Text);
         EXPECT_GE(Contrast(ViewText, TextView()->palette().color(QPalette::Base)), 4.5) << Name.toStdString();
 
-        // The bundled sort pictures keep their marks on the tool bar's ground.
-        for (const TLexoraIcon Icon : {TLexoraIcon::SortAlpha, TLexoraIcon::SortCount}) {
+        // The bundled sort and export pictures keep their marks on the tool bar's ground.
+        for (const TLexoraIcon Icon : {TLexoraIcon::SortAlpha, TLexoraIcon::SortCount, TLexoraIcon::ExportHost}) {
             QImage Picture(32, 32, QImage::Format_ARGB32);
             Picture.fill(Palette.color(QPalette::Window));
             {
@@ -391,6 +409,34 @@ TEST_F(WindowFirstUse, DarkAndLightPalettesKeepBalloonTitleAndIconsReadable)
             EXPECT_GE(Marks, 40) << Name.toStdString() << " icon " << static_cast<int>(Icon);
         }
     }
+}
+
+// An icon theme with its own sort and send icons: the pictures whose marks carry their
+// meaning (the letters of the alphabetical order, the hand-over to the host) stay ours.
+TEST(LexoraIconsTest, LetteredAndHostPicturesIgnoreTheIconTheme)
+{
+    QTemporaryDir Themes;
+    ASSERT_TRUE(Themes.isValid());
+    QDir(Themes.path()).mkpath(QStringLiteral("flat/16x16/actions"));
+    QFile Index(Themes.filePath(QStringLiteral("flat/index.theme")));
+    ASSERT_TRUE(Index.open(QIODevice::WriteOnly));
+    Index.write("[Icon Theme]\nName=flat\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+    Index.close();
+    QImage Plain(16, 16, QImage::Format_ARGB32);
+    Plain.fill(Qt::darkGray);
+    for (const char* Name : {"view-sort-ascending", "document-send", "edit-find"})
+        ASSERT_TRUE(Plain.save(Themes.filePath(QStringLiteral("flat/16x16/actions/%1.png").arg(QLatin1String(Name)))));
+    const QStringList OldPaths = QIcon::themeSearchPaths();
+    const QString OldTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({Themes.path()});
+    QIcon::setThemeName(QStringLiteral("flat"));
+    ASSERT_TRUE(QIcon::hasThemeIcon(QStringLiteral("view-sort-ascending")));
+    for (const TLexoraIcon Icon : {TLexoraIcon::SortAlpha, TLexoraIcon::ExportHost})
+        EXPECT_EQ(LexoraIcon(Icon).cacheKey(), BundledLexoraIcon(Icon).cacheKey()) << static_cast<int>(Icon);
+    // Standard actions still follow the theme.
+    EXPECT_NE(LexoraIcon(TLexoraIcon::FindText).cacheKey(), BundledLexoraIcon(TLexoraIcon::FindText).cacheKey());
+    QIcon::setThemeName(OldTheme);
+    QIcon::setThemeSearchPaths(OldPaths);
 }
 
 TEST_F(WindowFirstUse, TheBalloonHidesWhenAModalDialogOpens)

@@ -3,13 +3,17 @@
 #include "windows/textviews/MMTextView.h"
 #include "windows/options/UpDownControl.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -113,4 +117,76 @@ TEST_F(Zoom, TextViewLoadsLocalResourcesOnly)
             << Remote;
     EXPECT_FALSE(Control<TMMTextView>(*Form, "MMText")->openLinks());
     EXPECT_FALSE(Control<TMMTextView>(*Form, "MMText")->openExternalLinks());
+}
+
+namespace {
+
+// The height of each block of the view's document, laid out.
+QList<qreal> BlockHeights(TMMTextView& AView)
+{
+    QList<qreal> Heights;
+    for (QTextBlock Block = AView.document()->begin(); Block.isValid(); Block = Block.next())
+        Heights << AView.document()->documentLayout()->blockBoundingRect(Block).height();
+    return Heights;
+}
+
+void CtrlWheel(QWidget* AWidget, int AAngle)
+{
+    const QPointF Inside(AWidget->width() / 2.0, AWidget->height() / 2.0);
+    QWheelEvent Event(Inside, AWidget->mapToGlobal(Inside), QPoint(), QPoint(0, AAngle), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(AWidget, &Event);
+}
+
+}  // namespace
+
+// Ctrl+wheel over the text, Ctrl+plus, Ctrl+minus and Ctrl+0 go through the zoom control:
+// the box shows the zoom, and every text of the page (headings with their own point size,
+// headings sized by level, body text) grows and shrinks with it.
+TEST_F(Zoom, WheelAndKeysDriveTheOneZoom)
+{
+    auto* View = Control<TMMTextView>(*Form, "MMText");
+    View->ShowDocument(QStringLiteral("<html><head></head><body><h1 style=\"font-size:14pt\">Aconitum</h1>"
+                                      "<h3>Mind</h3><p>Anxiety with fear of death.</p><p class=\"hc\">Head</p>"
+                                      "</body></html>"),
+                       Engine->Config().GlobalProgramOptionsItem);
+    const QList<qreal> Normal = BlockHeights(*View);
+    ASSERT_EQ(Normal.size(), 4);
+    auto ExpectScaled = [&](double AFactor) {
+        const QList<qreal> Heights = BlockHeights(*View);
+        for (qsizetype I = 0; I < Normal.size(); ++I)
+            EXPECT_NEAR(Heights[I] / Normal[I], AFactor, 0.12) << "block " << I;
+    };
+    CtrlWheel(View->viewport(), 120);
+    ExpectZoom(110);
+    ExpectScaled(1.1);
+    CtrlWheel(View->viewport(), 60);  // half a notch (a touchpad) waits for the other half
+    ExpectZoom(110);
+    CtrlWheel(View->viewport(), 60);
+    ExpectZoom(120);
+    CtrlWheel(View->viewport(), -360);
+    ExpectZoom(90);
+
+    Form->activateWindow();
+    View->setFocus();
+    QTest::keyClick(View, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(View, Qt::Key_Plus, Qt::ControlModifier);
+    ExpectZoom(110);
+    QTest::keyClick(View, Qt::Key_Equal, Qt::ControlModifier);  // the plus key without Shift
+    ExpectZoom(120);
+    ExpectScaled(1.2);
+    QTest::keyClick(View, Qt::Key_Minus, Qt::ControlModifier);
+    ExpectZoom(110);
+    QTest::keyClick(View, Qt::Key_0, Qt::ControlModifier);
+    ExpectZoom(100);
+    ExpectScaled(1.0);
+    // A plain wheel scrolls and leaves the zoom alone.
+    QWheelEvent Plain(QPointF(5, 5), View->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(View->viewport(), &Plain);
+    ExpectZoom(100);
+    // At the ends of the range the steps stop.
+    Control<QLineEdit>(*Form, "ZoomEdit")->setText(QStringLiteral("295%"));
+    CtrlWheel(View->viewport(), 240);
+    ExpectZoom(300);
 }

@@ -36,7 +36,8 @@ hits (tool bar and <b>Search</b> menu).</p>
 <li><code>fear + anxiety</code>: either side may match.</li>
 <li><code>-night</code>: the unit must not contain the word.</li>
 <li><code>thirst /3 cold</code>: the two words near each other, within a distance of 3
-(<code>/&gt;3</code> only in this order).</li>
+(<code>thirst /&gt;3 cold</code>: <i>cold</i> after <i>thirst</i>; <code>/&lt;3</code>
+before it).</li>
 <li>The capital letters of a word choose how it matches: <code>Head</code> finds words
 that begin with it, <code>HEAD</code> the whole word only, <code>head</code> the text anywhere
 inside a word, <code>heaD</code> words that end with it. Button Tt gives every word a capital

@@ -8,12 +8,15 @@
 #include <QFileInfo>
 
 QStringList CreateDemoInstallation(const QString& AFolder, TDemoSize ASize, quint32 ASeed,
-                                   const std::function<void(const QString&)>& AOnStep)
+                                   const std::function<void(const QString&)>& AOnStep, int AScale)
 {
     TDemoContext Context;
     Context.Folder = QDir::cleanPath(QFileInfo(AFolder).absoluteFilePath());
     Context.Size = ASize;
     Context.Seed = ASeed;
+    if (AScale < 1 || AScale > MaxDemoScale)
+        throw EMMError(QStringLiteral("The demo scale must be from 1 to %1, not %2.").arg(MaxDemoScale).arg(AScale));
+    Context.Scale = AScale;
     Context.Random.seed(ASeed);
     auto Step = [&AOnStep](const char* AName) {
         if (AOnStep)

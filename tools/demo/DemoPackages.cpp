@@ -268,7 +268,10 @@ void Publish(const QString& ATemporary, const QString& AFinal)
 
 void CreateBaseAndPackages(TDemoContext& AContext)
 {
-    const TSizes& Sizes = AContext.Size == TDemoSize::Large ? LargeSizes : SmallSizes;
+    TSizes Sizes = AContext.Size == TDemoSize::Large ? LargeSizes : SmallSizes;
+    for (int& Books : Sizes.BooksPerPackage)
+        Books *= AContext.Scale;
+    Sizes.MinFragments *= AContext.Scale;
     const QList<TDemoRemedy> Remedies = MakeDemoRemedies(AContext.Random, Sizes.Remedies);
 
     const QString Base = AContext.FilePath(QStringLiteral("base.db3"));

@@ -21,10 +21,14 @@
 #include <functional>
 
 enum class TDemoSize { Small, Large };
+// The most times the books of a size may be multiplied (library ids stay small, files below
+// the index formats' limits).
+constexpr int MaxDemoScale = 16;
 
 struct TDemoContext {
     QString Folder;                  // the installation folder, absolute, without trailing "/"
     TDemoSize Size = TDemoSize::Small;
+    int Scale = 1;                   // books per package (and minimum fragments) multiplied by it
     quint32 Seed = 1;
     QRandomGenerator Random;         // seeded with Seed: the same seed gives the same texts
     QByteArray DefaultPackageKey;    // "package.*" of mmkeys.cfg

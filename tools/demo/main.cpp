@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const Usage = "usage: lexora-demo DIR [--size small|large] [--seed N]";
+const char* const Usage = "usage: lexora-demo DIR [--size small|large] [--scale N] [--seed N]";
 
 void PrintError(const QString& AText)
 {
@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
     QString Folder;
     TDemoSize Size = TDemoSize::Small;
     quint32 Seed = 1;
+    int Scale = 1;
     while (!Args.isEmpty()) {
         const QString Arg = Args.takeFirst();
         if (Arg == QLatin1String("--help")) {
@@ -49,6 +50,12 @@ int main(int argc, char* argv[])
                 Size = TDemoSize::Large;
             else
                 return UsageError(QStringLiteral("--size must be small or large, not \"%1\"").arg(Value));
+        } else if (Arg == QLatin1String("--scale")) {
+            const QString Value = Args.isEmpty() ? QString() : Args.takeFirst();
+            bool Ok = false;
+            Scale = Value.toInt(&Ok);
+            if (!Ok || Scale < 1 || Scale > MaxDemoScale || Value.startsWith(QLatin1Char('+')))
+                return UsageError(QStringLiteral("--scale must be a number from 1 to %1, not \"%2\"").arg(MaxDemoScale).arg(Value));
         } else if (Arg == QLatin1String("--seed")) {
             const QString Value = Args.isEmpty() ? QString() : Args.takeFirst();
             bool Ok = false;
@@ -69,7 +76,7 @@ int main(int argc, char* argv[])
     QStringList Report;
     const QString Target = QDir::cleanPath(QFileInfo(Folder).absoluteFilePath());
     try {
-        Report = CreateDemoInstallation(Target, Size, Seed);
+        Report = CreateDemoInstallation(Target, Size, Seed, {}, Scale);
     } catch (const EMMError& E) {
         PrintError(E.Message());
         return 1;

@@ -47,7 +47,7 @@ constexpr TInterfaceText Texts[] = {
     {"ShowWordListMenuItem", "Show searchable words list...", ""},
 
     // Synonyms menu.
-    {"SynonymsMenuItem", "Synonyms", ""},
+    {"SynonymsMenuItem", "&Synonyms", ""},
     {"Level1SynonymMenuItem", Level1Text, ""},
     {"Level2SynonymMenuItem", Level2Text, ""},
     {"Level3SynonymMenuItem", Level3Text, ""},

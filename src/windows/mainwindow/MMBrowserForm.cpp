@@ -21,7 +21,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFont>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,8 +48,9 @@ TMMBrowserForm::TMMBrowserForm(TLexoraEngine& AEngine, const QStringList& AArgum
     if (auto* Gui = dynamic_cast<TGuiUserInterface*>(&UI()))
         Gui->SetFileFolder(Engine().AppPath());
     PlaceWindow();
+    RestoreWindowState();
     // A signal or the session manager ends the program: settings and history are saved.
-    new TSessionEnd(*this, [this] {
+    FSessionEnd = new TSessionEnd(*this, [this] {
         try {
             SaveSettings();
         } catch (const EMMError&) {
@@ -68,6 +71,11 @@ TMMBrowserForm::~TMMBrowserForm()
     FormDestroy();
 }
 
+bool TMMBrowserForm::EndRequested() const
+{
+    return FSessionEnd->EndRequested();
+}
+
 void TMMBrowserForm::ConnectHandlers()
 {
     connect(FileMenuItem, &QMenu::aboutToShow, this, &TMMBrowserForm::FileMenuItemClick);
@@ -80,6 +88,12 @@ void TMMBrowserForm::ConnectHandlers()
     connect(ZoomEdit, &QLineEdit::textChanged, this, &TMMBrowserForm::ZoomEditChange);
     connect(ZoomUpDown, &TUpDownControl::PositionChanging, this, &TMMBrowserForm::ZoomUpDownChangingEx);
     ZoomEdit->installEventFilter(this);
+    // The mouse's back and forward buttons over any control of the window.
+    qApp->installEventFilter(this);
+    connect(ZoomInAction, &QAction::triggered, this, [this] { ZoomBySteps(1); });
+    connect(ZoomOutAction, &QAction::triggered, this, [this] { ZoomBySteps(-1); });
+    connect(ZoomResetAction, &QAction::triggered, this, &TMMBrowserForm::ZoomReset);
+    connect(MMText, &TMMTextView::ZoomStepsRequested, this, &TMMBrowserForm::ZoomBySteps);
 }
 
 bool TMMBrowserForm::RunUserAction(const std::function<void()>& AAction)
@@ -118,7 +132,7 @@ void TMMBrowserForm::FormShow()
         return;
     RunUserAction([this] {
         LoadSettings();
-        FMMTreePane->FormShowSteps(FStartArgument);  // the tree and the first selection
+        FMMTreePane->FormShowSteps(FStartArgument, FLastText);  // the tree and the first selection
         MMOfficePager->setCurrentWidget(&FMMTreePane->Page());
         QComboBox& SearchBox = FSearchControls->SearchBox();
         if (SearchBox.isVisible() && SearchBox.isEnabled())
@@ -152,6 +166,18 @@ void TMMBrowserForm::showEvent(QShowEvent* AEvent)
 
 bool TMMBrowserForm::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AEvent->type() == QEvent::MouseButtonPress && AWatched->isWidgetType() &&
+        static_cast<QWidget*>(AWatched)->window() == this) {
+        const Qt::MouseButton Button = static_cast<QMouseEvent*>(AEvent)->button();
+        QAction* Go = Button == Qt::BackButton      ? FMMTreePane->BackAction()
+                      : Button == Qt::ForwardButton ? FMMTreePane->ForwardAction()
+                                                    : nullptr;
+        if (Go) {
+            if (Go->isEnabled())
+                Go->trigger();
+            return true;
+        }
+    }
     if (AWatched == ZoomEdit && AEvent->type() == QEvent::KeyPress) {
         auto* Key = static_cast<QKeyEvent*>(AEvent);
         return ZoomEditKeyDown(Key) || ZoomEditKeyPress(Key);

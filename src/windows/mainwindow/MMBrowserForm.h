@@ -7,6 +7,7 @@
 // the window builds its own (menus, the display tool bar with the zoom, the page control,
 // the text view with its caption and find bar) and places the panes' controls among them.
 #include "app/LexoraEngine.h"
+#include "windows/mmpage/TextHistory.h"
 #include "windows/shared/MainWindowPort.h"
 
 #include <QHash>
@@ -31,6 +32,7 @@ class TComparePane;
 class TMMTreePane;
 class TResultPagesPane;
 class TSearchToolBar;
+class TSessionEnd;
 class TUpDownControl;
 class TTextToolActions;
 
@@ -53,6 +55,9 @@ public:
     const std::optional<QString>& StartArgument() const { return FStartArgument; }
     // The installation lists no package: start-up loaded nothing and the tree stays empty.
     bool NoPackages() const { return FNoPackages; }
+    // A signal ended the program, perhaps while a box of the start-up was open: the window
+    // is not to be shown (or run) any more.
+    bool EndRequested() const;
 
     // --- Start-up and shutdown --------------------------------------------------------
     void FormCreate();
@@ -77,6 +82,11 @@ public:
     void ApplyProgramOptions();
     // Takes the view, zoom and search tool button states into the options record.
     void TakeWindowStateIntoOptions();
+    // Size, position, tool bars, splitter and the text shown last, kept apart from the
+    // options in the file WindowStateFileName(); restored before the first show.
+    QString WindowStateFileName();
+    void RestoreWindowState();
+    void SaveWindowState();
 
     // --- Handlers ---------------------------------------------------------------------
     void FileMenuItemClick();
@@ -89,6 +99,11 @@ public:
     // Returns true when the key is refused (only digits, "%" and Backspace are typed).
     bool ZoomEditKeyPress(QKeyEvent* AEvent);
     void ZoomUpDownChangingEx(int ANewPosition);
+    // Ctrl+wheel, Ctrl+plus and Ctrl+minus: ASteps steps of ZoomStep percent through the
+    // zoom control; Ctrl+0: back to 100 %.
+    void ZoomBySteps(int ASteps);
+    void ZoomReset();
+    static constexpr int ZoomStep = 10;
     // SearchTextMenuItem (Ctrl+F) and MMSearchButton: find in the displayed text.
     void SearchTextMenuItemClick();
 
@@ -127,6 +142,9 @@ private:
     QLineEdit* ZoomEdit = nullptr;
     TUpDownControl* ZoomUpDown = nullptr;
     QAction* MMSearchButton = nullptr;
+    QAction* ZoomInAction = nullptr;     // Ctrl+plus (also Ctrl+=), window actions without a menu item
+    QAction* ZoomOutAction = nullptr;    // Ctrl+minus
+    QAction* ZoomResetAction = nullptr;  // Ctrl+0
 
     // --- Panes ------------------------------------------------------------------------
     QSplitter* MMSplitter = nullptr;
@@ -160,6 +178,8 @@ private:
 
     TLexoraEngine& FEngine;
     std::optional<QString> FStartArgument;
+    std::optional<TTextPlace> FLastText;  // the text shown when the program last ended
+    TSessionEnd* FSessionEnd = nullptr;
     QHash<int, std::function<void(qint64)>> FMessageHandlers;
     bool FCreated = false;
     bool FShown = false;

@@ -72,6 +72,11 @@ void TMMBrowserForm::BuildToolBars()
     MMAdvToolBar->addWidget(ZoomUpDown);
     MMAdvToolBar->addSeparator();
     MMSearchButton = ToolButton(MMAdvToolBar, "MMSearchButton", false, TLexoraIcon::FindText);
+    ZoomInAction = NewAction(this, "ZoomInAction");
+    ZoomInAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ZoomOutAction = NewAction(this, "ZoomOutAction", QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    ZoomResetAction = NewAction(this, "ZoomResetAction", QKeySequence(Qt::CTRL | Qt::Key_0));
+    addActions({ZoomInAction, ZoomOutAction, ZoomResetAction});
     addToolBar(Qt::TopToolBarArea, MMAdvToolBar);
     addToolBarBreak(Qt::TopToolBarArea);
 
@@ -194,7 +199,7 @@ void TMMBrowserForm::BuildMenus()
     FileMenuItem->addAction(FOptionsActions->MMOptionsMenuItem());
     FileMenuItem->addAction(FOptionsActions->ProgramOptionsMenuItem());
     FileMenuItem->addSeparator();
-    ExitMenuItem = MenuItem(FileMenuItem, "ExitMenuItem");
+    ExitMenuItem = MenuItem(FileMenuItem, "ExitMenuItem", QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* SearchSettingsMenuItem = FSearchControls->SearchSettingsMenu();
     SearchSettingsMenuItem->addAction(FResultPages->CloseAllResultsMenuItem());

@@ -1,6 +1,7 @@
 #include "windows/mainwindow/MMBrowserFormOptions.h"
 
 #include "app/AppFolder.h"
+#include "app/PackageRemedyUpkeep.h"
 #include "windows/mainwindow/MMBrowserForm.h"
 #include "windows/mainwindow/MMBrowserFormPackages.h"
 #include "windows/options/ProgramOptionsForm.h"
@@ -56,8 +57,13 @@ void TMMBrowserFormOptions::MMOptionsMenuItemClick()
     }
     FForm.RunUserAction([&] {
         TPackageCatalog& Packages = FForm.Engine().Packages();
+        // Remedies that only deleted packages added go with them.
+        if (Dialog.Modified())
+            ReleaseAndReportRemedies(FForm.Engine());
         Packages.ReconnectDatabases();
         if (Dialog.Modified()) {
+            // Added packages may have brought remedies.
+            Packages.LoadRemedyList();
             Packages.LoadLibraryList();
             Packages.LoadFragmentTitles();
             FForm.MMTreePane().SortRemButtonClick();

@@ -3,6 +3,7 @@
 #include "app/PackageInstallation.h"
 #include "windows/mainwindow/MMBrowserForm.h"
 #include "packages/PackageMaintenance.h"
+#include "packages/RemedyCatalogue.h"
 #include "windows/mmpage/MMTreePane.h"
 #include "windows/textviews/NewPackageDialog.h"
 #include "windows/shared/WindowActions.h"
@@ -41,6 +42,21 @@ QString TMMBrowserFormPackages::PackageFileFor(const QString& AFolder, const QSt
 bool TMMBrowserFormPackages::NewPackageFromFiles()
 {
     TNewPackageDialog Dialog(&FForm);
+    TLexoraEngine& Engine = FForm.Engine();
+    QStringList Names;
+    FForm.RunUserAction([&] {
+        for (const TRemedyEntry& Remedy : ReadInstalledRemedies(Engine.AppPath()))
+            Names << Remedy.Name;
+    });
+    Names.sort(Qt::CaseInsensitive);
+    Dialog.SetPreview(
+        [this, &Engine](TPackageBuildRequest ARequest) {
+            std::optional<TPackageBuildResult> Result;
+            ARequest.OutFile = Engine.AppPath() + QStringLiteral("/preview.db3");
+            FForm.RunUserAction([&] { Result = BuildPackage(ARequest, Engine.AppPath(), Engine.UI()); });
+            return Result;
+        },
+        Names);
     if (Dialog.exec() != QDialog::Accepted)
         return false;
     return BuildAndInstall(Dialog.Request());
@@ -54,7 +70,8 @@ bool TMMBrowserFormPackages::BuildAndInstall(TPackageBuildRequest ARequest)
     FForm.RunUserAction([&] {
         ARequest.OutFile = PackageFileFor(Engine.AppPath(), ARequest.Title);
         const TPackageBuildResult Result = BuildPackage(ARequest, Engine.AppPath(), Engine.UI());
-        const int MMId = AddPackageWithKey(Engine, Result.OutFile, Result.Passphrase);
+        QStringList Notices;
+        const int MMId = AddPackageWithKey(Engine, Result.OutFile, Result.Passphrase, &Notices);
         Installed = MMId > 0;
         const bool Indexed = Installed && ConnectAndIndexPackage(Engine, MMId);
         QString Report = QStringLiteral("The package \"%1\" was built from %2 text(s): %3 remedy text(s), %4 chapter(s)%5.")
@@ -65,11 +82,20 @@ bool TMMBrowserFormPackages::BuildAndInstall(TPackageBuildRequest ARequest)
                              .arg(Indexed ? QStringLiteral(", and indexed") : QStringLiteral("; it is not indexed yet"));
         if (!Result.AddedRemedies.isEmpty())
             Report += QStringLiteral("\n\r%1 new remedy(ies) added.").arg(Result.AddedRemedies.size());
+        for (const QString& Notice : Notices)
+            Report += QStringLiteral("\n\r") + Notice;
         for (const QString& Note : Result.Notes.mid(0, 10))
             Report += QStringLiteral("\n\r") + Note;
         if (Result.Notes.size() > 10)
             Report += QStringLiteral("\n\r(%1 more notes)").arg(Result.Notes.size() - 10);
         Engine.UI().ShowInfo(Report);
+        // A first book without remedy texts would leave the tree by remedy empty: the window
+        // opens on the tree by title (the view is kept as an option).
+        if (Installed && WasEmpty && Result.RemedyTexts == 0) {
+            FForm.MMTreePane().SortLibButton()->setChecked(true);
+            Engine.Config().GlobalProgramOptionsItem.MMDisplayType = 1;
+            Engine.Config().ConfigDatabase().Exec(QStringLiteral("UPDATE Options SET ValueStr='1' WHERE PropertyName='MMDisplayType'"));
+        }
     });
     if (Installed)
         WasEmpty ? Q_EMIT FirstPackageInstalled() : ShowNewPackages();

@@ -50,6 +50,11 @@ void TMMBrowserForm::SaveSettings()
     Config.SaveOptions();
     if (FHistoryLoaded)
         Config.MergeSearchHistory(FSearchControls->SessionHistory(), Config.GlobalProgramOptionsItem.MaxSRHistoryCount);
+    // Like the options, a window state that cannot be written is not reported at the end.
+    try {
+        SaveWindowState();
+    } catch (const EMMError&) {
+    }
 }
 
 void TMMBrowserForm::ApplyProgramOptions()

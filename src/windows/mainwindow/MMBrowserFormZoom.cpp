@@ -1,4 +1,5 @@
-// The zoom control: the box ZoomEdit ("120%") with its arrows ZoomUpDown (30 to 300).
+// The zoom control: the box ZoomEdit ("120%") with its arrows ZoomUpDown (30 to 300), and
+// the keys and Ctrl+wheel that step it.
 #include "windows/mainwindow/MMBrowserForm.h"
 #include "windows/textviews/MMTextView.h"
 #include "windows/options/UpDownControl.h"
@@ -74,4 +75,14 @@ void TMMBrowserForm::ZoomUpDownChangingEx(int ANewPosition)
         const QSignalBlocker Blocker(ZoomEdit);
         ZoomEdit->setText(ZoomText(ANewPosition));
     }
+}
+
+void TMMBrowserForm::ZoomBySteps(int ASteps)
+{
+    ZoomUpDown->StepBy(ASteps * ZoomStep);
+}
+
+void TMMBrowserForm::ZoomReset()
+{
+    ZoomUpDown->ChangePosition(100);
 }

@@ -76,6 +76,7 @@ TSessionEnd::~TSessionEnd()
 
 void TSessionEnd::CloseWindow()
 {
+    FEndRequested = true;
     // A dialog's own loop ends when it is rejected; each one closed lets the next come up.
     for (QWidget* Modal = QApplication::activeModalWidget(); Modal; Modal = QApplication::activeModalWidget()) {
         if (auto* Dialog = qobject_cast<QDialog*>(Modal))

@@ -5,8 +5,10 @@
 // signal while the first is still pending ends the program at once (the default action).
 // The session manager's save request (commitDataRequest) saves the settings as well.
 //
-// The handlers only write a byte into a pipe; the window is closed from the event loop.
-// One instance at a time; the previous handlers come back when it is destroyed.
+// The handlers only write a byte into a pipe; the window is closed from the event loop (or
+// from the loop of a box shown during start-up: the program then ends without showing the
+// window, see EndRequested). One instance at a time; the previous handlers come back when
+// it is destroyed.
 #include <QObject>
 #include <csignal>
 #include <functional>
@@ -25,6 +27,9 @@ public:
     TSessionEnd(const TSessionEnd&) = delete;
     TSessionEnd& operator=(const TSessionEnd&) = delete;
 
+    // A signal asked the program to end (the window may not have been shown yet).
+    bool EndRequested() const { return FEndRequested; }
+
 private:
     // Closes the modal dialogs that run (their loops end), then the window.
     void CloseWindow();
@@ -34,4 +39,5 @@ private:
     QSocketNotifier* FNotifier = nullptr;
     struct sigaction FOldActions[3];
     bool FInstalled = false;
+    bool FEndRequested = false;
 };

@@ -1,5 +1,6 @@
 #include "windows/mmpage/FragmentView.h"
 #include "app/LexoraEngine.h"
+#include "core/UserInterface.h"
 #include "windows/textviews/MMTextView.h"
 #include "windows/shared/MainWindowPort.h"
 #include "core/Errors.h"
@@ -7,12 +8,18 @@
 #include "windows/shared/MMTreeBehaviour.h"
 #include "windows/mmpage/MMTreePane.h"
 
+#include "text/readers/SourceLinks.h"
+
 #include <QAction>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QToolTip>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTreeView>
@@ -24,6 +31,14 @@ TFragmentView::TFragmentView(TMMTreePane& APane) : QObject(&APane.Window().Windo
     TMMTextView& View = FPane.Window().TextView();
     connect(&View, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& ATarget) { FPane.Window().RunUserAction([&] { MMTextClickHotText(ATarget); }); });
+    // The address of a link to the web shows while the mouse is over it.
+    connect(&View, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, [&View](const QUrl& ATarget) {
+        const QString Target = ATarget.toString();
+        if (IsWebAddress(Target))
+            QToolTip::showText(QCursor::pos(), Target, &View);
+        else
+            QToolTip::hideText();
+    });
     View.installEventFilter(this);
 }
 
@@ -70,6 +85,10 @@ void TFragmentView::MMTextClickHotText(const QUrl& ATarget)
         FPane.SelectMMTreeNode(MMId, LibId, true, RemId);
         return;
     }
+    if (IsWebAddress(Target)) {
+        OpenWebLink(Target);
+        return;
+    }
     if (!Target.startsWith(QLatin1String("$#")))
         throw EMMError(QStringLiteral("Hyperlink not found"));
     bool Ok = false;
@@ -80,9 +99,19 @@ void TFragmentView::MMTextClickHotText(const QUrl& ATarget)
         HideMatchedUnit(Unit);
 }
 
+void TFragmentView::OpenWebLink(const QString& AAddress)
+{
+    if (FPane.Window().Engine().UI().AskYesNo(QStringLiteral("Open this address in your web browser?\n\r%1").arg(AAddress)))
+        QDesktopServices::openUrl(QUrl(AAddress));
+}
+
 void TFragmentView::MMTextBeforeCopyText()
 {
-    const QString Selected = FPane.Window().TextView().textCursor().selection().toPlainText();
+    // A picture (a match view's × before each unit, with the blank after it) stands in the
+    // plain text as U+FFFC, which no reader of the clipboard can use.
+    static const QRegularExpression Picture(QStringLiteral("\\x{FFFC}[ \\x{00A0}]?"));
+    QString Selected = FPane.Window().TextView().textCursor().selection().toPlainText();
+    Selected.remove(Picture);
     QApplication::clipboard()->setText(Selected.left(MaxCopyLength));
 }
 

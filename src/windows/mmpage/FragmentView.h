@@ -3,6 +3,7 @@
 // the main window's text view with the fonts of the options, follows clicked links and
 // copies selections as plain text.
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class QUrl;
@@ -29,9 +30,12 @@ public:
     void ShowRootIndexPage(const TMMTreeNode& ANode);
 
     // A link target "MMId;LibId;RemId" shows that text and selects it in the tree (on a
-    // result page: ResultPageLink); "$#<unit>" goes to HideMatchedUnit; anything else raises
+    // result page: ResultPageLink); "$#<unit>" goes to HideMatchedUnit; an http or https
+    // address opens in the browser after the user agrees (OpenWebLink); anything else raises
     // "Hyperlink not found".
     void MMTextClickHotText(const QUrl& ATarget);
+    // Asks whether to open AAddress in the desktop's browser, and opens it on Yes.
+    void OpenWebLink(const QString& AAddress);
     // Puts the first MaxCopyLength characters of the selection on the clipboard as plain text.
     void MMTextBeforeCopyText();
 

@@ -61,6 +61,11 @@ TMMTreePane::TMMTreePane(TMainWindowPort& AWindow, QObject* AParent) : QObject(A
     FDisplayMMAuthorsMenuItem = NewAction(this, "DisplayMMAuthorsMenuItem", {}, true);
     // The design state; the stored options replace it when the window is first shown.
     FSortRemButton->setChecked(true);
+
+    FBackAction = NewAction(this, "BackAction", QKeySequence(Qt::ALT | Qt::Key_Left));
+    FForwardAction = NewAction(this, "ForwardAction", QKeySequence(Qt::ALT | Qt::Key_Right));
+    FWindow.Window().addActions({FBackAction, FForwardAction});
+    UpdateHistoryActions();
 }
 
 void TMMTreePane::Connect()
@@ -78,6 +83,8 @@ void TMMTreePane::Connect()
     connect(FDisplayMMRemediesMenuItem, &QAction::triggered, this, Action(&TMMTreePane::DisplayMMRemediesMenuItemClick));
     connect(FDisplayMMAuthorsMenuItem, &QAction::triggered, this, Action(&TMMTreePane::DisplayMMAuthorsMenuItemClick));
     connect(&FWindow.PageControl(), &QTabWidget::currentChanged, this, Action(&TMMTreePane::MMOfficePagerChange));
+    connect(FBackAction, &QAction::triggered, this, Action(&TMMTreePane::GoBack));
+    connect(FForwardAction, &QAction::triggered, this, Action(&TMMTreePane::GoForward));
 }
 
 TMMTreePane::~TMMTreePane() = default;
@@ -103,7 +110,7 @@ void TMMTreePane::FormCreateSteps()
     FSortRemButton->setChecked(true);
 }
 
-void TMMTreePane::FormShowSteps(const std::optional<QString>& AStartArgument)
+void TMMTreePane::FormShowSteps(const std::optional<QString>& AStartArgument, const std::optional<TTextPlace>& ALastText)
 {
     TMMTree& MMTree = Tree();
     MMTree.GlobalMMViewMode = FWindow.Engine().Config().GlobalProgramOptionsItem.MMDisplayType;
@@ -119,7 +126,7 @@ void TMMTreePane::FormShowSteps(const std::optional<QString>& AStartArgument)
             if (!SelectMMTreeNode(-1, -1, false, RemId))
                 FWindow.PostMessage(WM_MMNOREMEDYINFO, RemId);
         }
-    } else {
+    } else if (!ALastText || !SelectMMTreeNode(ALastText->MMId, ALastText->LibId, true, ALastText->RemId)) {
         SelectMMTreeNode(-1, -1, true, -1);
     }
     FHostLink->Register();
@@ -195,9 +202,12 @@ void TMMTreePane::MMTreeChange(const QModelIndex& AIndex)
     }
     MMTree.UpdateCurrentIds(Node);
     const TMMTreeNodeData& Data = Node->Data;
-    if (Data.RemId != -1 && Data.LibId != -1)
+    if (Data.RemId != -1 && Data.LibId != -1) {
         FFragmentView->DisplayFragment(Data.MMId, Data.RemId, Data.LibId);
-    else if (Node->IsTopLevel())
+        if (!FGoingThroughHistory)
+            FTextHistory.Visit({Data.MMId, Data.LibId, Data.RemId});
+        UpdateHistoryActions();
+    } else if (Node->IsTopLevel())
         FFragmentView->ShowRootIndexPage(*Node);
     FWindow.SourceHeader().setText(MMTree.BuildSourceCaption(Data.MMId, Data.LibId, Data.RemId));
 }
@@ -249,4 +259,38 @@ void TMMTreePane::RefreshCurrentView()
         return;
     }
     MMTreeChange(FTreeView->currentIndex());
+}
+
+void TMMTreePane::GoBack()
+{
+    ShowPlace(FTextHistory.Back());
+}
+
+void TMMTreePane::GoForward()
+{
+    ShowPlace(FTextHistory.Forward());
+}
+
+// The text is shown on the "Materia medica" page, selected in its tree as a click would.
+void TMMTreePane::ShowPlace(const std::optional<TTextPlace>& APlace)
+{
+    if (!APlace)
+        return;
+    FGoingThroughHistory = true;
+    try {
+        FWindow.PageControl().setCurrentWidget(FPage);
+        SelectMMTreeNode(APlace->MMId, APlace->LibId, true, APlace->RemId);
+    } catch (...) {
+        FGoingThroughHistory = false;
+        UpdateHistoryActions();
+        throw;
+    }
+    FGoingThroughHistory = false;
+    UpdateHistoryActions();
+}
+
+void TMMTreePane::UpdateHistoryActions()
+{
+    FBackAction->setEnabled(FTextHistory.CanGoBack());
+    FForwardAction->setEnabled(FTextHistory.CanGoForward());
 }

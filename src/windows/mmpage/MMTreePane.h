@@ -5,6 +5,8 @@
 // them (the page in the page control, the buttons and items in its tool bar and menu) and
 // calls the start-up and shutdown steps below in their place. It reaches the window only
 // through TMainWindowPort.
+#include "windows/mmpage/TextHistory.h"
+
 #include <QModelIndex>
 #include <QObject>
 #include <QString>
@@ -54,7 +56,9 @@ public:
     // The tree in the stored view, then the remedy AStartArgument names (the first
     // command-line argument) or, without one, the first text; then the window takes part in
     // the host link.
-    void FormShowSteps(const std::optional<QString>& AStartArgument);
+    // Without an argument, ALastText (the text shown when the program last ended) when the
+    // tree still holds it.
+    void FormShowSteps(const std::optional<QString>& AStartArgument, const std::optional<TTextPlace>& ALastText = {});
     // Leaves the host link, disconnects the packages and frees the package lists.
     void FormDestroySteps();
 
@@ -78,8 +82,21 @@ public:
     // Set by the main window: the result pages' change handler for their focused node.
     std::function<void()> RefreshResultPage;
 
+    // --- The texts shown --------------------------------------------------------------------
+    // BackAction (Alt+Left) and ForwardAction (Alt+Right), window actions without a menu item,
+    // enabled while there is a text to go to; the mouse's back and forward buttons trigger them.
+    QAction* BackAction() const { return FBackAction; }
+    QAction* ForwardAction() const { return FForwardAction; }
+    // Shows the text shown before (after) the current one on the "Materia medica" page.
+    void GoBack();
+    void GoForward();
+    // The text shown last on the "Materia medica" page; none before the first.
+    std::optional<TTextPlace> LastText() const { return FTextHistory.Current(); }
+
 private:
     void SelectionChanged();
+    void ShowPlace(const std::optional<TTextPlace>& APlace);
+    void UpdateHistoryActions();
 
     TMainWindowPort& FWindow;
     QWidget* FPage = nullptr;
@@ -92,4 +109,8 @@ private:
     TMMTreeBehaviour* FBehaviour = nullptr;
     TFragmentView* FFragmentView = nullptr;
     THostLinkWindow* FHostLink = nullptr;
+    QAction* FBackAction = nullptr;
+    QAction* FForwardAction = nullptr;
+    TTextHistory FTextHistory;
+    bool FGoingThroughHistory = false;  // a text shown by Back or Forward is not a new place
 };

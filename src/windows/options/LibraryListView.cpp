@@ -34,7 +34,8 @@ QVariant TLibraryListModel::data(const QModelIndex& AIndex, int ARole) const
         case TitleColumn:
             return Row.LibTitle;
         case YearColumn:
-            return Row.LibYear;
+            // A book entered without a year (stored as 0) shows none.
+            return Row.LibYear > 0 ? QVariant(Row.LibYear) : QVariant(QString());
         case PackageColumn:
             return Row.MMName;
         }

@@ -224,6 +224,7 @@ void TResultPagesPane::ActivateResultPage(TAdvMMSRData& APage)
     if (!Node && APage.SRTree->TopLevelCount() > 0) {
         // The first hit, so the page opens on a text with its matches.
         TMMTreeNode* First = APage.SRTree->TopLevelNode(0);
+        APage.SRTree->MakeChildren(First);
         Node = First->FirstChild() ? First->FirstChild() : First;
     }
     if (Node) {
@@ -374,6 +375,7 @@ void TResultPagesPane::DelSRButtonClick(TResultPageWidget& APage)
         TSelectingGuard Guard(FSelecting);
         DeleteSearchResultRecord(Record);
     }
+    APage.ShowStatus();
     FocusNode(APage, Record.FocusedNode);
 }
 

@@ -3,6 +3,9 @@
 #include "core/Errors.h"
 #include "results/LiveCount.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
 #include <QLocale>
 #include <QThread>
 
@@ -31,6 +34,8 @@ TLiveCountLabel::~TLiveCountLabel()
 {
     // The worker reads only its own copy of the query and shared images; the window waits
     // for it only when it closes.
+    if (FRunning)
+        FRunning->Abandon();
     if (FWorker)
         FWorker->wait();
 }
@@ -41,9 +46,30 @@ QString TLiveCountLabel::CountText(int ACount)
         .arg(QLocale(QLocale::English).toString(ACount), ACount == 1 ? QStringLiteral("record") : QStringLiteral("records"));
 }
 
+void TLiveCountLabel::KeepListBelow(QComboBox& ABox)
+{
+    FBox = &ABox;
+    FBoxList = ABox.view()->window();
+    FBoxList->installEventFilter(this);
+}
+
+bool TLiveCountLabel::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == FBoxList && AEvent->type() == QEvent::Show && isVisible() && FBox) {
+        const int BoxTop = FBox->mapToGlobal(QPoint(0, 0)).y();
+        const int CountBottom = mapToGlobal(QPoint(0, height())).y();
+        const QPoint At = FBoxList->pos();
+        if (At.y() > BoxTop && At.y() < CountBottom)
+            FBoxList->move(At.x(), CountBottom);
+    }
+    return QLabel::eventFilter(AWatched, AEvent);
+}
+
 void TLiveCountLabel::Restart()
 {
     ++FGeneration;
+    if (FRunning)
+        FRunning->Abandon();
     hide();
     FPause.start();
 }
@@ -51,6 +77,8 @@ void TLiveCountLabel::Restart()
 void TLiveCountLabel::Drop()
 {
     ++FGeneration;
+    if (FRunning)
+        FRunning->Abandon();
     FPause.stop();
     FPending = false;
     hide();
@@ -79,9 +107,11 @@ void TLiveCountLabel::Compute()
         }
     });
     FWorker = Worker;
+    FRunning = Live;
     connect(Worker, &QThread::finished, Worker, &QObject::deleteLater);
     connect(Worker, &QThread::finished, this, [this, Result, Generation] {
         FWorker.clear();
+        FRunning.reset();
         if (FPending) {
             FPending = false;
             Compute();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QStyle>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -18,6 +19,8 @@ QString DisplayText(QString AText)
     AText.replace(QStringLiteral("COLOR=clRed"), QStringLiteral("COLOR=red"), Qt::CaseInsensitive);
     return AText;
 }
+
+constexpr QLatin1StringView SuggestionLink("lexora-suggestion");
 
 }  // namespace
 
@@ -34,6 +37,14 @@ TSearchBalloon::TSearchBalloon(QWidget* AParent)
     FTitle->setFont(TitleFont);
     FTitle->setTextFormat(Qt::PlainText);
     FText->setTextFormat(Qt::RichText);
+    FText->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    connect(FText, &QLabel::linkActivated, this, [this](const QString& ALink) {
+        if (ALink != SuggestionLink || FSuggestion.isEmpty())
+            return;
+        FHideTimer.stop();
+        hide();
+        Q_EMIT SuggestionClicked(FSuggestion);
+    });
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(8, 6, 8, 8);
     Layout->setSpacing(4);
@@ -48,7 +59,17 @@ TSearchBalloon::TSearchBalloon(QWidget* AParent)
 void TSearchBalloon::ShowBalloon(QWidget* AAnchor, const QString& ATitle, const QString& AText, int AVisibleMs)
 {
     FTitle->setText(ATitle);
-    FText->setText(DisplayText(AText));
+    QString Shown = DisplayText(AText);
+    FSuggestion.clear();
+    const qsizetype Break = Shown.lastIndexOf(QLatin1String("<br>"), -1, Qt::CaseInsensitive);
+    if (Break >= 0) {
+        const QString Line = Shown.mid(Break + 4);
+        FSuggestion = QTextDocumentFragment::fromHtml(Line).toPlainText().simplified();
+        if (!FSuggestion.isEmpty())
+            Shown = Shown.left(Break + 4) + QStringLiteral("<a href=\"%1\">").arg(SuggestionLink) + Line +
+                    QStringLiteral("</a>");
+    }
+    FText->setText(Shown);
     adjustSize();
     if (AAnchor)
         move(AAnchor->mapToGlobal(QPoint(AAnchor->width() / 4, AAnchor->height())));

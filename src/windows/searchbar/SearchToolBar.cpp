@@ -43,6 +43,11 @@ TSearchToolBar::TSearchToolBar(TMainWindowPort& AWindow)
     // Enter (key code 13) in the box: the box hands its keys to its line edit.
     connect(FMMSearchEdit->lineEdit(), &QLineEdit::returnPressed, this, Action(&TSearchToolBar::RunSearch));
     connect(FSearchSettingsMenuItem, &QMenu::aboutToShow, this, Action(&TSearchToolBar::SearchSettingsMenuItemClick));
+    // A click on the balloon's suggestion searches the suggested query, once the click is over.
+    connect(FBalloon, &TSearchBalloon::SuggestionClicked, this, [this](const QString& AQuery) {
+        FMMSearchEdit->setEditText(AQuery);
+        FWindow.RunUserAction([this] { RunSearch(); });
+    }, Qt::QueuedConnection);
     connect(FSynonymsMenuItem, &QMenu::aboutToShow, this, Action(&TSearchToolBar::SynonymsMenuItemClick));
     connect(FDCButton, &QAction::triggered, this, Action(&TSearchToolBar::DCButtonClick));
     connect(FReloadSynonymsMenuItem, &QAction::triggered, this, Action(&TSearchToolBar::ReloadSynonymsMenuItemClick));
@@ -61,8 +66,10 @@ TSearchToolBar::TSearchToolBar(TMainWindowPort& AWindow)
         {FSortAlphaMenuItem, FSortSRAlphaButton},
         {FSortCountMenuItem, FSortSRByCountButton},
     };
-    for (const auto& [Item, Button] : Mirrors)
-        connect(Item, &QAction::triggered, this, [this, Button] { MirrorMenuItemClick(Button); });
+    for (const auto& Mirror : Mirrors) {
+        QAction* const Button = Mirror.second;
+        connect(Mirror.first, &QAction::triggered, this, [this, Button] { MirrorMenuItemClick(Button); });
+    }
     // Level1SynonymMenuItemClick ... Level6SynonymMenuItemClick.
     for (size_t I = 0; I < FLevelSynonymMenuItems.size(); ++I) {
         QAction* Button = FUseSynonymsButtons[I];
@@ -71,6 +78,9 @@ TSearchToolBar::TSearchToolBar(TMainWindowPort& AWindow)
 
     // The live count follows the typed text and every button that changes what a search finds.
     connect(FMMSearchEdit->lineEdit(), &QLineEdit::textEdited, FLiveCount, &TLiveCountLabel::Restart);
+    // The balloon spoke of the text searched before: a new text makes it stale (and it
+    // would cover the live count).
+    connect(FMMSearchEdit->lineEdit(), &QLineEdit::textEdited, FBalloon, &QWidget::hide);
     for (QAction* Button : {FAllUpperCaseButton, FFirstUpperCaseButton, FMatchSentencesButton, FSearchParaButton,
                             FSearchRemedyButton, FDCButton})
         connect(Button, &QAction::toggled, FLiveCount, &TLiveCountLabel::Restart);
@@ -108,6 +118,7 @@ void TSearchToolBar::BuildToolBar()
         return TLiveCount::Prepare(FWindow.Engine().SearchParts(), Settings(), FMMSearchEdit->currentText());
     });
     BoxLayout->addWidget(FLiveCount);
+    FLiveCount->KeepListBelow(*FMMSearchEdit);
     FToolBar->addWidget(BoxPanel);
     FSearchMMButton = ToolButton(FToolBar, "SearchMMButton", false, TLexoraIcon::Search);
     FToolBar->addSeparator();

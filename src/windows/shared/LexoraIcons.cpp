@@ -4,6 +4,9 @@
 
 namespace {
 
+// A picture whose marks carry its meaning takes no theme's icon: a theme's sort icon has no
+// letters, and its "document-send" (a letter to post) is no hand-over to the host program,
+// and in dark themes is drawn for a dark ground the tool bar may not have.
 struct TIconNames {
     const char* Theme;  // freedesktop icon name, or nullptr when no standard name fits
     const char* File;   // bundled picture
@@ -16,12 +19,12 @@ TIconNames NamesOf(TLexoraIcon AIcon)
     case TLexoraIcon::FindText: return {"edit-find", "find-text.svg"};
     case TLexoraIcon::ByRemedy: return {nullptr, "by-remedy.svg"};
     case TLexoraIcon::ByTitle: return {nullptr, "by-title.svg"};
-    case TLexoraIcon::SortAlpha: return {"view-sort-ascending", "sort-alpha.svg"};
+    case TLexoraIcon::SortAlpha: return {nullptr, "sort-alpha.svg"};
     case TLexoraIcon::SortCount: return {nullptr, "sort-count.svg"};
     case TLexoraIcon::WordList: return {"accessories-dictionary", "word-list.svg"};
     case TLexoraIcon::SwitchView: return {nullptr, "switch-view.svg"};
     case TLexoraIcon::DeleteRecord: return {"edit-delete", "delete-record.svg"};
-    case TLexoraIcon::ExportHost: return {"document-send", "export-host.svg"};
+    case TLexoraIcon::ExportHost: return {nullptr, "export-host.svg"};
     }
     return {nullptr, "search.svg"};
 }

@@ -3,7 +3,9 @@
 #include "windows/shared/MMTreeImages.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QTreeView>
 
 namespace {
@@ -28,14 +30,13 @@ void TMMTreeDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AOpt
     Style->drawControl(QStyle::CE_ItemViewItem, &Option, APainter, Option.widget);
 
     const auto* Model = qobject_cast<const TMMTreeModel*>(AIndex.model());
-    QRect Rect = Option.rect.adjusted(2, 0, -2, 0);
+    const QRect Rect = CaptionRect(Option, AIndex);
     if (Model) {
         const int Image = Model->ImageIndex(AIndex, FView->currentIndex() == AIndex, FView->isExpanded(AIndex));
         const int Size = ImageSize(Option);
         const QPixmap Pixmap = MMTreeImagePixmap(Image, Size, APainter->device()->devicePixelRatioF());
         if (!Pixmap.isNull())
-            APainter->drawPixmap(Rect.left(), Rect.top() + (Rect.height() - Size) / 2, Pixmap);
-        Rect.setLeft(Rect.left() + Size + Gap);
+            APainter->drawPixmap(Option.rect.left() + 2, Rect.top() + (Rect.height() - Size) / 2, Pixmap);
     }
 
     const bool Selected = Option.state & QStyle::State_Selected;
@@ -45,11 +46,10 @@ void TMMTreeDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AOpt
     APainter->save();
     APainter->setFont(CaptionFont);
     APainter->setPen(Option.palette.color(Group, Selected ? QPalette::HighlightedText : QPalette::Text));
-    // The static text "(n)" always shows; a long caption is shortened to make room for it.
     const QString Static = AIndex.data(TMMTreeModel::StaticTextRole).toString();
-    const int StaticWidth = Static.isEmpty() ? 0 : Gap + Option.fontMetrics.horizontalAdvance(Static);
     const QFontMetrics CaptionMetrics(CaptionFont);
-    const QString Shown = CaptionMetrics.elidedText(Caption, Qt::ElideRight, qMax(0, Rect.width() - StaticWidth));
+    Option.text = Caption;
+    const QString Shown = FittedCaption(Option, AIndex, Rect);
     APainter->drawText(Rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Shown);
     if (!Static.isEmpty()) {
         APainter->setFont(Option.font);
@@ -63,6 +63,38 @@ void TMMTreeDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AOpt
                            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Static);
     }
     APainter->restore();
+}
+
+QRect TMMTreeDelegate::CaptionRect(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const
+{
+    QRect Rect = AOption.rect.adjusted(2, 0, -2, 0);
+    if (qobject_cast<const TMMTreeModel*>(AIndex.model()))
+        Rect.setLeft(Rect.left() + ImageSize(AOption) + Gap);
+    return Rect;
+}
+
+// The static text "(n)" always shows; a long caption is shortened to make room for it.
+QString TMMTreeDelegate::FittedCaption(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex, const QRect& ARect)
+{
+    QFont CaptionFont = AOption.font;
+    CaptionFont.setBold(AIndex.data(TMMTreeModel::BoldRole).toBool());
+    const QString Static = AIndex.data(TMMTreeModel::StaticTextRole).toString();
+    const int StaticWidth = Static.isEmpty() ? 0 : Gap + AOption.fontMetrics.horizontalAdvance(Static);
+    return QFontMetrics(CaptionFont).elidedText(AOption.text, Qt::ElideRight, qMax(0, ARect.width() - StaticWidth));
+}
+
+bool TMMTreeDelegate::helpEvent(QHelpEvent* AEvent, QAbstractItemView* AView, const QStyleOptionViewItem& AOption,
+                                const QModelIndex& AIndex)
+{
+    if (AEvent->type() != QEvent::ToolTip || !AIndex.isValid())
+        return QStyledItemDelegate::helpEvent(AEvent, AView, AOption, AIndex);
+    QStyleOptionViewItem Option = AOption;
+    initStyleOption(&Option, AIndex);
+    if (FittedCaption(Option, AIndex, CaptionRect(Option, AIndex)) != Option.text)
+        QToolTip::showText(AEvent->globalPos(), Option.text, AView->viewport(), AView->visualRect(AIndex));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 QSize TMMTreeDelegate::sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const

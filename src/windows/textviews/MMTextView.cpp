@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 namespace {
 
@@ -49,14 +50,16 @@ void DropSizeStepsOfSizedText(QTextDocument& ADocument)
 // The view draws no "bgcolor" on "font" (the match view's highlight): it becomes the
 // equivalent style while displaying. The match view puts each unit's delete link ("$#<unit>")
 // between the blocks, where the view would join it to the end of the unit before: it moves
-// behind the opening tags (and marker comments) that start its own unit, so the link is
-// drawn at the start of the unit it hides. The page text itself is not changed.
+// behind the opening block tags (and marker comments) that start its own unit, so the link is
+// drawn at the start of the unit it hides, and stays in front of inline tags (a highlighted
+// first word does not take the link into its highlight). The page text itself is not changed.
 QString ViewMarkup(const QString& AHtml)
 {
     static const QRegularExpression FontBackground(QStringLiteral("(<font\\b[^>]*?)\\sbgcolor=\"([^\"]*)\""),
                                                    QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression DeleteLink(
-        QStringLiteral("(<a href=\"\\$#-?\\d+\">(?:(?!</a>).)*</a>)((?:\\s|<!--(?:(?!-->).)*-->|<(?![/!])[^>]*>)*)"),
+        QStringLiteral("(<a href=\"\\$#-?\\d+\">(?:(?!</a>).)*</a>)"
+                       "((?:\\s|<!--(?:(?!-->).)*-->|<(?![/!]|(?:a|b|big|em|font|i|s|small|span|strong|sub|sup|u)\\b)[^>]*>)*)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     QString Html = AHtml;
     Html.replace(FontBackground, QStringLiteral("\\1 style=\"background-color:\\2\""));
@@ -165,6 +168,22 @@ void TMMTextView::SetZoom(int APercent)
         return;
     FZoom = APercent;
     InstallPaintDevice();
+}
+
+void TMMTextView::wheelEvent(QWheelEvent* AEvent)
+{
+    // The view's own Ctrl+wheel would change only the text without a size of its own.
+    if (!(AEvent->modifiers() & Qt::ControlModifier)) {
+        QTextBrowser::wheelEvent(AEvent);
+        return;
+    }
+    AEvent->accept();
+    constexpr int Notch = 120;
+    FWheelRest += AEvent->angleDelta().y();
+    const int Steps = FWheelRest / Notch;
+    FWheelRest -= Steps * Notch;
+    if (Steps != 0)
+        Q_EMIT ZoomStepsRequested(Steps);
 }
 
 QVariant TMMTextView::loadResource(int AType, const QUrl& AName)

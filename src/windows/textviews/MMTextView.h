@@ -29,10 +29,19 @@ public:
     // becomes one transparent pixel. Resources of other kinds (style sheets) are not loaded.
     QVariant loadResource(int AType, const QUrl& AName) override;
 
+Q_SIGNALS:
+    // Ctrl+wheel: ASteps notches (positive away from the user). The window's zoom control
+    // takes them, so the zoom box and the view keep one zoom.
+    void ZoomStepsRequested(int ASteps);
+
+protected:
+    void wheelEvent(QWheelEvent* AEvent) override;
+
 private:
     void InstallPaintDevice();
 
     QString FResourceFolder;
     int FZoom = 100;
+    int FWheelRest = 0;  // Ctrl+wheel angle not yet a whole notch (touchpads send small steps)
     std::unique_ptr<TZoomedPaintDevice> FPaintDevice;
 };

@@ -1,6 +1,12 @@
 #include "windows/textviews/NewPackageDialog.h"
 
+#include "text/readers/SourceReaders.h"
+
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -55,13 +61,39 @@ TNewPackageDialog::TNewPackageDialog(QWidget* AParent) : QDialog(AParent)
     Sources->addWidget(SourceList, 1);
     Sources->addLayout(SourceButtons);
 
-    auto* Hint = new QLabel(QStringLiteral("One file is one text: HTML (.html, .htm), Markdown (.md) or UTF-8 text (.txt); "
-                                           "folders are read with their sub-folders, in name order. A text whose title or "
-                                           "file name names a remedy becomes that remedy's text, the others chapters."),
+    auto* Hint = new QLabel(QStringLiteral("Formats: %1. Folders are read with their sub-folders, in name order; a book in "
+                                           "one file is split at its remedy or chapter headings. A text whose heading, "
+                                           "title, first line or file name names a remedy becomes that remedy's text, the "
+                                           "others chapters; the preview below shows where each text goes.")
+                                .arg(SourceFormatList()),
                             this);
     Hint->setWordWrap(true);
     AddRemediesCheck = Named(new QCheckBox(QStringLiteral("Add texts that name no known remedy as new &remedies"), this),
                              "AddRemediesCheck");
+    PreviewButton = Named(new QPushButton(QStringLiteral("&Preview"), this), "PreviewButton");
+    PreviewTable = Named(new QTableWidget(0, 4, this), "PreviewTable");
+    PreviewTable->setHorizontalHeaderLabels({QStringLiteral("File"), QStringLiteral("Title"), QStringLiteral("Remedy"),
+                                             QStringLiteral("Found by")});
+    PreviewTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PreviewTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    PreviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PreviewTable->horizontalHeader()->setStretchLastSection(true);
+    PreviewTable->verticalHeader()->hide();
+    RemedyCombo = Named(new QComboBox(this), "RemedyCombo");
+    RemedyCombo->setEditable(true);
+    RemedyCombo->setInsertPolicy(QComboBox::NoInsert);
+    RemedyCombo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    RemedyCombo->completer()->setFilterMode(Qt::MatchContains);
+    RemedyCombo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    SetRemedyButton = Named(new QPushButton(QStringLiteral("Fi&le under this remedy"), this), "SetRemedyButton");
+    ChapterButton = Named(new QPushButton(QStringLiteral("Make a &chapter"), this), "ChapterButton");
+    auto* Choice = new QHBoxLayout;
+    Choice->addWidget(PreviewButton);
+    Choice->addWidget(RemedyCombo, 1);
+    Choice->addWidget(SetRemedyButton);
+    Choice->addWidget(ChapterButton);
+    SkipBadCheck = Named(new QCheckBox(QStringLiteral("&Skip the bad files of a folder (they are listed) instead of stopping"), this),
+                         "SkipBadCheck");
     Buttons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "Buttons");
     Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Build and install"));
 
@@ -71,14 +103,32 @@ TNewPackageDialog::TNewPackageDialog(QWidget* AParent) : QDialog(AParent)
     Layout->addLayout(Sources, 1);
     Layout->addWidget(Hint);
     Layout->addWidget(AddRemediesCheck);
+    Layout->addWidget(SkipBadCheck);
+    Layout->addWidget(new QLabel(QStringLiteral("Where the texts go:"), this));
+    Layout->addWidget(PreviewTable, 2);
+    Layout->addLayout(Choice);
     Layout->addWidget(Buttons);
-    resize(620, 440);
+    resize(820, 640);
 
     connect(AddFilesButton, &QPushButton::clicked, this, &TNewPackageDialog::AddFilesClick);
     connect(AddFolderButton, &QPushButton::clicked, this, &TNewPackageDialog::AddFolderClick);
     connect(RemoveSourceButton, &QPushButton::clicked, this, &TNewPackageDialog::RemoveSourceClick);
     connect(TitleEdit, &QLineEdit::textChanged, this, &TNewPackageDialog::UpdateButtons);
     connect(SourceList, &QListWidget::itemSelectionChanged, this, &TNewPackageDialog::UpdateButtons);
+    connect(PreviewButton, &QPushButton::clicked, this, &TNewPackageDialog::PreviewClick);
+    connect(SetRemedyButton, &QPushButton::clicked, this, &TNewPackageDialog::SetRemedyClick);
+    connect(ChapterButton, &QPushButton::clicked, this, &TNewPackageDialog::MakeChapterClick);
+    connect(PreviewTable, &QTableWidget::itemSelectionChanged, this, [this] {
+        const int Row = PreviewTable->currentRow();
+        if (Row >= 0 && PreviewTable->item(Row, 2)->text() != QLatin1String("chapter"))
+            RemedyCombo->setCurrentText(PreviewTable->item(Row, 2)->text());
+        UpdateButtons();
+    });
+    connect(RemedyCombo, &QComboBox::currentTextChanged, this, &TNewPackageDialog::UpdateButtons);
+    connect(AddRemediesCheck, &QCheckBox::toggled, this, [this] {
+        if (PreviewTable->rowCount() > 0)
+            PreviewClick();
+    });
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     UpdateButtons();
@@ -93,7 +143,74 @@ TPackageBuildRequest TNewPackageDialog::Request() const
     for (int I = 0; I < SourceList->count(); ++I)
         Request.Sources << SourceList->item(I)->text();
     Request.AddRemedies = AddRemediesCheck->isChecked();
+    Request.Choices = FChoices;
+    Request.SkipBad = SkipBadCheck->isChecked();
     return Request;
+}
+
+void TNewPackageDialog::SetPreview(TPreviewer APreviewer, const QStringList& ARemedyNames)
+{
+    FPreviewer = std::move(APreviewer);
+    RemedyCombo->clear();
+    RemedyCombo->addItems(ARemedyNames);
+    RemedyCombo->setCurrentText(QString());
+    UpdateButtons();
+}
+
+void TNewPackageDialog::PreviewClick()
+{
+    if (!FPreviewer)
+        return;
+    TPackageBuildRequest Preview = Request();
+    Preview.Title = Preview.Title.isEmpty() ? QStringLiteral("Preview") : Preview.Title;
+    Preview.DryRun = true;
+    if (const std::optional<TPackageBuildResult> Result = FPreviewer(Preview))
+        ShowPreview(*Result);
+}
+
+void TNewPackageDialog::ShowPreview(const TPackageBuildResult& AResult)
+{
+    PreviewTable->setRowCount(0);
+    PreviewTable->setRowCount(static_cast<int>(AResult.Texts.size()));
+    for (int Row = 0; Row < AResult.Texts.size(); ++Row) {
+        const TBuiltText& Text = AResult.Texts[Row];
+        auto* File = new QTableWidgetItem(QFileInfo(Text.File).fileName());
+        File->setData(Qt::UserRole, Text.File);
+        File->setToolTip(Text.File);
+        PreviewTable->setItem(Row, 0, File);
+        PreviewTable->setItem(Row, 1, new QTableWidgetItem(Text.Title));
+        SetRow(Row, Text.Remedy ? Text.RemedyName : QStringLiteral("chapter"), Text.Rule);
+    }
+    PreviewTable->resizeColumnsToContents();
+    UpdateButtons();
+}
+
+void TNewPackageDialog::SetRow(int ARow, const QString& ARemedy, const QString& ARule)
+{
+    PreviewTable->setItem(ARow, 2, new QTableWidgetItem(ARemedy));
+    PreviewTable->setItem(ARow, 3, new QTableWidgetItem(ARule));
+}
+
+void TNewPackageDialog::SetRemedyClick()
+{
+    const int Row = PreviewTable->currentRow();
+    const int Remedy = RemedyCombo->findText(RemedyCombo->currentText().trimmed(), Qt::MatchFixedString);
+    if (Row < 0 || Remedy < 0)
+        return;
+    FChoices.insert(PreviewTable->item(Row, 0)->data(Qt::UserRole).toString(), {false, RemedyCombo->itemText(Remedy)});
+    // The whole list again: another text of that remedy becomes a chapter, and says so.
+    PreviewClick();
+    PreviewTable->selectRow(Row);
+}
+
+void TNewPackageDialog::MakeChapterClick()
+{
+    const int Row = PreviewTable->currentRow();
+    if (Row < 0)
+        return;
+    FChoices.insert(PreviewTable->item(Row, 0)->data(Qt::UserRole).toString(), {true, QString()});
+    PreviewClick();
+    PreviewTable->selectRow(Row);
 }
 
 void TNewPackageDialog::AddSources(const QStringList& APaths)
@@ -106,12 +223,14 @@ void TNewPackageDialog::AddSources(const QStringList& APaths)
             TitleEdit->setText(QFileInfo(Path).fileName());
     }
     UpdateButtons();
+    if (SourceList->count() > 0)
+        PreviewClick();
 }
 
 void TNewPackageDialog::AddFilesClick()
 {
     AddSources(QFileDialog::getOpenFileNames(this, QStringLiteral("Add text files"), QString(),
-                                             QStringLiteral("Texts (*.html *.htm *.md *.txt);;All files (*)")));
+                                             QStringLiteral("Texts (%1);;All files (*)").arg(SourceFilePatterns())));
 }
 
 void TNewPackageDialog::AddFolderClick()
@@ -123,10 +242,18 @@ void TNewPackageDialog::RemoveSourceClick()
 {
     qDeleteAll(SourceList->selectedItems());
     UpdateButtons();
+    PreviewTable->setRowCount(0);
+    if (SourceList->count() > 0)
+        PreviewClick();
 }
 
 void TNewPackageDialog::UpdateButtons()
 {
     RemoveSourceButton->setEnabled(!SourceList->selectedItems().isEmpty());
+    PreviewButton->setEnabled(FPreviewer && SourceList->count() > 0);
+    const bool Picked = PreviewTable->currentRow() >= 0 && !PreviewTable->selectedItems().isEmpty();
+    SetRemedyButton->setEnabled(Picked && RemedyCombo->findText(RemedyCombo->currentText().trimmed(), Qt::MatchFixedString) >= 0);
+    ChapterButton->setEnabled(Picked);
+    RemedyCombo->setEnabled(FPreviewer != nullptr);
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(!TitleEdit->text().trimmed().isEmpty() && SourceList->count() > 0);
 }

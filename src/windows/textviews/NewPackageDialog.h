@@ -1,13 +1,18 @@
 #pragma once
 // File > "New package from files...": the book's title, author and year, the files and
 // folders its texts come from, and whether texts that name no remedy become new remedies.
-// OK is enabled once there is a title and a source.
+// The preview lists every text with the remedy it goes to (and by which rule) or "chapter";
+// a text can be filed under another remedy or made a chapter before building. OK is enabled
+// once there is a title and a source.
 #include "packages/PackageBuilder.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QDialogButtonBox;
+class QTableWidget;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -24,14 +29,30 @@ public:
     // also proposes its name as the title.
     void AddSources(const QStringList& APaths);
 
+    // What the preview runs (a dry run of the build, errors shown by the caller; nullopt when
+    // it failed) and the remedy names it offers; without them the dialog has no preview.
+    using TPreviewer = std::function<std::optional<TPackageBuildResult>(const TPackageBuildRequest&)>;
+    void SetPreview(TPreviewer APreviewer, const QStringList& ARemedyNames);
+    // Runs the preview and fills the table.
+    void PreviewClick();
+    // The selected text goes to the remedy in RemedyCombo, or becomes a chapter.
+    void SetRemedyClick();
+    void MakeChapterClick();
+
     QLineEdit* TitleEdit = nullptr;
     QLineEdit* AuthorEdit = nullptr;
     QSpinBox* YearEdit = nullptr;
     QListWidget* SourceList = nullptr;
     QCheckBox* AddRemediesCheck = nullptr;
+    QCheckBox* SkipBadCheck = nullptr;
     QPushButton* AddFilesButton = nullptr;
     QPushButton* AddFolderButton = nullptr;
     QPushButton* RemoveSourceButton = nullptr;
+    QPushButton* PreviewButton = nullptr;
+    QTableWidget* PreviewTable = nullptr;  // File, Title, Remedy, Found by
+    QComboBox* RemedyCombo = nullptr;
+    QPushButton* SetRemedyButton = nullptr;
+    QPushButton* ChapterButton = nullptr;
     QDialogButtonBox* Buttons = nullptr;
 
 private:
@@ -39,4 +60,9 @@ private:
     void AddFolderClick();
     void RemoveSourceClick();
     void UpdateButtons();
+    void ShowPreview(const TPackageBuildResult& AResult);
+    void SetRow(int ARow, const QString& ARemedy, const QString& ARule);
+
+    TPreviewer FPreviewer;
+    QHash<QString, TTextChoice> FChoices;
 };
