@@ -174,6 +174,16 @@ bool DecodeCharacterReference(QStringView AText, int AIndex, const TSimpleSortSt
     return true;
 }
 
+const TSimpleSortStringList& SharedHTMLEntityList()
+{
+    static const TSimpleSortStringList List = [] {
+        TSimpleSortStringList Entities;
+        LoadHTMLEntityList(Entities);
+        return Entities;
+    }();
+    return List;
+}
+
 void LoadHTMLEntityList(TSimpleSortStringList& AList)
 {
     AList.Clear();

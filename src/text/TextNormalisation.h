@@ -60,6 +60,8 @@ bool DecodeCharacterReference(QStringView AText, int AIndex, const TSimpleSortSt
 // Clears AList, makes it sorted and case-sensitive, and fills it with the 252 named
 // character references of HTML 4.01 plus "apos" (object = code point).
 void LoadHTMLEntityList(TSimpleSortStringList& AList);
+// That list, filled once, for code that has no text-processing lists at hand.
+const TSimpleSortStringList& SharedHTMLEntityList();
 // Clears AList and fills it, sorted, with the end-of-sentence tags "</li>", "<br>",
 // "<br />" and "</p>".
 void LoadEOSHTMLTagList(TSimpleSortStringList& AList);

@@ -28,6 +28,7 @@ def run(*args):
 # A hit of the demo to address fragments with.
 _, out, _ = run("--home", home, "search", "--json", "--levels", "0", "fever")
 hit = json.loads(out)["groups"][0]["hits"][0]
+remid = next(str(g["remid"]) for g in json.loads(out)["groups"] if g["remid"] > 0)
 mm, lib, frag = str(hit["mmid"]), str(hit["libid"]), str(hit["fragid"])
 index = f"{home}/mmsindex.idx"
 
@@ -52,6 +53,8 @@ json_runs = [
     ("results", ["results", "save", f"{work}/saved-json", "fever", "chill"]),
     ("export-html", ["export-html", mm, lib, frag, "fever"]),
     ("rubric", ["rubric", "fever"]),
+    ("compare", ["compare", remid]),
+    ("analyse", ["analyse", "fever", "chill"]),
 ]
 json_names = {name for name, _ in json_runs} | {"send-to-host"}
 # Commands that print no data, or only bytes for another program or a log.

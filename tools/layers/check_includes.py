@@ -7,7 +7,7 @@ floor and of the floors below it.
 
 Inside the windows the subfolders are parts with levels of their own: shared (port,
 messages, icons, tree look), then the views and dialogs (textviews, options), then the
-panes (mmpage, searchbar, resultpages), then the main window, which places the panes. A
+panes (mmpage, searchbar, resultpages, compare), then the main window, which places the panes. A
 part may include its own files and the parts of lower levels: a pane never includes another
 pane (they talk through the main window), nor a dialog another dialog's part.
 
@@ -20,7 +20,7 @@ import sys
 FLOORS = ["core", "text", "synonyms", "packages", "search", "results", "app", "windows", "programs"]
 PROGRAMS = ("gui", "cli")
 WINDOW_PARTS = {"shared": 0, "textviews": 1, "options": 1, "mmpage": 2, "searchbar": 2, "resultpages": 2,
-                "mainwindow": 3}
+                "compare": 2, "mainwindow": 3}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 

@@ -3,20 +3,6 @@
 #include "core/SortStringLists.h"
 #include "text/TextNormalisation.h"
 
-namespace {
-
-const TSimpleSortStringList& EntityList()
-{
-    static const TSimpleSortStringList List = [] {
-        TSimpleSortStringList Entities;
-        LoadHTMLEntityList(Entities);
-        return Entities;
-    }();
-    return List;
-}
-
-}  // namespace
-
 QString CleanTitle(const QString& ATitle)
 {
     QString Title = ATitle.simplified();
@@ -45,7 +31,7 @@ bool HtmlHasWords(const QString& AHtml)
             return true;
         else if (!InTag && Char == QLatin1Char('&')) {
             TCharacterReference Reference;
-            if (DecodeCharacterReference(AHtml, static_cast<int>(I), EntityList(), Reference) && IsWordChar(Reference.Char))
+            if (DecodeCharacterReference(AHtml, static_cast<int>(I), SharedHTMLEntityList(), Reference) && IsWordChar(Reference.Char))
                 return true;
         }
     }

@@ -28,6 +28,7 @@ class TFindBar;
 class TMMTextView;
 class TMMBrowserFormOptions;
 class TMMBrowserFormPackages;
+class TComparePane;
 class TMMTreePane;
 class TResultPagesPane;
 class TSearchToolBar;
@@ -113,6 +114,7 @@ public:
     TTextToolActions& TextTools() { return *FTextTools; }      // word list window and text maintenance tools
     TFindBar& FindBar() { return *FFindBar; }                  // find in the displayed text, under MMText
     TMMBrowserFormPackages& PackageActions() { return *FPackageActions; }  // new package from files, add a package
+    TComparePane& ComparePane() { return *FComparePane; }  // remedies across books, side by side, the symptom table
     // Enables or disables the two tool bars (the tree and the search need packages).
     void SetToolBarsEnabled(bool AEnabled);
 
@@ -157,6 +159,8 @@ private:
     TResultPagesPane* FResultPages = nullptr;
     TSearchToolBar* FSearchControls = nullptr;
     TTextToolActions* FTextTools = nullptr;
+    TComparePane* FComparePane = nullptr;
+    QMenu* ViewMenuItem = nullptr;
 
     // The display tool bar and the search tool bar (the search pane's), one above the other.
     void BuildToolBars();
@@ -169,6 +173,8 @@ private:
     void BuildMenus();
     void ConnectHandlers();
     void PlaceWindow();
+    // The remedy of the selected node of the active page (tree or result page), 0 when none.
+    int CurrentRemedyOfPages();
 
     TLexoraEngine& FEngine;
     std::optional<QString> FStartArgument;

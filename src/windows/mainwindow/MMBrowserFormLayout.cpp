@@ -3,11 +3,15 @@
 #include "windows/mainwindow/MMBrowserForm.h"
 #include "windows/mainwindow/MMBrowserFormOptions.h"
 #include "windows/mainwindow/MMBrowserFormPackages.h"
+#include "windows/compare/ComparePane.h"
 #include "windows/mmpage/FragmentView.h"
 #include "windows/mmpage/MMTreePane.h"
 #include "windows/options/UpDownControl.h"
+#include "windows/resultpages/ResultPageWidget.h"
 #include "windows/resultpages/ResultPagesPane.h"
 #include "windows/searchbar/SearchToolBar.h"
+#include "packages/MMTree.h"
+#include "results/SearchResultPage.h"
 #include "windows/shared/LexoraIcons.h"
 #include "windows/shared/WindowActions.h"
 #include "windows/textviews/FindBar.h"
@@ -152,7 +156,19 @@ void TMMBrowserForm::ConnectPanes()
 
     // The search hands its page to the result pages; the text view's links on a result
     // page and the refresh of the active page go to them as well.
-    FSearchControls->OnPageCreated = [this](TAdvMMSRData& APage) { FResultPages->ShowNewPage(APage); };
+    FComparePane = new TComparePane(*this, this);
+    FComparePane->AddContextMenu(FMMTreePane->TreeView());
+    FComparePane->CurrentRemedy = [this] { return CurrentRemedyOfPages(); };
+    FComparePane->CurrentSearch = [this] {
+        const TAdvMMSRData* Page = FResultPages->Pages().ActivePage();
+        return Page ? Page->SearchStr : QString();
+    };
+    FComparePane->OpenPages = [this] { return FResultPages->Pages().Pages(); };
+    FSearchControls->OnPageCreated = [this](TAdvMMSRData& APage) {
+        FResultPages->ShowNewPage(APage);
+        if (TResultPageWidget* Widget = FResultPages->PageWidget(&APage))
+            FComparePane->AddContextMenu(*Widget->SRTree);
+    };
     FSearchControls->OnSearchDone = [this](std::unique_ptr<TAdvMMSRData> APage, bool ACompleted) {
         FResultPages->AdoptPage(std::move(APage), ACompleted);
     };
@@ -193,6 +209,10 @@ void TMMBrowserForm::BuildMenus()
     QMenu* SynonymsMenuItem = FSearchControls->SynonymsMenu();
     SynonymsMenuItem->addAction(FOptionsActions->GetSynonymnsFromWebMenuItem());
 
+    ViewMenuItem = new QMenu(tr("&View"), this);
+    ViewMenuItem->setObjectName(QStringLiteral("ViewMenuItem"));
+    FComparePane->AddTo(*ViewMenuItem);
+
     HelpMenuItem = NewMenu(this, "HelpMenuItem");
     MainHelpMenuItem = MenuItem(HelpMenuItem, "MainHelpMenuItem", QKeySequence::HelpContents);
     TutorialMainMenuItem = NewMenu(HelpMenuItem, "TutorialMainMenuItem");
@@ -201,7 +221,7 @@ void TMMBrowserForm::BuildMenus()
     HelpMenuItem->addSeparator();
     AboutMenuItem = MenuItem(HelpMenuItem, "AboutMenuItem");
 
-    for (QMenu* Menu : {FileMenuItem, SearchSettingsMenuItem, SynonymsMenuItem, HelpMenuItem})
+    for (QMenu* Menu : {FileMenuItem, ViewMenuItem, SearchSettingsMenuItem, SynonymsMenuItem, HelpMenuItem})
         menuBar()->addMenu(Menu);
 }
 
@@ -220,4 +240,14 @@ void TMMBrowserForm::PlaceWindow()
     } else {
         resize(Size);
     }
+}
+
+int TMMBrowserForm::CurrentRemedyOfPages()
+{
+    const TMMTreeNode* Node = nullptr;
+    if (FMMTreePane->PageActive())
+        Node = FMMTreePane->Tree().Model().NodeFromIndex(FMMTreePane->TreeView().currentIndex());
+    else if (const TAdvMMSRData* Page = FResultPages->Pages().ActivePage())
+        Node = Page->FocusedNode;
+    return Node ? RemedyOfNode(Engine().Packages(), Node->Data) : 0;
 }
