@@ -120,7 +120,7 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
                     Page.SearchStr = ABoxText + GetSynonymLevelSuffix(ASettings.SynonymTriggerLevels);
             }
 
-            qint64 Mark = Timer.nsecsElapsed();
+            qint64 Mark = 0;  // the parse laps from the timer's start
             const auto Lap = [&](qint64& ATime) {
                 const qint64 Now = Timer.nsecsElapsed();
                 ATime = Now - Mark;
