@@ -425,7 +425,7 @@ int main(int argc, char* argv[])
                 return Timed;
             });
             const auto MeanMs = [&](qint64 ANs) { return QString::number(double(ANs) / 1e6 / std::max(1, Runs), 'f', 4); };
-            Out << Class.Name << '\t' << Run.Count << '\t' << QString::number(Ms, 'f', 3) << '\t' << MeanMs(Sum.ParseNs) << '\t'
+            Out << Class.Name << '\t' << Run.Count << '\t' << QString::number(Ms, 'f', 4) << '\t' << MeanMs(Sum.ParseNs) << '\t'
                 << MeanMs(Sum.EvaluateNs) << '\t' << MeanMs(Sum.TreeNs) << '\t' << MeanMs(Sum.SortNs) << '\n';
             Out.flush();
         }

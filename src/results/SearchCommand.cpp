@@ -33,7 +33,7 @@ QString GetSynonymLevelSuffix(uint8_t ALevels)
 
 void ShowSearchStatus(TAdvMMSRData& APage, qint64 AElapsedMs, int ACount)
 {
-    APage.StatusRecords = QStringLiteral(" %1 records").arg(ACount);
+    APage.StatusRecords = QLatin1Char(' ') + QString::number(ACount) + QStringLiteral(" records");
     APage.StatusTime = QLatin1Char(' ') + QLocale().toString(double(AElapsedMs) / 1000.0, 'f', 2) + QStringLiteral(" sec.");
 }
 
@@ -93,7 +93,8 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
             EnsureWordList(Settings.NODC);
             TWordIndex& Words = FParts.WordIndex;
             Run.ExcludedWords = ExcludedQueryWordList(ABoxText, Words.GlobalExcludeWordList);
-            WarnExcludedWords(ABoxText, Words.GlobalExcludeWordList, UI);
+            if (!Run.ExcludedWords.isEmpty())
+                WarnExcludedWords(ABoxText, Words.GlobalExcludeWordList, UI);
             Data.CurrentWordList = Words.GlobalWordList;
             FParts.IndexImages.EnsureLoaded(Settings.SearchMatchType);
 

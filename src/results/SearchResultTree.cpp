@@ -203,6 +203,7 @@ void TSearchResultTree::AddCollectedHits()
     FListAtEnd = true;
     FUnorderedGroups.clear();
     const size_t Count = FCollected.size();
+    FNewGroups.reserve(std::min<size_t>(Count, 1024));
     std::vector<TMMTreeNode*> Groups(Count);
     for (size_t I = 0; I < Count; ++I) {
         const THit& Hit = FCollected[I];
@@ -250,6 +251,7 @@ void TSearchResultTree::ListNewGroups(TResultGroupList& AGroups)
     if (AGroups.Count() == 0) {
         // In key order onto an empty list: appended, and the list is sorted as it stands.
         AGroups.SetSorted(false);
+        AGroups.SetCapacity(static_cast<int>(Made.size()));
         for (const auto& [Key, Group] : Made)
             AGroups.AddObject(Key, Group);
         AGroups.SetSorted(true);
