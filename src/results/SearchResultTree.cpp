@@ -204,31 +204,43 @@ void TSearchResultTree::AddCollectedHits()
     FUnorderedGroups.clear();
     const size_t Count = FCollected.size();
     FNewGroups.reserve(std::min<size_t>(Count, 1024));
-    std::vector<TMMTreeNode*> Groups(Count);
+    // The top-level row of each hit's group (groups are only appended while hits come).
+    std::vector<uint32_t> Rows(Count);
     for (size_t I = 0; I < Count; ++I) {
         const THit& Hit = FCollected[I];
-        Groups[I] = GroupOf(ByRemedy, IsRemedyFragment(Hit.FragId), Hit.MMId, Hit.FragId, Hit.LibId);
+        Rows[I] = static_cast<uint32_t>(GroupOf(ByRemedy, IsRemedyFragment(Hit.FragId), Hit.MMId, Hit.FragId, Hit.LibId)->Row);
     }
-    // Each group's ids grow once, to their final number (top-level rows are distinct).
-    std::vector<uint32_t> PerGroup(static_cast<size_t>(FTree.TopLevelCount()), 0);
-    for (const TMMTreeNode* Group : Groups)
-        ++PerGroup[static_cast<size_t>(Group->Row)];
-    for (size_t Row = 0; Row < PerGroup.size(); ++Row)
-        if (PerGroup[Row] > 0) {
-            TMMTreeNode* Group = FTree.TopLevelNode(static_cast<int>(Row));
-            if (Group->Children.empty())
-                Group->Deferred.reserve(Group->Deferred.size() + PerGroup[Row]);
+    // The hits by group, each group's in hit order (a counting sort over the rows): every
+    // group then takes its ids in one piece, and the loop over the hits touches no node.
+    const size_t RowCount = static_cast<size_t>(FTree.TopLevelCount());
+    std::vector<uint32_t> Start(RowCount + 1, 0);
+    for (const uint32_t Row : Rows)
+        ++Start[Row + 1];
+    for (size_t Row = 0; Row < RowCount; ++Row)
+        Start[Row + 1] += Start[Row];
+    std::vector<TDeferredChild> ByGroup(Count);
+    {
+        std::vector<uint32_t> Next(Start.begin(), Start.end() - 1);
+        for (size_t I = 0; I < Count; ++I) {
+            const THit& Hit = FCollected[I];
+            ByGroup[Next[Rows[I]]++] = {Hit.MMId, Hit.FragId, Hit.LibId};
         }
-    for (size_t I = 0; I < Count; ++I) {
-        const THit& Hit = FCollected[I];
-        TMMTreeNode* Group = Groups[I];
-        const bool Remedy = IsRemedyFragment(Hit.FragId);
+    }
+    for (size_t Row = 0; Row < RowCount; ++Row) {
+        if (Start[Row] == Start[Row + 1])
+            continue;
+        TMMTreeNode* Group = FTree.TopLevelNode(static_cast<int>(Row));
+        const auto First = ByGroup.begin() + Start[Row];
+        const auto Last = ByGroup.begin() + Start[Row + 1];
         if (Group->Children.empty()) {
-            Group->Deferred.push_back({Hit.MMId, Hit.FragId, Hit.LibId});
-        } else {
-            if (FUnorderedGroups.empty() || FUnorderedGroups.back() != Group)
-                FUnorderedGroups.push_back(Group);
-            FTree.AddChild(Group, HitData(*FCaptions, ByRemedy, Remedy, Hit.MMId, Hit.FragId, Hit.LibId));
+            Group->Deferred.insert(Group->Deferred.end(), First, Last);
+            continue;
+        }
+        // A group that already has made hits gets these made now, and is sorted after.
+        FUnorderedGroups.push_back(Group);
+        for (auto It = First; It != Last; ++It) {
+            const bool Remedy = IsRemedyFragment(It->RemId);
+            FTree.AddChild(Group, HitData(*FCaptions, ByRemedy, Remedy, It->MMId, It->RemId, It->LibId));
         }
     }
     FListAtEnd = false;
