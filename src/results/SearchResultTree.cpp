@@ -208,7 +208,12 @@ void TSearchResultTree::AddCollectedHits()
     std::vector<uint32_t> Rows(Count);
     for (size_t I = 0; I < Count; ++I) {
         const THit& Hit = FCollected[I];
-        Rows[I] = static_cast<uint32_t>(GroupOf(ByRemedy, IsRemedyFragment(Hit.FragId), Hit.MMId, Hit.FragId, Hit.LibId)->Row);
+        const bool Remedy = IsRemedyFragment(Hit.FragId);
+        // A remedy's group, once made, is in the table by remedy id (what GroupOf finds first).
+        TMMTreeNode* Group = ByRemedy && Remedy && !FRemedyGroups.empty() ? FRemedyGroups[static_cast<size_t>(Hit.FragId)] : nullptr;
+        if (!Group)
+            Group = GroupOf(ByRemedy, Remedy, Hit.MMId, Hit.FragId, Hit.LibId);
+        Rows[I] = static_cast<uint32_t>(Group->Row);
     }
     // The hits by group, each group's in hit order (a counting sort over the rows): every
     // group then takes its ids in one piece, and the loop over the hits touches no node.
