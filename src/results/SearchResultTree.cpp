@@ -42,9 +42,12 @@ TMMTreeNode* TSearchResultTree::FindOrAddGroup(TResultGroupList& AGroups, int32_
     if (AGroups.Find(AKey, Index))
         return AGroups.Objects(Index);
     TMMTreeNode* Group = MakeGroup(AByRemedy, ARemedy, AMMId, AFragId, ALibId);
-    if (FListAtEnd)
-        FNewGroups.emplace(AKey, Group);  // listed by ListNewGroups
-    else
+    if (FListAtEnd) {
+        FNewList.emplace_back(AKey, Group);  // listed by ListNewGroups
+        // A remedy's group is found again through the table by remedy id when it is kept.
+        if (!(AByRemedy && ARemedy && FIndexRemedies))
+            FNewGroups.emplace(AKey, Group);
+    } else
         AGroups.Insert(Index, AKey, Group);
     return Group;
 }
@@ -203,7 +206,6 @@ void TSearchResultTree::AddCollectedHits()
     FListAtEnd = true;
     FUnorderedGroups.clear();
     const size_t Count = FCollected.size();
-    FNewGroups.reserve(std::min<size_t>(Count, 1024));
     // The top-level row of each hit's group (groups are only appended while hits come).
     std::vector<uint32_t> Rows(Count);
     for (size_t I = 0; I < Count; ++I) {
@@ -262,7 +264,8 @@ void TSearchResultTree::AddCollectedHits()
 
 void TSearchResultTree::ListNewGroups(TResultGroupList& AGroups)
 {
-    std::vector<std::pair<int32_t, TMMTreeNode*>> Made(FNewGroups.begin(), FNewGroups.end());
+    std::vector<std::pair<int32_t, TMMTreeNode*>> Made = std::move(FNewList);
+    FNewList.clear();
     FNewGroups.clear();
     std::sort(Made.begin(), Made.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
     if (AGroups.Count() == 0) {
