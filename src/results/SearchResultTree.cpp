@@ -208,13 +208,20 @@ void TSearchResultTree::AddCollectedHits()
     const size_t Count = FCollected.size();
     // The top-level row of each hit's group (groups are only appended while hits come).
     std::vector<uint32_t> Rows(Count);
+    TMMTreeNode* OtherTexts = nullptr;  // by remedy: the one group of every other text
     for (size_t I = 0; I < Count; ++I) {
         const THit& Hit = FCollected[I];
         const bool Remedy = IsRemedyFragment(Hit.FragId);
         // A remedy's group, once made, is in the table by remedy id (what GroupOf finds first).
-        TMMTreeNode* Group = ByRemedy && Remedy && !FRemedyGroups.empty() ? FRemedyGroups[static_cast<size_t>(Hit.FragId)] : nullptr;
-        if (!Group)
+        TMMTreeNode* Group = nullptr;
+        if (ByRemedy)
+            Group = !Remedy ? OtherTexts
+                            : (!FRemedyGroups.empty() ? FRemedyGroups[static_cast<size_t>(Hit.FragId)] : nullptr);
+        if (!Group) {
             Group = GroupOf(ByRemedy, Remedy, Hit.MMId, Hit.FragId, Hit.LibId);
+            if (ByRemedy && !Remedy)
+                OtherTexts = Group;
+        }
         Rows[I] = static_cast<uint32_t>(Group->Row);
     }
     // The hits by group, each group's in hit order (a counting sort over the rows): every
