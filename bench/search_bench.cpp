@@ -13,15 +13,15 @@
 // ("<id>\t<n>\t<fts5|xapian>\t<table or database>\t<query>\t<why>", see fts5_search and
 // xapian_search), and WORKDIR/folds.tsv ("<word>\t<word without diacritics>" for every word
 // that has diacritics), for the Xapian side's diacritic-free terms.
-// Each class line also carries the split of the search's time as measured from outside
-// through the live count's public calls: "\t<parse ms>\t<evaluate ms>", parse being the
-// query's cleaning and parse (with the suggestion step) alone and evaluate the evaluation
-// alone without a result tree; the rest of the search is the result tree and its sorting.
+// Each class line also carries the split of the search's time as the search command measures
+// it (TSearchRun::Times, mean of the timed runs): "\t<parse ms>\t<evaluate ms>\t<tree ms>\t<sort ms>",
+// parse being the parse with the suggestion step, evaluate the evaluation into hit ids, tree
+// the groups and their hits, sort the history and the tree's order. The rest of the search
+// (the page record, the loaded-list checks, the status texts) is the total less these four.
 #include "bench_engine.h"
 
 #include "app/LexoraEngine.h"
 #include "core/Errors.h"
-#include "results/LiveCount.h"
 #include "results/SearchCommand.h"
 #include "search/MatchEvaluation.h"
 #include "text/TextNormalisation.h"
@@ -410,20 +410,23 @@ int main(int argc, char* argv[])
                 FoundOut << Doc << '\n';
 
             // A search in the window adds a page and closes none, so each run's page is
-            // dropped after its clock stops.
+            // dropped after its clock stops. The search command's own laps of every timed run
+            // are summed for the split.
+            TSearchTimes Sum;
+            int Runs = 0;
             const double Ms = TimedMs([&] {
                 Box = Class.Query;
-                return Command.RunSearch(Settings, Box, History);
+                TSearchRun Timed = Command.RunSearch(Settings, Box, History);
+                Sum.ParseNs += Timed.Times.ParseNs;
+                Sum.EvaluateNs += Timed.Times.EvaluateNs;
+                Sum.TreeNs += Timed.Times.TreeNs;
+                Sum.SortNs += Timed.Times.SortNs;
+                ++Runs;
+                return Timed;
             });
-            // The split, from outside: the parse alone (as the live count prepares a query)
-            // and the evaluation alone (the live count's count, no result tree).
-            const double ParseMs = TimedMs([&] { return TLiveCount::Prepare(Engine.SearchParts(), Settings, Class.Query); });
-            std::unique_ptr<TLiveCount> Live = TLiveCount::Prepare(Engine.SearchParts(), Settings, Class.Query);
-            if (!Live || Live->Count() != Run.Count)
-                throw EMMError(QStringLiteral("The evaluation alone of \"%1\" does not find what the search finds.").arg(Class.Query));
-            const double EvaluateMs = TimedMs([&] { return Live->Count(); });
-            Out << Class.Name << '\t' << Run.Count << '\t' << QString::number(Ms, 'f', 3) << '\t'
-                << QString::number(ParseMs, 'f', 3) << '\t' << QString::number(EvaluateMs, 'f', 3) << '\n';
+            const auto MeanMs = [&](qint64 ANs) { return QString::number(double(ANs) / 1e6 / std::max(1, Runs), 'f', 4); };
+            Out << Class.Name << '\t' << Run.Count << '\t' << QString::number(Ms, 'f', 4) << '\t' << MeanMs(Sum.ParseNs) << '\t'
+                << MeanMs(Sum.EvaluateNs) << '\t' << MeanMs(Sum.TreeNs) << '\t' << MeanMs(Sum.SortNs) << '\n';
             Out.flush();
         }
         Engine.Config().GlobalProgramOptionsItem.AutoSuggest = false;

@@ -125,7 +125,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QLineEdit* Box = Form.findChild<QComboBox*>(QStringLiteral("MMSearchEdit"))->lineEdit();
+    // A key typed in the box reaches the combo box (its line edit's focus proxy), which hands
+    // it to the line edit once: Enter is sent there, as the keyboard sends it. Sent to the
+    // line edit itself, the Enter it leaves unused goes on to the combo box and back, and the
+    // search would run twice.
+    auto* Combo = Form.findChild<QComboBox*>(QStringLiteral("MMSearchEdit"));
+    QLineEdit* Box = Combo->lineEdit();
     TResult Window(QStringLiteral("Enter to page shown with its first hit"));
     TResult EngineOnly(QStringLiteral("engine search command alone"));
     TResult ByTitle(QStringLiteral("re-group by title")), ByRemedy(QStringLiteral("re-group by remedy"));
@@ -135,12 +140,18 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         Box->setText(Word);
         Box->setFocus();
+        auto* Pager = Form.findChild<QTabWidget*>(QStringLiteral("MMOfficePager"));
+        const int TabsBefore = Pager->count();
         Window.Ms.push_back(TimeMs([&] {
             QKeyEvent Press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(Box, &Press);
+            QApplication::sendEvent(Combo, &Press);
             QCoreApplication::processEvents();  // the page and the text view painted
         }));
-        auto* Page = qobject_cast<TResultPageWidget*>(Form.findChild<QTabWidget*>(QStringLiteral("MMOfficePager"))->currentWidget());
+        if (Pager->count() != TabsBefore + 1) {
+            std::fprintf(stderr, "error: Enter added %d pages, not one\n", Pager->count() - TabsBefore);
+            return 1;
+        }
+        auto* Page = qobject_cast<TResultPageWidget*>(Pager->currentWidget());
         if (!Page || !Page->Record().FocusedNode || !Form.TextView().toPlainText().contains(QLatin1String("Search results for"))) {
             std::fprintf(stderr, "error: the search for \"%s\" showed no hit\n", qPrintable(Word));
             return 1;

@@ -33,9 +33,9 @@ QString GetSynonymLevelSuffix(uint8_t ALevels)
 void ShowSearchStatus(TAdvMMSRData& APage, qint64 AElapsedMs, int ACount)
 {
     APage.ElapsedMs = AElapsedMs;
-    ShowPageStatus(APage);
-    // The count the evaluation found.
-    APage.StatusRecords = QStringLiteral(" %1 records").arg(ACount);
+    // The count the evaluation found (the page's groups need no walk for it).
+    APage.StatusRecords = QLatin1Char(' ') + QString::number(ACount) + QStringLiteral(" records");
+    APage.StatusTime = QLatin1Char(' ') + QLocale().toString(double(AElapsedMs) / 1000.0, 'f', 2) + QStringLiteral(" sec.");
 }
 
 TSearchCommand::TSearchCommand(const TSearchParts& AParts) : FParts(AParts)
@@ -94,7 +94,8 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
             EnsureWordList(Settings.NODC);
             TWordIndex& Words = FParts.WordIndex;
             Run.ExcludedWords = ExcludedQueryWordList(ABoxText, Words.GlobalExcludeWordList);
-            WarnExcludedWords(ABoxText, Words.GlobalExcludeWordList, UI);
+            if (!Run.ExcludedWords.isEmpty())
+                WarnExcludedWords(ABoxText, Words.GlobalExcludeWordList, UI);
             Data.CurrentWordList = Words.GlobalWordList;
             FParts.IndexImages.EnsureLoaded(Settings.SearchMatchType);
 
@@ -121,7 +122,7 @@ TSearchRun TSearchCommand::RunSearch(const TSearchSettings& ASettings, QString& 
                     Page.SearchStr = ABoxText + GetSynonymLevelSuffix(ASettings.SynonymTriggerLevels);
             }
 
-            qint64 Mark = Timer.nsecsElapsed();
+            qint64 Mark = 0;  // the parse laps from the timer's start
             const auto Lap = [&](qint64& ATime) {
                 const qint64 Now = Timer.nsecsElapsed();
                 ATime = Now - Mark;

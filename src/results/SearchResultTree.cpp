@@ -42,9 +42,12 @@ TMMTreeNode* TSearchResultTree::FindOrAddGroup(TResultGroupList& AGroups, int32_
     if (AGroups.Find(AKey, Index))
         return AGroups.Objects(Index);
     TMMTreeNode* Group = MakeGroup(AByRemedy, ARemedy, AMMId, AFragId, ALibId);
-    if (FListAtEnd)
-        FNewGroups.emplace(AKey, Group);  // listed by ListNewGroups
-    else
+    if (FListAtEnd) {
+        FNewList.emplace_back(AKey, Group);  // listed by ListNewGroups
+        // A remedy's group is found again through the table by remedy id when it is kept.
+        if (!(AByRemedy && ARemedy && FIndexRemedies))
+            FNewGroups.emplace(AKey, Group);
+    } else
         AGroups.Insert(Index, AKey, Group);
     return Group;
 }
@@ -203,31 +206,55 @@ void TSearchResultTree::AddCollectedHits()
     FListAtEnd = true;
     FUnorderedGroups.clear();
     const size_t Count = FCollected.size();
-    std::vector<TMMTreeNode*> Groups(Count);
+    // The top-level row of each hit's group (groups are only appended while hits come).
+    std::vector<uint32_t> Rows(Count);
+    TMMTreeNode* OtherTexts = nullptr;  // by remedy: the one group of every other text
     for (size_t I = 0; I < Count; ++I) {
         const THit& Hit = FCollected[I];
-        Groups[I] = GroupOf(ByRemedy, IsRemedyFragment(Hit.FragId), Hit.MMId, Hit.FragId, Hit.LibId);
-    }
-    // Each group's ids grow once, to their final number (top-level rows are distinct).
-    std::vector<uint32_t> PerGroup(static_cast<size_t>(FTree.TopLevelCount()), 0);
-    for (const TMMTreeNode* Group : Groups)
-        ++PerGroup[static_cast<size_t>(Group->Row)];
-    for (size_t Row = 0; Row < PerGroup.size(); ++Row)
-        if (PerGroup[Row] > 0) {
-            TMMTreeNode* Group = FTree.TopLevelNode(static_cast<int>(Row));
-            if (Group->Children.empty())
-                Group->Deferred.reserve(Group->Deferred.size() + PerGroup[Row]);
-        }
-    for (size_t I = 0; I < Count; ++I) {
-        const THit& Hit = FCollected[I];
-        TMMTreeNode* Group = Groups[I];
         const bool Remedy = IsRemedyFragment(Hit.FragId);
+        // A remedy's group, once made, is in the table by remedy id (what GroupOf finds first).
+        TMMTreeNode* Group = nullptr;
+        if (ByRemedy)
+            Group = !Remedy ? OtherTexts
+                            : (!FRemedyGroups.empty() ? FRemedyGroups[static_cast<size_t>(Hit.FragId)] : nullptr);
+        if (!Group) {
+            Group = GroupOf(ByRemedy, Remedy, Hit.MMId, Hit.FragId, Hit.LibId);
+            if (ByRemedy && !Remedy)
+                OtherTexts = Group;
+        }
+        Rows[I] = static_cast<uint32_t>(Group->Row);
+    }
+    // The hits by group, each group's in hit order (a counting sort over the rows): every
+    // group then takes its ids in one piece, and the loop over the hits touches no node.
+    const size_t RowCount = static_cast<size_t>(FTree.TopLevelCount());
+    std::vector<uint32_t> Start(RowCount + 1, 0);
+    for (const uint32_t Row : Rows)
+        ++Start[Row + 1];
+    for (size_t Row = 0; Row < RowCount; ++Row)
+        Start[Row + 1] += Start[Row];
+    std::vector<TDeferredChild> ByGroup(Count);
+    {
+        std::vector<uint32_t> Next(Start.begin(), Start.end() - 1);
+        for (size_t I = 0; I < Count; ++I) {
+            const THit& Hit = FCollected[I];
+            ByGroup[Next[Rows[I]]++] = {Hit.MMId, Hit.FragId, Hit.LibId};
+        }
+    }
+    for (size_t Row = 0; Row < RowCount; ++Row) {
+        if (Start[Row] == Start[Row + 1])
+            continue;
+        TMMTreeNode* Group = FTree.TopLevelNode(static_cast<int>(Row));
+        const auto First = ByGroup.begin() + Start[Row];
+        const auto Last = ByGroup.begin() + Start[Row + 1];
         if (Group->Children.empty()) {
-            Group->Deferred.push_back({Hit.MMId, Hit.FragId, Hit.LibId});
-        } else {
-            if (FUnorderedGroups.empty() || FUnorderedGroups.back() != Group)
-                FUnorderedGroups.push_back(Group);
-            FTree.AddChild(Group, HitData(*FCaptions, ByRemedy, Remedy, Hit.MMId, Hit.FragId, Hit.LibId));
+            Group->Deferred.insert(Group->Deferred.end(), First, Last);
+            continue;
+        }
+        // A group that already has made hits gets these made now, and is sorted after.
+        FUnorderedGroups.push_back(Group);
+        for (auto It = First; It != Last; ++It) {
+            const bool Remedy = IsRemedyFragment(It->RemId);
+            FTree.AddChild(Group, HitData(*FCaptions, ByRemedy, Remedy, It->MMId, It->RemId, It->LibId));
         }
     }
     FListAtEnd = false;
@@ -244,12 +271,14 @@ void TSearchResultTree::AddCollectedHits()
 
 void TSearchResultTree::ListNewGroups(TResultGroupList& AGroups)
 {
-    std::vector<std::pair<int32_t, TMMTreeNode*>> Made(FNewGroups.begin(), FNewGroups.end());
+    std::vector<std::pair<int32_t, TMMTreeNode*>> Made = std::move(FNewList);
+    FNewList.clear();
     FNewGroups.clear();
     std::sort(Made.begin(), Made.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
     if (AGroups.Count() == 0) {
         // In key order onto an empty list: appended, and the list is sorted as it stands.
         AGroups.SetSorted(false);
+        AGroups.SetCapacity(static_cast<int>(Made.size()));
         for (const auto& [Key, Group] : Made)
             AGroups.AddObject(Key, Group);
         AGroups.SetSorted(true);

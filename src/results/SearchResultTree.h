@@ -91,7 +91,8 @@ private:
     };
     bool FCollecting = false;
     bool FListAtEnd = false;
-    std::unordered_map<int32_t, TMMTreeNode*> FNewGroups;
+    std::vector<std::pair<int32_t, TMMTreeNode*>> FNewList;    // groups made while FListAtEnd, by key
+    std::unordered_map<int32_t, TMMTreeNode*> FNewGroups;     // those not in FRemedyGroups, for look-ups
     std::vector<THit> FCollected;
     // After AddCollectedHits: the groups whose hits were made at once (they had made hits
     // before) and need sorting.

@@ -108,6 +108,11 @@ TEST_F(SearchCommandTest, HitsFillTheTreeAndTheStatus)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^ \\d+\\D\\d\\d sec\\.$")).match(Run.Page->StatusTime).hasMatch())
         << Run.Page->StatusTime.toStdString();
     EXPECT_EQ(S.History, QStringList{"Fear"});
+    // Each step of the search has its lap, and the laps are parts of the elapsed time.
+    const TSearchTimes& Times = Run.Times;
+    for (const qint64 Lap : {Times.ParseNs, Times.EvaluateNs, Times.TreeNs, Times.SortNs})
+        EXPECT_GT(Lap, 0);
+    EXPECT_LE(Times.ParseNs + Times.EvaluateNs + Times.TreeNs + Times.SortNs, (Run.ElapsedMs + 1) * 1000000);
 
     // The matched units of a hit, computed once into its node.
     TSearchCommand Command(S.Engine->SearchParts());

@@ -180,7 +180,9 @@ void TResultPagesPane::SyncPages()
                 Pager->removeTab(Old);
             Pager->insertTab(Wanted, Widget, Record->SearchStr);
         }
-        Pager->setTabText(Wanted, Record->SearchStr);
+        // A tab bar lays its tabs out again on every new text: only a changed text is set.
+        if (Pager->tabText(Wanted) != Record->SearchStr)
+            Pager->setTabText(Wanted, Record->SearchStr);
     }
     SyncActive();
     UpdateFileMenuItems();

@@ -39,12 +39,17 @@ void DropSizeStepsOfSizedText(QTextDocument& ADocument)
             Ranges.append({Fragment.position(), Fragment.position() + Fragment.length(), Format});
         }
     }
+    if (Ranges.isEmpty())
+        return;
+    // One edit block: the document is laid out again once, not once per range.
     QTextCursor Cursor(&ADocument);
+    Cursor.beginEditBlock();
     for (const TRange& Range : Ranges) {
         Cursor.setPosition(Range.Start);
         Cursor.setPosition(Range.End, QTextCursor::KeepAnchor);
         Cursor.setCharFormat(Range.Format);
     }
+    Cursor.endEditBlock();
 }
 
 // The view draws no "bgcolor" on "font" (the match view's highlight): it becomes the
