@@ -488,6 +488,102 @@ void TIndexPostings::UnitsWithAnyOfIn(const int32_t* AWordIds, int ACount, uint3
     }
 }
 
+template <typename TOnRecord>
+void TIndexPostings::CommonUnits(const int32_t* AAll, int AAllCount, const int32_t* ANone, int ANoneCount,
+                                 bool AUnits, TOnRecord AOnRecord) const
+{
+    if (AAllCount <= 0)
+        return;
+    std::vector<TCursor> All(static_cast<size_t>(AAllCount));
+    std::vector<TCursor> None(static_cast<size_t>(std::max(ANoneCount, 0)));
+    std::vector<char> NoneOn(None.size(), 0);
+    for (size_t I = 0; I < All.size(); ++I)
+        All[I] = TCursor(*this, AAll[I], true);
+    // The rarest word leads: the others jump to its records by their skip entries.
+    std::sort(All.begin(), All.end(),
+              [](const TCursor& A, const TCursor& B) { return A.RecordBytes() < B.RecordBytes(); });
+    for (TCursor& Word : All)
+        if (!Word.NextRecord())
+            return;
+    for (size_t I = 0; I < None.size(); ++I) {
+        None[I] = TCursor(*this, ANone[I], true);
+        NoneOn[I] = None[I].NextRecord() ? 1 : 0;
+    }
+    std::vector<uint32_t> Common;
+    uint32_t Target = All.front().Record();
+    for (;;) {
+        bool Agreed = true;
+        for (TCursor& Word : All) {
+            if (!Word.SeekRecord(Target))
+                return;
+            if (Word.Record() > Target) {
+                Target = Word.Record();
+                Agreed = false;
+                break;
+            }
+        }
+        if (!Agreed)
+            continue;
+        bool Negated = false;
+        for (size_t I = 0; I < None.size(); ++I) {
+            if (NoneOn[I] && !None[I].SeekRecord(Target))
+                NoneOn[I] = 0;
+            Negated = (NoneOn[I] && None[I].Record() == Target) || Negated;
+        }
+        Common.clear();
+        if (All.size() == 1 && !Negated && !AUnits) {
+            AOnRecord(Target, Common);  // the word's record has a unit with it
+        } else {
+            // The leading word's units, then those of the others kept, those of the negated
+            // words dropped, each list decoded once in one pass over the kept ones.
+            for (uint32_t Unit = 0; All.front().NextUnit(Unit);)
+                Common.push_back(Unit);
+            for (size_t W = 1; W < All.size() + None.size() && !Common.empty(); ++W) {
+                const bool Keep = W < All.size();
+                if (!Keep && !(NoneOn[W - All.size()] && None[W - All.size()].Record() == Target))
+                    continue;
+                TCursor& Word = Keep ? All[W] : None[W - All.size()];
+                size_t Read = 0, Written = 0;
+                for (uint32_t Unit = 0; Read < Common.size() && Word.NextUnit(Unit);) {
+                    while (Read < Common.size() && Common[Read] < Unit)
+                        if (!Keep)
+                            Common[Written++] = Common[Read++];
+                        else
+                            ++Read;
+                    if (Read < Common.size() && Common[Read] == Unit) {
+                        if (Keep)
+                            Common[Written++] = Common[Read];
+                        ++Read;
+                    }
+                }
+                if (!Keep)
+                    while (Read < Common.size())
+                        Common[Written++] = Common[Read++];
+                Common.resize(Written);
+            }
+            if (!Common.empty())
+                AOnRecord(Target, Common);
+        }
+        ++Target;
+    }
+}
+
+void TIndexPostings::UnitsWithAll(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const
+{
+    AUnits.clear();
+    CommonUnits(AWordIds, ACount, nullptr, 0, true, [&](uint32_t, const std::vector<uint32_t>& AUnitsOfRecord) {
+        AUnits.insert(AUnits.end(), AUnitsOfRecord.begin(), AUnitsOfRecord.end());
+    });
+}
+
+void TIndexPostings::RecordsWithUnitOf(const int32_t* AAll, int AAllCount, const int32_t* ANone, int ANoneCount,
+                                       std::vector<uint32_t>& ARecords) const
+{
+    ARecords.clear();
+    CommonUnits(AAll, AAllCount, ANone, ANoneCount, false,
+                [&](uint32_t ARecord, const std::vector<uint32_t>&) { ARecords.push_back(FRecordStarts[ARecord]); });
+}
+
 uint32_t TIndexPostings::RecordOf(uint32_t AUnitOffset) const
 {
     const auto It = std::upper_bound(FRecordStarts.begin(), FRecordStarts.end(), AUnitOffset);

@@ -48,6 +48,14 @@ public:
     // found by binary search in each word's list, so its cost does not grow with the image.
     void UnitsWithAnyOfIn(const int32_t* AWordIds, int ACount, uint32_t AFrom, uint32_t ATo,
                           std::vector<uint32_t>& AUnits) const;
+    // The offsets of the units that hold every word of AWordIds (one word a term; repeats
+    // allowed), ascending: the words' records are intersected first, jumping by the skip
+    // entries, and only the units of the records that hold them all are decoded.
+    void UnitsWithAll(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const;
+    // The offsets of the records with a unit that holds every word of AAll and none of ANone,
+    // ascending; found as UnitsWithAll finds its units.
+    void RecordsWithUnitOf(const int32_t* AAll, int AAllCount, const int32_t* ANone, int ANoneCount,
+                           std::vector<uint32_t>& ARecords) const;
     // The offset of the record that holds the unit at AUnitOffset.
     uint32_t RecordOf(uint32_t AUnitOffset) const;
     // RecordOf for unit offsets that mostly ascend: each look-up gallops forward from the
@@ -114,6 +122,39 @@ public:
                 ++Count;
             return Count;
         }
+        // Reads past the units of the current record not read yet without their offsets
+        // (each unit's value says in the lowest bit of its first byte whether another follows).
+        void PassUnits()
+        {
+            if (!FUnitsLeft)
+                return;
+            const uint8_t* U = FU;
+            for (bool More = true; More && U < FUEnd;) {
+                More = (*U & 1) != 0;
+                while (U < FUEnd && (*U++ & 0x80) != 0) {
+                }
+            }
+            FU = U;
+            FUnitsLeft = false;
+        }
+        // Moves to the first record whose index is >= ARecord, from the current one (which
+        // stays when it is one), jumping by the skip list when the target lies ahead; false
+        // at the end. Only for a cursor standing on a record (NextRecord found one).
+        bool SeekRecord(uint32_t ARecord)
+        {
+            if (FRecord >= ARecord)
+                return true;
+            if (ARecord - FRecord > SkipStep / 4)
+                SkipTowards(ARecord);
+            do {
+                PassUnits();
+                if (!NextRecord())
+                    return false;
+            } while (FRecord < ARecord);
+            return true;
+        }
+        // The bytes of the word's record list: how rare the word is, for ordering walks.
+        size_t RecordBytes() const { return static_cast<size_t>(FREnd - FR); }
         // Jumps ahead by the word's skip list to a record posting from which the first one
         // whose record index is >= ARecord can be reached by NextRecord; the skip entry used
         // (an index in the table's skip list, which the positions table shares), or -1 when
@@ -173,6 +214,12 @@ private:
     // Offsets of the records (AUnits: units) holding word AId, appended in ascending order.
     void AppendOffsets(int32_t AId, bool AUnits, std::vector<uint32_t>& AOut) const;
     void AnyOf(const int32_t* AWordIds, int ACount, bool AUnits, std::vector<uint32_t>& AResult) const;
+    // Calls AOnRecord(record index, its units) for every record that has a unit holding every
+    // word of AAll and none of ANone, in image order; without AUnits the units of a record
+    // that one word alone decides are not decoded (an empty list is passed).
+    template <typename TOnRecord>
+    void CommonUnits(const int32_t* AAll, int AAllCount, const int32_t* ANone, int ANoneCount, bool AUnits,
+                     TOnRecord AOnRecord) const;
     static void MergeGroups(std::vector<uint32_t>& AResult, std::vector<size_t>& ARunStarts);
 
     std::vector<uint32_t> FBody;             // built tables: the body of the saved layout

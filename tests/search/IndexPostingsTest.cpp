@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -122,6 +124,71 @@ TEST(IndexPostingsTest, AnyOfManyWordsSparseAndDense)
         Postings->UnitsWithAnyOf(Ids->data(), static_cast<int>(Ids->size()), Found);
         EXPECT_EQ(Found, Walk(*Ids, true));
         EXPECT_FALSE(Found.empty());
+    }
+}
+
+// Units holding every one of several words (and the records with such a unit and without
+// some words in it), found by intersecting the words' records first: what a walk of the
+// image finds, for rare words (reached by skip entries), common ones, repeats and absent ones.
+TEST(IndexPostingsTest, AllOfWordsByRecordsFirst)
+{
+    TSimpleSortStringList Words;
+    QStringList Vocabulary;
+    for (int I = 0; I < 12; ++I)
+        Vocabulary << QStringLiteral("w%1x").arg(QChar(u'a' + I));
+    FillWordList(Words, Vocabulary);  // IDs 1..12
+    QRandomGenerator Random(31);
+    TIndexBuilder Builder(Words);
+    for (int Frag = 1; Frag <= 4000; ++Frag) {
+        Builder.Record(1 + Frag % 3, Frag);
+        for (int U = 1 + Random.bounded(0, 4); U > 0; --U) {
+            QStringList Unit;
+            // Words 1 and 2 are rare, 3..6 common, 7..12 in most units.
+            for (int W = Random.bounded(0, 6); W > 0; --W) {
+                const int Pick = Random.bounded(0, 1000);
+                Unit << Vocabulary[Pick < 8 ? Pick % 2 : Pick < 400 ? 2 + Pick % 4 : 6 + Pick % 6];
+            }
+            Builder.Unit(U, Unit.join(QLatin1Char(' ')));
+        }
+    }
+    const TIndexImageRef Image = Builder.Image();
+    const auto Postings = PostingsOf(Image);
+    ASSERT_TRUE(Postings);
+    // Per unit offset its words, and per unit its record's offset, by a walk of the image.
+    std::map<uint32_t, std::set<int32_t>> UnitWords;
+    std::map<uint32_t, uint32_t> RecordOfUnit;
+    VisitImageUnits(
+        *Image, [](const int32_t*, uint32_t) {},
+        [&](int32_t AId, int32_t, uint32_t, uint32_t ARecordOffset, uint32_t AUnitOffset) {
+            UnitWords[AUnitOffset].insert(AId);
+            RecordOfUnit[AUnitOffset] = ARecordOffset;
+            return true;
+        });
+    struct TCase {
+        std::vector<int32_t> All, None;
+    };
+    const TCase Cases[] = {{{1, 7}, {}},  {{3, 4}, {}},      {{7, 8, 9}, {}}, {{1, 2}, {}},     {{2, 2}, {}},
+                           {{5}, {}},     {{4}, {8}},        {{7}, {3, 1}},   {{3, 9}, {10}},   {{1}, {99}},
+                           {{99, 3}, {}}, {{6, 11}, {6}},    {{12}, {7, 8}}};
+    for (const TCase& Case : Cases) {
+        std::vector<uint32_t> ExpectedUnits, ExpectedRecords;
+        for (const auto& [Unit, Ids] : UnitWords) {
+            const auto Has = [&](int32_t AId) { return Ids.count(AId) > 0; };
+            if (!std::all_of(Case.All.begin(), Case.All.end(), Has))
+                continue;
+            if (Case.None.empty())
+                ExpectedUnits.push_back(Unit);
+            if (std::none_of(Case.None.begin(), Case.None.end(), Has) &&
+                (ExpectedRecords.empty() || ExpectedRecords.back() != RecordOfUnit[Unit]))
+                ExpectedRecords.push_back(RecordOfUnit[Unit]);
+        }
+        std::vector<uint32_t> Found;
+        if (Case.None.empty()) {
+            Postings->UnitsWithAll(Case.All.data(), int(Case.All.size()), Found);
+            EXPECT_EQ(Found, ExpectedUnits) << Case.All.front();
+        }
+        Postings->RecordsWithUnitOf(Case.All.data(), int(Case.All.size()), Case.None.data(), int(Case.None.size()), Found);
+        EXPECT_EQ(Found, ExpectedRecords) << Case.All.front();
     }
 }
 
