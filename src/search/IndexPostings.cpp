@@ -306,24 +306,25 @@ TIndexPostings::TCursor::TCursor(const TIndexPostings& APostings, int32_t AWordI
     FSkipTo = T.FWordSkipStart[Id + 1];
 }
 
-int64_t TIndexPostings::TCursor::SkipTowards(uint32_t ARecord)
+template <typename TBaseNotAfter>
+int64_t TIndexPostings::TCursor::Jump(TBaseNotAfter ABaseNotAfter)
 {
     if (!FTable || FSkipFrom >= FSkipTo)
         return -1;
     const std::span<const uint32_t> Skips = FTable->FSkips;
-    // The last entry whose base is <= ARecord (every record before its posting is < ARecord),
+    // The last entry whose base is not after the target (every record before its posting is),
     // searched in growing steps from the entry of the next posting: walks move forward.
     uint32_t From = FSkipFrom + FPosting / SkipStep;
-    if (From >= FSkipTo || Skips[3 * size_t(From)] > ARecord)
+    if (From >= FSkipTo || !ABaseNotAfter(Skips[3 * size_t(From)]))
         return -1;
     uint32_t To = From + 1;
-    for (uint32_t Step = 1; To < FSkipTo && Skips[3 * size_t(To)] <= ARecord; Step *= 2) {
+    for (uint32_t Step = 1; To < FSkipTo && ABaseNotAfter(Skips[3 * size_t(To)]); Step *= 2) {
         From = To;
         To = Step < FSkipTo - To ? To + Step : FSkipTo;
     }
     while (To - From > 1) {
         const uint32_t Mid = From + (To - From) / 2;
-        (Skips[3 * size_t(Mid)] <= ARecord ? From : To) = Mid;
+        (ABaseNotAfter(Skips[3 * size_t(Mid)]) ? From : To) = Mid;
     }
     if (uint64_t(From - FSkipFrom) * SkipStep <= FPosting)
         return -1;
@@ -341,6 +342,19 @@ int64_t TIndexPostings::TCursor::SkipTowards(uint32_t ARecord)
     FPosting = (From - FSkipFrom) * SkipStep;
     FUnitsLeft = false;
     return From;
+}
+
+int64_t TIndexPostings::TCursor::SkipTowards(uint32_t ARecord)
+{
+    return Jump([ARecord](uint32_t ABase) { return ABase <= ARecord; });
+}
+
+int64_t TIndexPostings::TCursor::SkipTowardsUnit(uint32_t AUnitOffset)
+{
+    if (!FTable)
+        return -1;
+    const std::span<const uint32_t> Starts = FTable->FRecordStarts;
+    return Jump([&](uint32_t ABase) { return ABase < Starts.size() && Starts[ABase] <= AUnitOffset; });
 }
 
 uint32_t TIndexPostings::SkipStart(int32_t AWordId) const

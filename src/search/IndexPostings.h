@@ -123,19 +123,22 @@ public:
             return Count;
         }
         // Reads past the units of the current record not read yet without their offsets
-        // (each unit's value says in the lowest bit of its first byte whether another follows).
-        void PassUnits()
+        // (each unit's value says in the lowest bit of its first byte whether another
+        // follows); how many they were.
+        uint32_t PassUnits()
         {
             if (!FUnitsLeft)
-                return;
+                return 0;
             const uint8_t* U = FU;
-            for (bool More = true; More && U < FUEnd;) {
+            uint32_t Count = 0;
+            for (bool More = true; More && U < FUEnd; ++Count) {
                 More = (*U & 1) != 0;
                 while (U < FUEnd && (*U++ & 0x80) != 0) {
                 }
             }
             FU = U;
             FUnitsLeft = false;
+            return Count;
         }
         // Moves to the first record whose index is >= ARecord, from the current one (which
         // stays when it is one), jumping by the skip list when the target lies ahead; false
@@ -160,9 +163,16 @@ public:
         // (an index in the table's skip list, which the positions table shares), or -1 when
         // the cursor stays where it is.
         int64_t SkipTowards(uint32_t ARecord);
+        // The same towards the record that holds the unit at AUnitOffset.
+        int64_t SkipTowardsUnit(uint32_t AUnitOffset);
+        // Where the current record ends (its next record's offset).
+        uint32_t RecordEnd() const { return FRecordEnd; }
 
     private:
         friend class TIndexPostings;
+        // SkipTowards for the target that ABaseNotAfter(record index) says a record does not lie after.
+        template <typename TBaseNotAfter>
+        int64_t Jump(TBaseNotAfter ABaseNotAfter);
         const TIndexPostings* FTable = nullptr;
         const uint8_t* FR = nullptr;     // record stream: record index minus the base
         const uint8_t* FREnd = nullptr;
