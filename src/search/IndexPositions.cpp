@@ -4,6 +4,7 @@
 #include "search/IndexSideTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -206,23 +207,42 @@ TIndexPositions::TWordWalk::TWordWalk(const TIndexPositions& ATable, int32_t AWo
     FEnded = false;
 }
 
-bool TIndexPositions::TWordWalk::SkipPositions()
+bool TIndexPositions::TWordWalk::SkipPositions(uint32_t AUnits)
 {
-    // The follow bit is the lowest bit of a value, so it is in the value's first byte.
-    for (;;) {
-        if (FP >= FPEnd)
-            break;
-        const bool More = (*FP & 1) != 0;
-        while (FP < FPEnd && (*FP & 0x80) != 0)
+    static_assert(std::endian::native == std::endian::little, "the eight-byte test reads bytes in memory order");
+    while (AUnits > 0) {
+        // Most units hold the word once, early in the unit: one byte whose follow bit and
+        // high bit are clear. Up to eight such units are passed at once.
+        if (FPEnd - FP >= 8) {
+            uint64_t Bytes;
+            std::memcpy(&Bytes, FP, 8);
+            const uint32_t Take = std::min<uint32_t>(AUnits, 8);
+            const uint64_t Mask = Take == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * Take)) - 1;
+            if ((Bytes & Mask & 0x8181818181818181u) == 0) {
+                FP += Take;
+                AUnits -= Take;
+                continue;
+            }
+        }
+        // One unit value by value. The follow bit is the lowest bit of a value, so it is in
+        // the value's first byte.
+        for (bool More = true; More;) {
+            if (FP >= FPEnd) {
+                FEnded = true;  // a stream that does not match the postings: the walk ends
+                return false;
+            }
+            More = (*FP & 1) != 0;
+            while (FP < FPEnd && (*FP & 0x80) != 0)
+                ++FP;
+            if (FP >= FPEnd) {
+                FEnded = true;
+                return false;
+            }
             ++FP;
-        if (FP >= FPEnd)
-            break;
-        ++FP;
-        if (!More)
-            return true;
+        }
+        --AUnits;
     }
-    FEnded = true;  // a stream that does not match the postings: the walk ends
-    return false;
+    return true;
 }
 
 bool TIndexPositions::TWordWalk::Land(uint32_t AUnitOffset)
@@ -303,9 +323,8 @@ bool TIndexPositions::TWordWalk::SeekTo(uint32_t AUnitOffset)
                     return false;
             }
         } else {
-            for (uint32_t Left = FCursor.PassUnits(); Left > 0; --Left)
-                if (!SkipPositions())
-                    return false;
+            if (!SkipPositions(FCursor.PassUnits()))
+                return false;
         }
         if (!FCursor.NextRecord()) {
             FEnded = true;

@@ -69,8 +69,8 @@ public:
         }
 
     private:
-        // Reads past one unit's positions; false when the stream is damaged.
-        bool SkipPositions();
+        // Reads past the positions of AUnits units; false when the stream is damaged.
+        bool SkipPositions(uint32_t AUnits = 1);
         // Stands on the unit at AUnitOffset, just read from the cursor.
         bool Land(uint32_t AUnitOffset);
         void Decode() const;

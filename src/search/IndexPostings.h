@@ -253,10 +253,16 @@ inline bool TIndexPostings::TCursor::NextRecord()
     uint32_t Unit = 0;
     while (FUnitsLeft && NextUnit(Unit)) {
     }
+    if (FR >= FREnd)
+        return false;
     uint32_t Step = 0;
-    const uint32_t Records = FTable ? FTable->RecordCount() : 0;
-    if (FR >= FREnd || !ReadVarint(FR, FREnd, Step) || Step >= Records || FBase >= Records - Step) {
-        FR = FREnd;  // the end, or a damaged stream: the walk ends
+    if (*FR < 0x80)
+        Step = *FR++;
+    else if (!ReadVarint(FR, FREnd, Step))
+        Step = UINT32_MAX;
+    // The end, or a record index beyond the image's records (a damaged stream): the walk ends.
+    if (uint64_t(FBase) + Step >= FTable->RecordCount()) {
+        FR = FREnd;
         return false;
     }
     FRecord = FBase + Step;
@@ -277,16 +283,17 @@ inline bool TIndexPostings::TCursor::NextUnit(uint32_t& AUnit)
         Value = *FU++;
     else if (!ReadVarint(FU, FUEnd, Value))
         Value = UINT32_MAX;
-    // The unit's header lies inside its record (a damaged stream ends the walk).
-    const uint32_t Half = Value >> 1;
-    if (FNextUnit >= FRecordEnd || FRecordEnd - FNextUnit < 2 || Half > (FRecordEnd - FNextUnit - 2) / 2) {
+    // The unit's header (number and count) lies inside its record (a damaged stream ends the
+    // walk).
+    const uint32_t Unit = FNextUnit + 2 * (Value >> 1);
+    if (uint64_t(FNextUnit) + 2 * uint64_t(Value >> 1) + 2 > FRecordEnd) {
         FUnitsLeft = false;
         FR = FREnd;
         FU = FUEnd;
         return false;
     }
-    AUnit = FNextUnit + 2 * Half;
-    FNextUnit = AUnit + 2;
+    AUnit = Unit;
+    FNextUnit = Unit + 2;
     FUnitsLeft = (Value & 1) != 0;
     return true;
 }
