@@ -299,8 +299,11 @@ bool TIndexPositions::TWordWalk::SeekTo(uint32_t AUnitOffset)
     if (FOn && !FDecoded && !SkipPositions())
         return false;
     FOn = false;
-    // A later record: jump towards it by the skip entries, both streams alike.
-    if (FCursor.RecordEnd() <= AUnitOffset) {
+    // A record well ahead: jump towards it by the skip entries, both streams alike.
+    const TIndexPostings& Postings = *FTable->FPostings;
+    constexpr uint32_t Near = TIndexPostings::SkipStep / 4;
+    if (FCursor.RecordEnd() <= AUnitOffset &&
+        (FCursor.Record() + Near >= Postings.RecordCount() || Postings.RecordOffset(FCursor.Record() + Near) <= AUnitOffset)) {
         const int64_t Skip = FCursor.SkipTowardsUnit(AUnitOffset);
         if (Skip >= 0) {
             const uint32_t Byte = FTable->FSkipBytes[static_cast<size_t>(Skip)];

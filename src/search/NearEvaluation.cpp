@@ -135,7 +135,7 @@ bool TMatchEvaluator::NextChainUnit(uint32_t AFrom, uint32_t& AUnit)
     // Each walk in turn moves to the first of its units at or after the target, which a walk
     // that moves past it raises, until all stand on one.
     uint32_t Target = AFrom;
-    for (size_t Agreed = 0, K = 0; Agreed < FLeadWalks.size(); K = (K + 1) % FLeadWalks.size()) {
+    for (size_t Agreed = 0, K = 0; Agreed < FLeadWalks.size(); K = K + 1 < FLeadWalks.size() ? K + 1 : 0) {
         TIndexPositions::TWordWalk& Walk = FWalks[static_cast<size_t>(FLeadWalks[K])];
         if (!Walk.SeekTo(Target))
             return false;
