@@ -547,6 +547,15 @@ void TIndexPostings::CommonUnits(const int32_t* AAll, int AAllCount, const int32
         Common.clear();
         if (All.size() == 1 && !Negated && !AUnits) {
             AOnRecord(Target, Common);  // the word's record has a unit with it
+        } else if (All.size() == 2 && !Negated && !AUnits) {
+            // Whether the two words share a unit: both lists read in step up to the first
+            // unit in common (the rest is passed over by the next move).
+            uint32_t A = 0, B = 0;
+            bool More = All[0].NextUnit(A) && All[1].NextUnit(B);
+            while (More && A != B)
+                More = A < B ? All[0].NextUnit(A) : All[1].NextUnit(B);
+            if (More)
+                AOnRecord(Target, Common);
         } else {
             // The leading word's units, then those of the others kept, those of the negated
             // words dropped, each list decoded once in one pass over the kept ones.

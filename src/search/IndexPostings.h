@@ -225,8 +225,9 @@ private:
     void AppendOffsets(int32_t AId, bool AUnits, std::vector<uint32_t>& AOut) const;
     void AnyOf(const int32_t* AWordIds, int ACount, bool AUnits, std::vector<uint32_t>& AResult) const;
     // Calls AOnRecord(record index, its units) for every record that has a unit holding every
-    // word of AAll and none of ANone, in image order; without AUnits the units of a record
-    // that one word alone decides are not decoded (an empty list is passed).
+    // word of AAll and none of ANone, in image order; without AUnits only the records are
+    // asked for (an empty list is passed), and a record's units are read only as far as it
+    // takes to decide it.
     template <typename TOnRecord>
     void CommonUnits(const int32_t* AAll, int AAllCount, const int32_t* ANone, int ANoneCount, bool AUnits,
                      TOnRecord AOnRecord) const;
