@@ -539,10 +539,14 @@ void TIndexPostings::CommonUnits(const int32_t* AAll, int AAllCount, const int32
         if (!Agreed)
             continue;
         bool Negated = false;
+        TCursor* OneNegated = nullptr;  // the negated word in the record when it is the only one
         for (size_t I = 0; I < None.size(); ++I) {
             if (NoneOn[I] && !None[I].SeekRecord(Target))
                 NoneOn[I] = 0;
-            Negated = (NoneOn[I] && None[I].Record() == Target) || Negated;
+            if (NoneOn[I] && None[I].Record() == Target) {
+                OneNegated = Negated ? nullptr : &None[I];
+                Negated = true;
+            }
         }
         Common.clear();
         if (All.size() == 1 && !Negated && !AUnits) {
@@ -555,6 +559,19 @@ void TIndexPostings::CommonUnits(const int32_t* AAll, int AAllCount, const int32
             while (More && A != B)
                 More = A < B ? All[0].NextUnit(A) : All[1].NextUnit(B);
             if (More)
+                AOnRecord(Target, Common);
+        } else if (All.size() == 1 && OneNegated && !AUnits) {
+            // Whether the word has a unit without the negated one, read in step up to the
+            // first such unit.
+            uint32_t A = 0, B = 0;
+            bool HasA = All[0].NextUnit(A);
+            bool HasB = OneNegated->NextUnit(B);
+            while (HasA && HasB && A >= B) {
+                if (A == B)
+                    HasA = All[0].NextUnit(A);
+                HasB = OneNegated->NextUnit(B);
+            }
+            if (HasA)
                 AOnRecord(Target, Common);
         } else {
             // The leading word's units, then those of the others kept, those of the negated
