@@ -4,7 +4,6 @@
 #include "search/IndexSideTable.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -209,7 +208,6 @@ TIndexPositions::TWordWalk::TWordWalk(const TIndexPositions& ATable, int32_t AWo
 
 bool TIndexPositions::TWordWalk::SkipPositions(uint32_t AUnits)
 {
-    static_assert(std::endian::native == std::endian::little, "the eight-byte test reads bytes in memory order");
     while (AUnits > 0) {
         // Most units hold the word once, early in the unit: one byte whose follow bit and
         // high bit are clear. Up to eight such units are passed at once.
@@ -224,21 +222,10 @@ bool TIndexPositions::TWordWalk::SkipPositions(uint32_t AUnits)
                 continue;
             }
         }
-        // One unit value by value. The follow bit is the lowest bit of a value, so it is in
-        // the value's first byte.
-        for (bool More = true; More;) {
-            if (FP >= FPEnd) {
-                FEnded = true;  // a stream that does not match the postings: the walk ends
-                return false;
-            }
-            More = (*FP & 1) != 0;
-            while (FP < FPEnd && (*FP & 0x80) != 0)
-                ++FP;
-            if (FP >= FPEnd) {
-                FEnded = true;
-                return false;
-            }
-            ++FP;
+        uint32_t Values = 0;
+        if (!PassFlaggedList(FP, FPEnd, Values)) {
+            FEnded = true;  // a stream that does not match the postings: the walk ends
+            return false;
         }
         --AUnits;
     }

@@ -129,14 +129,9 @@ public:
         {
             if (!FUnitsLeft)
                 return 0;
-            const uint8_t* U = FU;
             uint32_t Count = 0;
-            for (bool More = true; More && U < FUEnd; ++Count) {
-                More = (*U & 1) != 0;
-                while (U < FUEnd && (*U++ & 0x80) != 0) {
-                }
-            }
-            FU = U;
+            if (!PassFlaggedList(FU, FUEnd, Count))
+                FU = FUEnd;
             FUnitsLeft = false;
             return Count;
         }

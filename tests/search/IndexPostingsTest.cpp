@@ -192,6 +192,45 @@ TEST(IndexPostingsTest, AllOfWordsByRecordsFirst)
     }
 }
 
+// Lists of flagged values (a unit list, a unit's positions) passed over eight bytes at a
+// time: every list ends where it was written and counts its values, for values of one to
+// five bytes, lists that cross eight-byte boundaries and streams that end inside a list.
+TEST(IndexPostingsTest, FlaggedListsArePassedWhereTheyEnd)
+{
+    QRandomGenerator Random(5);
+    std::vector<uint8_t> Stream;
+    std::vector<std::pair<size_t, uint32_t>> Lists;  // per list: where it ends, its values
+    for (int L = 0; L < 3000; ++L) {
+        const uint32_t Count = 1 + Random.bounded(0u, L % 7 == 0 ? 30u : 4u);
+        for (uint32_t V = 0; V < Count; ++V) {
+            // Mostly small steps, some of every longer size.
+            const int Bits = Random.bounded(0, 10) < 6 ? 6 : Random.bounded(1, 32);
+            const uint64_t Value = Random.generate64() & ((uint64_t(1) << Bits) - 1);
+            AppendVarint(Stream, (Value << 1) | (V + 1 < Count ? 1 : 0));
+        }
+        Lists.emplace_back(Stream.size(), Count);
+    }
+    const uint8_t* At = Stream.data();
+    const uint8_t* End = Stream.data() + Stream.size();
+    for (const auto& [ListEnd, Count] : Lists) {
+        uint32_t Values = 0;
+        ASSERT_TRUE(PassFlaggedList(At, End, Values));
+        ASSERT_EQ(size_t(At - Stream.data()), ListEnd);
+        ASSERT_EQ(Values, Count);
+    }
+    uint32_t Values = 0;
+    EXPECT_FALSE(PassFlaggedList(At, End, Values));
+    // A stream cut inside its last list, anywhere in its last value or before it.
+    for (size_t Cut = 1; Cut <= 9; ++Cut) {
+        const size_t LastStart = Lists[Lists.size() - 2].first;
+        if (Stream.size() - Cut <= LastStart)
+            break;
+        const uint8_t* From = Stream.data() + LastStart;
+        Values = 0;
+        EXPECT_FALSE(PassFlaggedList(From, End - Cut, Values)) << Cut;
+    }
+}
+
 // A fragment stored twice: its unit list is that of the first record, as a walk finds it.
 TEST(IndexPostingsTest, UnitListOfARepeatedFragmentIsThatOfItsFirstRecord)
 {
