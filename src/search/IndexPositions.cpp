@@ -206,41 +206,55 @@ TIndexPositions::TWordWalk::TWordWalk(const TIndexPositions& ATable, int32_t AWo
     FEnded = false;
 }
 
-bool TIndexPositions::TWordWalk::SkipPositions()
+bool TIndexPositions::TWordWalk::SkipPositions(uint32_t AUnits)
 {
-    // The follow bit is the lowest bit of a value, so it is in the value's first byte.
-    for (;;) {
-        if (FP >= FPEnd)
-            break;
-        const bool More = (*FP & 1) != 0;
-        while (FP < FPEnd && (*FP & 0x80) != 0)
-            ++FP;
-        if (FP >= FPEnd)
-            break;
-        ++FP;
-        if (!More)
-            return true;
+    while (AUnits > 0) {
+        // Most units hold the word once, early in the unit: one byte whose follow bit and
+        // high bit are clear. Up to eight such units are passed at once.
+        if (FPEnd - FP >= 8) {
+            uint64_t Bytes;
+            std::memcpy(&Bytes, FP, 8);
+            const uint32_t Take = std::min<uint32_t>(AUnits, 8);
+            const uint64_t Mask = Take == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * Take)) - 1;
+            if ((Bytes & Mask & 0x8181818181818181u) == 0) {
+                FP += Take;
+                AUnits -= Take;
+                continue;
+            }
+        }
+        uint32_t Values = 0;
+        if (!PassFlaggedList(FP, FPEnd, Values)) {
+            FEnded = true;  // a stream that does not match the postings: the walk ends
+            return false;
+        }
+        --AUnits;
     }
-    FEnded = true;  // a stream that does not match the postings: the walk ends
-    return false;
+    return true;
 }
 
 bool TIndexPositions::TWordWalk::Land(uint32_t AUnitOffset)
 {
     FUnitOffset = AUnitOffset;
     FRecordOffset = FTable->FPostings->RecordOffset(FCursor.Record());
+    FOn = true;
+    FDecoded = false;
+    return true;
+}
+
+void TIndexPositions::TWordWalk::Decode() const
+{
+    FDecoded = true;
     FPositions.clear();
     uint32_t Position = 0;
     for (uint64_t Value = 1; (Value & 1) != 0;) {
         if (!ReadVarint(FP, FPEnd, Value)) {
             FEnded = true;  // a stream that does not match the postings: the walk ends
-            return false;
+            FPositions.clear();
+            return;
         }
         Position += static_cast<uint32_t>(Value >> 1);
         FPositions.push_back(Position);
     }
-    FOn = true;
-    return true;
 }
 
 uint32_t TIndexPositions::TWordWalk::Shift() const
@@ -268,37 +282,39 @@ bool TIndexPositions::TWordWalk::SeekTo(uint32_t AUnitOffset)
         return false;
     if (FOn && FUnitOffset >= AUnitOffset)
         return true;
-    const TIndexPostings& Postings = *FTable->FPostings;
-    if (Postings.RecordCount() == 0)
+    // The positions of the unit it stood on, unless they were read.
+    if (FOn && !FDecoded && !SkipPositions())
         return false;
     FOn = false;
-    const uint32_t Current = FCursor.Record();
-    const bool InCurrent = Postings.RecordOffset(Current) <= AUnitOffset && AUnitOffset < Postings.RecordEndOf(Current);
-    const uint32_t Target = InCurrent ? Current : Postings.RecordIndexFrom(AUnitOffset, Current);
-    // A later record: jump towards it by the skip entries, both streams alike.
-    const int64_t Skip = Target > Current + 1 ? FCursor.SkipTowards(Target) : -1;
-    if (Skip >= 0) {
-        const uint32_t Byte = FTable->FSkipBytes[static_cast<size_t>(Skip)];
-        if (Byte > FTable->FStream.size() || FTable->FStream.data() + Byte < FP || FTable->FStream.data() + Byte > FPEnd) {
-            FEnded = true;
-            return false;
+    // A record well ahead: jump towards it by the skip entries, both streams alike.
+    const TIndexPostings& Postings = *FTable->FPostings;
+    constexpr uint32_t Near = TIndexPostings::SkipStep / 4;
+    if (FCursor.RecordEnd() <= AUnitOffset &&
+        (FCursor.Record() + Near >= Postings.RecordCount() || Postings.RecordOffset(FCursor.Record() + Near) <= AUnitOffset)) {
+        const int64_t Skip = FCursor.SkipTowardsUnit(AUnitOffset);
+        if (Skip >= 0) {
+            const uint32_t Byte = FTable->FSkipBytes[static_cast<size_t>(Skip)];
+            if (Byte > FTable->FStream.size() || FTable->FStream.data() + Byte < FP ||
+                FTable->FStream.data() + Byte > FPEnd) {
+                FEnded = true;
+                return false;
+            }
+            FP = FTable->FStream.data() + Byte;
         }
-        FP = FTable->FStream.data() + Byte;
     }
-    // Records before the target's are passed over without their units' offsets.
+    // Records that end before the unit are passed over without their units' offsets.
     uint32_t Unit = 0;
     for (;;) {
-        if (FCursor.Record() >= Target) {
+        if (FCursor.RecordEnd() > AUnitOffset) {
             while (FCursor.NextUnit(Unit)) {
-                if (FCursor.Record() > Target || Unit >= AUnitOffset)
+                if (Unit >= AUnitOffset)
                     return Land(Unit);
                 if (!SkipPositions())
                     return false;
             }
         } else {
-            for (uint32_t Left = FCursor.SkipUnits(); Left > 0; --Left)
-                if (!SkipPositions())
-                    return false;
+            if (!SkipPositions(FCursor.PassUnits()))
+                return false;
         }
         if (!FCursor.NextRecord()) {
             FEnded = true;

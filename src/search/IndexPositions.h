@@ -56,23 +56,34 @@ public:
         // The pairs of the earlier units of its record (read from the image's unit headers:
         // 0 when the image is gone or they do not lead to the unit).
         uint32_t Shift() const;
-        // The word's positions in it, in image order (valid until the walk moves).
-        std::span<const uint32_t> Positions() const { return FPositions; }
+        // The bytes of the word's record list: how rare the word is, for ordering walks.
+        size_t RecordBytes() const { return FEnded ? 0 : FCursor.RecordBytes(); }
+        // The word's positions in it, in image order (valid until the walk moves): decoded
+        // when first asked for, so that a walk passing units it is not asked about only reads
+        // past their positions. None when the stream is damaged there (the walk then ends).
+        std::span<const uint32_t> Positions() const
+        {
+            if (!FDecoded)
+                Decode();
+            return FPositions;
+        }
 
     private:
-        // Reads past one unit's positions; false when the stream is damaged.
-        bool SkipPositions();
-        // Positions of the unit at AUnitOffset, just read from the cursor.
+        // Reads past the positions of AUnits units; false when the stream is damaged.
+        bool SkipPositions(uint32_t AUnits = 1);
+        // Stands on the unit at AUnitOffset, just read from the cursor.
         bool Land(uint32_t AUnitOffset);
+        void Decode() const;
         const TIndexPositions* FTable = nullptr;
         TIndexPostings::TCursor FCursor;
-        const uint8_t* FP = nullptr;     // the word's positions stream
+        mutable const uint8_t* FP = nullptr;  // the word's positions stream
         const uint8_t* FPEnd = nullptr;
         bool FOn = false;                // standing on a unit
-        bool FEnded = false;
+        mutable bool FDecoded = false;   // its positions read into FPositions
+        mutable bool FEnded = false;
         uint32_t FUnitOffset = 0;
         uint32_t FRecordOffset = 0;
-        std::vector<uint32_t> FPositions;
+        mutable std::vector<uint32_t> FPositions;
     };
 
     // The posting table the table is aligned with.

@@ -306,24 +306,25 @@ TIndexPostings::TCursor::TCursor(const TIndexPostings& APostings, int32_t AWordI
     FSkipTo = T.FWordSkipStart[Id + 1];
 }
 
-int64_t TIndexPostings::TCursor::SkipTowards(uint32_t ARecord)
+template <typename TBaseNotAfter>
+int64_t TIndexPostings::TCursor::Jump(TBaseNotAfter ABaseNotAfter)
 {
     if (!FTable || FSkipFrom >= FSkipTo)
         return -1;
     const std::span<const uint32_t> Skips = FTable->FSkips;
-    // The last entry whose base is <= ARecord (every record before its posting is < ARecord),
+    // The last entry whose base is not after the target (every record before its posting is),
     // searched in growing steps from the entry of the next posting: walks move forward.
     uint32_t From = FSkipFrom + FPosting / SkipStep;
-    if (From >= FSkipTo || Skips[3 * size_t(From)] > ARecord)
+    if (From >= FSkipTo || !ABaseNotAfter(Skips[3 * size_t(From)]))
         return -1;
     uint32_t To = From + 1;
-    for (uint32_t Step = 1; To < FSkipTo && Skips[3 * size_t(To)] <= ARecord; Step *= 2) {
+    for (uint32_t Step = 1; To < FSkipTo && ABaseNotAfter(Skips[3 * size_t(To)]); Step *= 2) {
         From = To;
         To = Step < FSkipTo - To ? To + Step : FSkipTo;
     }
     while (To - From > 1) {
         const uint32_t Mid = From + (To - From) / 2;
-        (Skips[3 * size_t(Mid)] <= ARecord ? From : To) = Mid;
+        (ABaseNotAfter(Skips[3 * size_t(Mid)]) ? From : To) = Mid;
     }
     if (uint64_t(From - FSkipFrom) * SkipStep <= FPosting)
         return -1;
@@ -341,6 +342,19 @@ int64_t TIndexPostings::TCursor::SkipTowards(uint32_t ARecord)
     FPosting = (From - FSkipFrom) * SkipStep;
     FUnitsLeft = false;
     return From;
+}
+
+int64_t TIndexPostings::TCursor::SkipTowards(uint32_t ARecord)
+{
+    return Jump([ARecord](uint32_t ABase) { return ABase <= ARecord; });
+}
+
+int64_t TIndexPostings::TCursor::SkipTowardsUnit(uint32_t AUnitOffset)
+{
+    if (!FTable)
+        return -1;
+    const std::span<const uint32_t> Starts = FTable->FRecordStarts;
+    return Jump([&](uint32_t ABase) { return ABase < Starts.size() && Starts[ABase] <= AUnitOffset; });
 }
 
 uint32_t TIndexPostings::SkipStart(int32_t AWordId) const
@@ -486,6 +500,128 @@ void TIndexPostings::UnitsWithAnyOfIn(const int32_t* AWordIds, int ACount, uint3
         std::sort(AUnits.begin(), AUnits.end());
         AUnits.erase(std::unique(AUnits.begin(), AUnits.end()), AUnits.end());
     }
+}
+
+template <typename TOnRecord>
+void TIndexPostings::CommonUnits(const int32_t* AAll, int AAllCount, const int32_t* ANone, int ANoneCount,
+                                 bool AUnits, TOnRecord AOnRecord) const
+{
+    if (AAllCount <= 0)
+        return;
+    std::vector<TCursor> All(static_cast<size_t>(AAllCount));
+    std::vector<TCursor> None(static_cast<size_t>(std::max(ANoneCount, 0)));
+    std::vector<char> NoneOn(None.size(), 0);
+    for (size_t I = 0; I < All.size(); ++I)
+        All[I] = TCursor(*this, AAll[I], true);
+    // The rarest word leads: the others jump to its records by their skip entries.
+    std::sort(All.begin(), All.end(),
+              [](const TCursor& A, const TCursor& B) { return A.RecordBytes() < B.RecordBytes(); });
+    for (TCursor& Word : All)
+        if (!Word.NextRecord())
+            return;
+    for (size_t I = 0; I < None.size(); ++I) {
+        None[I] = TCursor(*this, ANone[I], true);
+        NoneOn[I] = None[I].NextRecord() ? 1 : 0;
+    }
+    std::vector<uint32_t> Common;
+    uint32_t Target = All.front().Record();
+    for (;;) {
+        bool Agreed = true;
+        for (TCursor& Word : All) {
+            if (!Word.SeekRecord(Target))
+                return;
+            if (Word.Record() > Target) {
+                Target = Word.Record();
+                Agreed = false;
+                break;
+            }
+        }
+        if (!Agreed)
+            continue;
+        bool Negated = false;
+        TCursor* OneNegated = nullptr;  // the negated word in the record when it is the only one
+        for (size_t I = 0; I < None.size(); ++I) {
+            if (NoneOn[I] && !None[I].SeekRecord(Target))
+                NoneOn[I] = 0;
+            if (NoneOn[I] && None[I].Record() == Target) {
+                OneNegated = Negated ? nullptr : &None[I];
+                Negated = true;
+            }
+        }
+        Common.clear();
+        if (All.size() == 1 && !Negated && !AUnits) {
+            AOnRecord(Target, Common);  // the word's record has a unit with it
+        } else if (All.size() == 2 && !Negated && !AUnits) {
+            // Whether the two words share a unit: both lists read in step up to the first
+            // unit in common (the rest is passed over by the next move).
+            uint32_t A = 0, B = 0;
+            bool More = All[0].NextUnit(A) && All[1].NextUnit(B);
+            while (More && A != B)
+                More = A < B ? All[0].NextUnit(A) : All[1].NextUnit(B);
+            if (More)
+                AOnRecord(Target, Common);
+        } else if (All.size() == 1 && OneNegated && !AUnits) {
+            // Whether the word has a unit without the negated one, read in step up to the
+            // first such unit.
+            uint32_t A = 0, B = 0;
+            bool HasA = All[0].NextUnit(A);
+            bool HasB = OneNegated->NextUnit(B);
+            while (HasA && HasB && A >= B) {
+                if (A == B)
+                    HasA = All[0].NextUnit(A);
+                HasB = OneNegated->NextUnit(B);
+            }
+            if (HasA)
+                AOnRecord(Target, Common);
+        } else {
+            // The leading word's units, then those of the others kept, those of the negated
+            // words dropped, each list decoded once in one pass over the kept ones.
+            for (uint32_t Unit = 0; All.front().NextUnit(Unit);)
+                Common.push_back(Unit);
+            for (size_t W = 1; W < All.size() + None.size() && !Common.empty(); ++W) {
+                const bool Keep = W < All.size();
+                if (!Keep && !(NoneOn[W - All.size()] && None[W - All.size()].Record() == Target))
+                    continue;
+                TCursor& Word = Keep ? All[W] : None[W - All.size()];
+                size_t Read = 0, Written = 0;
+                for (uint32_t Unit = 0; Read < Common.size() && Word.NextUnit(Unit);) {
+                    while (Read < Common.size() && Common[Read] < Unit)
+                        if (!Keep)
+                            Common[Written++] = Common[Read++];
+                        else
+                            ++Read;
+                    if (Read < Common.size() && Common[Read] == Unit) {
+                        if (Keep)
+                            Common[Written++] = Common[Read];
+                        ++Read;
+                    }
+                }
+                if (!Keep)
+                    while (Read < Common.size())
+                        Common[Written++] = Common[Read++];
+                Common.resize(Written);
+            }
+            if (!Common.empty())
+                AOnRecord(Target, Common);
+        }
+        ++Target;
+    }
+}
+
+void TIndexPostings::UnitsWithAll(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const
+{
+    AUnits.clear();
+    CommonUnits(AWordIds, ACount, nullptr, 0, true, [&](uint32_t, const std::vector<uint32_t>& AUnitsOfRecord) {
+        AUnits.insert(AUnits.end(), AUnitsOfRecord.begin(), AUnitsOfRecord.end());
+    });
+}
+
+void TIndexPostings::RecordsWithUnitOf(const int32_t* AAll, int AAllCount, const int32_t* ANone, int ANoneCount,
+                                       std::vector<uint32_t>& ARecords) const
+{
+    ARecords.clear();
+    CommonUnits(AAll, AAllCount, ANone, ANoneCount, false,
+                [&](uint32_t ARecord, const std::vector<uint32_t>&) { ARecords.push_back(FRecordStarts[ARecord]); });
 }
 
 uint32_t TIndexPostings::RecordOf(uint32_t AUnitOffset) const

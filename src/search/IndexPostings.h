@@ -48,6 +48,14 @@ public:
     // found by binary search in each word's list, so its cost does not grow with the image.
     void UnitsWithAnyOfIn(const int32_t* AWordIds, int ACount, uint32_t AFrom, uint32_t ATo,
                           std::vector<uint32_t>& AUnits) const;
+    // The offsets of the units that hold every word of AWordIds (one word a term; repeats
+    // allowed), ascending: the words' records are intersected first, jumping by the skip
+    // entries, and only the units of the records that hold them all are decoded.
+    void UnitsWithAll(const int32_t* AWordIds, int ACount, std::vector<uint32_t>& AUnits) const;
+    // The offsets of the records with a unit that holds every word of AAll and none of ANone,
+    // ascending; found as UnitsWithAll finds its units.
+    void RecordsWithUnitOf(const int32_t* AAll, int AAllCount, const int32_t* ANone, int ANoneCount,
+                           std::vector<uint32_t>& ARecords) const;
     // The offset of the record that holds the unit at AUnitOffset.
     uint32_t RecordOf(uint32_t AUnitOffset) const;
     // RecordOf for unit offsets that mostly ascend: each look-up gallops forward from the
@@ -114,14 +122,52 @@ public:
                 ++Count;
             return Count;
         }
+        // Reads past the units of the current record not read yet without their offsets
+        // (each unit's value says in the lowest bit of its first byte whether another
+        // follows); how many they were.
+        uint32_t PassUnits()
+        {
+            if (!FUnitsLeft)
+                return 0;
+            uint32_t Count = 0;
+            if (!PassFlaggedList(FU, FUEnd, Count))
+                FU = FUEnd;
+            FUnitsLeft = false;
+            return Count;
+        }
+        // Moves to the first record whose index is >= ARecord, from the current one (which
+        // stays when it is one), jumping by the skip list when the target lies ahead; false
+        // at the end. Only for a cursor standing on a record (NextRecord found one).
+        bool SeekRecord(uint32_t ARecord)
+        {
+            if (FRecord >= ARecord)
+                return true;
+            if (ARecord - FRecord > SkipStep / 4)
+                SkipTowards(ARecord);
+            do {
+                PassUnits();
+                if (!NextRecord())
+                    return false;
+            } while (FRecord < ARecord);
+            return true;
+        }
+        // The bytes of the word's record list: how rare the word is, for ordering walks.
+        size_t RecordBytes() const { return static_cast<size_t>(FREnd - FR); }
         // Jumps ahead by the word's skip list to a record posting from which the first one
         // whose record index is >= ARecord can be reached by NextRecord; the skip entry used
         // (an index in the table's skip list, which the positions table shares), or -1 when
         // the cursor stays where it is.
         int64_t SkipTowards(uint32_t ARecord);
+        // The same towards the record that holds the unit at AUnitOffset.
+        int64_t SkipTowardsUnit(uint32_t AUnitOffset);
+        // Where the current record ends (its next record's offset).
+        uint32_t RecordEnd() const { return FRecordEnd; }
 
     private:
         friend class TIndexPostings;
+        // SkipTowards for the target that ABaseNotAfter(record index) says a record does not lie after.
+        template <typename TBaseNotAfter>
+        int64_t Jump(TBaseNotAfter ABaseNotAfter);
         const TIndexPostings* FTable = nullptr;
         const uint8_t* FR = nullptr;     // record stream: record index minus the base
         const uint8_t* FREnd = nullptr;
@@ -173,6 +219,13 @@ private:
     // Offsets of the records (AUnits: units) holding word AId, appended in ascending order.
     void AppendOffsets(int32_t AId, bool AUnits, std::vector<uint32_t>& AOut) const;
     void AnyOf(const int32_t* AWordIds, int ACount, bool AUnits, std::vector<uint32_t>& AResult) const;
+    // Calls AOnRecord(record index, its units) for every record that has a unit holding every
+    // word of AAll and none of ANone, in image order; without AUnits only the records are
+    // asked for (an empty list is passed), and a record's units are read only as far as it
+    // takes to decide it.
+    template <typename TOnRecord>
+    void CommonUnits(const int32_t* AAll, int AAllCount, const int32_t* ANone, int ANoneCount, bool AUnits,
+                     TOnRecord AOnRecord) const;
     static void MergeGroups(std::vector<uint32_t>& AResult, std::vector<size_t>& ARunStarts);
 
     std::vector<uint32_t> FBody;             // built tables: the body of the saved layout
@@ -196,10 +249,16 @@ inline bool TIndexPostings::TCursor::NextRecord()
     uint32_t Unit = 0;
     while (FUnitsLeft && NextUnit(Unit)) {
     }
+    if (FR >= FREnd)
+        return false;
     uint32_t Step = 0;
-    const uint32_t Records = FTable ? FTable->RecordCount() : 0;
-    if (FR >= FREnd || !ReadVarint(FR, FREnd, Step) || Step >= Records || FBase >= Records - Step) {
-        FR = FREnd;  // the end, or a damaged stream: the walk ends
+    if (*FR < 0x80)
+        Step = *FR++;
+    else if (!ReadVarint(FR, FREnd, Step))
+        Step = UINT32_MAX;
+    // The end, or a record index beyond the image's records (a damaged stream): the walk ends.
+    if (uint64_t(FBase) + Step >= FTable->RecordCount()) {
+        FR = FREnd;
         return false;
     }
     FRecord = FBase + Step;
@@ -220,16 +279,17 @@ inline bool TIndexPostings::TCursor::NextUnit(uint32_t& AUnit)
         Value = *FU++;
     else if (!ReadVarint(FU, FUEnd, Value))
         Value = UINT32_MAX;
-    // The unit's header lies inside its record (a damaged stream ends the walk).
-    const uint32_t Half = Value >> 1;
-    if (FNextUnit >= FRecordEnd || FRecordEnd - FNextUnit < 2 || Half > (FRecordEnd - FNextUnit - 2) / 2) {
+    // The unit's header (number and count) lies inside its record (a damaged stream ends the
+    // walk).
+    const uint32_t Unit = FNextUnit + 2 * (Value >> 1);
+    if (uint64_t(FNextUnit) + 2 * uint64_t(Value >> 1) + 2 > FRecordEnd) {
         FUnitsLeft = false;
         FR = FREnd;
         FU = FUEnd;
         return false;
     }
-    AUnit = FNextUnit + 2 * Half;
-    FNextUnit = AUnit + 2;
+    AUnit = Unit;
+    FNextUnit = Unit + 2;
     FUnitsLeft = (Value & 1) != 0;
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -122,6 +123,55 @@ bool ReadVarint(const uint8_t*& AAt, const uint8_t* AEnd, TValue& AValue)
         }
     }
     return false;
+}
+
+// Reads past one list of values at AAt whose first bytes say in their lowest bit whether
+// another value follows (the posting table's unit lists, a unit's positions), adding the
+// number of values to AValues; false when it runs past AEnd. Eight bytes are looked at
+// together: where values end (high bit clear), so where they start, and the first start
+// without the follow bit.
+inline bool PassFlaggedList(const uint8_t*& AAt, const uint8_t* AEnd, uint32_t& AValues)
+{
+    static_assert(std::endian::native == std::endian::little, "the eight bytes are read in memory order");
+    constexpr uint64_t HighBits = 0x8080808080808080u;
+    constexpr uint64_t LowBits = 0x0101010101010101u;
+    const auto Below = [](int ABytes) { return ABytes == 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * ABytes)) - 1; };
+    while (AEnd - AAt >= 8) {
+        uint64_t Word;
+        std::memcpy(&Word, AAt, 8);
+        const uint64_t Ends = ~Word & HighBits;      // bit 7 of each value's last byte
+        const uint64_t Starts = (Ends << 1) | 1;     // bit 0 of each value's first byte
+        const uint64_t Last = Starts & ~Word & LowBits;  // first bytes without the follow bit
+        if (Last != 0) {
+            const int First = std::countr_zero(Last);
+            const uint64_t EndsFrom = Ends >> First;
+            if (EndsFrom == 0)
+                break;  // the list's last value goes on past these bytes
+            const int Bytes = (First + std::countr_zero(EndsFrom)) / 8 + 1;
+            AValues += static_cast<uint32_t>(std::popcount(Starts & Below(Bytes)));
+            AAt += Bytes;
+            return true;
+        }
+        if (Ends == 0)
+            break;
+        // Every value here is followed by another: past the last one that ends here.
+        const int Bytes = (63 - std::countl_zero(Ends)) / 8 + 1;
+        AValues += static_cast<uint32_t>(std::popcount(Starts & Below(Bytes)));
+        AAt += Bytes;
+    }
+    for (;;) {
+        if (AAt >= AEnd)
+            return false;
+        const bool More = (*AAt & 1) != 0;
+        while (AAt < AEnd && (*AAt & 0x80) != 0)
+            ++AAt;
+        if (AAt >= AEnd)
+            return false;
+        ++AAt;
+        ++AValues;
+        if (!More)
+            return true;
+    }
 }
 
 // Walks the image in image order: AOnRecord(record, offset) for every record and

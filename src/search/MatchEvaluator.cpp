@@ -45,6 +45,22 @@ TMatchEvaluator::TMatchEvaluator(TParsedQuery& AData, int32_t ASearchMatchType, 
             FLeafTerm[K] = static_cast<int>(std::find(Terms.begin(), Terms.end(), FLeafParents[K]) - Terms.begin());
         FTermPositions.resize(Terms.size());
         FCovered.resize(Terms.size());
+        for (size_t T = 0; T < Terms.size(); ++T) {
+            if (Terms[T]->Data.Negated)
+                continue;
+            if (Terms[T]->Children.size() != 1) {
+                FLeadWalks.clear();
+                break;
+            }
+            const auto Leaf = std::find(FLeafTerm.begin(), FLeafTerm.end(), static_cast<int>(T));
+            if (Leaf == FLeafTerm.end()) {
+                FLeadWalks.clear();
+                break;
+            }
+            const int Walk = FFirstOfRun[static_cast<size_t>(Leaf - FLeafTerm.begin())];
+            if (std::find(FLeadWalks.begin(), FLeadWalks.end(), Walk) == FLeadWalks.end())
+                FLeadWalks.push_back(Walk);
+        }
     }
 }
 

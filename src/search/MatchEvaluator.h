@@ -37,6 +37,13 @@ public:
     int DistinctWords() const { return FDistinctWords; }
     // Starts walks over the units of the query's words in ATable (one package's table).
     void StartPositions(const TIndexPositions& ATable);
+    // Whether the units holding every positive term of the chain can be found by its walks
+    // alone: each positive term is one word.
+    bool ChainUnitsFromWalks() const { return !FLeadWalks.empty(); }
+    // Then the first unit at or after AFrom that holds all those words (their walks stand on
+    // it, each list read once), in ascending offsets between two StartPositions; false when
+    // none is left.
+    bool NextChainUnit(uint32_t AFrom, uint32_t& AUnit);
     // Whether the chain holds in the unit at AUnitOffset, from the positions table; the
     // offsets asked for ascend between two StartPositions.
     bool UnitMatchesFromPositions(uint32_t AUnitOffset);
@@ -94,6 +101,7 @@ private:
     bool FChainShape = false;
     std::vector<TIndexPositions::TWordWalk> FWalks;  // per WIDList index of a distinct word
     std::vector<int> FLeafTerm;                  // per WIDList index: its chain term, -1 none
+    std::vector<int> FLeadWalks;                 // the walks of the positive terms' words (ChainUnitsFromWalks)
     std::vector<TPositionList> FTermPositions;   // per chain term: positions in the unit (whole text: fragment)
     std::vector<char> FCovered;                  // per chain term: in a pair that holds
 };

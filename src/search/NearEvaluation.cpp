@@ -124,6 +124,30 @@ void TMatchEvaluator::StartPositions(const TIndexPositions& ATable)
     FWalks.assign(static_cast<size_t>(FWIDCount), TIndexPositions::TWordWalk());
     for (int K = 0; K < FWIDCount; K = FNextDistinct[K])
         FWalks[static_cast<size_t>(K)] = TIndexPositions::TWordWalk(ATable, FWID[K]);
+    // The rarest word leads NextChainUnit: the others jump to its units by their skip entries.
+    std::sort(FLeadWalks.begin(), FLeadWalks.end(), [&](int A, int B) {
+        return FWalks[static_cast<size_t>(A)].RecordBytes() < FWalks[static_cast<size_t>(B)].RecordBytes();
+    });
+}
+
+bool TMatchEvaluator::NextChainUnit(uint32_t AFrom, uint32_t& AUnit)
+{
+    // Each walk in turn moves to the first of its units at or after the target, which a walk
+    // that moves past it raises, until all stand on one.
+    uint32_t Target = AFrom;
+    for (size_t Agreed = 0, K = 0; Agreed < FLeadWalks.size(); K = K + 1 < FLeadWalks.size() ? K + 1 : 0) {
+        TIndexPositions::TWordWalk& Walk = FWalks[static_cast<size_t>(FLeadWalks[K])];
+        if (!Walk.SeekTo(Target))
+            return false;
+        if (Walk.Unit() > Target) {
+            Target = Walk.Unit();
+            Agreed = 1;
+        } else {
+            ++Agreed;
+        }
+    }
+    AUnit = Target;
+    return true;
 }
 
 bool TMatchEvaluator::UnitMatchesFromPositions(uint32_t AUnitOffset)
@@ -266,16 +290,51 @@ bool TNearChainWalk::Walk(const TPackageIndex& APackage, TFragmentHits& AHits)
 {
     const TIndexImage& Img = APackage.Image;
     const TIndexPostings& Postings = *APackage.Postings;
-    FFilter.Candidates(FData, Postings, !FWholeText, FCandidates);
+    // Units holding every positive term come from the walks themselves when each such term
+    // is one word (each word's lists are then read once), else from the postings.
+    const bool FromWalks = !FWholeText && FEvaluator.ChainUnitsFromWalks();
+    if (!FromWalks)
+        FFilter.Candidates(FData, Postings, !FWholeText, FCandidates);
     FEvaluator.StartPositions(*APackage.Positions);
     // Hits come from the tables; while the mapped file is as it was when mapped (one look at
     // its size, times and inode) the record headers need not be read to prove it; a file
     // changed or cut underneath has each hit's header compared.
     const bool CheckHeaders = Img.MappedFile() && !(TFileIdentity::Of(Img.FileName()) == Img.Identity());
-    uint32_t Matched = UINT32_MAX;
+    const auto ImageEnd = static_cast<uint32_t>(std::min<qsizetype>(Img.IntCount(), UINT32_MAX));
     TIndexPostings::TRecordWalk Walk(Postings);
     int32_t LibId = 0;
     int32_t FragId = 0;
+    // A hit's record header must still say what the tables say: a file cut or replaced
+    // underneath shows here (and in Faults) rather than in hits the image no longer holds.
+    const auto HeaderHolds = [&](uint32_t ARecordOffset) {
+        if (!CheckHeaders)
+            return true;
+        const int32_t* Record = RecordAt(Img, ARecordOffset);
+        return Record && Record[0] == LibId && Record[1] == FragId;
+    };
+    if (FromWalks) {
+        // After a hit (or in a disabled library) the walks move on to the next record.
+        uint32_t Unit = 0;
+        for (uint32_t From = 0; FEvaluator.NextChainUnit(From, Unit);) {
+            if (APackage.Abandoned())
+                return false;
+            From = Unit + 1;
+            const uint32_t RecordOffset = Walk.RecordOf(Unit);
+            if (!Walk.RecordIds(LibId, FragId))
+                continue;
+            if (!APackage.Libraries.Enabled(LibId)) {
+                From = std::max(From, Walk.RecordEnd(ImageEnd));
+                continue;
+            }
+            if (!FEvaluator.UnitMatchesFromPositions(Unit))
+                continue;
+            From = std::max(From, Walk.RecordEnd(ImageEnd));
+            if (HeaderHolds(RecordOffset))
+                AHits.emplace_back(FragId, LibId);
+        }
+        return true;
+    }
+    uint32_t Matched = UINT32_MAX;
     for (const uint32_t Offset : FCandidates) {
         if (APackage.Abandoned())
             return false;
@@ -284,29 +343,18 @@ bool TNearChainWalk::Walk(const TPackageIndex& APackage, TFragmentHits& AHits)
             // (records lie back to back): its header is read only to check a hit in a file
             // changed underneath.
             if (Walk.RecordOf(Offset) != Offset || !Walk.RecordIds(LibId, FragId) || !APackage.Libraries.Enabled(LibId) ||
-                !FEvaluator.RecordMatchesFromPositions(
-                    Offset + 3, Walk.RecordEnd(static_cast<uint32_t>(std::min<qsizetype>(Img.IntCount(), UINT32_MAX)))))
+                !FEvaluator.RecordMatchesFromPositions(Offset + 3, Walk.RecordEnd(ImageEnd)))
                 continue;
-            if (CheckHeaders) {
-                const int32_t* Record = RecordAt(Img, Offset);
-                if (!Record || Record[0] != LibId || Record[1] != FragId)
-                    continue;
-            }
-            AHits.emplace_back(FragId, LibId);
+            if (HeaderHolds(Offset))
+                AHits.emplace_back(FragId, LibId);
             continue;
         }
         const uint32_t RecordOffset = Walk.RecordOf(Offset);
         if (RecordOffset == Matched || !Walk.RecordIds(LibId, FragId))
             continue;
         if (APackage.Libraries.Enabled(LibId) && FEvaluator.UnitMatchesFromPositions(Offset)) {
-            // A hit's record header must still say what the tables say: a file cut or
-            // replaced underneath shows here (and in Faults) rather than in hits the image no
-            // longer holds.
-            if (CheckHeaders) {
-                const int32_t* Record = RecordAt(Img, RecordOffset);
-                if (!Record || Record[0] != LibId || Record[1] != FragId)
-                    continue;
-            }
+            if (!HeaderHolds(RecordOffset))
+                continue;
             AHits.emplace_back(FragId, LibId);
             Matched = RecordOffset;
         }

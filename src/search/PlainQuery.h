@@ -44,6 +44,15 @@ public:
             }
             if (Terms.Positive.empty() || Batch->Data.Required != static_cast<int32_t>(Batch->Children.size()))
                 return;
+            const auto OneWord = [](const std::vector<int32_t>& AWords) { return AWords.size() == 1; };
+            Terms.SingleWords = std::all_of(Terms.Positive.begin(), Terms.Positive.end(), OneWord) &&
+                                std::all_of(Terms.Negated.begin(), Terms.Negated.end(), OneWord);
+            if (Terms.SingleWords) {
+                for (const std::vector<int32_t>& Words : Terms.Positive)
+                    Terms.PositiveWords.push_back(Words.front());
+                for (const std::vector<int32_t>& Words : Terms.Negated)
+                    Terms.NegatedWords.push_back(Words.front());
+            }
             FBatches.push_back(std::move(Terms));
         }
         FActive = true;
@@ -58,6 +67,15 @@ public:
         for (const TBatch& Batch : FBatches) {
             // A batch of one term holds in the records that hold a word of it, in any scope.
             const bool ByRecords = AWholeText || (Batch.Positive.size() == 1 && Batch.Negated.empty());
+            if (!ByRecords && Batch.SingleWords) {
+                // Terms of one word each: the records whose units decide it, found without
+                // decoding the units of records that lack a positive word.
+                APostings.RecordsWithUnitOf(Batch.PositiveWords.data(), static_cast<int>(Batch.PositiveWords.size()),
+                                            Batch.NegatedWords.data(), static_cast<int>(Batch.NegatedWords.size()),
+                                            FBatch);
+                Unite(ARecords);
+                continue;
+            }
             // Records or units holding a word of every term.
             bool First = true;
             for (const std::vector<int32_t>& Words : Batch.Positive) {
@@ -93,9 +111,7 @@ public:
                 }
                 FBatch.swap(FMerged);
             }
-            FMerged.clear();
-            std::set_union(ARecords.begin(), ARecords.end(), FBatch.begin(), FBatch.end(), std::back_inserter(FMerged));
-            ARecords.swap(FMerged);
+            Unite(ARecords);
         }
     }
 
@@ -103,7 +119,16 @@ private:
     struct TBatch {
         std::vector<std::vector<int32_t>> Positive;  // per term: its word IDs, ascending
         std::vector<std::vector<int32_t>> Negated;
+        bool SingleWords = false;  // every term is one word: its ID in PositiveWords or NegatedWords
+        std::vector<int32_t> PositiveWords, NegatedWords;
     };
+    // ARecords united with the batch's records.
+    void Unite(std::vector<uint32_t>& ARecords)
+    {
+        FMerged.clear();
+        std::set_union(ARecords.begin(), ARecords.end(), FBatch.begin(), FBatch.end(), std::back_inserter(FMerged));
+        ARecords.swap(FMerged);
+    }
     static void AnyOf(const TIndexPostings& APostings, bool ARecords, const std::vector<int32_t>& AWords,
                       std::vector<uint32_t>& AResult)
     {

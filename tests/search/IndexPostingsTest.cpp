@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -122,6 +124,110 @@ TEST(IndexPostingsTest, AnyOfManyWordsSparseAndDense)
         Postings->UnitsWithAnyOf(Ids->data(), static_cast<int>(Ids->size()), Found);
         EXPECT_EQ(Found, Walk(*Ids, true));
         EXPECT_FALSE(Found.empty());
+    }
+}
+
+// Units holding every one of several words (and the records with such a unit and without
+// some words in it), found by intersecting the words' records first: what a walk of the
+// image finds, for rare words (reached by skip entries), common ones, repeats and absent ones.
+TEST(IndexPostingsTest, AllOfWordsByRecordsFirst)
+{
+    TSimpleSortStringList Words;
+    QStringList Vocabulary;
+    for (int I = 0; I < 12; ++I)
+        Vocabulary << QStringLiteral("w%1x").arg(QChar(u'a' + I));
+    FillWordList(Words, Vocabulary);  // IDs 1..12
+    QRandomGenerator Random(31);
+    TIndexBuilder Builder(Words);
+    for (int Frag = 1; Frag <= 4000; ++Frag) {
+        Builder.Record(1 + Frag % 3, Frag);
+        for (int U = 1 + Random.bounded(0, 4); U > 0; --U) {
+            QStringList Unit;
+            // Words 1 and 2 are rare, 3..6 common, 7..12 in most units.
+            for (int W = Random.bounded(0, 6); W > 0; --W) {
+                const int Pick = Random.bounded(0, 1000);
+                Unit << Vocabulary[Pick < 8 ? Pick % 2 : Pick < 400 ? 2 + Pick % 4 : 6 + Pick % 6];
+            }
+            Builder.Unit(U, Unit.join(QLatin1Char(' ')));
+        }
+    }
+    const TIndexImageRef Image = Builder.Image();
+    const auto Postings = PostingsOf(Image);
+    ASSERT_TRUE(Postings);
+    // Per unit offset its words, and per unit its record's offset, by a walk of the image.
+    std::map<uint32_t, std::set<int32_t>> UnitWords;
+    std::map<uint32_t, uint32_t> RecordOfUnit;
+    VisitImageUnits(
+        *Image, [](const int32_t*, uint32_t) {},
+        [&](int32_t AId, int32_t, uint32_t, uint32_t ARecordOffset, uint32_t AUnitOffset) {
+            UnitWords[AUnitOffset].insert(AId);
+            RecordOfUnit[AUnitOffset] = ARecordOffset;
+            return true;
+        });
+    struct TCase {
+        std::vector<int32_t> All, None;
+    };
+    const TCase Cases[] = {{{1, 7}, {}},  {{3, 4}, {}},      {{7, 8, 9}, {}}, {{1, 2}, {}},     {{2, 2}, {}},
+                           {{5}, {}},     {{4}, {8}},        {{7}, {3, 1}},   {{3, 9}, {10}},   {{1}, {99}},
+                           {{99, 3}, {}}, {{6, 11}, {6}},    {{12}, {7, 8}}};
+    for (const TCase& Case : Cases) {
+        std::vector<uint32_t> ExpectedUnits, ExpectedRecords;
+        for (const auto& [Unit, Ids] : UnitWords) {
+            const auto Has = [&](int32_t AId) { return Ids.count(AId) > 0; };
+            if (!std::all_of(Case.All.begin(), Case.All.end(), Has))
+                continue;
+            if (Case.None.empty())
+                ExpectedUnits.push_back(Unit);
+            if (std::none_of(Case.None.begin(), Case.None.end(), Has) &&
+                (ExpectedRecords.empty() || ExpectedRecords.back() != RecordOfUnit[Unit]))
+                ExpectedRecords.push_back(RecordOfUnit[Unit]);
+        }
+        std::vector<uint32_t> Found;
+        if (Case.None.empty()) {
+            Postings->UnitsWithAll(Case.All.data(), int(Case.All.size()), Found);
+            EXPECT_EQ(Found, ExpectedUnits) << Case.All.front();
+        }
+        Postings->RecordsWithUnitOf(Case.All.data(), int(Case.All.size()), Case.None.data(), int(Case.None.size()), Found);
+        EXPECT_EQ(Found, ExpectedRecords) << Case.All.front();
+    }
+}
+
+// Lists of flagged values (a unit list, a unit's positions) passed over eight bytes at a
+// time: every list ends where it was written and counts its values, for values of one to
+// five bytes, lists that cross eight-byte boundaries and streams that end inside a list.
+TEST(IndexPostingsTest, FlaggedListsArePassedWhereTheyEnd)
+{
+    QRandomGenerator Random(5);
+    std::vector<uint8_t> Stream;
+    std::vector<std::pair<size_t, uint32_t>> Lists;  // per list: where it ends, its values
+    for (int L = 0; L < 3000; ++L) {
+        const uint32_t Count = 1 + Random.bounded(0u, L % 7 == 0 ? 30u : 4u);
+        for (uint32_t V = 0; V < Count; ++V) {
+            // Mostly small steps, some of every longer size.
+            const int Bits = Random.bounded(0, 10) < 6 ? 6 : Random.bounded(1, 32);
+            const uint64_t Value = Random.generate64() & ((uint64_t(1) << Bits) - 1);
+            AppendVarint(Stream, (Value << 1) | (V + 1 < Count ? 1 : 0));
+        }
+        Lists.emplace_back(Stream.size(), Count);
+    }
+    const uint8_t* At = Stream.data();
+    const uint8_t* End = Stream.data() + Stream.size();
+    for (const auto& [ListEnd, Count] : Lists) {
+        uint32_t Values = 0;
+        ASSERT_TRUE(PassFlaggedList(At, End, Values));
+        ASSERT_EQ(size_t(At - Stream.data()), ListEnd);
+        ASSERT_EQ(Values, Count);
+    }
+    uint32_t Values = 0;
+    EXPECT_FALSE(PassFlaggedList(At, End, Values));
+    // A stream cut inside its last list, anywhere in its last value or before it.
+    for (size_t Cut = 1; Cut <= 9; ++Cut) {
+        const size_t LastStart = Lists[Lists.size() - 2].first;
+        if (Stream.size() - Cut <= LastStart)
+            break;
+        const uint8_t* From = Stream.data() + LastStart;
+        Values = 0;
+        EXPECT_FALSE(PassFlaggedList(From, End - Cut, Values)) << Cut;
     }
 }
 
