@@ -27,7 +27,9 @@ const TIntList& EnsureHitUnits(const TSearchParts& AParts, TAdvMMSRData& APage, 
 QString BuildHitDocument(const TSearchParts& AParts, TAdvMMSRData& APage, TMMTreeNode& AHit, bool AFullView)
 {
     const TMMTreeNodeData& Hit = AHit.Data;
-    const QString Text = PrepareFragmentText(AParts.Packages.ReadFragmentText(Hit.MMId, Hit.LibId, Hit.RemId));
+    // Links between the texts of a built book name their own package (as in the text view).
+    const QString Text =
+        PointOwnPackageLinks(PrepareFragmentText(AParts.Packages.ReadFragmentText(Hit.MMId, Hit.LibId, Hit.RemId)), Hit.MMId);
     return BuildMatchView(MatchViewEnvironment(AParts), APage, Text, AFullView, Hit);
 }
 

@@ -99,6 +99,13 @@ TEST_F(OwnBookTest, BuiltInstalledIndexedSearchedAndHighlighted)
     EXPECT_TRUE(Html.contains(QStringLiteral("Sudden ") + HighlightStartMarkup + QStringLiteral("fever") + HighlightEndMarkup))
         << qPrintable(Html);
     EXPECT_FALSE(Html.contains(QStringLiteral("Compare"))) << "only the matching sentence is shown";
+
+    // A link to another text of the book leads to it in this package from a hit too.
+    Hits(QStringLiteral("compare"));
+    TMMTreeNode* Linking = TResultInstallation::FindHit(*Run.Page, 1, 1, 1);
+    ASSERT_NE(Linking, nullptr);
+    const QString Linked = ShowSearchResult(Engine().SearchParts(), *Run.Page, *Linking);
+    EXPECT_TRUE(Linked.contains(QStringLiteral("href=\"1;1;2\""))) << qPrintable(Linked);
 }
 
 TEST_F(OwnBookTest, AddingAPackageAsksForItsPassphraseAndKeepsIt)
