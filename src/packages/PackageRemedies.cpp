@@ -120,52 +120,59 @@ void PointLinksToMovedTexts(TSQLiteDatabase& APackage, const QHash<int32_t, int3
     }
 }
 
-// Moves the remedy texts of APackage to their new ids (old -> new; new -1: to a chapter),
-// through negative ids so that two texts may swap theirs. The caller holds the transaction.
+// Moves the remedy texts of APackage to their new ids (old -> new; new -1: to a chapter). The
+// texts move in one statement per table, with the tables' unique keys dropped meanwhile so that
+// two texts may swap their ids; each text is written once. The caller holds the transaction.
 void RenumberRemedyTexts(TSQLiteDatabase& APackage, const QList<QPair<int32_t, int32_t>>& AMoves)
 {
-    const QString NotChapter = QStringLiteral(
-        " AND NOT EXISTS (SELECT 1 FROM FragInfo WHERE FragInfo.FragId=%1.FragId AND FragInfo.LibId=%1.LibId)");
     int32_t NextChapter = std::max<int32_t>(
         TPackageTextPlanner::FirstChapterId,
         static_cast<int32_t>(APackage.QueryInt(QStringLiteral("SELECT MAX(FragId) FROM FragInfo"))) + 1);
     int32_t NextOrder = static_cast<int32_t>(APackage.QueryInt(QStringLiteral("SELECT MAX(FragOrder) FROM FragInfo"))) + 1;
-    QHash<int32_t, int32_t> Moved;  // old id -> new id, for the links between the package's texts
-    for (const auto& [From, To] : AMoves) {
-        Moved.insert(From, To < 0 ? NextChapter : To);
-        if (To < 0) {
-            // A second text of one remedy of this installation: kept as a chapter.
-            const int32_t Chapter = NextChapter++;
-            TSQLiteQuery Order(APackage, QStringLiteral("INSERT INTO FragInfo SELECT ?, LibId, ? FROM LibData WHERE FragId=?") +
-                                             NotChapter.arg(QStringLiteral("LibData")));
-            Order.BindInt(1, Chapter);
+    QHash<int32_t, int32_t> Moved;  // old id -> new id, also for the links between the package's texts
+    APackage.Exec(QStringLiteral("CREATE TEMP TABLE RemedyMoves (OldId INTEGER PRIMARY KEY, NewId INTEGER NOT NULL)"));
+    {
+        TSQLiteQuery Move(APackage, QStringLiteral("INSERT INTO temp.RemedyMoves VALUES (?, ?)"));
+        // A second text of one remedy of this installation is kept as a chapter.
+        TSQLiteQuery Order(APackage, QStringLiteral("INSERT INTO FragInfo SELECT ?, LibId, ? FROM LibData WHERE FragId=? AND NOT "
+                                                    "EXISTS (SELECT 1 FROM FragInfo WHERE FragInfo.FragId=LibData.FragId AND "
+                                                    "FragInfo.LibId=LibData.LibId)"));
+        TSQLiteQuery Forget(APackage, QStringLiteral("DELETE FROM %1 WHERE FragId=?").arg(QLatin1String(PackageRemedyTable)));
+        for (const auto& [From, To] : AMoves) {
+            const int32_t NewId = To < 0 ? NextChapter++ : To;
+            Moved.insert(From, NewId);
+            Move.Reset();
+            Move.BindInt(1, From);
+            Move.BindInt(2, NewId);
+            Move.Execute();
+            if (To >= 0)
+                continue;
+            Order.Reset();
+            Order.BindInt(1, NewId);
             Order.BindInt(2, NextOrder++);
             Order.BindInt(3, From);
             Order.Execute();
-            for (const QLatin1String Table : {QLatin1String("LibData"), QLatin1String("LibText")}) {
-                TSQLiteQuery Move(APackage, QStringLiteral("UPDATE %1 SET FragId=? WHERE FragId=?").arg(Table) + NotChapter.arg(Table));
-                Move.BindInt(1, Chapter);
-                Move.BindInt(2, From);
-                Move.Execute();
-            }
-            TSQLiteQuery Forget(APackage, QStringLiteral("DELETE FROM %1 WHERE FragId=?").arg(QLatin1String(PackageRemedyTable)));
+            Forget.Reset();
             Forget.BindInt(1, From);
             Forget.Execute();
-            continue;
         }
-        for (const QLatin1String Table : {QLatin1String("LibData"), QLatin1String("LibText")}) {
-            TSQLiteQuery Move(APackage, QStringLiteral("UPDATE %1 SET FragId=? WHERE FragId=?").arg(Table) + NotChapter.arg(Table));
-            Move.BindInt(1, -To);
-            Move.BindInt(2, From);
-            Move.Execute();
-        }
-        TSQLiteQuery Move(APackage, QStringLiteral("UPDATE %1 SET FragId=? WHERE FragId=?").arg(QLatin1String(PackageRemedyTable)));
-        Move.BindInt(1, -To);
-        Move.BindInt(2, From);
-        Move.Execute();
     }
-    for (const QLatin1String Table : {QLatin1String("LibData"), QLatin1String("LibText"), QLatin1String(PackageRemedyTable)})
-        APackage.Exec(QStringLiteral("UPDATE %1 SET FragId=-FragId WHERE FragId<0").arg(Table));
+    const QString Moving = QStringLiteral(
+        "UPDATE %1 SET FragId=(SELECT NewId FROM temp.RemedyMoves WHERE OldId=%1.FragId) WHERE FragId IN (SELECT OldId FROM "
+        "temp.RemedyMoves)");
+    const QString NotChapter = QStringLiteral(
+        " AND NOT EXISTS (SELECT 1 FROM FragInfo WHERE FragInfo.FragId=%1.FragId AND FragInfo.LibId=%1.LibId)");
+    APackage.Exec(QStringLiteral("DROP INDEX IF EXISTS LibDataKey; DROP INDEX IF EXISTS LibTextKey"));
+    for (const QLatin1String Table : {QLatin1String("LibData"), QLatin1String("LibText")})
+        APackage.Exec(Moving.arg(Table) + NotChapter.arg(Table));
+    APackage.Exec(QStringLiteral("CREATE UNIQUE INDEX LibDataKey ON LibData (LibId, FragId);"
+                                 "CREATE UNIQUE INDEX LibTextKey ON LibText (LibId, FragId)"));
+    // The remedy table's key is its row id: its rows move through negative ids.
+    APackage.Exec(QStringLiteral("UPDATE %1 SET FragId=-(SELECT NewId FROM temp.RemedyMoves WHERE OldId=%1.FragId) WHERE FragId IN "
+                                 "(SELECT OldId FROM temp.RemedyMoves)")
+                      .arg(QLatin1String(PackageRemedyTable)));
+    APackage.Exec(QStringLiteral("UPDATE %1 SET FragId=-FragId WHERE FragId<0").arg(QLatin1String(PackageRemedyTable)));
+    APackage.Exec(QStringLiteral("DROP TABLE temp.RemedyMoves"));
     PointLinksToMovedTexts(APackage, Moved);
 }
 

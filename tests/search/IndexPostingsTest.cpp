@@ -172,8 +172,10 @@ TEST(IndexPostingsTest, AllOfWordsByRecordsFirst)
                            {{99, 3}, {}}, {{6, 11}, {6}},    {{12}, {7, 8}}};
     for (const TCase& Case : Cases) {
         std::vector<uint32_t> ExpectedUnits, ExpectedRecords;
-        for (const auto& [Unit, Ids] : UnitWords) {
-            const auto Has = [&](int32_t AId) { return Ids.count(AId) > 0; };
+        for (const auto& Entry : UnitWords) {
+            const uint32_t Unit = Entry.first;
+            const auto& Ids = Entry.second;
+            const auto Has = [&Ids](int32_t AId) { return Ids.count(AId) > 0; };
             if (!std::all_of(Case.All.begin(), Case.All.end(), Has))
                 continue;
             if (Case.None.empty())
