@@ -337,6 +337,8 @@ TEST(SourceReaders, BadInputIsRefusedNamingTheFileAndTheReason)
         {"scan.pdf", BuildPdf({{}, {}}), "has no text layer (a scanned book?)"},
         {"bad.pdf", "%PDF-1.4 nothing", "is not a readable PDF"},
         {"deep.html", "<p>x</p>" + QByteArray("<div>").repeated(1001), "is nested too deeply to be read"},
+        // Tags that close themselves, nested by the parser all the same: refused, not a stack overflow.
+        {"nested.html", "<p>x</p>" + QByteArray("<p>a<li>b<h3>c").repeated(30000), "is nested too deeply to be read (more than"},
     };
     for (const TCase& C : Cases) {
         try {

@@ -5,8 +5,14 @@
 
 #include <gumbo.h>
 
+#include <QThread>
+
+#include <atomic>
 #include <cctype>
+#include <exception>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -536,6 +542,33 @@ int MostOpenElements(const QByteArray& ASource)
     return Most;
 }
 
+// The depth of the parsed tree, found without recursion. Tags that close themselves are not
+// counted before the parse, yet the parser may nest them ("<p>a<li>b<h3>c" again and again).
+int TreeDepth(const GumboNode* ARoot)
+{
+    int Deepest = 0;
+    std::vector<std::pair<const GumboNode*, int>> Pending{{ARoot, 1}};
+    while (!Pending.empty()) {
+        const auto [Node, Depth] = Pending.back();
+        Pending.pop_back();
+        Deepest = std::max(Deepest, Depth);
+        if (Node->type != GUMBO_NODE_ELEMENT && Node->type != GUMBO_NODE_TEMPLATE && Node->type != GUMBO_NODE_DOCUMENT)
+            continue;
+        const GumboVector& Children =
+            Node->type == GUMBO_NODE_DOCUMENT ? Node->v.document.children : Node->v.element.children;
+        for (unsigned int I = 0; I < Children.length; ++I)
+            Pending.emplace_back(static_cast<const GumboNode*>(Children.data[I]), Depth + 1);
+    }
+    return Deepest;
+}
+
+// The deepest tree read; the tree is walked (and freed by the parser) recursively, on a thread
+// whose stack has room for it.
+constexpr int MaxTreeDepth = 20000;
+constexpr uint StackSize = 512u * 1024 * 1024;
+
+TSourcePart ReadParsedPart(const QByteArray& AUtf8, const QString& ALinkKey, const std::function<bool()>& ACancelled);
+
 }  // namespace
 
 TSourcePart ReadHtmlPart(const QString& AHtml, const QString& ALinkKey, const std::function<bool()>& ACancelled)
@@ -543,6 +576,34 @@ TSourcePart ReadHtmlPart(const QString& AHtml, const QString& ALinkKey, const st
     const QByteArray Utf8 = AHtml.toUtf8();
     if (MostOpenElements(Utf8) > MaxOpenElements)
         throw EFileError(QStringLiteral("is nested too deeply to be read (more than %1 elements open at once).").arg(MaxOpenElements));
+    // Cancel is asked here, on the caller's thread (it may be the window's); the reading thread
+    // sees the answer.
+    std::atomic<bool> Cancelled = ACancelled && ACancelled();
+    const std::function<bool()> SeenCancel = [&Cancelled] { return Cancelled.load(); };
+    TSourcePart Part;
+    std::exception_ptr Error;
+    std::unique_ptr<QThread> Reader(QThread::create([&] {
+        try {
+            Part = ReadParsedPart(Utf8, ALinkKey, ACancelled ? SeenCancel : std::function<bool()>());
+        } catch (...) {
+            Error = std::current_exception();
+        }
+    }));
+    Reader->setStackSize(StackSize);
+    Reader->start();
+    while (!Reader->wait(QDeadlineTimer(20)))
+        if (ACancelled && !Cancelled && ACancelled())
+            Cancelled = true;
+    if (Error)
+        std::rethrow_exception(Error);
+    return Part;
+}
+
+namespace {
+
+TSourcePart ReadParsedPart(const QByteArray& AUtf8, const QString& ALinkKey, const std::function<bool()>& ACancelled)
+{
+    const QByteArray& Utf8 = AUtf8;
     // Parse errors are not kept: each would copy the stack of open elements.
     static const GumboOptions Options = [] {
         GumboOptions Value = kGumboDefaultOptions;
@@ -554,6 +615,8 @@ TSourcePart ReadHtmlPart(const QString& AHtml, const QString& ALinkKey, const st
         [](GumboOutput* AOutput) { gumbo_destroy_output(&Options, AOutput); });
     if (!Output)
         throw EFileError(QStringLiteral("cannot be parsed as HTML."));
+    if (TreeDepth(Output->root) > MaxTreeDepth)
+        throw EFileError(QStringLiteral("is nested too deeply to be read (more than %1 levels).").arg(MaxTreeDepth));
     TSourcePart Part;
     Part.LinkKey = ALinkKey;
     if (const GumboNode* Head = FindFirst(Output->root, GUMBO_TAG_HEAD, true))
@@ -578,3 +641,5 @@ TSourcePart ReadHtmlPart(const QString& AHtml, const QString& ALinkKey, const st
     Part.Blocks = std::move(Walker.Blocks);
     return Part;
 }
+
+}  // namespace
