@@ -16,6 +16,7 @@
 #include "text/WordIndex.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 
 namespace {
 
