@@ -562,12 +562,27 @@ int TreeDepth(const GumboNode* ARoot)
     return Deepest;
 }
 
-// The deepest tree read; the tree is walked (and freed by the parser) recursively, on a thread
-// whose stack has room for it.
+// The tree is walked (and freed by the parser) recursively. A tree deeper than a page's usual
+// depth is walked on a thread whose stack has room for it; deeper than the most read, refused.
+constexpr int ShallowTreeDepth = 200;
 constexpr int MaxTreeDepth = 20000;
 constexpr uint StackSize = 512u * 1024 * 1024;
 
-TSourcePart ReadParsedPart(const QByteArray& AUtf8, const QString& ALinkKey, const std::function<bool()>& ACancelled);
+// Parse errors are not kept: each would copy the stack of open elements.
+const GumboOptions& ParseOptions()
+{
+    static const GumboOptions Options = [] {
+        GumboOptions Value = kGumboDefaultOptions;
+        Value.max_errors = 0;
+        return Value;
+    }();
+    return Options;
+}
+
+using TParsedHtml = std::unique_ptr<GumboOutput, void (*)(GumboOutput*)>;
+
+TSourcePart WalkParsedPart(TParsedHtml AOutput, const QByteArray& AUtf8, const QString& ALinkKey,
+                           const std::function<bool()>& ACancelled);
 
 }  // namespace
 
@@ -576,6 +591,14 @@ TSourcePart ReadHtmlPart(const QString& AHtml, const QString& ALinkKey, const st
     const QByteArray Utf8 = AHtml.toUtf8();
     if (MostOpenElements(Utf8) > MaxOpenElements)
         throw EFileError(QStringLiteral("is nested too deeply to be read (more than %1 elements open at once).").arg(MaxOpenElements));
+    TParsedHtml Output(gumbo_parse_with_options(&ParseOptions(), Utf8.constData(), static_cast<size_t>(Utf8.size())),
+                       [](GumboOutput* AOutput) { gumbo_destroy_output(&ParseOptions(), AOutput); });
+    if (!Output)
+        throw EFileError(QStringLiteral("cannot be parsed as HTML."));
+    const int Depth = TreeDepth(Output->root);
+    if (Depth <= ShallowTreeDepth)
+        return WalkParsedPart(std::move(Output), Utf8, ALinkKey, ACancelled);
+
     // Cancel is asked here, on the caller's thread (it may be the window's); the reading thread
     // sees the answer.
     std::atomic<bool> Cancelled = ACancelled && ACancelled();
@@ -584,7 +607,10 @@ TSourcePart ReadHtmlPart(const QString& AHtml, const QString& ALinkKey, const st
     std::exception_ptr Error;
     std::unique_ptr<QThread> Reader(QThread::create([&] {
         try {
-            Part = ReadParsedPart(Utf8, ALinkKey, ACancelled ? SeenCancel : std::function<bool()>());
+            TParsedHtml Deep = std::move(Output);  // freed on this thread too
+            if (Depth > MaxTreeDepth)
+                throw EFileError(QStringLiteral("is nested too deeply to be read (more than %1 levels).").arg(MaxTreeDepth));
+            Part = WalkParsedPart(std::move(Deep), Utf8, ALinkKey, ACancelled ? SeenCancel : std::function<bool()>());
         } catch (...) {
             Error = std::current_exception();
         }
@@ -601,22 +627,11 @@ TSourcePart ReadHtmlPart(const QString& AHtml, const QString& ALinkKey, const st
 
 namespace {
 
-TSourcePart ReadParsedPart(const QByteArray& AUtf8, const QString& ALinkKey, const std::function<bool()>& ACancelled)
+TSourcePart WalkParsedPart(TParsedHtml AOutput, const QByteArray& AUtf8, const QString& ALinkKey,
+                           const std::function<bool()>& ACancelled)
 {
+    const TParsedHtml Output = std::move(AOutput);
     const QByteArray& Utf8 = AUtf8;
-    // Parse errors are not kept: each would copy the stack of open elements.
-    static const GumboOptions Options = [] {
-        GumboOptions Value = kGumboDefaultOptions;
-        Value.max_errors = 0;
-        return Value;
-    }();
-    const std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> Output(
-        gumbo_parse_with_options(&Options, Utf8.constData(), static_cast<size_t>(Utf8.size())),
-        [](GumboOutput* AOutput) { gumbo_destroy_output(&Options, AOutput); });
-    if (!Output)
-        throw EFileError(QStringLiteral("cannot be parsed as HTML."));
-    if (TreeDepth(Output->root) > MaxTreeDepth)
-        throw EFileError(QStringLiteral("is nested too deeply to be read (more than %1 levels).").arg(MaxTreeDepth));
     TSourcePart Part;
     Part.LinkKey = ALinkKey;
     if (const GumboNode* Head = FindFirst(Output->root, GUMBO_TAG_HEAD, true))
