@@ -57,6 +57,7 @@ const QList<TOptionKey>& KeyTable()
         B("MMSearchSortAlpha", &T::MMSearchSortAlpha),
         B("DebugSynonyms", &T::DebugSynonyms),
         B("ExportWithGrades", &T::ExportWithGrades),
+        S("InterfaceLanguage", &T::InterfaceLanguage),
     };
     return Table;
 }

@@ -36,6 +36,8 @@ struct TMMProgramOptionsItem {
     bool MMSearchSortAlpha = false;
     bool DebugSynonyms = false;
     bool ExportWithGrades = false;
+    // The window's language: empty (the system's), "en", "de" or "fr"; read at start.
+    QString InterfaceLanguage;
 
     bool operator==(const TMMProgramOptionsItem&) const = default;
 };

@@ -73,7 +73,7 @@ TEST(ProgramOptionsText, SaveOrderOfTheFontSizes)
     ASSERT_GE(First, 0);
     EXPECT_EQ(Keys.mid(First, 4), Expected);
     EXPECT_EQ(Keys.first(), QStringLiteral("RunMaximized"));
-    EXPECT_EQ(Keys.last(), QStringLiteral("ExportWithGrades"));
+    EXPECT_EQ(Keys.last(), QStringLiteral("InterfaceLanguage"));
 }
 
 TEST(ProgramOptionsText, BooleanIsTrueOnlyForExactTRUE)
