@@ -3,7 +3,8 @@
 # default key file (the word-list password; a new per-user folder's mmkeys.cfg) from SRC.
 # cmake -DDEMO=<lexora-demo> -DSRC=<data folder> -DOUT=<folder> -P SharedData.cmake
 set(WORK ${OUT}.work)
-file(REMOVE_RECURSE ${WORK} ${OUT})
+# Only what this script writes is replaced: OUT/translations comes from the catalogues' build.
+file(REMOVE_RECURSE ${WORK} ${OUT}/Help ${OUT}/pic ${OUT}/mmsynonyms.cfg ${OUT}/abbrlist.txt ${OUT}/mmkeys.default)
 execute_process(COMMAND ${DEMO} ${WORK} --size small RESULT_VARIABLE RC OUTPUT_QUIET)
 if(NOT RC EQUAL 0)
   file(REMOVE_RECURSE ${WORK})

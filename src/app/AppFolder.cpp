@@ -50,12 +50,20 @@ QString SharedDataFolder()
     return QString();
 }
 
+QString CatalogueFolder()
+{
+    const QString Shared = SharedDataFolder();
+    return Shared.isEmpty() ? QString() : Shared + QLatin1Char('/') + QLatin1String(CatalogueFolderName);
+}
+
 void SeedFolder(const QString& ASource, const QString& ATarget)
 {
     const QDir Source(ASource);
     QDirIterator It(ASource, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (It.hasNext()) {
         const QString From = It.next();
+        if (Source.relativeFilePath(From).startsWith(QLatin1String(CatalogueFolderName) + QLatin1Char('/')))
+            continue;
         QString To = ATarget + QLatin1Char('/') + Source.relativeFilePath(From);
         const bool KeyFile = Source.relativeFilePath(From) == QLatin1String(DefaultKeyFileName);
         if (KeyFile)

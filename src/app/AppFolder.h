@@ -34,7 +34,12 @@ QString PerUserApplicationFolder();
 // tree). Empty when there is none.
 QString SharedDataFolder();
 
-// Copies every file of ASource that ATarget lacks (sub-folders included); existing files stay.
+// The window's translation catalogues: translations/ of the shipped data. They are read from
+// there and never copied into an application folder.
+inline constexpr const char* CatalogueFolderName = "translations";
+QString CatalogueFolder();
+
+// Copies every file of ASource that ATarget lacks (sub-folders included, but not the catalogues); existing files stay.
 // "mmkeys.default" becomes the key file mmkeys.cfg, written with mode 0600.
 void SeedFolder(const QString& ASource, const QString& ATarget);
 

@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QLocale>
 #include <QStringList>
 #include <QTextStream>
 #include <cerrno>
@@ -225,6 +226,9 @@ int main(int argc, char* argv[])
     QCoreApplication App(argc, argv);
     App.setApplicationName(QStringLiteral("lexora-cli"));
     App.setApplicationVersion(QStringLiteral(LEXORA_VERSION));
+    // Scripts read what the command line prints: numbers and dates take one form whatever the
+    // system's locale (its messages are English and no catalogue is installed).
+    QLocale::setDefault(QLocale::c());
     QTextStream Out(stdout);
     Out.setEncoding(QStringConverter::Utf8);
     const int Status = RunCommandLine(App, Out);

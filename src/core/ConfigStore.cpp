@@ -102,6 +102,8 @@ void TConfigStore::LoadOptions()
 {
     FOptionsLoaded = false;
     EnsureOption(QStringLiteral("AutoSuggest"), QStringLiteral("TRUE"));
+    // Added after the first installations: without its row the option could not be saved.
+    EnsureOption(QStringLiteral("InterfaceLanguage"), QString());
     TSQLiteQuery Query(ConfigDatabase(), QStringLiteral("SELECT PropertyName, ValueStr FROM Options"));
     while (Query.Next())
         SetProgramOption(GlobalProgramOptionsItem, Query.AsText(0), Query.AsText(1));

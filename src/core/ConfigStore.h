@@ -42,7 +42,7 @@ public:
     // Inserts the row (AKey, AValue) into Options when no row has that key.
     void EnsureOption(const QString& AKey, const QString& AValue);
 
-    // Inserts AutoSuggest=TRUE when missing, reads every row into GlobalProgramOptionsItem
+    // Inserts AutoSuggest=TRUE and an empty InterfaceLanguage when missing, reads every row into GlobalProgramOptionsItem
     // and copies it into GlobalProgramOptionsItemBackup. A bad integer raises EConvertError;
     // the rows after it are not read and the backup is not taken.
     void LoadOptions();

@@ -4,9 +4,11 @@
 // collection): the engine and the window are then built again on the new installation.
 #include "app/AppFolder.h"
 #include "app/LexoraEngine.h"
+#include "core/ConfigStore.h"
 #include "windows/mainwindow/GuiUserInterface.h"
 #include "windows/mainwindow/InterfaceTexts.h"
 #include "windows/mainwindow/MMBrowserForm.h"
+#include "windows/shared/InterfaceLanguage.h"
 #include "core/Errors.h"
 #include "gui/FirstRunPage.h"
 #include "gui/WindowCommandLine.h"
@@ -52,6 +54,8 @@ int main(int argc, char* argv[])
     QCommandLineParser& Parser = Line.Parser;
     const QCommandLineOption& HomeOption = Line.HomeOption;
     Parser.process(App);
+    // The system's language until the options are read (the application folder's messages).
+    InstallInterfaceLanguage(ResolveInterfaceLanguage(QString()), CatalogueFolder());
 
     TAppFolder Folder;
     try {
@@ -67,6 +71,9 @@ int main(int argc, char* argv[])
         TFirstRunPage::ClearRestart();
         TGuiUserInterface UI;
         TLexoraEngine Engine(Folder.Path, UI);
+        const QString Language = ResolveInterfaceLanguage(Engine.Config().GlobalProgramOptionsItem.InterfaceLanguage);
+        if (Language != CurrentInterfaceLanguage())
+            InstallInterfaceLanguage(Language, CatalogueFolder());
         TMMBrowserForm Form(Engine, Parser.positionalArguments());
         UI.SetOwner(&Form);
         if (Form.NoPackages())

@@ -123,13 +123,18 @@ TEST_F(AppFolderTest, SeedingCopiesOnlyWhatIsMissing)
     WriteFile(Path("share/mmsynonyms.cfg"), "shipped synonyms\n");
     WriteFile(Path("share/abbrlist.txt"), "Dr.\n");
     WriteFile(Path("share/Help/mmexp1b/mmexp1b.html"), "<html>intro</html>");
+    WriteFile(Path("share/Help/de/mmbrowser.html"), "<html>Hilfe</html>");
+    WriteFile(Path("share/translations/lexora_de.qm"), "catalogue");
     WriteFile(Path("home/abbrlist.txt"), "own abbreviations\n");
     QFile::setPermissions(Path("share/mmsynonyms.cfg"), QFileDevice::ReadOwner);
 
     SeedFolder(Path("share"), Path("home"));
     EXPECT_EQ(ReadFile(Path("home/mmsynonyms.cfg")), QByteArray("shipped synonyms\n"));
     EXPECT_EQ(ReadFile(Path("home/Help/mmexp1b/mmexp1b.html")), QByteArray("<html>intro</html>"));
+    EXPECT_EQ(ReadFile(Path("home/Help/de/mmbrowser.html")), QByteArray("<html>Hilfe</html>"));
     EXPECT_EQ(ReadFile(Path("home/abbrlist.txt")), QByteArray("own abbreviations\n"));
+    // The catalogues are read where they are shipped, never copied.
+    EXPECT_FALSE(QFileInfo::exists(Path("home/translations")));
     // The copy of a read-only shipped file belongs to the user.
     EXPECT_TRUE(QFile::permissions(Path("home/mmsynonyms.cfg")) & QFileDevice::WriteOwner);
     EXPECT_TRUE(QDir(Path("home")).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());

@@ -34,13 +34,14 @@ rm -rf "$WORK/scaled" "$WORK/plain"
 
 # Options in save order with the installation's values.
 "$CLI" --home "$HOME_DIR" options >"$WORK/out"
-[ "$(wc -l <"$WORK/out")" -eq 30 ] || fail "expected 30 options, got $(wc -l <"$WORK/out")"
+[ "$(wc -l <"$WORK/out")" -eq 31 ] || fail "expected 31 options, got $(wc -l <"$WORK/out")"
 [ "$(sed -n 1p "$WORK/out")" = "RunMaximized=FALSE" ] || fail "first line: $(sed -n 1p "$WORK/out")"
 [ "$(sed -n 7,10p "$WORK/out" | cut -d= -f1 | tr '\n' ' ')" = "MMListFontSize MMHeadingFontSize MMNormalFontSize MMTabSheetFontSize " ] \
   || fail "font sizes out of save order"
 grep -qx 'MMSearchSentences=0' "$WORK/out" || fail "MMSearchSentences not 0"
 grep -qx 'MMNormalFontName=DejaVu Serif' "$WORK/out" || fail "normal font"
 grep -qx 'MMDisplayZoomValue=100' "$WORK/out" || fail "zoom"
+grep -qx 'InterfaceLanguage=' "$WORK/out" || fail "the window's language is not the system's"
 
 # LEXORA_HOME works like --home.
 LEXORA_HOME="$HOME_DIR" "$CLI" options | cmp -s - "$WORK/out" || fail "LEXORA_HOME gives other output"

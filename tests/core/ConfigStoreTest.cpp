@@ -172,6 +172,7 @@ TEST(ConfigStoreRows, EachStoredRowLoadsAndSaves)
          "0", "1", "1"},
         {"missing AutoSuggest is inserted as true", "AutoSuggest", std::nullopt, "", "TRUE", "", "TRUE"},
         {"existing AutoSuggest is kept", "AutoSuggest", "FALSE", "", "FALSE", "", "FALSE"},
+        {"a language chosen where the row was missing is saved", "InterfaceLanguage", std::nullopt, "", "", "de", "de"},
         {"key without a row is never created", "MaxSRTabSheetCount", std::nullopt, "", "0", "12", std::nullopt},
     };
     for (const TCase& Case : Cases) {

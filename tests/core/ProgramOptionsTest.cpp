@@ -51,6 +51,7 @@ TEST(ProgramOptionsText, EachKeySetsOnlyItsField)
         {"MMSearchSortAlpha", "TRUE", [](T& t) { t.MMSearchSortAlpha = true; }},
         {"DebugSynonyms", "TRUE", [](T& t) { t.DebugSynonyms = true; }},
         {"ExportWithGrades", "TRUE", [](T& t) { t.ExportWithGrades = true; }},
+        {"InterfaceLanguage", "de", [](T& t) { t.InterfaceLanguage = QStringLiteral("de"); }},
     };
     ASSERT_EQ(Cases.size(), ProgramOptionKeys().size());
     for (const TKeyCase& Case : Cases) {

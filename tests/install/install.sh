@@ -22,6 +22,9 @@ for f in bin/lexora bin/lexora-cli bin/lexora-demo \
          share/bash-completion/completions/lexora-cli share/zsh/vendor-completions/_lexora-cli \
          share/fish/vendor_completions.d/lexora-cli.fish \
          share/lexora/Help/mmbrowser.html share/lexora/Help/mmexp1b/mmexp1b.html share/lexora/pic/delete.jpg \
+         share/lexora/Help/de/mmbrowser.html share/lexora/Help/fr/mmbrowser.html \
+         share/lexora/Help/de/mmexp1b/mmexp1b.html share/lexora/Help/fr/mmexp1b/mmexp1b.html \
+         share/lexora/translations/lexora_de.qm share/lexora/translations/lexora_fr.qm \
          share/lexora/mmsynonyms.cfg share/lexora/abbrlist.txt share/lexora/mmkeys.default; do
   [ -f "$P/$f" ] || fail "not installed: $f"
 done

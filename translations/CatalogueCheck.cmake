@@ -1,0 +1,15 @@
+# cmake -P CatalogueCheck.cmake FILE.ts...: a warning for each catalogue with unfinished,
+# vanished or obsolete entries (the completeness test fails on them).
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE 3 ${last})
+  set(ts "${CMAKE_ARGV${i}}")
+  file(READ "${ts}" content)
+  string(REGEX MATCHALL "type=\"unfinished\"" unfinished "${content}")
+  string(REGEX MATCHALL "type=\"(vanished|obsolete)\"" obsolete "${content}")
+  list(LENGTH unfinished n_unfinished)
+  list(LENGTH obsolete n_obsolete)
+  if(n_unfinished GREATER 0 OR n_obsolete GREATER 0)
+    get_filename_component(name "${ts}" NAME)
+    message(WARNING "${name}: ${n_unfinished} unfinished and ${n_obsolete} obsolete entries")
+  endif()
+endforeach()
