@@ -74,7 +74,7 @@ void TFragmentView::MMTextClickHotText(const QUrl& ATarget)
         for (int i = 0; Ok && i < 3; ++i)
             Ids[i] = Parts[i].toInt(&Ok);
         if (!Ok)
-            throw EMMError(QStringLiteral("Hyperlink not found"));
+            throw EMMError(tr("Hyperlink not found"));
         const int MMId = Ids[0], LibId = Ids[1], RemId = Ids[2];
         if (!FPane.PageActive()) {
             if (ResultPageLink)
@@ -90,18 +90,20 @@ void TFragmentView::MMTextClickHotText(const QUrl& ATarget)
         return;
     }
     if (!Target.startsWith(QLatin1String("$#")))
-        throw EMMError(QStringLiteral("Hyperlink not found"));
+        throw EMMError(tr("Hyperlink not found"));
     bool Ok = false;
     const int Unit = Target.mid(2).toInt(&Ok);
     if (!Ok)
-        throw EMMError(QStringLiteral("Hyperlink not found"));
+        throw EMMError(tr("Hyperlink not found"));
     if (HideMatchedUnit)
         HideMatchedUnit(Unit);
 }
 
 void TFragmentView::OpenWebLink(const QString& AAddress)
 {
-    if (FPane.Window().Engine().UI().AskYesNo(QStringLiteral("Open this address in your web browser?\n\r%1").arg(AAddress)))
+    // The address goes under the question as it is; the catalogue holds the question alone.
+    const QString Question = QStringLiteral("%1\n\r%2").arg(tr("Open this address in your web browser?"), AAddress);
+    if (FPane.Window().Engine().UI().AskYesNo(Question))
         QDesktopServices::openUrl(QUrl(AAddress));
 }
 

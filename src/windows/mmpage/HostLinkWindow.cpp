@@ -71,7 +71,7 @@ void THostLinkWindow::ShowRemedyFromHost(int ARemId)
 
 void THostLinkWindow::NoRemedyInfo(int ARemId)
 {
-    FWindow.Engine().UI().ShowInfo(QStringLiteral("No materia medica information on \"%1\" is available.")
+    FWindow.Engine().UI().ShowInfo(tr("No materia medica information on \"%1\" is available.")
                             .arg(FPane.Tree().RemedyName(ARemId)));
 }
 

@@ -60,5 +60,5 @@ void TResultPagesPane::ExportSearchResultsActionExecute()
         return;
     const QString Path = ExportSearchResult(FWindow.Engine().SearchParts(), &Widget->Record());
     if (!Path.isEmpty())
-        FWindow.Engine().UI().ShowInfo(QStringLiteral("The search result was saved as \"%1\".").arg(QDir::toNativeSeparators(Path)));
+        FWindow.Engine().UI().ShowInfo(tr("The search result was saved as \"%1\".").arg(QDir::toNativeSeparators(Path)));
 }

@@ -18,12 +18,12 @@ namespace {
 
 constexpr int RecordsPanelWidth = 130;
 
-QAction* PageButton(QToolBar* ABar, const char* AName, TLexoraIcon AIcon, const char* AHint, bool ACheckable)
+QAction* PageButton(QToolBar* ABar, const char* AName, TLexoraIcon AIcon, const QString& AHint, bool ACheckable)
 {
-    auto* Action = new QAction(LexoraIcon(AIcon), QString::fromUtf8(AHint), ABar);
+    auto* Action = new QAction(LexoraIcon(AIcon), AHint, ABar);
     Action->setObjectName(QLatin1String(AName));
-    Action->setToolTip(QString::fromUtf8(AHint));
-    Action->setStatusTip(QString::fromUtf8(AHint));
+    Action->setToolTip(AHint);
+    Action->setStatusTip(AHint);
     Action->setCheckable(ACheckable);
     ABar->addAction(Action);
     return Action;
@@ -66,24 +66,24 @@ TResultPageWidget::TResultPageWidget(TAdvMMSRData& ARecord, const TPackageCatalo
     PageToolBar->setIconSize(QSize(16, 16));
     if (!FRecord.FullView) {
         SwitchViewButton = PageButton(PageToolBar, "SwitchViewButton", TLexoraIcon::SwitchView,
-                                      "Switch full/partial results view", true);
+                                      tr("Switch full/partial results view"), true);
         PageToolBar->addSeparator();
     }
     SortRemedyButton = PageButton(PageToolBar, "SortRemedyButton", TLexoraIcon::ByRemedy,
-                                  "Sort search results by remedy names", true);
+                                  tr("Sort search results by remedy names"), true);
     SortAuthorButton = PageButton(PageToolBar, "SortAuthorButton", TLexoraIcon::ByTitle,
-                                  "Sort search results by title names", true);
+                                  tr("Sort search results by title names"), true);
     ExclusiveGroup(this, SortRemedyButton, SortAuthorButton);
     PageToolBar->addSeparator();
     SRAlphaButton = PageButton(PageToolBar, "SRAlphaButton", TLexoraIcon::SortAlpha,
-                               "Sort search results alphabetically", true);
-    SRCountButton = PageButton(PageToolBar, "SRCountButton", TLexoraIcon::SortCount, "Sort search results by count", true);
+                               tr("Sort search results alphabetically"), true);
+    SRCountButton = PageButton(PageToolBar, "SRCountButton", TLexoraIcon::SortCount, tr("Sort search results by count"), true);
     ExclusiveGroup(this, SRAlphaButton, SRCountButton);
     PageToolBar->addSeparator();
-    DelSRButton = PageButton(PageToolBar, "DelSRButton", TLexoraIcon::DeleteRecord, "Delete search result record", false);
+    DelSRButton = PageButton(PageToolBar, "DelSRButton", TLexoraIcon::DeleteRecord, tr("Delete search result record"), false);
     PageToolBar->addSeparator();
     ExportButton = PageButton(PageToolBar, "ExportButton", TLexoraIcon::ExportHost,
-                              "Export remedies to Vantrel repertorization rubric", false);
+                              tr("Export remedies to Vantrel repertorization rubric"), false);
 
     SRTree = new QTreeView(this);
     SRTree->setObjectName(QStringLiteral("SRTree"));

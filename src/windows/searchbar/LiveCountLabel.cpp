@@ -40,10 +40,20 @@ TLiveCountLabel::~TLiveCountLabel()
         FWorker->wait();
 }
 
+// The number in the format of the default locale (the interface language's); the C locale,
+// where no language was set, writes it as English does.
 QString TLiveCountLabel::CountText(int ACount)
 {
-    return QStringLiteral("≈ %1 %2")
-        .arg(QLocale(QLocale::English).toString(ACount), ACount == 1 ? QStringLiteral("record") : QStringLiteral("records"));
+    QLocale Locale;
+    if (Locale.language() == QLocale::C)
+        Locale = QLocale(QLocale::English);
+    const QString Number = Locale.toString(ACount);
+    if (ACount == 1) {
+        //: the live count under the search box when the search would find exactly one record
+        return tr("≈ %1 record").arg(Number);
+    }
+    //: the live count under the search box for any other number of records (also 0)
+    return tr("≈ %1 records").arg(Number);
 }
 
 void TLiveCountLabel::KeepListBelow(QComboBox& ABox)
