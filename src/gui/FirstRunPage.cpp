@@ -34,7 +34,7 @@ void MoveOver(const QString& AFrom, const QString& ATo)
     if (QFileInfo(ATo).isDir() && !QFileInfo(ATo).isSymLink())
         QDir(ATo).removeRecursively();
     if (std::rename(QFile::encodeName(AFrom).constData(), QFile::encodeName(ATo).constData()) != 0)
-        throw EFileError(QStringLiteral("Cannot move \"%1\" to \"%2\".").arg(AFrom, ATo));
+        throw EFileError(QCoreApplication::translate("TFirstRunPage", "Cannot move \"%1\" to \"%2\".").arg(AFrom, ATo));
 }
 
 }  // namespace
@@ -51,19 +51,24 @@ void TFirstRunPage::ClearRestart()
 
 QString TFirstRunPage::PageHtml(const QString& AFolder)
 {
-    QString Html = QStringLiteral("<html><body><h2>No materia medica is installed</h2>"
-                                  "<p>The application folder <b>%1</b> holds no materia medica package yet, "
-                                  "so there is nothing to show or search.</p><ul>")
-                       .arg(AFolder.toHtmlEscaped());
-    Html += QStringLiteral("<li><a href=\"%1\">New package from your own files...</a> &mdash; a book made from "
-                           "your HTML, Markdown or text files (one file per text), installed and indexed.</li>")
+    // The translated sentences carry their inline markup (bold folder, link) with them.
+    QString Html = QStringLiteral("<html><body><h2>") + tr("No materia medica is installed") + QStringLiteral("</h2><p>");
+    Html += tr("The application folder <b>%1</b> holds no materia medica package yet, so there is nothing to show or "
+               "search.")
+                .arg(AFolder.toHtmlEscaped());
+    Html += QStringLiteral("</p><ul><li>");
+    Html += tr("<a href=\"%1\">New package from your own files...</a> &mdash; a book made from your HTML, Markdown or "
+               "text files (one file per text), installed and indexed.")
                 .arg(QLatin1String(NewLink));
-    Html += QStringLiteral("<li><a href=\"%1\">Add a package...</a> &mdash; install a package file you have "
-                           "(you are asked for its passphrase).</li>")
+    Html += QStringLiteral("</li><li>");
+    Html += tr("<a href=\"%1\">Add a package...</a> &mdash; install a package file you have (you are asked for its "
+               "passphrase).")
                 .arg(QLatin1String(AddLink));
-    Html += QStringLiteral("<li><a href=\"%1\">Create the demo collection</a> &mdash; a small synthetic collection "
-                           "of books to try reading and searching.</li></ul></body></html>")
+    Html += QStringLiteral("</li><li>");
+    Html += tr("<a href=\"%1\">Create the demo collection</a> &mdash; a small synthetic collection of books to try "
+               "reading and searching.")
                 .arg(QLatin1String(DemoLink));
+    Html += QStringLiteral("</li></ul></body></html>");
     return Html;
 }
 
@@ -112,8 +117,8 @@ void TFirstRunPage::CreateDemoCollection(const QString& AFolder, const std::func
 
 void TFirstRunPage::CreateDemo()
 {
-    QProgressDialog Progress(QStringLiteral("Creating the demo collection..."), QString(), 0, 0, &FForm);
-    Progress.setWindowTitle(QStringLiteral("Create the demo collection"));
+    QProgressDialog Progress(tr("Creating the demo collection..."), QString(), 0, 0, &FForm);
+    Progress.setWindowTitle(tr("Create the demo collection"));
     Progress.setWindowModality(Qt::WindowModal);
     Progress.setMinimumDuration(0);
     Progress.setCancelButton(nullptr);

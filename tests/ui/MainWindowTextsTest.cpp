@@ -3,11 +3,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -65,6 +69,25 @@ QStringList ToolBarLines(const QToolBar& ABar)
     }
     return Lines;
 }
+
+// A catalogue as a translation file holds it: translations by context and English source;
+// a text it lacks stays English.
+class TCatalogue : public QTranslator {
+public:
+    explicit TCatalogue(QHash<QPair<QString, QString>, QString> ATexts) : FTexts(std::move(ATexts))
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~TCatalogue() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* AContext, const char* ASource, const char*, int) const override
+    {
+        return FTexts.value({QString::fromUtf8(AContext), QString::fromUtf8(ASource)});
+    }
+
+private:
+    QHash<QPair<QString, QString>, QString> FTexts;
+};
 
 class MainWindowTexts : public TWindowFixture {
 protected:
@@ -210,4 +233,61 @@ TEST_F(MainWindowTexts, SetInterfaceTextsReplacesDesignTexts)
     EXPECT_EQ(Control<QAction>(*Form, "SearchTextMenuItem")->text(), QStringLiteral("Search text..."));
     EXPECT_EQ(Control<QAction>(*Form, "DCButton")->toolTip(), QStringLiteral("Use diacritics during search"));
     EXPECT_EQ(Control<QMenu>(*Form, "FileMenuItem")->title(), QStringLiteral("&File"));
+}
+
+// The table's texts are shown through the installed catalogue on every kind of control
+// (menu, menu item, tool button, tool bar, page, search box); the symbol captions of the search
+// buttons stay as they are while their hints are translated, and a text the catalogue lacks
+// stays English. Without the catalogue the English texts come back.
+TEST_F(MainWindowTexts, TableTextsAreShownInTheInstalledLanguage)
+{
+    const auto Text = [this](const char* AName) { return Control<QAction>(*Form, AName)->text(); };
+    const auto Hint = [this](const char* AName) {
+        QAction* Action = Control<QAction>(*Form, AName);
+        EXPECT_EQ(Action->statusTip(), Action->toolTip()) << AName;
+        return Action->toolTip();
+    };
+    const auto Title = [this](const char* AName) { return Control<QMenu>(*Form, AName)->title(); };
+    const auto BarTitle = [this](const char* AName) { return Control<QToolBar>(*Form, AName)->windowTitle(); };
+    const auto WidgetHint = [this](const char* AName) { return Control<QWidget>(*Form, AName)->toolTip(); };
+    const auto PageCaption = [this] { return Control<QTabWidget>(*Form, "MMOfficePager")->tabText(0); };
+    struct TCase {
+        std::function<QString()> Shown;
+        QString English;
+        QString French;
+    };
+    const std::vector<TCase> Cases = {
+        {[&] { return Title("FileMenuItem"); }, "&File", "&Fichier"},
+        {[&] { return Text("SearchTextMenuItem"); }, "Search text...", "Rechercher dans le texte..."},
+        {[&] { return Text("Level1SynonymMenuItem"); }, "Level 1 - \"true\" synonyms", "Niveau 1 - synonymes vrais"},
+        {[&] { return Text("UseSynonyms1Button"); }, "S1", "S1"},
+        {[&] { return Hint("UseSynonyms1Button"); }, "Level 1 - \"true\" synonyms", "Niveau 1 - synonymes vrais"},
+        {[&] { return Text("DCButton"); }, "\u00f4", "\u00f4"},
+        {[&] { return Hint("DCButton"); }, "Use diacritics during search", "Tenir compte des diacritiques"},
+        {[&] { return Text("SortRemButton"); }, "MM display by remedy", "Afficher la MM par rem\u00e8de"},
+        {[&] { return Hint("SortRemButton"); }, "MM display by remedy", "Afficher la MM par rem\u00e8de"},
+        {[&] { return Hint("SearchMMButton"); }, "Perform search", "Perform search"},
+        {[&] { return BarTitle("SearchAdvToolBar"); }, "MM search options", "Options de recherche MM"},
+        {PageCaption, "Materia medica", "Mati\u00e8re m\u00e9dicale"},
+        {[&] { return WidgetHint("MMSearchEdit"); }, "Enter search words here (Ctrl+K)",
+         "Mots \u00e0 rechercher (Ctrl+K)"},
+    };
+    {
+        TCatalogue French({
+            {{"TInterfaceTexts", "&File"}, "&Fichier"},
+            {{"TInterfaceTexts", "Search text..."}, "Rechercher dans le texte..."},
+            {{"TInterfaceTexts", "Level 1 - \"true\" synonyms"}, "Niveau 1 - synonymes vrais"},
+            {{"TInterfaceTexts", "Use diacritics during search"}, "Tenir compte des diacritiques"},
+            {{"TInterfaceTexts", "MM display by remedy"}, "Afficher la MM par rem\u00e8de"},
+            {{"TInterfaceTexts", "MM search options"}, "Options de recherche MM"},
+            {{"TInterfaceTexts", "Materia medica"}, "Mati\u00e8re m\u00e9dicale"},
+            {{"TInterfaceTexts", "Enter search words here (Ctrl+K)"}, "Mots \u00e0 rechercher (Ctrl+K)"},
+        });
+        Form->SetInterfaceTexts();
+        for (const TCase& Case : Cases)
+            EXPECT_EQ(Case.Shown(), Case.French) << Case.English.toStdString();
+    }
+    Form->SetInterfaceTexts();
+    for (const TCase& Case : Cases)
+        EXPECT_EQ(Case.Shown(), Case.English) << Case.French.toStdString();
 }

@@ -10,7 +10,7 @@
 
 TAboutForm::TAboutForm(QWidget* AParent) : QDialog(AParent)
 {
-    setWindowTitle(QStringLiteral("About Lexora"));
+    setWindowTitle(tr("About Lexora"));
     setFixedSize(380, 220);
 
     auto* Layout = new QVBoxLayout(this);
@@ -20,7 +20,7 @@ TAboutForm::TAboutForm(QWidget* AParent) : QDialog(AParent)
     NameFont.setPixelSize(32);
     NameFont.setBold(true);
     NameLabel->setFont(NameFont);
-    auto* PurposeLabel = new QLabel(QStringLiteral("Materia medica reader and search"), this);
+    auto* PurposeLabel = new QLabel(tr("Materia medica reader and search"), this);
     VersionLabel = new QLabel(QStringLiteral("v") + QStringLiteral(LEXORA_VERSION), this);
     VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
     auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

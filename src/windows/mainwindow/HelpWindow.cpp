@@ -1,5 +1,6 @@
 #include "windows/mainwindow/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileInfo>
@@ -14,8 +15,9 @@
 void OpenHelpPage(QWidget* AParent, const QString& AFileName)
 {
     if (!QFileInfo(AFileName).isFile()) {
-        QMessageBox::warning(AParent, QStringLiteral("Help"),
-                             QStringLiteral("The help page \"%1\" is not installed.").arg(AFileName));
+        QMessageBox::warning(AParent, QCoreApplication::translate("THelpWindow", "Help"),
+                             QCoreApplication::translate("THelpWindow", "The help page \"%1\" is not installed.")
+                                 .arg(AFileName));
         return;
     }
     // openUrl fails when no program is registered for HTML files.
@@ -30,7 +32,7 @@ void ShowHelpWindow(QWidget* AParent, const QString& AFileName)
         Window = new QDialog(AParent, Qt::Window);
         Window->setObjectName(QStringLiteral("HelpWindow"));
         Window->setAttribute(Qt::WA_DeleteOnClose);
-        Window->setWindowTitle(QStringLiteral("Help"));
+        Window->setWindowTitle(QCoreApplication::translate("THelpWindow", "Help"));
         auto* Layout = new QVBoxLayout(Window);
         Layout->setContentsMargins(0, 0, 0, 0);
         auto* Browser = new QTextBrowser(Window);

@@ -12,6 +12,7 @@
 #include "windows/textviews/MMTextView.h"
 #include "windows/mainwindow/SessionEnd.h"
 #include "windows/options/UpDownControl.h"
+#include "windows/shared/InterfaceLanguage.h"
 #include "windows/shared/WindowMessages.h"
 #include "windows/mmpage/MMTreePane.h"
 #include "windows/resultpages/ResultPagesPane.h"
@@ -217,12 +218,13 @@ void TMMBrowserForm::AboutMenuItemClick()
 
 void TMMBrowserForm::MainHelpMenuItemClick()
 {
-    OpenHelpPage(this, Engine().AppPath() + QStringLiteral("/Help/mmbrowser.html"));
+    OpenHelpPage(this, LocalizedHelpPage(Engine().AppPath() + QStringLiteral("/Help"), QStringLiteral("mmbrowser.html")));
 }
 
 void TMMBrowserForm::TutorialBaseMenuItemClick()
 {
-    OpenHelpPage(this, Engine().AppPath() + QStringLiteral("/Help/mmexp1b/mmexp1b.html"));
+    OpenHelpPage(this,
+                 LocalizedHelpPage(Engine().AppPath() + QStringLiteral("/Help"), QStringLiteral("mmexp1b/mmexp1b.html")));
 }
 
 void TMMBrowserForm::SetToolBarsEnabled(bool AEnabled)

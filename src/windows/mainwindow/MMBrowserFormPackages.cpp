@@ -74,20 +74,23 @@ bool TMMBrowserFormPackages::BuildAndInstall(TPackageBuildRequest ARequest)
         const int MMId = AddPackageWithKey(Engine, Result.OutFile, Result.Passphrase, &Notices);
         Installed = MMId > 0;
         const bool Indexed = Installed && ConnectAndIndexPackage(Engine, MMId);
-        QString Report = QStringLiteral("The package \"%1\" was built from %2 text(s): %3 remedy text(s), %4 chapter(s)%5.")
-                             .arg(QFileInfo(Result.OutFile).fileName())
+        // One whole sentence for each outcome, so a translation need not glue fragments.
+        const QString Built =
+            Indexed ? tr("The package \"%1\" was built from %2 text(s): %3 remedy text(s), %4 chapter(s), and indexed.")
+                    : tr("The package \"%1\" was built from %2 text(s): %3 remedy text(s), %4 chapter(s); it is not "
+                         "indexed yet.");
+        QString Report = Built.arg(QFileInfo(Result.OutFile).fileName())
                              .arg(Result.RemedyTexts + Result.Chapters)
                              .arg(Result.RemedyTexts)
-                             .arg(Result.Chapters)
-                             .arg(Indexed ? QStringLiteral(", and indexed") : QStringLiteral("; it is not indexed yet"));
+                             .arg(Result.Chapters);
         if (!Result.AddedRemedies.isEmpty())
-            Report += QStringLiteral("\n\r%1 new remedy(ies) added.").arg(Result.AddedRemedies.size());
+            Report += QStringLiteral("\n\r") + tr("%1 new remedy(ies) added.").arg(Result.AddedRemedies.size());
         for (const QString& Notice : Notices)
             Report += QStringLiteral("\n\r") + Notice;
         for (const QString& Note : Result.Notes.mid(0, 10))
             Report += QStringLiteral("\n\r") + Note;
         if (Result.Notes.size() > 10)
-            Report += QStringLiteral("\n\r(%1 more notes)").arg(Result.Notes.size() - 10);
+            Report += QStringLiteral("\n\r") + tr("(%1 more notes)").arg(Result.Notes.size() - 10);
         Engine.UI().ShowInfo(Report);
         // A first book without remedy texts would leave the tree by remedy empty: the window
         // opens on the tree by title (the view is kept as an option).
@@ -109,7 +112,7 @@ bool TMMBrowserFormPackages::AddPackageFromFile()
     bool Added = false;
     FForm.RunUserAction([&] {
         const QString FileName =
-            Engine.UI().ChooseOpenFile(QStringLiteral("Add MM package"), QLatin1String(TPackageMaintenance::PackageFilter));
+            Engine.UI().ChooseOpenFile(tr("Add MM package"), QLatin1String(TPackageMaintenance::PackageFilter));
         if (FileName.isEmpty())
             return;
         const int MMId = AddPackageWithKey(Engine, FileName);

@@ -1,12 +1,23 @@
-// SetInterfaceTexts: every caption and hint of the main window from the string table.
+// SetInterfaceTexts: every caption and hint of the main window from the string table, in the
+// language of the installed translators.
 #include "windows/mainwindow/InterfaceTexts.h"
 #include "windows/mainwindow/MMBrowserForm.h"
 #include "windows/mmpage/MMTreePane.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
+
+namespace {
+
+QString TranslatedTableText(const char* AText)
+{
+    return *AText ? QCoreApplication::translate(InterfaceTextsContext, AText) : QString();
+}
+
+}  // namespace
 
 void TMMBrowserForm::SetInterfaceTexts()
 {
@@ -14,8 +25,8 @@ void TMMBrowserForm::SetInterfaceTexts()
         QObject* Target = findChild<QObject*>(QLatin1String(Entry.Name));
         if (!Target)
             continue;
-        const QString Caption = QString::fromUtf8(Entry.Caption);
-        const QString Hint = QString::fromUtf8(Entry.Hint);
+        const QString Caption = TranslatedTableText(Entry.Caption);
+        const QString Hint = TranslatedTableText(Entry.Hint);
         if (auto* Action = qobject_cast<QAction*>(Target)) {
             // Picture buttons carry their hint as text, which menus and tool bar overflow show.
             Action->setText(Caption.isEmpty() ? Hint : Caption);
