@@ -9,6 +9,7 @@
 #include "search/ParsedQuery.h"
 #include "text/TextNormalisation.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <climits>
@@ -32,11 +33,11 @@ QString MatchCaption(int32_t ASearchMatchType)
 {
     switch (ASearchMatchType) {
     case SearchInSentences:
-        return QStringLiteral("(sentence matching)");
+        return QCoreApplication::translate("MatchView", "(sentence matching)");
     case SearchInParagraphs:
-        return QStringLiteral("(paragraph matching)");
+        return QCoreApplication::translate("MatchView", "(paragraph matching)");
     default:
-        return QStringLiteral("(whole text matching)");
+        return QCoreApplication::translate("MatchView", "(whole text matching)");
     }
 }
 
@@ -50,7 +51,9 @@ QString TitleLine(const TMatchViewEnvironment& AEnv, const TAdvMMSRData& APage, 
         ReplaceHTMLCharacters(Catalog.GetLibraryCaption(ANode.MMId, ANode.LibId));
     const QString SearchText = ReplaceHTMLCharacters(APage.SearchStr);
     return QStringLiteral("<h1 ") + AEnv.HeadingStyle + QLatin1Char('>') +
-           QStringLiteral("Search results for \"%1\"").arg(SearchText) + QStringLiteral(" &ndash; ") + RemedyPart +
+           //: the heading of a hit's text; %1 is the search
+           QCoreApplication::translate("MatchView", "Search results for \"%1\"").arg(SearchText) +
+           QStringLiteral(" &ndash; ") + RemedyPart +
            QStringLiteral(" &ndash; ") + LibraryPart + QLatin1Char(' ') +
            MatchCaption(APage.Settings.SearchMatchType) + QStringLiteral("</h1>");
 }
@@ -273,7 +276,8 @@ QString BuildMatchView(const TMatchViewEnvironment& AEnv, const TAdvMMSRData& AP
                 continue;
             const qsizetype S0 = AText.indexOf(Marker + QString::number(Unit) + QStringLiteral("-->"), SearchPos);
             if (S0 < 0) {
-                AEnv.UI.ShowInfo(QStringLiteral("Error locating matching ID: ") + QLatin1Char(' ') + QString::number(Unit));
+                AEnv.UI.ShowInfo(
+                    QCoreApplication::translate("MatchView", "Error locating matching ID:  %1").arg(Unit));
                 continue;
             }
             const qsizetype NextMarker = AText.indexOf(Marker, S0 + 1);

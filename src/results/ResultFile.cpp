@@ -12,6 +12,7 @@
 #include "results/SearchResultTree.h"
 #include "text/WordIndex.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -22,8 +23,12 @@
 
 namespace {
 
-const QString FileFilter = QStringLiteral("MM search results (*.mms)");
-const QString MissingTitleCaption = QStringLiteral("Library title not present in current MM pack");
+// The file dialogs' filter, in the window's language.
+QString FileFilter()
+{
+    //: the file dialog's filter: "(*.mms)" stays as it is
+    return QCoreApplication::translate("ResultFile", "MM search results (*.mms)");
+}
 
 QString XmlBoolText(bool AValue)
 {
@@ -291,11 +296,11 @@ public:
     {
         TMMTreeNodeData Data = NodeData(ANode);
         if (Data.RemId == -1 && Data.LibId == -1) {
-            Data.Caption = QString::fromLatin1(TSearchResultTree::NonRemedyCaption);
+            Data.Caption = TSearchResultTree::NonRemedyCaption();
         } else if (Data.RemId == -1) {
             LibraryNode(Data, ANode);
         } else if (!IsRemedy(Data.RemId)) {
-            Data.Caption = QString::fromLatin1(TSearchResultTree::NonRemedyCaption);
+            Data.Caption = TSearchResultTree::NonRemedyCaption();
             Data.RemId = -1;
             Data.LibId = -1;
         } else {
@@ -327,7 +332,7 @@ public:
             Data.MMId = PackageOfFragment(Data.RemId, AHit.Node);
             if (Data.MMId == -1) {
                 Data.RemId = -1;
-                Data.Caption = MissingTitleCaption;
+                Data.Caption = TSearchResultTree::MissingTitleCaption();
             } else {
                 Data.Caption = FCatalog.GetFragmentTitle(Data.MMId, Data.RemId);
             }
@@ -382,7 +387,7 @@ private:
         AData.MMId = PackageOfTitle(AData.LibId, ANode);
         if (AData.MMId == -1) {
             AData.LibId = -1;
-            AData.Caption = MissingTitleCaption;
+            AData.Caption = TSearchResultTree::MissingTitleCaption();
         } else {
             AData.Caption = FCatalog.GetLibraryCaption(AData.MMId, AData.LibId);
         }
@@ -458,8 +463,9 @@ void WriteSearchResults(const TSearchParts& AParts, const std::vector<TAdvMMSRDa
 
 bool SaveSearchResults(const TSearchParts& AParts, const TSearchResultPages& APages, TAdvMMSRData* APage)
 {
-    QString FileName = AParts.UI.ChooseSaveFile(
-        APage ? QStringLiteral("Save current MM search result") : QStringLiteral("Save MM search results"), FileFilter);
+    const QString Caption = APage ? QCoreApplication::translate("ResultFile", "Save current MM search result")
+                                  : QCoreApplication::translate("ResultFile", "Save MM search results");
+    QString FileName = AParts.UI.ChooseSaveFile(Caption, FileFilter());
     if (FileName.isEmpty())
         return false;
     if (QFileInfo(FileName).suffix().isEmpty())
@@ -531,7 +537,8 @@ int LoadSearchResults(const TSearchParts& AParts, TSearchResultPages& APages, co
 
 bool OpenSearchResults(const TSearchParts& AParts, TSearchResultPages& APages)
 {
-    const QString FileName = AParts.UI.ChooseOpenFile(QStringLiteral("Open MM search results"), FileFilter);
+    const QString FileName =
+        AParts.UI.ChooseOpenFile(QCoreApplication::translate("ResultFile", "Open MM search results"), FileFilter());
     if (FileName.isEmpty())
         return false;
     LoadSearchResults(AParts, APages, FileName);

@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString TitleNotPresentCaption = QStringLiteral("Library title not present in current MM pack");
-
 // Library caption and position of a group built during re-grouping; a library missing from
 // the loaded packages (a page read from a file) keeps a group of its own.
 QString LibraryCaption(const TPackageCatalog& ACatalog, int AMMId, int ALibId)
@@ -16,7 +14,7 @@ QString LibraryCaption(const TPackageCatalog& ACatalog, int AMMId, int ALibId)
     try {
         return ACatalog.GetLibraryCaption(AMMId, ALibId);
     } catch (const EListError&) {
-        return TitleNotPresentCaption;
+        return TSearchResultTree::MissingTitleCaption();
     }
 }
 
@@ -109,7 +107,7 @@ void ResortSearchResults(const TPackageCatalog& ACatalog, TAdvMMSRData& APage, b
                                                       : 0;
                         } else {
                             GroupData.RemId = -1;
-                            GroupData.Caption = QString::fromLatin1(TSearchResultTree::NonRemedyCaption);
+                            GroupData.Caption = TSearchResultTree::NonRemedyCaption();
                             GroupData.HasTitle = true;
                             GroupData.FragOrder = -1;
                         }

@@ -16,7 +16,6 @@
 #include "text/WordIndex.h"
 
 #include <QElapsedTimer>
-#include <QLocale>
 
 namespace {
 
@@ -35,8 +34,8 @@ void ShowSearchStatus(TAdvMMSRData& APage, qint64 AElapsedMs, int ACount)
 {
     APage.ElapsedMs = AElapsedMs;
     // The count the evaluation found (the page's groups need no walk for it).
-    APage.StatusRecords = QLatin1Char(' ') + QString::number(ACount) + QStringLiteral(" records");
-    APage.StatusTime = QLatin1Char(' ') + QLocale().toString(double(AElapsedMs) / 1000.0, 'f', 2) + QStringLiteral(" sec.");
+    APage.StatusRecords = PageStatusRecords(ACount);
+    APage.StatusTime = PageStatusTime(AElapsedMs);
 }
 
 TSearchCommand::TSearchCommand(const TSearchParts& AParts) : FParts(AParts)

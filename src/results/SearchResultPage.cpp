@@ -1,5 +1,6 @@
 #include "results/SearchResultPage.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 TAdvMMSRData::TAdvMMSRData()
@@ -18,10 +19,21 @@ void ShowPageStatus(TAdvMMSRData& APage)
     int Hits = 0;
     for (const auto& Group : APage.SRTree->Root()->Children)
         Hits += Group->ChildCount();  // made or still deferred
-    APage.StatusRecords = QStringLiteral(" %1 records").arg(Hits);
-    APage.StatusTime = APage.ElapsedMs < 0 ? QString()
-                                           : QLatin1Char(' ') + QLocale().toString(double(APage.ElapsedMs) / 1000.0, 'f', 2) +
-                                                 QStringLiteral(" sec.");
+    APage.StatusRecords = PageStatusRecords(Hits);
+    APage.StatusTime = APage.ElapsedMs < 0 ? QString() : PageStatusTime(APage.ElapsedMs);
+}
+
+QString PageStatusRecords(int ACount)
+{
+    //: the status bar of a result page: the number of hits (the leading space stays)
+    return QCoreApplication::translate("TAdvMMSRData", " %1 records").arg(ACount);
+}
+
+QString PageStatusTime(int64_t AElapsedMs)
+{
+    //: the status bar of a result page: the seconds the search took (the leading space stays)
+    return QCoreApplication::translate("TAdvMMSRData", " %1 sec.")
+        .arg(QLocale().toString(double(AElapsedMs) / 1000.0, 'f', 2));
 }
 
 std::unique_ptr<TAdvMMSRData> CreateSearchResultPage(const QString& ASearchStr, bool ASortByRemedy, bool AFullView,

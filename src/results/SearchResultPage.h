@@ -34,6 +34,9 @@ struct TAdvMMSRData {
 // The status bar texts from the page: the number of hits its tree holds (" 17 records") and
 // the time its search took (" 0.25 sec.", empty when not known).
 void ShowPageStatus(TAdvMMSRData& APage);
+// The two status texts in the window's language, the seconds in the default locale.
+QString PageStatusRecords(int ACount);
+QString PageStatusTime(int64_t AElapsedMs);
 
 // The record of a new page with no query and an empty tree; its settings take the grouping
 // and order, and otherwise say sentences, with diacritics, no synonym levels and no headings

@@ -4,6 +4,8 @@
 #include "packages/PackageCatalog.h"
 #include "results/SearchResultPage.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -16,6 +18,16 @@ int32_t ClampToInt32(int64_t AValue)
 }
 
 }  // namespace
+
+QString TSearchResultTree::NonRemedyCaption()
+{
+    return QCoreApplication::translate("TSearchResultTree", "Non-remedy text");
+}
+
+QString TSearchResultTree::MissingTitleCaption()
+{
+    return QCoreApplication::translate("TSearchResultTree", "Library title not present in current MM pack");
+}
 
 TSearchResultTree::TSearchResultTree(const TPackageCatalog& ACatalog, TAdvMMSRData& APage)
     : FCaptions(ACatalog.Captions()),
@@ -65,7 +77,7 @@ TMMTreeNode* TSearchResultTree::MakeGroup(bool AByRemedy, bool ARemedy, int AMMI
             GroupData.FragOrder = RemedyRank(AFragId);
         } else {
             GroupData.RemId = -1;
-            GroupData.Caption = QString::fromLatin1(NonRemedyCaption);
+            GroupData.Caption = NonRemedyCaption();
             GroupData.HasTitle = true;
             GroupData.FragOrder = 0;
         }

@@ -33,7 +33,12 @@ struct TSearchSettings;
 
 class TSearchResultTree : public TSearchHitSink {
 public:
-    static constexpr const char* NonRemedyCaption = "Non-remedy text";
+    // The caption of the group of the texts that are no remedy's (grouped by remedy), in the
+    // window's language.
+    static QString NonRemedyCaption();
+    // The caption of a library group whose library the loaded packages lack (a page read from
+    // a result file, or re-grouped after its package went), in the window's language.
+    static QString MissingTitleCaption();
 
     // Builds APage's tree (SRTree) with its groups (TreeState) in the shape its settings select.
     TSearchResultTree(const TPackageCatalog& ACatalog, TAdvMMSRData& APage);

@@ -8,6 +8,7 @@
 
 #include <QCollator>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -39,7 +40,8 @@ QString SectionCell(const TRemedyBookText& ABook, const QString& AKey)
 
 QString SectionCaption(const QString& AKey)
 {
-    return AKey.isEmpty() ? QObject::tr("Introduction") : AKey;
+    //: the row of a remedy's text before its first section heading
+    return AKey.isEmpty() ? QCoreApplication::translate("TRemedyPairView", "Introduction") : AKey;
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TSymptomTableView::TSymptomTableView(TLexoraEngine& AEngine, const QList<const T
     for (int C = 0; C < FTable.Remedies.size(); ++C) {
         const TSymptomRemedy& Remedy = FTable.Remedies[C];
         auto* Header = new QTableWidgetItem(Remedy.Abbrev.isEmpty() ? Remedy.Name : Remedy.Abbrev);
-        Header->setToolTip(QStringLiteral("%1: %2 of %3 symptoms, %4 hits")
+        Header->setToolTip(tr("%1: %2 of %3 symptoms, %4 hits")
                                .arg(Remedy.Name)
                                .arg(Remedy.Covered)
                                .arg(FTable.Queries.size())
@@ -180,16 +180,18 @@ QString ChosenFile(TUserInterface& AUI, const QString& ACaption, const QString& 
 
 void TSymptomTableView::ExportCsv()
 {
-    const QString Name = ChosenFile(FEngine.UI(), tr("Export the table as CSV"), QStringLiteral("CSV files (*.csv)"),
-                                    QStringLiteral("csv"));
+    //: the file dialog's filter: "(*.csv)" stays as it is
+    const QString Filter = tr("CSV files (*.csv)");
+    const QString Name = ChosenFile(FEngine.UI(), tr("Export the table as CSV"), Filter, QStringLiteral("csv"));
     if (!Name.isEmpty())
         SaveUTF8StrToFile(Name, SymptomTableCsv(FTable).toUtf8());
 }
 
 void TSymptomTableView::ExportHtml()
 {
-    const QString Name = ChosenFile(FEngine.UI(), tr("Export the table as HTML"), QStringLiteral("HTML files (*.html)"),
-                                    QStringLiteral("html"));
+    //: the file dialog's filter: "(*.html)" stays as it is
+    const QString Filter = tr("HTML files (*.html)");
+    const QString Name = ChosenFile(FEngine.UI(), tr("Export the table as HTML"), Filter, QStringLiteral("html"));
     if (!Name.isEmpty())
         SaveUTF8StrToFile(Name, SymptomTableHtml(FTable, windowTitle()).toUtf8());
 }
