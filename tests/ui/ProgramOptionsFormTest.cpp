@@ -1,5 +1,6 @@
 // The program options dialog from File > "Program settings...": what it shows, the limits
-// of its number boxes, the fixed-width filter, and what OK and Cancel do to the window.
+// of its number boxes, the fixed-width filter, the language list, room for longer texts,
+// and what OK and Cancel do to the window.
 #include "MMTreeWindowFixture.h"
 #include "ModalDialogDriver.h"
 
@@ -9,6 +10,8 @@
 #include "windows/options/UpDownControl.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTranslator>
 
 namespace {
 
@@ -47,7 +51,91 @@ void Choose(TFontNameCombo* ACombo, const QString& AFamily)
     ACombo->setCurrentIndex(Index);
 }
 
+// Stands in for a language whose texts run long: every text of the dialog comes back three
+// times as long.
+class TLongTextTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* AContext, const char* ASource, const char* ADisambiguation, int AN) const override
+    {
+        Q_UNUSED(ADisambiguation);
+        Q_UNUSED(AN);
+        if (qstrcmp(AContext, "TProgramOptionsForm") != 0)
+            return {};
+        const QString Source = QString::fromUtf8(ASource);
+        return Source + Source.trimmed() + Source.trimmed();
+    }
+};
+
 }  // namespace
+
+TEST(ProgramOptionsLanguage, TheListSelectsTheStoredLanguageAndWritesTheChoiceBack)
+{
+    TProgramOptionsForm Dialog;
+    QComboBox* Combo = Dialog.findChild<QComboBox*>(QStringLiteral("LanguageCombo"));
+    ASSERT_EQ(Combo, Dialog.LanguageCombo);
+    const QStringList Names = {"System", "English", "Deutsch", "Fran\u00e7ais"};
+    const QStringList Codes = {"", "en", "de", "fr"};
+    ASSERT_EQ(Combo->count(), Names.size());
+    for (int I = 0; I < Combo->count(); ++I) {
+        EXPECT_EQ(Combo->itemText(I), Names[I]);
+        EXPECT_EQ(Combo->itemData(I).toString(), Codes[I]);
+    }
+    EXPECT_EQ(Dialog.LanguageLabel->text(), "Language:");
+    EXPECT_EQ(Dialog.LanguageLabel->buddy(), Combo);
+    EXPECT_EQ(Dialog.LanguageNoteLabel->text(), "The language changes at the next start.");
+
+    const struct {
+        const char* Stored;
+        int Selected;
+        const char* Written;
+    } Cases[] = {{"", 0, ""}, {"de", 2, "de"}, {"fr", 3, "fr"}, {"en", 1, "en"}, {"xx", 0, ""}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Stored);
+        TMMProgramOptionsItem Item;
+        Item.InterfaceLanguage = QString::fromLatin1(Case.Stored);
+        // Start from another entry: the stored value must choose, not the previous state.
+        Combo->setCurrentIndex(Case.Selected == 3 ? 2 : 3);
+        Dialog.SetOptionsItem(Item);
+        EXPECT_EQ(Combo->currentIndex(), Case.Selected);
+        TMMProgramOptionsItem Back = Item;
+        Back.InterfaceLanguage = QStringLiteral("unchanged");
+        Dialog.GetOptionsItem(Back);
+        EXPECT_EQ(Back.InterfaceLanguage, QString::fromLatin1(Case.Written));
+    }
+    // A choice made in the list is what is written.
+    Combo->setCurrentIndex(2);
+    TMMProgramOptionsItem Chosen;
+    Dialog.GetOptionsItem(Chosen);
+    EXPECT_EQ(Chosen.InterfaceLanguage, "de");
+}
+
+TEST(ProgramOptionsLanguage, LongerTextsGrowTheDialogAndNothingIsCutOff)
+{
+    TLongTextTranslator Long;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&Long));
+    TProgramOptionsForm Dialog;
+    QCoreApplication::removeTranslator(&Long);
+    ASSERT_TRUE(Dialog.LanguageNoteLabel->text().startsWith("The language changes at the next start.The language"));
+    TProgramOptionsForm English;
+    English.show();
+    Dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(Dialog.width(), English.width());
+    for (QWidget* Widget : Dialog.findChildren<QWidget*>()) {
+        if (!Widget->isVisible() || !(qobject_cast<QLabel*>(Widget) || qobject_cast<QAbstractButton*>(Widget) ||
+                                      qobject_cast<QGroupBox*>(Widget) || qobject_cast<QComboBox*>(Widget)))
+            continue;
+        const QSize Needed = Widget->minimumSizeHint().expandedTo(Widget->sizeHint());
+        EXPECT_GE(Widget->width(),
+                  qobject_cast<QComboBox*>(Widget) ? Widget->minimumSizeHint().width() : Needed.width())
+            << Widget->objectName().toStdString();
+        EXPECT_GE(Widget->height(), Widget->minimumSizeHint().height()) << Widget->objectName().toStdString();
+        // Inside the dialog, not beyond its edge.
+        const QRect InDialog(Widget->mapTo(&Dialog, QPoint(0, 0)), Widget->size());
+        EXPECT_TRUE(Dialog.rect().contains(InDialog)) << Widget->objectName().toStdString();
+    }
+}
 
 TEST_F(ProgramOptionsWindow, ShowsTheRecordWithItsCaptionsAndAMissingFontStaysChosen)
 {
@@ -227,4 +315,20 @@ TEST_F(ProgramOptionsWindow, RunMaximizedMaximisesAtOnceAndIsKept)
     EXPECT_TRUE(Form->windowState() & Qt::WindowMaximized);
     Close();
     EXPECT_EQ(StoredOption("RunMaximized"), "TRUE");
+}
+
+TEST_F(ProgramOptionsWindow, TheChosenLanguageIsKeptForTheNextStartAndTheWindowStaysEnglish)
+{
+    SetOption("InterfaceLanguage", "xx");
+    Start();
+    const QString Title = Form->windowTitle();
+    Options([](TProgramOptionsForm& ADialog) {
+        EXPECT_EQ(ADialog.LanguageCombo->currentText(), "System");
+        ADialog.LanguageCombo->setCurrentIndex(ADialog.LanguageCombo->findData(QStringLiteral("fr")));
+        ADialog.OKButton->click();
+    });
+    EXPECT_EQ(Record().InterfaceLanguage, "fr");
+    EXPECT_EQ(Form->windowTitle(), Title);
+    Close();
+    EXPECT_EQ(StoredOption("InterfaceLanguage"), "fr");
 }

@@ -11,17 +11,17 @@
 TExcludeWordsForm::TExcludeWordsForm(QWidget* AParent) : QDialog(AParent)
 {
     setObjectName(QStringLiteral("ExcludeWordsForm"));
-    setWindowTitle(QStringLiteral("Edit excluded words for MM package"));
+    setWindowTitle(tr("Edit excluded words for MM package"));
 
     WordsMemo = new QPlainTextEdit(this);
     WordsMemo->setObjectName(QStringLiteral("WordsMemo"));
     WordsMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     WordsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(false);
     OKButton->setAutoDefault(false);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setAutoDefault(false);
 

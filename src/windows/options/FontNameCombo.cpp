@@ -44,7 +44,8 @@ void TFontNameCombo::Fill()
     std::sort(Families.begin(), Families.end(),
               [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
     if (ChosenIsMissing()) {
-        addItem(FChosen + QLatin1String(MissingSuffix), FChosen);
+        //: a stored font family that this machine does not have
+        addItem(tr("%1 (not installed)").arg(FChosen), FChosen);
         setItemData(0, QColor(Qt::darkRed), Qt::ForegroundRole);
     }
     for (const QString& Family : Families)

@@ -7,8 +7,6 @@
 class TFontNameCombo : public QComboBox {
     Q_OBJECT
 public:
-    static constexpr const char* MissingSuffix = " (not installed)";
-
     explicit TFontNameCombo(QWidget* AParent = nullptr);
 
     // Selects AName (an empty name selects nothing).

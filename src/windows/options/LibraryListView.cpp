@@ -71,8 +71,9 @@ QVariant TLibraryListModel::headerData(int ASection, Qt::Orientation AOrientatio
 {
     if (AOrientation != Qt::Horizontal || ARole != Qt::DisplayRole)
         return {};
-    static const char* const Captions[] = {"Author", "Title", "Year", "Package name"};
-    return ASection >= 0 && ASection < ColumnCount ? QString::fromLatin1(Captions[ASection]) : QVariant();
+    static const char* const Captions[] = {QT_TR_NOOP("Author"), QT_TR_NOOP("Title"), QT_TR_NOOP("Year"),
+                                           QT_TR_NOOP("Package name")};
+    return ASection >= 0 && ASection < ColumnCount ? tr(Captions[ASection]) : QVariant();
 }
 
 void TLibraryListModel::RowsReplaced()

@@ -57,39 +57,43 @@ TMMOptionsForm::TMMOptionsForm(TLexoraEngine& AEngine, QWidget* AParent)
     MMList = new TLibraryListView(FLibraries, this);
     MMList->setObjectName(QStringLiteral("MMList"));
     MMList->OnMove = [this](TLibraryMove AMove) { MoveSelectedLibraries(AMove); };
-    MMOptionsAdvToolBar = VerticalToolBar(this, "MMOptionsAdvToolBar", QStringLiteral("Materia medica options"));
+    MMOptionsAdvToolBar = VerticalToolBar(this, "MMOptionsAdvToolBar", tr("Materia medica options"));
     MoveTopButton = OptionsToolButton(MMOptionsAdvToolBar, "MoveTopButton", TMMOptionsIcon::MoveTop,
-                               QStringLiteral("Move to the top (Ctrl+Shift+Up arrow)"));
-    MoveUpButton = OptionsToolButton(MMOptionsAdvToolBar, "MoveUpButton", TMMOptionsIcon::MoveUp, QStringLiteral("Move up (Ctrl+Up Arrow)"));
+                                      tr("Move to the top (Ctrl+Shift+Up arrow)"));
+    MoveUpButton =
+        OptionsToolButton(MMOptionsAdvToolBar, "MoveUpButton", TMMOptionsIcon::MoveUp, tr("Move up (Ctrl+Up Arrow)"));
     MoveDownButton = OptionsToolButton(MMOptionsAdvToolBar, "MoveDownButton", TMMOptionsIcon::MoveDown,
-                                QStringLiteral("Move down (Ctrl+Down arrow)"));
+                                       tr("Move down (Ctrl+Down arrow)"));
     MoveBottomButton = OptionsToolButton(MMOptionsAdvToolBar, "MoveBottomButton", TMMOptionsIcon::MoveBottom,
-                                  QStringLiteral("Move to the bottom (Ctrl+Shift+Down arrow)"));
+                                         tr("Move to the bottom (Ctrl+Shift+Down arrow)"));
     MMOptionsAdvToolBar->addSeparator();
-    SortAuthorButton = OptionsToolButton(MMOptionsAdvToolBar, "SortAuthorButton", TMMOptionsIcon::SortAuthor, QStringLiteral("Sort by author"));
-    SortYearButton = OptionsToolButton(MMOptionsAdvToolBar, "SortYearButton", TMMOptionsIcon::SortYear, QStringLiteral("Sort by year"));
+    SortAuthorButton =
+        OptionsToolButton(MMOptionsAdvToolBar, "SortAuthorButton", TMMOptionsIcon::SortAuthor, tr("Sort by author"));
+    SortYearButton =
+        OptionsToolButton(MMOptionsAdvToolBar, "SortYearButton", TMMOptionsIcon::SortYear, tr("Sort by year"));
     MMOptionsAdvToolBar->addSeparator();
     SelectAllButton = OptionsToolButton(MMOptionsAdvToolBar, "SelectAllButton", TMMOptionsIcon::SelectAll,
-                                 QStringLiteral("Select all MM titles"));
+                                        tr("Select all MM titles"));
 
     MMPacksTree = new QTreeWidget(this);
     MMPacksTree->setObjectName(QStringLiteral("MMPacksTree"));
     MMPacksTree->setRootIsDecorated(false);
     MMPacksTree->setUniformRowHeights(true);
     MMPacksTree->setAllColumnsShowFocus(true);
-    MMPacksTree->setHeaderLabels({QStringLiteral("MM package name"), QStringLiteral("MM package path"), QStringLiteral("Indexed")});
+    MMPacksTree->setHeaderLabels({tr("MM package name"), tr("MM package path"), tr("Indexed")});
     MMPacksTree->setColumnWidth(PackageNameColumn, 200);
     MMPacksTree->setColumnWidth(PackagePathColumn, 450);
     MMPacksTree->setColumnWidth(PackageIndexedColumn, 100);
-    MMPackagesAdvToolBar = VerticalToolBar(this, "MMPackagesAdvToolBar", QStringLiteral("MM packages options"));
-    AddMMPackButton = OptionsToolButton(MMPackagesAdvToolBar, "AddMMPackButton", TMMOptionsIcon::AddPackage, QStringLiteral("Add MM package"));
+    MMPackagesAdvToolBar = VerticalToolBar(this, "MMPackagesAdvToolBar", tr("MM packages options"));
+    AddMMPackButton =
+        OptionsToolButton(MMPackagesAdvToolBar, "AddMMPackButton", TMMOptionsIcon::AddPackage, tr("Add MM package"));
     DeleteMMPackButton = OptionsToolButton(MMPackagesAdvToolBar, "DeleteMMPackButton", TMMOptionsIcon::DeletePackage,
-                                    QStringLiteral("Delete MM package"));
+                                           tr("Delete MM package"));
     MMPackagesAdvToolBar->addSeparator();
-    ExcludeWordListButton = OptionsToolButton(MMPackagesAdvToolBar, "ExcludeWordListButton", TMMOptionsIcon::ExcludedWords,
-                                       QStringLiteral("Edit excluded word list"));
+    ExcludeWordListButton = OptionsToolButton(MMPackagesAdvToolBar, "ExcludeWordListButton",
+                                              TMMOptionsIcon::ExcludedWords, tr("Edit excluded word list"));
     CompileMMPackButton = OptionsToolButton(MMPackagesAdvToolBar, "CompileMMPackButton", TMMOptionsIcon::IndexPackage,
-                                     QStringLiteral("Index MM package"));
+                                            tr("Index MM package"));
 
     MMOptionsPageControl = new QTabWidget(this);
     MMOptionsPageControl->setObjectName(QStringLiteral("MMOptionsPageControl"));
@@ -137,11 +141,11 @@ TMMOptionsForm::TMMOptionsForm(TLexoraEngine& AEngine, QWidget* AParent)
 
 void TMMOptionsForm::FormCreate()
 {
-    setWindowTitle(QStringLiteral("MM Options"));
-    MMOptionsPageControl->setTabText(0, QStringLiteral("Materia medica display"));
-    MMOptionsPageControl->setTabText(1, QStringLiteral("MM packages"));
-    OKButton->setText(QStringLiteral("OK"));
-    CancelButton->setText(QStringLiteral("Cancel"));
+    setWindowTitle(tr("MM Options"));
+    MMOptionsPageControl->setTabText(0, tr("Materia medica display"));
+    MMOptionsPageControl->setTabText(1, tr("MM packages"));
+    OKButton->setText(tr("OK"));
+    CancelButton->setText(tr("Cancel"));
 }
 
 bool TMMOptionsForm::RunAction(const std::function<void()>& AAction)
@@ -196,7 +200,7 @@ void TMMOptionsForm::FillPackageList()
         auto* Item = new QTreeWidgetItem(MMPacksTree);
         Item->setText(PackageNameColumn, Row.Name);
         Item->setText(PackagePathColumn, Row.FullPath);
-        Item->setText(PackageIndexedColumn, Row.Indexed ? QStringLiteral("Yes") : QStringLiteral("No"));
+        Item->setText(PackageIndexedColumn, Row.Indexed ? tr("Yes", "indexed") : tr("No", "indexed"));
         Item->setIcon(PackageNameColumn, MMOptionsIcon(TMMOptionsIcon::Package));
         Item->setIcon(PackageIndexedColumn, MMOptionsIcon(Row.Indexed ? TMMOptionsIcon::Indexed : TMMOptionsIcon::NotIndexed));
         Item->setData(PackageNameColumn, Qt::UserRole, Row.MMId);
@@ -241,7 +245,7 @@ void TMMOptionsForm::done(int AResult)
 void TMMOptionsForm::AddMMPackButtonClick()
 {
     const QString FileName =
-        FEngine.UI().ChooseOpenFile(QStringLiteral("Add MM package"), QLatin1String(TPackageMaintenance::PackageFilter));
+        FEngine.UI().ChooseOpenFile(tr("Add MM package"), QLatin1String(TPackageMaintenance::PackageFilter));
     if (FileName.isEmpty())
         return;
     // Asks for the package's passphrase when no key opens it, and keeps it in mmkeys.cfg.
@@ -270,11 +274,12 @@ void TMMOptionsForm::CompileMMPackButtonClick()
 {
     const int MMId = FocusedMMId();
     if (MMId < 0)
-        throw EMMError(QStringLiteral("Please select a MM package to index."));
-    if (!FEngine.UI().AskYesNo(QStringLiteral("Do you wish to start indexing the MM package now? This may take a few minutes.")))
+        throw EMMError(tr("Please select a MM package to index."));
+    if (!FEngine.UI().AskYesNo(tr("Do you wish to start indexing the MM package now? This may take a few minutes.")))
         return;
     if (FEngine.Packages().PackagePath(MMId).isEmpty())
-        throw EMMError(QStringLiteral("MM package file \"%1\" does not exist.").arg(MMPacksTree->currentItem()->text(PackagePathColumn)));
+        throw EMMError(
+            tr("MM package file \"%1\" does not exist.").arg(MMPacksTree->currentItem()->text(PackagePathColumn)));
     FEngine.Indexer().IndexMMPackage(MMId);
     FillPackageList();
 }
@@ -283,7 +288,7 @@ void TMMOptionsForm::ExcludeWordListButtonClick()
 {
     const int MMId = FocusedMMId();
     if (MMId < 0)
-        throw EMMError(QStringLiteral("Please select a MM package first."));
+        throw EMMError(tr("Please select a MM package first."));
     EditExcludedWords(FEngine.Packages().Database(), MMId, this);
 }
 

@@ -1,8 +1,10 @@
 #include "windows/options/ProgramOptionsForm.h"
 
 #include "windows/options/FontNameCombo.h"
+#include "windows/shared/InterfaceLanguage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,17 @@ QSpinBox* NumberBox(QWidget* AParent, const char* AName, int AMin, int AMax)
     return Box;
 }
 
+// Each language by its own name, whatever the window's language: a person finds theirs even
+// in a window they cannot read.
+QString LanguageName(const QString& ACode)
+{
+    if (ACode == QLatin1String("de"))
+        return QStringLiteral("Deutsch");
+    if (ACode == QLatin1String("fr"))
+        return QStringLiteral("Fran\u00e7ais");
+    return QStringLiteral("English");
+}
+
 }  // namespace
 
 TProgramOptionsForm::TProgramOptionsForm(QWidget* AParent) : QDialog(AParent)
@@ -44,9 +58,23 @@ TProgramOptionsForm::TProgramOptionsForm(QWidget* AParent) : QDialog(AParent)
     AutoSuggestBox = Named(new QCheckBox(GeneralGroupBox), "AutoSuggestBox");
     DebugSynonymsCheckBox = Named(new QCheckBox(GeneralGroupBox), "DebugSynonymsCheckBox");
     EmulateGradesCheckBox = Named(new QCheckBox(GeneralGroupBox), "EmulateGradesCheckBox");
+    LanguageLabel = Named(new QLabel(GeneralGroupBox), "LanguageLabel");
+    LanguageCombo = Named(new QComboBox(GeneralGroupBox), "LanguageCombo");
+    LanguageCombo->addItem(QString(), QString());  // "System", named in FormCreate
+    for (const char* Code : InterfaceLanguages)
+        LanguageCombo->addItem(LanguageName(QLatin1String(Code)), QLatin1String(Code));
+    LanguageCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    LanguageLabel->setBuddy(LanguageCombo);
+    LanguageNoteLabel = Named(new QLabel(GeneralGroupBox), "LanguageNoteLabel");
     auto* General = new QVBoxLayout(GeneralGroupBox);
     for (QCheckBox* Box : {RunMaximizedBox, AutoSuggestBox, DebugSynonymsCheckBox, EmulateGradesCheckBox})
         General->addWidget(Box);
+    auto* Language = new QHBoxLayout;
+    Language->addWidget(LanguageLabel);
+    Language->addWidget(LanguageCombo);
+    Language->addStretch(1);
+    General->addLayout(Language);
+    General->addWidget(LanguageNoteLabel);
 
     // One font group: the filter box, the font list and the size.
     const auto FontGroup = [this](const char* AGroup, const char* ACheck, const char* ACombo, const char* ALabel,
@@ -128,26 +156,30 @@ TProgramOptionsForm::TProgramOptionsForm(QWidget* AParent) : QDialog(AParent)
 
 void TProgramOptionsForm::FormCreate()
 {
-    setWindowTitle(QStringLiteral("Program options"));
-    OKButton->setText(QStringLiteral("OK"));
-    CancelButton->setText(QStringLiteral("Cancel"));
-    GeneralGroupBox->setTitle(QStringLiteral(" General "));
-    RunMaximizedBox->setText(QStringLiteral("run maximized"));
-    AutoSuggestBox->setText(QStringLiteral("automatic search word corrections"));
-    DebugSynonymsCheckBox->setText(QStringLiteral("log synonyms performance (debug)"));
-    EmulateGradesCheckBox->setText(QStringLiteral("simulate remedy grades on export"));
-    MMNormalFontGroupBox->setTitle(QStringLiteral(" MM fonts - standard text "));
-    MMHeadingFontGroupBox->setTitle(QStringLiteral("  MM fonts - headings"));
-    MMListFontGroupBox->setTitle(QStringLiteral(" Lists font "));
-    MMTabSheetFontGroupBox->setTitle(QStringLiteral(" Tab sheet font "));
+    setWindowTitle(tr("Program options"));
+    OKButton->setText(tr("OK"));
+    CancelButton->setText(tr("Cancel"));
+    GeneralGroupBox->setTitle(tr(" General "));
+    RunMaximizedBox->setText(tr("run maximized"));
+    AutoSuggestBox->setText(tr("automatic search word corrections"));
+    DebugSynonymsCheckBox->setText(tr("log synonyms performance (debug)"));
+    EmulateGradesCheckBox->setText(tr("simulate remedy grades on export"));
+    LanguageLabel->setText(tr("Language:"));
+    //: the first entry of the language list: the language of the system
+    LanguageCombo->setItemText(0, tr("System"));
+    LanguageNoteLabel->setText(tr("The language changes at the next start."));
+    MMNormalFontGroupBox->setTitle(tr(" MM fonts - standard text "));
+    MMHeadingFontGroupBox->setTitle(tr("  MM fonts - headings"));
+    MMListFontGroupBox->setTitle(tr(" Lists font "));
+    MMTabSheetFontGroupBox->setTitle(tr(" Tab sheet font "));
     for (QCheckBox* Box : {MMNormalFontSizeCheckBox, MMHeadingFontCheckBox, MMListFontCheckBox, MMTabSheetFontCheckBox})
-        Box->setText(QStringLiteral("fixed-width fonts only"));
+        Box->setText(tr("fixed-width fonts only"));
     for (QLabel* Label : {MMNormalFontSizeLabel, MMHeadingFontSizeLabel, MMListFontLabel, MMTabSheetFontSizeLabel})
-        Label->setText(QStringLiteral("Font size"));
-    SearchingGroupBox->setTitle(QStringLiteral(" Searching "));
-    MaxTabSheetLabel->setText(QStringLiteral("Maximum search results tab sheet count"));
-    MaxHistoryCountLabel->setText(QStringLiteral("Maximum history count"));
-    DefNearSearchEditLabel->setText(QStringLiteral("Default NEAR search distance"));
+        Label->setText(tr("Font size"));
+    SearchingGroupBox->setTitle(tr(" Searching "));
+    MaxTabSheetLabel->setText(tr("Maximum search results tab sheet count"));
+    MaxHistoryCountLabel->setText(tr("Maximum history count"));
+    DefNearSearchEditLabel->setText(tr("Default NEAR search distance"));
 }
 
 void TProgramOptionsForm::SetOptionsItem(const TMMProgramOptionsItem& AItem)
@@ -156,6 +188,7 @@ void TProgramOptionsForm::SetOptionsItem(const TMMProgramOptionsItem& AItem)
     AutoSuggestBox->setChecked(AItem.AutoSuggest);
     DebugSynonymsCheckBox->setChecked(AItem.DebugSynonyms);
     EmulateGradesCheckBox->setChecked(AItem.ExportWithGrades);
+    LanguageCombo->setCurrentIndex(std::max(0, LanguageCombo->findData(AItem.InterfaceLanguage)));
     MMNormalFontNameCombo->SetFontName(AItem.MMNormalFontName);
     MMNormalFontSizeEdit->setValue(AItem.MMNormalFontSize);
     MMHeadingFontNameCombo->SetFontName(AItem.MMHeadingFontName);
@@ -175,6 +208,7 @@ void TProgramOptionsForm::GetOptionsItem(TMMProgramOptionsItem& AItem) const
     AItem.AutoSuggest = AutoSuggestBox->isChecked();
     AItem.DebugSynonyms = DebugSynonymsCheckBox->isChecked();
     AItem.ExportWithGrades = EmulateGradesCheckBox->isChecked();
+    AItem.InterfaceLanguage = LanguageCombo->currentData().toString();
     AItem.MMNormalFontName = MMNormalFontNameCombo->FontName();
     AItem.MMNormalFontSize = MMNormalFontSizeEdit->value();
     AItem.MMHeadingFontName = MMHeadingFontNameCombo->FontName();

@@ -1,11 +1,13 @@
 #pragma once
-// The program options dialog: general switches, the four fonts and the search limits of
-// the options record. It edits a copy of the record; the caller takes it back on OK.
+// The program options dialog: general switches, the window's language, the four fonts and
+// the search limits of the options record. It edits a copy of the record; the caller takes
+// it back on OK.
 #include "core/ProgramOptions.h"
 
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -17,7 +19,8 @@ class TProgramOptionsForm : public QDialog {
 public:
     explicit TProgramOptionsForm(QWidget* AParent = nullptr);
 
-    // Sets each control from its field; a font name selects that font in its list.
+    // Sets each control from its field; a font name selects that font in its list, and a
+    // language the window does not offer selects "System".
     void SetOptionsItem(const TMMProgramOptionsItem& AItem);
     // Copies check states, chosen font names and numbers into their fields; the other
     // fields of AItem are left as they are.
@@ -34,6 +37,10 @@ public:
     QCheckBox* AutoSuggestBox = nullptr;
     QCheckBox* DebugSynonymsCheckBox = nullptr;
     QCheckBox* EmulateGradesCheckBox = nullptr;
+    // "System" (data empty), then each language by its own name (data "en", "de", "fr").
+    QLabel* LanguageLabel = nullptr;
+    QComboBox* LanguageCombo = nullptr;
+    QLabel* LanguageNoteLabel = nullptr;
 
     // Each number is a spin box: the edit box and its up-down arrows in one control.
     QGroupBox* MMNormalFontGroupBox = nullptr;

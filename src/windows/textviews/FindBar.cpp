@@ -27,19 +27,18 @@ QToolButton* BarButton(QWidget* AParent, const char* AName, const QString& AText
 TFindBar::TFindBar(QTextBrowser* AView, QWidget* AParent) : QWidget(AParent), FView(AView)
 {
     setObjectName(QStringLiteral("FindBar"));
-    auto* FindLabel = new QLabel(QStringLiteral("Find:"), this);
+    auto* FindLabel = new QLabel(tr("Find:"), this);
     FindEdit = new QLineEdit(this);
     FindEdit->setObjectName(QStringLiteral("FindEdit"));
     FindEdit->setClearButtonEnabled(true);
     FindLabel->setBuddy(FindEdit);
-    NextButton = BarButton(this, "FindNextButton", QStringLiteral("Next"), QStringLiteral("Find the next match (Enter)"));
-    PreviousButton = BarButton(this, "FindPreviousButton", QStringLiteral("Previous"),
-                               QStringLiteral("Find the previous match (Shift+Enter)"));
-    MatchCaseBox = new QCheckBox(QStringLiteral("Match case"), this);
+    NextButton = BarButton(this, "FindNextButton", tr("Next"), tr("Find the next match (Enter)"));
+    PreviousButton = BarButton(this, "FindPreviousButton", tr("Previous"), tr("Find the previous match (Shift+Enter)"));
+    MatchCaseBox = new QCheckBox(tr("Match case"), this);
     MatchCaseBox->setObjectName(QStringLiteral("MatchCaseBox"));
     FindStatus = new QLabel(this);
     FindStatus->setObjectName(QStringLiteral("FindStatus"));
-    CloseButton = BarButton(this, "FindCloseButton", QStringLiteral("\u00d7"), QStringLiteral("Close the find bar (Esc)"));
+    CloseButton = BarButton(this, "FindCloseButton", QStringLiteral("\u00d7"), tr("Close the find bar (Esc)"));
 
     auto* Layout = new QHBoxLayout(this);
     Layout->setContentsMargins(4, 2, 4, 2);
@@ -89,7 +88,7 @@ bool TFindBar::FindNext(bool ABackward)
         if (!Found)
             FView->setTextCursor(Saved);
     }
-    FindStatus->setText(Found ? QString() : QStringLiteral("Not found"));
+    FindStatus->setText(Found ? QString() : tr("Not found"));
     return Found;
 }
 

@@ -34,24 +34,24 @@ T* Named(T* AWidget, const char* AName)
 TNewPackageDialog::TNewPackageDialog(QWidget* AParent) : QDialog(AParent)
 {
     setObjectName(QStringLiteral("NewPackageDialog"));
-    setWindowTitle(QStringLiteral("New package from files"));
+    setWindowTitle(tr("New package from files"));
 
     TitleEdit = Named(new QLineEdit(this), "TitleEdit");
     AuthorEdit = Named(new QLineEdit(this), "AuthorEdit");
     YearEdit = Named(new QSpinBox(this), "YearEdit");
     YearEdit->setRange(0, QDate::currentDate().year() + 1);
-    YearEdit->setSpecialValueText(QStringLiteral("(none)"));
+    YearEdit->setSpecialValueText(tr("(none)"));
     YearEdit->setValue(0);
     auto* Form = new QFormLayout;
-    Form->addRow(QStringLiteral("&Title:"), TitleEdit);
-    Form->addRow(QStringLiteral("&Author:"), AuthorEdit);
-    Form->addRow(QStringLiteral("&Year:"), YearEdit);
+    Form->addRow(tr("&Title:"), TitleEdit);
+    Form->addRow(tr("&Author:"), AuthorEdit);
+    Form->addRow(tr("&Year:"), YearEdit);
 
     SourceList = Named(new QListWidget(this), "SourceList");
     SourceList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    AddFilesButton = Named(new QPushButton(QStringLiteral("Add &files..."), this), "AddFilesButton");
-    AddFolderButton = Named(new QPushButton(QStringLiteral("Add f&older..."), this), "AddFolderButton");
-    RemoveSourceButton = Named(new QPushButton(QStringLiteral("&Remove"), this), "RemoveSourceButton");
+    AddFilesButton = Named(new QPushButton(tr("Add &files..."), this), "AddFilesButton");
+    AddFolderButton = Named(new QPushButton(tr("Add f&older..."), this), "AddFolderButton");
+    RemoveSourceButton = Named(new QPushButton(tr("&Remove"), this), "RemoveSourceButton");
     auto* SourceButtons = new QVBoxLayout;
     SourceButtons->addWidget(AddFilesButton);
     SourceButtons->addWidget(AddFolderButton);
@@ -61,19 +61,18 @@ TNewPackageDialog::TNewPackageDialog(QWidget* AParent) : QDialog(AParent)
     Sources->addWidget(SourceList, 1);
     Sources->addLayout(SourceButtons);
 
-    auto* Hint = new QLabel(QStringLiteral("Formats: %1. Folders are read with their sub-folders, in name order; a book in "
-                                           "one file is split at its remedy or chapter headings. A text whose heading, "
-                                           "title, first line or file name names a remedy becomes that remedy's text, the "
-                                           "others chapters; the preview below shows where each text goes.")
+    auto* Hint = new QLabel(tr("Formats: %1. Folders are read with their sub-folders, in name order; a book in "
+                               "one file is split at its remedy or chapter headings. A text whose heading, "
+                               "title, first line or file name names a remedy becomes that remedy's text, the "
+                               "others chapters; the preview below shows where each text goes.")
                                 .arg(SourceFormatList()),
                             this);
     Hint->setWordWrap(true);
-    AddRemediesCheck = Named(new QCheckBox(QStringLiteral("Add texts that name no known remedy as new &remedies"), this),
-                             "AddRemediesCheck");
-    PreviewButton = Named(new QPushButton(QStringLiteral("&Preview"), this), "PreviewButton");
+    AddRemediesCheck =
+        Named(new QCheckBox(tr("Add texts that name no known remedy as new &remedies"), this), "AddRemediesCheck");
+    PreviewButton = Named(new QPushButton(tr("&Preview"), this), "PreviewButton");
     PreviewTable = Named(new QTableWidget(0, 4, this), "PreviewTable");
-    PreviewTable->setHorizontalHeaderLabels({QStringLiteral("File"), QStringLiteral("Title"), QStringLiteral("Remedy"),
-                                             QStringLiteral("Found by")});
+    PreviewTable->setHorizontalHeaderLabels({tr("File"), tr("Title"), tr("Remedy"), tr("Found by")});
     PreviewTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     PreviewTable->setSelectionMode(QAbstractItemView::SingleSelection);
     PreviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -85,26 +84,27 @@ TNewPackageDialog::TNewPackageDialog(QWidget* AParent) : QDialog(AParent)
     RemedyCombo->completer()->setCompletionMode(QCompleter::PopupCompletion);
     RemedyCombo->completer()->setFilterMode(Qt::MatchContains);
     RemedyCombo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    SetRemedyButton = Named(new QPushButton(QStringLiteral("Fi&le under this remedy"), this), "SetRemedyButton");
-    ChapterButton = Named(new QPushButton(QStringLiteral("Make a &chapter"), this), "ChapterButton");
+    SetRemedyButton = Named(new QPushButton(tr("Fi&le under this remedy"), this), "SetRemedyButton");
+    ChapterButton = Named(new QPushButton(tr("Make a &chapter"), this), "ChapterButton");
     auto* Choice = new QHBoxLayout;
     Choice->addWidget(PreviewButton);
     Choice->addWidget(RemedyCombo, 1);
     Choice->addWidget(SetRemedyButton);
     Choice->addWidget(ChapterButton);
-    SkipBadCheck = Named(new QCheckBox(QStringLiteral("&Skip the bad files of a folder (they are listed) instead of stopping"), this),
-                         "SkipBadCheck");
+    SkipBadCheck =
+        Named(new QCheckBox(tr("&Skip the bad files of a folder (they are listed) instead of stopping"), this),
+              "SkipBadCheck");
     Buttons = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "Buttons");
-    Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Build and install"));
+    Buttons->button(QDialogButtonBox::Ok)->setText(tr("&Build and install"));
 
     auto* Layout = new QVBoxLayout(this);
     Layout->addLayout(Form);
-    Layout->addWidget(new QLabel(QStringLiteral("Files and folders:"), this));
+    Layout->addWidget(new QLabel(tr("Files and folders:"), this));
     Layout->addLayout(Sources, 1);
     Layout->addWidget(Hint);
     Layout->addWidget(AddRemediesCheck);
     Layout->addWidget(SkipBadCheck);
-    Layout->addWidget(new QLabel(QStringLiteral("Where the texts go:"), this));
+    Layout->addWidget(new QLabel(tr("Where the texts go:"), this));
     Layout->addWidget(PreviewTable, 2);
     Layout->addLayout(Choice);
     Layout->addWidget(Buttons);
@@ -120,8 +120,10 @@ TNewPackageDialog::TNewPackageDialog(QWidget* AParent) : QDialog(AParent)
     connect(ChapterButton, &QPushButton::clicked, this, &TNewPackageDialog::MakeChapterClick);
     connect(PreviewTable, &QTableWidget::itemSelectionChanged, this, [this] {
         const int Row = PreviewTable->currentRow();
-        if (Row >= 0 && PreviewTable->item(Row, 2)->text() != QLatin1String("chapter"))
-            RemedyCombo->setCurrentText(PreviewTable->item(Row, 2)->text());
+        // The remedy's name is kept beside the shown text, which is "chapter" (translated) for none.
+        const QString Remedy = Row >= 0 ? PreviewTable->item(Row, 2)->data(Qt::UserRole).toString() : QString();
+        if (!Remedy.isEmpty())
+            RemedyCombo->setCurrentText(Remedy);
         UpdateButtons();
     });
     connect(RemedyCombo, &QComboBox::currentTextChanged, this, &TNewPackageDialog::UpdateButtons);
@@ -179,7 +181,9 @@ void TNewPackageDialog::ShowPreview(const TPackageBuildResult& AResult)
         File->setToolTip(Text.File);
         PreviewTable->setItem(Row, 0, File);
         PreviewTable->setItem(Row, 1, new QTableWidgetItem(Text.Title));
-        SetRow(Row, Text.Remedy ? Text.RemedyName : QStringLiteral("chapter"), Text.Rule);
+        //: the preview's remedy column for a text that becomes a chapter of the book
+        SetRow(Row, Text.Remedy ? Text.RemedyName : tr("chapter"), Text.Rule);
+        PreviewTable->item(Row, 2)->setData(Qt::UserRole, Text.Remedy ? Text.RemedyName : QString());
     }
     PreviewTable->resizeColumnsToContents();
     UpdateButtons();
@@ -229,13 +233,13 @@ void TNewPackageDialog::AddSources(const QStringList& APaths)
 
 void TNewPackageDialog::AddFilesClick()
 {
-    AddSources(QFileDialog::getOpenFileNames(this, QStringLiteral("Add text files"), QString(),
-                                             QStringLiteral("Texts (%1);;All files (*)").arg(SourceFilePatterns())));
+    AddSources(QFileDialog::getOpenFileNames(this, tr("Add text files"), QString(),
+                                             tr("Texts (%1);;All files (*)").arg(SourceFilePatterns())));
 }
 
 void TNewPackageDialog::AddFolderClick()
 {
-    AddSources({QFileDialog::getExistingDirectory(this, QStringLiteral("Add a folder of text files"))});
+    AddSources({QFileDialog::getExistingDirectory(this, tr("Add a folder of text files"))});
 }
 
 void TNewPackageDialog::RemoveSourceClick()

@@ -22,7 +22,7 @@ TProgressForm::TProgressForm(QWidget* AOwner, TAsker AAsk)
     ProgressGauge->setRange(0, 100);
     ProgressGauge->setValue(0);
     ProgressGauge->setMinimumWidth(280);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
 
@@ -63,7 +63,7 @@ void TProgressForm::closeEvent(QCloseEvent* AEvent)
         AEvent->accept();
         return;
     }
-    if (FAsk(QLatin1String(TerminateQuestion))) {
+    if (FAsk(tr(TerminateQuestion))) {
         FCancelRequested = true;
         AEvent->accept();
     } else {

@@ -12,7 +12,7 @@ class QPushButton;
 class TProgressForm : public QDialog {
     Q_OBJECT
 public:
-    static constexpr const char* TerminateQuestion = "Would to like to terminate the current process?";
+    static constexpr const char* TerminateQuestion = QT_TR_NOOP("Would to like to terminate the current process?");
     // Asks a Yes/No question; true for Yes.
     using TAsker = std::function<bool(const QString& AQuestion)>;
 

@@ -81,7 +81,7 @@ void TTextToolActions::FillWordTree()
 
 void TTextToolActions::ImportMMActionExecute()
 {
-    if (!FWindow.Engine().UI().AskYesNo(QStringLiteral("Start remedies import?")))
+    if (!FWindow.Engine().UI().AskYesNo(tr("Start remedies import?")))
         return;
     FWindow.RunUserAction([this] {
         TWaitCursor Hourglass;
@@ -91,10 +91,10 @@ void TTextToolActions::ImportMMActionExecute()
 
 void TTextToolActions::ReprocessMMtexts1Click()
 {
-    if (!FWindow.Engine().UI().AskYesNo(QStringLiteral("Process MM texts?")))
+    if (!FWindow.Engine().UI().AskYesNo(tr("Process MM texts?")))
         return;
     bool Ok = false;
-    const int LibId = QInputDialog::getInt(&FWindow.Window(), QStringLiteral("Reprocess MM texts"), QStringLiteral("Library (LibId):"),
+    const int LibId = QInputDialog::getInt(&FWindow.Window(), tr("Reprocess MM texts"), tr("Library (LibId):"),
                                            DefaultReprocessLibId, 0, std::numeric_limits<int>::max(), 1, &Ok);
     if (!Ok)
         return;

@@ -109,13 +109,13 @@ TWordListForm::TWordListForm(TLexoraEngine& AEngine, QComboBox* ASearchBox, QWid
       FModel(new TWordListModel(this))
 {
     setObjectName(QStringLiteral("WordListForm"));
-    setWindowTitle(QStringLiteral("MM word list"));
+    setWindowTitle(tr("MM word list"));
 
     MMSearchEdit = new QLineEdit(this);
     MMSearchEdit->setObjectName(QStringLiteral("MMSearchEdit"));
-    UseSearchTermButton = new QPushButton(QStringLiteral("Use"), this);
+    UseSearchTermButton = new QPushButton(tr("Use"), this);
     UseSearchTermButton->setObjectName(QStringLiteral("UseSearchTermButton"));
-    UseSearchTermButton->setToolTip(QStringLiteral("Add the term to the search box"));
+    UseSearchTermButton->setToolTip(tr("Add the term to the search box"));
     WordTree = new TWordTreeView(this);
     WordTree->setObjectName(QStringLiteral("WordTree"));
     WordTree->setModel(FModel);
