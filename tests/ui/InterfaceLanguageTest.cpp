@@ -1,6 +1,7 @@
 // The window's language: picked from the options and the environment, the catalogues the build
 // compiled, the window in German and French, and what a missing or damaged catalogue leaves.
-#include "WindowFixture.h"
+#include "SearchWindowFixture.h"
+#include "windows/options/ProgramOptionsForm.h"
 #include "windows/shared/InterfaceLanguage.h"
 
 #include <QAction>
@@ -8,12 +9,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLocale>
 #include <QMap>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
+#include <optional>
 
 namespace {
 
@@ -30,6 +34,28 @@ public:
     TLanguageScope(const TLanguageScope&) = delete;
     TLanguageScope& operator=(const TLanguageScope&) = delete;
     const QString Installed;
+};
+
+// Environment variables set (an empty value unsets) for the life of the object.
+class TScopedEnvironment {
+public:
+    explicit TScopedEnvironment(const QList<QPair<const char*, QByteArray>>& AValues)
+    {
+        for (const auto& [Name, Value] : AValues) {
+            FOld.append({Name, qEnvironmentVariableIsSet(Name) ? std::optional(qgetenv(Name)) : std::nullopt});
+            Value.isEmpty() ? qunsetenv(Name) : qputenv(Name, Value);
+        }
+    }
+    ~TScopedEnvironment()
+    {
+        for (const auto& [Name, Value] : FOld)
+            Value ? qputenv(Name, *Value) : qunsetenv(Name);
+    }
+    TScopedEnvironment(const TScopedEnvironment&) = delete;
+    TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
+
+private:
+    QList<QPair<const char*, std::optional<QByteArray>>> FOld;
 };
 
 void WriteFile(const QString& APath, const QByteArray& AData)
@@ -145,4 +171,47 @@ TEST_F(LocalizedHelp, AFrenchStartShowsTheFrenchPageAndFallsBackToEnglish)
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     EXPECT_EQ(MainHelp.toLocalFile(), Inst.Path() + QStringLiteral("/Help/fr/mmbrowser.html"));
     EXPECT_EQ(Tutorial.toLocalFile(), Inst.Path() + QStringLiteral("/Help/mmexp1b/mmexp1b.html"));
+}
+
+namespace {
+
+class GermanWindow : public TSearchWindowFixture {};
+
+}  // namespace
+
+TEST_F(GermanWindow, StartedUnderAGermanLocaleItShowsGermanMenusDialogsAndResultPages)
+{
+    const TScopedEnvironment Environment(
+        {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}});
+    // As the program starts: the options name no language, so the system's is taken.
+    const TLanguageScope Scope{ResolveInterfaceLanguage(QString())};
+    ASSERT_EQ(Scope.Installed, QStringLiteral("de"));
+    Start();
+
+    const QList<QPair<const char*, QString>> Menus = {
+        {"FileMenuItem", QStringLiteral("&Datei")}, {"SearchSettingsMenuItem", QStringLiteral("&Suche")},
+        {"SynonymsMenuItem", QStringLiteral("S&ynonyme")}, {"HelpMenuItem", QStringLiteral("&Hilfe")}};
+    for (const auto& [Name, Title] : Menus)
+        EXPECT_EQ(Control<QMenu>(*Form, QLatin1String(Name))->title(), Title) << Name;
+    const QList<QPair<const char*, QString>> Items = {
+        {"ProgramOptionsMenuItem", QStringLiteral("Programmeinstellungen...")},
+        {"SearchSentencesMenuItem", QStringLiteral("In Sätzen suchen")},
+        {"Level1SynonymMenuItem", QStringLiteral("Stufe 1 - „echte“ Synonyme")}};
+    for (const auto& [Name, Text] : Items)
+        EXPECT_EQ(Control<QAction>(*Form, QLatin1String(Name))->text(), Text) << Name;
+
+    TProgramOptionsForm Options(Form.get());
+    EXPECT_EQ(Options.windowTitle(), QStringLiteral("Programmeinstellungen"));
+    EXPECT_EQ(Options.GeneralGroupBox->title(), QStringLiteral(" Allgemein "));
+    EXPECT_EQ(Options.LanguageCombo->itemText(0), QStringLiteral("Systemsprache"));
+    EXPECT_EQ(Options.LanguageCombo->itemText(2), QStringLiteral("Deutsch"));
+
+    Search(QStringLiteral("fear"));
+    TResultPageWidget* P = Page();
+    ASSERT_NE(P, nullptr);
+    EXPECT_EQ(P->SortRemedyButton->toolTip(), QStringLiteral("Suchergebnisse nach Arzneinamen sortieren"));
+    EXPECT_TRUE(P->StatusRecords->text().endsWith(QStringLiteral(" Treffer"))) << P->StatusRecords->text().toStdString();
+    // The seconds in the German form: a decimal comma.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ \\d+,\\d\\d Sek\\.$")).match(P->StatusTime->text()).hasMatch())
+        << P->StatusTime->text().toStdString();
 }
