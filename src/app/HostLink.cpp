@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/UserInterface.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 
@@ -117,7 +118,7 @@ bool SendTextToHost(const QByteArray& AText, TUserInterface& AUI)
 {
     const std::optional<THostWindow> Host = FindHostWindow();
     if (!Host) {
-        AUI.ShowError(HostNotRunningMessage);
+        AUI.ShowError(QCoreApplication::translate("HostLink", HostNotRunningMessage));
         return false;
     }
     QByteArray Data = AText;

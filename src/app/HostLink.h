@@ -13,8 +13,9 @@
 
 class TUserInterface;
 
-// The error shown when no host window is registered.
-inline const QString HostNotRunningMessage = QStringLiteral("Vantrel is not running, please run it and try again.");
+// The error shown when no host window is registered (translated where it is shown).
+inline constexpr const char* HostNotRunningMessage =
+    QT_TRANSLATE_NOOP("HostLink", "Vantrel is not running, please run it and try again.");
 
 // Default time a sender waits for a window to acknowledge a copy-data message.
 constexpr int HostLinkTimeoutMs = 10000;

@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "packages/PackageMaintenance.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <utility>
@@ -38,7 +39,10 @@ int AddPackageWithKey(TLexoraEngine& AEngine, const QString& AFileName, const QB
     if (Key.isEmpty() && Encrypted &&
         !(Keys.HasPackageKey(AFileName) && TPackageMaintenance::OpensWithKey(AFileName, Keys.PackageKey(AFileName)))) {
         if (!AEngine.UI().AskPassphrase(
-                QStringLiteral("MM package \"%1\" is encrypted. Enter its passphrase:").arg(QFileInfo(AFileName).fileName()), Key))
+                QCoreApplication::translate("PackageInstallation",
+                                            "MM package \"%1\" is encrypted. Enter its passphrase:")
+                    .arg(QFileInfo(AFileName).fileName()),
+                Key))
             return 0;
     }
     if (!Key.isEmpty()) {

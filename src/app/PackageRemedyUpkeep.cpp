@@ -4,6 +4,7 @@
 #include "packages/PackageMaintenance.h"
 #include "packages/PackageRemedies.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QStringList MapRemediesOfAddedPackage(TLexoraEngine& AEngine, const QString& AFileName, const QByteArray& AKey)
@@ -11,8 +12,10 @@ QStringList MapRemediesOfAddedPackage(TLexoraEngine& AEngine, const QString& AFi
     const TPackageRemedyMapping Mapping = MapPackageRemedies(AEngine.AppPath(), AFileName, AKey);
     QStringList Notices = Mapping.Notices;
     if (Mapping.Renumbered > 0)
-        Notices << QStringLiteral("%1 remedy text(s) of \"%2\" were filed under this installation's remedy ids.")
-                       .arg(Mapping.Renumbered)
+        Notices << QCoreApplication::translate(
+                       "PackageRemedyUpkeep",
+                       "%n remedy text(s) of \"%1\" were filed under this installation's remedy ids.", nullptr,
+                       Mapping.Renumbered)
                        .arg(QFileInfo(AFileName).fileName());
     return Notices;
 }
@@ -35,7 +38,10 @@ void ReleaseAndReportRemedies(TLexoraEngine& AEngine)
     QStringList Names;
     for (const TRemedyEntry& Remedy : Removed)
         Names << Remedy.Name;
-    AEngine.UI().ShowInfo(QStringLiteral("%1 remedy(ies) that only deleted packages used were removed from base.db3: %2")
-                              .arg(Removed.size())
-                              .arg(Names.join(QStringLiteral(", "))));
+    AEngine.UI().ShowInfo(
+        QCoreApplication::translate("PackageRemedyUpkeep",
+                                    "%n remedy(ies) that only deleted packages used were removed from "
+                                    "base.db3: %1",
+                                    nullptr, int(Removed.size()))
+            .arg(Names.join(QStringLiteral(", "))));
 }

@@ -5,6 +5,7 @@
 #include "core/KeyFileLock.h"
 #include "core/PackageKeyDerivation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,8 +25,9 @@ void TKeyStore::Load(const QString& AAppPath)
         return;
     struct stat Info {};
     if (::fstat(File.handle(), &Info) == 0 && (Info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        FWarning = QStringLiteral("Key file \"%1\" can be read or changed by other users; only its owner should have access to it "
-                                  "(chmod 600).")
+        FWarning = QCoreApplication::translate("TKeyStore",
+                                               "Key file \"%1\" can be read or changed by other users; only its "
+                                               "owner should have access to it (chmod 600).")
                        .arg(FFilePath);
     for (const auto& [Name, Value] : ParseEntries(File.readAll()))
         FValues.insert(Name, Value);

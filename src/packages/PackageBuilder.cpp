@@ -13,6 +13,7 @@
 #include "text/readers/SourceFolders.h"
 #include "text/readers/SourceLinks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -158,7 +159,7 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
         QFile::remove(Temporary);
     TFileGuard TemporaryGuard(ARequest.DryRun ? QString() : Temporary);
     try {
-        TProgressScope Progress(AUI, QStringLiteral("Building the package"));
+        TProgressScope Progress(AUI, QCoreApplication::translate("PackageBuilder", "Building the package"));
         TSQLiteDatabase Package;
         Package.Open(Temporary, ARequest.DryRun ? QByteArray() : Result.Passphrase, true);
         // The file is renamed only when complete, so it needs no journal; it is synced before.

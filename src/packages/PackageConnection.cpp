@@ -9,6 +9,7 @@
 #include "core/UserInterface.h"
 #include "packages/PackageSchema.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -112,7 +113,8 @@ void TPackageCatalog::LoadMMPacks()
             if (Compiled == 1)
                 GlobalCompiledMMPackIDList.Add(static_cast<int32_t>(MMId));
         } else {
-            FUI.ShowError(QStringLiteral("MM package file \"%1\" does not exist.").arg(FullPath));
+            FUI.ShowError(
+                QCoreApplication::translate("TPackageCatalog", "MM package file \"%1\" does not exist.").arg(FullPath));
         }
     } while (Query.Next());
 }
@@ -199,7 +201,8 @@ void TPackageCatalog::OpenStandInForMainPackage()
 
 void TPackageCatalog::LeaveOut(int AIndex, const QString& AReason)
 {
-    FUI.ShowError(QStringLiteral("MM package \"%1\" is left out: %2").arg(GetMMPackName(AIndex + 1), AReason));
+    FUI.ShowError(QCoreApplication::translate("TPackageCatalog", "MM package \"%1\" is left out: %2")
+                      .arg(GetMMPackName(AIndex + 1), AReason));
     GlobalDataPathList.SetString(AIndex, QString());
     GlobalDataPathList.SetIntObject(AIndex, 0);
     GlobalMMPackNameList.SetString(AIndex, QString());
@@ -216,8 +219,10 @@ void TPackageCatalog::AskToIndex(int AIndex)
     if (!OnIndexMMPackage || GlobalDataPathList.IntObject(AIndex) != 0)
         return;
     const QString Question =
-        QStringLiteral("MM package file \"%1\" is not indexed. You won't be able to search within this MM package until "
-                       "you index it.\n\rDo you wish to start indexing the MM package now? This may take a few minutes.")
+        QCoreApplication::translate("TPackageCatalog",
+                                    "MM package file \"%1\" is not indexed. You won't be able to search within this MM "
+                                    "package until you index it.\n\rDo you wish to start indexing the MM package now? "
+                                    "This may take a few minutes.")
             .arg(GetMMPackName(AIndex + 1));
     if (FUI.AskYesNo(Question))
         OnIndexMMPackage(AIndex + 1);

@@ -19,7 +19,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocale>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -166,7 +165,7 @@ bool TPackageIndexer::IndexPackageTexts(int AMMId, bool& AFresh)
     FLastRun = TIndexRunTotals();
     bool Completed = false;
 
-    FUI.ProgressStart(QLatin1String(ProgressCaption));
+    FUI.ProgressStart(QCoreApplication::translate("TPackageIndexer", ProgressCaption));
     FUI.ProgressSet(0);
     FUI.ProcessEvents();
     QElapsedTimer Timer;
@@ -314,16 +313,15 @@ bool TPackageIndexer::IndexPackageTexts(int AMMId, bool& AFresh)
 
 void TPackageIndexer::WriteLog(int AMMId, bool ACompleted) const
 {
-    const QLocale Locale = QLocale::system();
-    const QDateTime Now = QDateTime::currentDateTime();
-    const QString Date = QStringLiteral("Date: ") + Locale.toString(Now.date(), QLocale::ShortFormat) +
-                         QLatin1Char(' ') + Locale.toString(Now.time(), QLocale::LongFormat);
+    // A fixed form, so that the log reads the same and can be compared whatever the locale.
+    const QString Date =
+        QStringLiteral("Date: ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     QStringList Lines{Date};
     if (ACompleted) {
         Lines << QStringLiteral("Total words: %1").arg(FLastRun.GlobalTempWordCount)
               << QStringLiteral("Total pages: %1").arg(FLastRun.GlobalTempCharCount / 1800)
               << QStringLiteral("Unique words:%1").arg(FLastRun.UniqueWords)
-              << QStringLiteral("Indexing time = ") + Locale.toString(FLastRun.ElapsedMs / 1000.0, 'f', 2)
+              << QStringLiteral("Indexing time = ") + QString::number(FLastRun.ElapsedMs / 1000.0, 'f', 2)
               << QStringLiteral("Record count: %1").arg(FLastRun.Records);
     } else {
         Lines << QLatin1String(CancelledText);

@@ -3,7 +3,8 @@
 // list, writes the package's sentence and paragraph index files, the word list, its counters
 // and the log "index<N>.log", and records the outcome in MMCompiled of MMPacks and
 // MMPacks_Backup. Runs on the caller's thread; the user-interface port shows the progress
-// and is asked for cancellation every (fragment count div 300) fragments.
+// and is asked for cancellation every (fragment count div 300) fragments. The log has the
+// same form under every locale: the date as "yyyy-MM-dd HH:mm:ss", numbers with a point.
 #include <QString>
 #include <QtGlobal>
 
@@ -50,7 +51,7 @@ enum class TIndexStep {
 
 class TPackageIndexer {
 public:
-    static constexpr const char* ProgressCaption = "MM package indexing progress";
+    static constexpr const char* ProgressCaption = QT_TRANSLATE_NOOP("TPackageIndexer", "MM package indexing progress");
     static constexpr const char* CancelledText = "Indexing cancelled by user.";
     static constexpr const char* CounterMismatchText = "Non-critical error #124";
     // Size of each index file's write buffer.

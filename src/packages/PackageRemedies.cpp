@@ -6,6 +6,7 @@
 #include "packages/PackageTextPlan.h"
 #include "packages/RemedyCatalogue.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -220,8 +221,10 @@ TPackageRemedyMapping MapPackageRemedies(const QString& AAppPath, const QString&
     QString Problem;
     Carried = ReadCarriedRemedies(Package, Problem);
     if (!Problem.isEmpty()) {
-        Mapping.Notices << QStringLiteral("The remedy table %1 of \"%2\" is damaged (%3); its texts keep the remedy ids "
-                                          "they have, as in a publisher's package.")
+        Mapping.Notices << QCoreApplication::translate(
+                               "PackageRemedies",
+                               "The remedy table %1 of \"%2\" is damaged (%3); its texts keep the "
+                               "remedy ids they have, as in a publisher's package.")
                                .arg(QLatin1String(PackageRemedyTable), APackageFile, Problem);
         return Mapping;
     }
@@ -251,14 +254,18 @@ TPackageRemedyMapping MapPackageRemedies(const QString& AAppPath, const QString&
                     throw EMMError(QStringLiteral("No remedy id is left in \"%1\" for \"%2\".").arg(BaseFile, Row.Name));
                 Matcher.Add(Remedy);
                 Mapping.Added.append(Remedy);
-                Mapping.Notices << QStringLiteral("Remedy \"%1\" (%2) of \"%3\" was added to base.db3 as remedy %4.")
+                Mapping.Notices << QCoreApplication::translate(
+                                       "PackageRemedies",
+                                       "Remedy \"%1\" (%2) of \"%3\" was added to base.db3 as remedy %4.")
                                        .arg(Remedy.Name, Remedy.Abbreviation, QFileInfo(APackageFile).fileName())
                                        .arg(Remedy.RemId);
                 RemId = Remedy.RemId;
                 Uses.append({RemId, true});
             } else if (Mapped.contains(RemId)) {
-                Mapping.Notices << QStringLiteral("\"%1\" and \"%2\" of \"%3\" are one remedy here (%4); the text of \"%2\" is "
-                                                  "kept as a chapter.")
+                Mapping.Notices << QCoreApplication::translate(
+                                       "PackageRemedies",
+                                       "\"%1\" and \"%2\" of \"%3\" are one remedy here (%4); the text "
+                                       "of \"%2\" is kept as a chapter.")
                                        .arg(Mapped.value(RemId), Row.Name, QFileInfo(APackageFile).fileName(),
                                             Matcher.Remedy(RemId)->Name);
                 Moves.append({Row.FragId, -1});

@@ -5,6 +5,7 @@
 #include "core/UserInterface.h"
 #include "text/TextNormalisation.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QStringList ExcludedQueryWordList(const QString& AQuery, const TSortStringList& AExcludeWordList)
@@ -33,8 +34,10 @@ void WarnExcludedWords(const QString& AQuery, const TSortStringList& AExcludeWor
     const QString Words = ExcludedQueryWords(AQuery, AExcludeWordList);
     if (Words.isEmpty())
         return;
-    AUI.ShowInfo(QStringLiteral("Your search query contains the following words marked as excluded from the search: "
-                                "%1\n\rYour search query will be processed but it is generally recommended to remove "
-                                "such words from your query.")
-                     .arg(Words));
+    AUI.ShowInfo(
+        QCoreApplication::translate("ExcludedWordsWarning",
+                                    "Your search query contains the following words marked as excluded from "
+                                    "the search: %1\n\rYour search query will be processed but it is generally "
+                                    "recommended to remove such words from your query.")
+            .arg(Words));
 }

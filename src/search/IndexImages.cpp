@@ -7,6 +7,7 @@
 #include "search/SearchSettings.h"
 #include "text/WordIndex.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 TIndexImages::TIndexImages(const QString& AAppPath, TUserInterface& AUI, TPackageCatalog& ACatalog,
@@ -32,7 +33,7 @@ void TIndexImages::EnsureLoaded(int32_t ASearchMatchType)
         const int MMId = Catalog.GlobalCompiledMMPackIDList.Items(I);
         if (MMId >= 1 && static_cast<size_t>(MMId) <= Images.size() && Images[static_cast<size_t>(MMId) - 1])
             continue;
-        TWaitWindowGuard Wait(FUI, QStringLiteral("Please wait while loading indexes..."));
+        TWaitWindowGuard Wait(FUI, QCoreApplication::translate("TIndexImages", "Please wait while loading indexes..."));
         const QString FileName = Sentences ? SentenceIndexFileName(FAppPath, MMId)
                                            : ParagraphIndexFileName(FAppPath, MMId);
         const TIndexLimits Limits = Catalog.IndexLimits(MMId, MaxWordId);
@@ -42,8 +43,11 @@ void TIndexImages::EnsureLoaded(int32_t ASearchMatchType)
             FUnsavedReported = true;
             if (!Unsaved.endsWith(QLatin1Char('.')))
                 Unsaved += QLatin1Char('.');
-            FUI.ShowInfo(Unsaved + QStringLiteral(" Until the tables beside the index files can be saved, every "
-                                                  "program start builds them again, and its first search takes longer."));
+            FUI.ShowInfo(
+                QCoreApplication::translate("TIndexImages",
+                                            "%1 Until the tables beside the index files can be saved, every "
+                                            "program start builds them again, and its first search takes longer.")
+                    .arg(Unsaved));
         }
     }
 }
@@ -57,8 +61,9 @@ void TIndexImages::DropCutImages(bool AWaitForChecks)
                 continue;
             const std::shared_ptr<const TIndexPostings> Postings = PostingsOf(Image);
             if (Image->Faults() > 0 || (Postings && Postings->Faults() > 0)) {
-                FUI.ShowError(QStringLiteral("Index file \"%1\" is damaged: it was cut while it was in use.")
-                                        .arg(Image->FileName()));
+                FUI.ShowError(QCoreApplication::translate(
+                                  "TIndexImages", "Index file \"%1\" is damaged: it was cut while it was in use.")
+                                  .arg(Image->FileName()));
                 Image.reset();  // loaded and checked again at the next search
                 continue;
             }

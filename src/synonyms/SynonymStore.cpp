@@ -4,6 +4,7 @@
 #include "core/FileWriter.h"
 #include "synonyms/SynonymFileParser.h"
 
+#include <QCoreApplication>
 
 TSynonymStore::TSynonymStore(const QString& AAppPath, TUserInterface& AUI) : FAppPath(AAppPath), FUI(AUI) {}
 
@@ -37,7 +38,7 @@ void TSynonymStore::EnsureSynonymsLoaded()
 {
     if (GlobalAdvSynonymParams)
         return;
-    TWaitWindowGuard Wait(FUI, QStringLiteral("Please wait while loading synonyms..."));
+    TWaitWindowGuard Wait(FUI, QCoreApplication::translate("TSynonymStore", "Please wait while loading synonyms..."));
     LoadSynonyms();
 }
 

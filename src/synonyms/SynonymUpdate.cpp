@@ -8,6 +8,7 @@
 #include "synonyms/SynonymFileParser.h"
 #include "synonyms/SynonymStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #ifndef LEXORA_SYNONYMS_URL_DEFAULT
@@ -148,7 +149,7 @@ bool TSynonymUpdate::ExtractSynonymFile(const QString& AArchive, const QString& 
 
 TSynonymUpdate::TResult TSynonymUpdate::Run(const QString& AAddress, const std::function<void(bool)>& ABusy)
 {
-    if (!FUI.AskYesNo(QLatin1String(Question)))
+    if (!FUI.AskYesNo(QCoreApplication::translate("TSynonymUpdate", Question)))
         return TResult::Declined;
 
     const QString Target = FAppPath + QLatin1Char('/') + QLatin1String(SynonymFileName);
@@ -186,10 +187,10 @@ TSynonymUpdate::TResult TSynonymUpdate::Run(const QString& AAddress, const std::
     Busy.End();
 
     if (SizeAfter == SizeBefore) {
-        FUI.ShowInfo(QLatin1String(UpToDateText));
+        FUI.ShowInfo(QCoreApplication::translate("TSynonymUpdate", UpToDateText));
         return TResult::UpToDate;
     }
-    FUI.ShowInfo(QLatin1String(UpdatedText));
+    FUI.ShowInfo(QCoreApplication::translate("TSynonymUpdate", UpdatedText));
     FStore.ReloadSynonyms();
     return TResult::Updated;
 }

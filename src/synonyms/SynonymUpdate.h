@@ -29,10 +29,13 @@ public:
 
 class TSynonymUpdate {
 public:
+    // The texts the person is shown (Question, UpToDateText, UpdatedText) are translated
+    // where they are shown; the error texts stay as they are, like every exception text.
     static constexpr const char* Question =
-        "The program will now go online and download the latest MM synonyms definition file.\n\r"
-        "If you have made any changes to the mmsynonyms.cfg file, these will be lost.\n\r"
-        "Would you like to continue with the update?";
+        QT_TRANSLATE_NOOP("TSynonymUpdate",
+                          "The program will now go online and download the latest MM synonyms definition file.\n\r"
+                          "If you have made any changes to the mmsynonyms.cfg file, these will be lost.\n\r"
+                          "Would you like to continue with the update?");
     // A failed download is reported with this text, then what failed (the HTTP status, the
     // network error, a full disk) on a line of its own.
     static constexpr const char* DownloadErrorText =
@@ -43,8 +46,10 @@ public:
     // Followed by the parser's reason on a line of its own.
     static constexpr const char* RefusedText =
         "The downloaded synonyms file cannot be used; the current mmsynonyms.cfg is kept.";
-    static constexpr const char* UpToDateText = "Synonyms file appears to be up to date.";
-    static constexpr const char* UpdatedText = "Synonyms file successfully updated.";
+    static constexpr const char* UpToDateText =
+        QT_TRANSLATE_NOOP("TSynonymUpdate", "Synonyms file appears to be up to date.");
+    static constexpr const char* UpdatedText =
+        QT_TRANSLATE_NOOP("TSynonymUpdate", "Synonyms file successfully updated.");
 
     static constexpr const char* SynonymFileName = "mmsynonyms.cfg";
     static constexpr const char* BackupFileName = "mmsynonyms.cfg.bak";

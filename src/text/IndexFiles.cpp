@@ -6,6 +6,7 @@
 #include "core/MappedFile.h"
 #include "core/UserInterface.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -296,7 +297,7 @@ bool LoadIndexImageWith(std::vector<TIndexImageRef>& AImages, int AMMId, const Q
     if (AMMId < 1)
         return false;
     if (!QFileInfo::exists(AFileName)) {
-        AUI.ShowError(QStringLiteral("Index file \"%1\" does not exist.").arg(AFileName));
+        AUI.ShowError(QCoreApplication::translate("TIndexImage", "Index file \"%1\" does not exist.").arg(AFileName));
         return false;
     }
     TIndexImageRef Image;
@@ -306,7 +307,8 @@ bool LoadIndexImageWith(std::vector<TIndexImageRef>& AImages, int AMMId, const Q
         AUI.ShowError(E.Message());
         return false;
     } catch (const std::bad_alloc&) {
-        AUI.ShowError(QStringLiteral("Index file \"%1\" is too large to be loaded.").arg(AFileName));
+        AUI.ShowError(
+            QCoreApplication::translate("TIndexImage", "Index file \"%1\" is too large to be loaded.").arg(AFileName));
         return false;
     }
     if (AImages.size() < static_cast<size_t>(AMMId))

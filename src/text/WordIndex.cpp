@@ -8,6 +8,7 @@
 #include "text/TextNormalisation.h"
 #include "text/WordListCopy.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <limits>
@@ -295,6 +296,6 @@ void TWordIndex::EnsureWordListLoaded(bool ANODC, TUserInterface& AUI)
 {
     if ((ANODC ? GlobalWordListNODC : GlobalWordListDC).Count() > 0)
         return;
-    TWaitWindowGuard Wait(AUI, QStringLiteral("Please wait while loading word list..."));
+    TWaitWindowGuard Wait(AUI, QCoreApplication::translate("TWordIndex", "Please wait while loading word list..."));
     LoadWordList(ANODC, true);
 }

@@ -5,6 +5,10 @@
 #include "text/IndexFiles.h"
 #include "text/WordIndex.h"
 
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -216,6 +220,41 @@ TEST(PackageIndexer, CompletedRunWritesTheSixLineLog)
     EXPECT_TRUE(Lines[4].startsWith("Indexing time = ")) << Lines[4].toStdString();
     EXPECT_EQ(Lines[5], "Record count: 2");
     EXPECT_EQ(Rig.Engine->WordIndex().GlobalWordListCounter[Rig.WordId("fever") - 1], 2);
+}
+
+// The log reads the same under every locale: German writes dates "03.01.27" and decimals with a
+// comma, Arabic (Egypt) writes even a fixed format's digits as Arabic-Indic ones.
+TEST(PackageIndexer, LogHasOneFormWhateverTheLocale)
+{
+    struct TDefaultLocaleGuard {
+        QLocale Saved;
+        ~TDefaultLocaleGuard() { QLocale::setDefault(Saved); }
+    } Guard;
+    const QLocale Cases[] = {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Arabic, QLocale::Egypt)};
+    for (const QLocale& Locale : Cases) {
+        QLocale::setDefault(Locale);
+        TTestInstallation Inst;
+        AddTextPackage(Inst, 1, {Html({"Fever with chill."})});
+        Inst.Write();
+        TIndexerRig Rig(Inst);
+        const QDateTime Start = QDateTime::currentDateTime().addSecs(-1);
+        ASSERT_TRUE(Rig.Index(1));
+        const QDateTime End = QDateTime::currentDateTime().addSecs(1);
+
+        const QStringList Lines =
+            QString::fromUtf8(FileBytes(TPackageIndexer::LogFileName(Inst.Path(), 1))).split("\n\r");
+        ASSERT_EQ(Lines.size(), 6) << Locale.name().toStdString();
+        // [0-9], not \d: the pattern matches Unicode, where \d takes every script's digits.
+        const QRegularExpression DateLine(
+            QStringLiteral("^Date: ([0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2})$"));
+        const QRegularExpressionMatch Date = DateLine.match(Lines[0]);
+        ASSERT_TRUE(Date.hasMatch()) << Locale.name().toStdString() << ": " << Lines[0].toStdString();
+        const QDateTime Written = QDateTime::fromString(Date.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        EXPECT_TRUE(Written >= Start && Written <= End) << Lines[0].toStdString();
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^Indexing time = [0-9]+\\.[0-9]{2}$")).match(Lines[4]).hasMatch())
+            << Locale.name().toStdString() << ": " << Lines[4].toStdString();
+    }
 }
 
 TEST(PackageIndexer, ExcludedWordsOfThePackageAreNotIndexed)
