@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ExcludedWordsWarning</name>
+    <message>
+        <source>Your search query contains the following words marked as excluded from the search: %1
+<byte value="xd"/>Your search query will be processed but it is generally recommended to remove such words from your query.</source>
+        <translation>Ihre Suchanfrage enthält folgende Wörter, die von der Suche ausgeschlossen sind: %1
+Ihre Suchanfrage wird ausgeführt, es wird jedoch empfohlen, solche Wörter aus der Anfrage zu entfernen.</translation>
+    </message>
+</context>
+<context>
+    <name>HostLink</name>
+    <message>
+        <source>Vantrel is not running, please run it and try again.</source>
+        <translation>Vantrel läuft nicht. Bitte starten Sie es und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>MatchView</name>
     <message>
         <source>(sentence matching)</source>
@@ -23,6 +39,52 @@
     <message>
         <source>Error locating matching ID:  %1</source>
         <translation>Fehler beim Auffinden der Fundstelle Nr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>PackageBuilder</name>
+    <message>
+        <source>Building the package</source>
+        <translation>Paket wird erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>PackageInstallation</name>
+    <message>
+        <source>MM package &quot;%1&quot; is encrypted. Enter its passphrase:</source>
+        <translation>Das MM-Paket „%1“ ist verschlüsselt. Geben Sie seine Passphrase ein:</translation>
+    </message>
+</context>
+<context>
+    <name>PackageRemedies</name>
+    <message>
+        <source>The remedy table %1 of &quot;%2&quot; is damaged (%3); its texts keep the remedy ids they have, as in a publisher&apos;s package.</source>
+        <translation>Die Arzneitabelle %1 von „%2“ ist beschädigt (%3); die Texte behalten ihre bisherigen Arznei-IDs wie in einem Paket des Herausgebers.</translation>
+    </message>
+    <message>
+        <source>Remedy &quot;%1&quot; (%2) of &quot;%3&quot; was added to base.db3 as remedy %4.</source>
+        <translation>Die Arznei „%1“ (%2) aus „%3“ wurde als Arznei %4 zu base.db3 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; of &quot;%3&quot; are one remedy here (%4); the text of &quot;%2&quot; is kept as a chapter.</source>
+        <translation>„%1“ und „%2“ aus „%3“ sind hier eine einzige Arznei (%4); der Text von „%2“ bleibt als Kapitel erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>PackageRemedyUpkeep</name>
+    <message numerus="yes">
+        <source>%n remedy text(s) of &quot;%1&quot; were filed under this installation&apos;s remedy ids.</source>
+        <translation>
+            <numerusform>%n Arzneitext aus „%1“ wurde unter den Arznei-IDs dieser Installation abgelegt.</numerusform>
+            <numerusform>%n Arzneitexte aus „%1“ wurden unter den Arznei-IDs dieser Installation abgelegt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n remedy(ies) that only deleted packages used were removed from base.db3: %1</source>
+        <translation>
+            <numerusform>%n Arznei, die nur gelöschte Pakete verwendeten, wurde aus base.db3 entfernt: %1</numerusform>
+            <numerusform>%n Arzneien, die nur gelöschte Pakete verwendeten, wurden aus base.db3 entfernt: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -208,6 +270,32 @@
     <message>
         <source>No materia medica information on &quot;%1&quot; is available.</source>
         <translation>Zu „%1“ sind keine Informationen in der Materia medica vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>TIndexImage</name>
+    <message>
+        <source>Index file &quot;%1&quot; does not exist.</source>
+        <translation>Die Indexdatei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Index file &quot;%1&quot; is too large to be loaded.</source>
+        <translation>Die Indexdatei „%1“ ist zu groß, um geladen zu werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TIndexImages</name>
+    <message>
+        <source>Please wait while loading indexes...</source>
+        <translation>Bitte warten, Indizes werden geladen...</translation>
+    </message>
+    <message>
+        <source>%1 Until the tables beside the index files can be saved, every program start builds them again, and its first search takes longer.</source>
+        <translation>%1 Solange die Tabellen neben den Indexdateien nicht gespeichert werden können, werden sie bei jedem Programmstart neu erstellt, und die erste Suche dauert länger.</translation>
+    </message>
+    <message>
+        <source>Index file &quot;%1&quot; is damaged: it was cut while it was in use.</source>
+        <translation>Die Indexdatei „%1“ ist beschädigt: sie wurde während der Verwendung gekürzt.</translation>
     </message>
 </context>
 <context>
@@ -403,6 +491,13 @@
     <message>
         <source>Show searchable words list</source>
         <translation>Wortliste durchsuchbarer Wörter anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TKeyStore</name>
+    <message>
+        <source>Key file &quot;%1&quot; can be read or changed by other users; only its owner should have access to it (chmod 600).</source>
+        <translation>Die Schlüsseldatei „%1“ kann von anderen Benutzern gelesen oder geändert werden; nur ihr Eigentümer sollte Zugriff darauf haben (chmod 600).</translation>
     </message>
 </context>
 <context>
@@ -685,6 +780,30 @@
     </message>
 </context>
 <context>
+    <name>TPackageCatalog</name>
+    <message>
+        <source>MM package file &quot;%1&quot; does not exist.</source>
+        <translation>Die MM-Paketdatei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>MM package &quot;%1&quot; is left out: %2</source>
+        <translation>Das MM-Paket „%1“ wird ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>MM package file &quot;%1&quot; is not indexed. You won&apos;t be able to search within this MM package until you index it.
+<byte value="xd"/>Do you wish to start indexing the MM package now? This may take a few minutes.</source>
+        <translation>Die MM-Paketdatei „%1“ ist nicht indiziert. Sie können in diesem MM-Paket erst suchen, wenn Sie es indiziert haben.
+Möchten Sie das MM-Paket jetzt indizieren? Dies kann einige Minuten dauern.</translation>
+    </message>
+</context>
+<context>
+    <name>TPackageIndexer</name>
+    <message>
+        <source>MM package indexing progress</source>
+        <translation>Fortschritt der MM-Paket-Indizierung</translation>
+    </message>
+</context>
+<context>
     <name>TProgramOptionsForm</name>
     <message>
         <source>Program options</source>
@@ -961,6 +1080,32 @@
     </message>
 </context>
 <context>
+    <name>TSynonymStore</name>
+    <message>
+        <source>Please wait while loading synonyms...</source>
+        <translation>Bitte warten, Synonyme werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>TSynonymUpdate</name>
+    <message>
+        <source>The program will now go online and download the latest MM synonyms definition file.
+<byte value="xd"/>If you have made any changes to the mmsynonyms.cfg file, these will be lost.
+<byte value="xd"/>Would you like to continue with the update?</source>
+        <translation>Das Programm stellt nun eine Internetverbindung her und lädt die neueste MM-Synonymdefinitionsdatei herunter.
+Wenn Sie die Datei mmsynonyms.cfg geändert haben, gehen diese Änderungen verloren.
+Möchten Sie mit der Aktualisierung fortfahren?</translation>
+    </message>
+    <message>
+        <source>Synonyms file appears to be up to date.</source>
+        <translation>Die Synonymdatei scheint aktuell zu sein.</translation>
+    </message>
+    <message>
+        <source>Synonyms file successfully updated.</source>
+        <translation>Die Synonymdatei wurde erfolgreich aktualisiert.</translation>
+    </message>
+</context>
+<context>
     <name>TTextToolActions</name>
     <message>
         <source>Start remedies import?</source>
@@ -977,6 +1122,13 @@
     <message>
         <source>Library (LibId):</source>
         <translation>Bibliothek (LibId):</translation>
+    </message>
+</context>
+<context>
+    <name>TWordIndex</name>
+    <message>
+        <source>Please wait while loading word list...</source>
+        <translation>Bitte warten, Wortliste wird geladen...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ExcludedWordsWarning</name>
+    <message>
+        <source>Your search query contains the following words marked as excluded from the search: %1
+<byte value="xd"/>Your search query will be processed but it is generally recommended to remove such words from your query.</source>
+        <translation>Votre requête contient les mots suivants, exclus de la recherche&#xa0;: %1
+Votre requête sera traitée, mais il est généralement recommandé d&apos;en retirer ces mots.</translation>
+    </message>
+</context>
+<context>
+    <name>HostLink</name>
+    <message>
+        <source>Vantrel is not running, please run it and try again.</source>
+        <translation>Vantrel n&apos;est pas en cours d&apos;exécution. Veuillez le lancer, puis réessayer.</translation>
+    </message>
+</context>
+<context>
     <name>MatchView</name>
     <message>
         <source>(sentence matching)</source>
@@ -23,6 +39,52 @@
     <message>
         <source>Error locating matching ID:  %1</source>
         <translation>Erreur de localisation de la correspondance n°&#xa0;%1</translation>
+    </message>
+</context>
+<context>
+    <name>PackageBuilder</name>
+    <message>
+        <source>Building the package</source>
+        <translation>Création du paquet</translation>
+    </message>
+</context>
+<context>
+    <name>PackageInstallation</name>
+    <message>
+        <source>MM package &quot;%1&quot; is encrypted. Enter its passphrase:</source>
+        <translation>Le paquet MM «&#xa0;%1&#xa0;» est chiffré. Saisissez sa phrase secrète&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>PackageRemedies</name>
+    <message>
+        <source>The remedy table %1 of &quot;%2&quot; is damaged (%3); its texts keep the remedy ids they have, as in a publisher&apos;s package.</source>
+        <translation>La table des remèdes %1 de «&#xa0;%2&#xa0;» est endommagée (%3)&#xa0;; ses textes gardent leurs identifiants de remède actuels, comme dans un paquet d&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>Remedy &quot;%1&quot; (%2) of &quot;%3&quot; was added to base.db3 as remedy %4.</source>
+        <translation>Le remède «&#xa0;%1&#xa0;» (%2) de «&#xa0;%3&#xa0;» a été ajouté à base.db3 comme remède %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; of &quot;%3&quot; are one remedy here (%4); the text of &quot;%2&quot; is kept as a chapter.</source>
+        <translation>«&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» de «&#xa0;%3&#xa0;» sont ici un seul remède (%4)&#xa0;; le texte de «&#xa0;%2&#xa0;» est conservé comme chapitre.</translation>
+    </message>
+</context>
+<context>
+    <name>PackageRemedyUpkeep</name>
+    <message numerus="yes">
+        <source>%n remedy text(s) of &quot;%1&quot; were filed under this installation&apos;s remedy ids.</source>
+        <translation>
+            <numerusform>%n texte de remède de «&#xa0;%1&#xa0;» a été classé sous les identifiants de remède de cette installation.</numerusform>
+            <numerusform>%n textes de remède de «&#xa0;%1&#xa0;» ont été classés sous les identifiants de remède de cette installation.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n remedy(ies) that only deleted packages used were removed from base.db3: %1</source>
+        <translation>
+            <numerusform>%n remède utilisé uniquement par des paquets supprimés a été retiré de base.db3&#xa0;: %1</numerusform>
+            <numerusform>%n remèdes utilisés uniquement par des paquets supprimés ont été retirés de base.db3&#xa0;: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -208,6 +270,32 @@
     <message>
         <source>No materia medica information on &quot;%1&quot; is available.</source>
         <translation>Aucune information de matière médicale n’est disponible pour «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>TIndexImage</name>
+    <message>
+        <source>Index file &quot;%1&quot; does not exist.</source>
+        <translation>Le fichier d&apos;index «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Index file &quot;%1&quot; is too large to be loaded.</source>
+        <translation>Le fichier d&apos;index «&#xa0;%1&#xa0;» est trop volumineux pour être chargé.</translation>
+    </message>
+</context>
+<context>
+    <name>TIndexImages</name>
+    <message>
+        <source>Please wait while loading indexes...</source>
+        <translation>Veuillez patienter pendant le chargement des index...</translation>
+    </message>
+    <message>
+        <source>%1 Until the tables beside the index files can be saved, every program start builds them again, and its first search takes longer.</source>
+        <translation>%1 Tant que les tables situées à côté des fichiers d&apos;index ne peuvent pas être enregistrées, elles sont reconstruites à chaque démarrage du programme et la première recherche prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>Index file &quot;%1&quot; is damaged: it was cut while it was in use.</source>
+        <translation>Le fichier d&apos;index «&#xa0;%1&#xa0;» est endommagé&#xa0;: il a été tronqué pendant son utilisation.</translation>
     </message>
 </context>
 <context>
@@ -403,6 +491,13 @@
     <message>
         <source>Show searchable words list</source>
         <translation>Afficher la liste des mots recherchables</translation>
+    </message>
+</context>
+<context>
+    <name>TKeyStore</name>
+    <message>
+        <source>Key file &quot;%1&quot; can be read or changed by other users; only its owner should have access to it (chmod 600).</source>
+        <translation>Le fichier de clés «&#xa0;%1&#xa0;» peut être lu ou modifié par d&apos;autres utilisateurs&#xa0;; seul son propriétaire devrait y avoir accès (chmod 600).</translation>
     </message>
 </context>
 <context>
@@ -685,6 +780,30 @@
     </message>
 </context>
 <context>
+    <name>TPackageCatalog</name>
+    <message>
+        <source>MM package file &quot;%1&quot; does not exist.</source>
+        <translation>Le fichier de paquet MM «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>MM package &quot;%1&quot; is left out: %2</source>
+        <translation>Le paquet MM «&#xa0;%1&#xa0;» est ignoré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>MM package file &quot;%1&quot; is not indexed. You won&apos;t be able to search within this MM package until you index it.
+<byte value="xd"/>Do you wish to start indexing the MM package now? This may take a few minutes.</source>
+        <translation>Le fichier de paquet MM «&#xa0;%1&#xa0;» n&apos;est pas indexé. Vous ne pourrez pas effectuer de recherche dans ce paquet MM tant que vous ne l&apos;aurez pas indexé.
+Voulez-vous indexer le paquet MM maintenant&#xa0;? Cela peut prendre quelques minutes.</translation>
+    </message>
+</context>
+<context>
+    <name>TPackageIndexer</name>
+    <message>
+        <source>MM package indexing progress</source>
+        <translation>Progression de l&apos;indexation du paquet MM</translation>
+    </message>
+</context>
+<context>
     <name>TProgramOptionsForm</name>
     <message>
         <source>Program options</source>
@@ -961,6 +1080,32 @@
     </message>
 </context>
 <context>
+    <name>TSynonymStore</name>
+    <message>
+        <source>Please wait while loading synonyms...</source>
+        <translation>Veuillez patienter pendant le chargement des synonymes...</translation>
+    </message>
+</context>
+<context>
+    <name>TSynonymUpdate</name>
+    <message>
+        <source>The program will now go online and download the latest MM synonyms definition file.
+<byte value="xd"/>If you have made any changes to the mmsynonyms.cfg file, these will be lost.
+<byte value="xd"/>Would you like to continue with the update?</source>
+        <translation>Le programme va maintenant se connecter à Internet et télécharger le dernier fichier de définition des synonymes MM.
+Si vous avez modifié le fichier mmsynonyms.cfg, ces modifications seront perdues.
+Voulez-vous poursuivre la mise à jour&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Synonyms file appears to be up to date.</source>
+        <translation>Le fichier des synonymes semble être à jour.</translation>
+    </message>
+    <message>
+        <source>Synonyms file successfully updated.</source>
+        <translation>Le fichier des synonymes a été mis à jour avec succès.</translation>
+    </message>
+</context>
+<context>
     <name>TTextToolActions</name>
     <message>
         <source>Start remedies import?</source>
@@ -977,6 +1122,13 @@
     <message>
         <source>Library (LibId):</source>
         <translation>Bibliothèque (LibId)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>TWordIndex</name>
+    <message>
+        <source>Please wait while loading word list...</source>
+        <translation>Veuillez patienter pendant le chargement de la liste de mots...</translation>
     </message>
 </context>
 <context>
