@@ -4,7 +4,6 @@
 // collection): the engine and the window are then built again on the new installation.
 #include "app/AppFolder.h"
 #include "app/LexoraEngine.h"
-#include "core/ConfigStore.h"
 #include "windows/mainwindow/GuiUserInterface.h"
 #include "windows/mainwindow/InterfaceTexts.h"
 #include "windows/mainwindow/MMBrowserForm.h"
@@ -54,7 +53,8 @@ int main(int argc, char* argv[])
     QCommandLineParser& Parser = Line.Parser;
     const QCommandLineOption& HomeOption = Line.HomeOption;
     Parser.process(App);
-    // The system's language until the options are read (the application folder's messages).
+    // The system's language for the application folder's messages, then the one the
+    // installation's options choose (a choice takes effect at the next start).
     InstallInterfaceLanguage(ResolveInterfaceLanguage(QString()), CatalogueFolder());
 
     TAppFolder Folder;
@@ -70,10 +70,10 @@ int main(int argc, char* argv[])
     do {
         TFirstRunPage::ClearRestart();
         TGuiUserInterface UI;
-        TLexoraEngine Engine(Folder.Path, UI);
-        const QString Language = ResolveInterfaceLanguage(Engine.Config().GlobalProgramOptionsItem.InterfaceLanguage);
+        const QString Language = ResolveInterfaceLanguage(StoredInterfaceLanguage(Folder.Path));
         if (Language != CurrentInterfaceLanguage())
             InstallInterfaceLanguage(Language, CatalogueFolder());
+        TLexoraEngine Engine(Folder.Path, UI);
         TMMBrowserForm Form(Engine, Parser.positionalArguments());
         UI.SetOwner(&Form);
         if (Form.NoPackages())

@@ -105,6 +105,25 @@ TEST(InterfaceLanguageChoice, OptionThenEnvironmentThenEnglish)
     }
 }
 
+TEST(InterfaceLanguageChoice, TheStoredChoiceIsReadBeforeTheWindow)
+{
+    TTestInstallation Stored;
+    Stored.Options = {{QStringLiteral("AutoSuggest"), QStringLiteral("TRUE")},
+                      {QStringLiteral("InterfaceLanguage"), QStringLiteral("fr")}};
+    Stored.WriteConfig();
+    EXPECT_EQ(StoredInterfaceLanguage(Stored.Path()), QStringLiteral("fr"));
+    // No configuration yet (a first start), no row (an older one), a damaged file: the system's.
+    TTestInstallation Empty;
+    EXPECT_EQ(StoredInterfaceLanguage(Empty.Path()), QString());
+    TTestInstallation Older;
+    Older.Options = {{QStringLiteral("AutoSuggest"), QStringLiteral("TRUE")}};
+    Older.WriteConfig();
+    EXPECT_EQ(StoredInterfaceLanguage(Older.Path()), QString());
+    TTestInstallation Damaged;
+    WriteFile(Damaged.FilePath(QStringLiteral("config.db3")), QByteArray(4096, 'x'));
+    EXPECT_EQ(StoredInterfaceLanguage(Damaged.Path()), QString());
+}
+
 TEST(InterfaceLanguageCatalogues, TheBuiltCataloguesLoad)
 {
     for (const char* Language : {"de", "fr"}) {

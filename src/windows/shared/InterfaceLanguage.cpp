@@ -1,5 +1,9 @@
 #include "windows/shared/InterfaceLanguage.h"
 
+#include "core/ConfigStore.h"
+#include "core/Errors.h"
+#include "core/SQLiteDatabase.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -81,6 +85,20 @@ QString ResolveInterfaceLanguage(const QString& AChoice, const std::function<QBy
             return Code;
     }
     return QStringLiteral("en");
+}
+
+QString StoredInterfaceLanguage(const QString& AApplicationFolder)
+{
+    try {
+        TConfigStore Config(AApplicationFolder);
+        Config.OpenConfigDatabase();
+        TSQLiteQuery Query(Config.ConfigDatabase(),
+                           QStringLiteral("SELECT ValueStr FROM Options WHERE PropertyName = 'InterfaceLanguage'"));
+        return Query.Next() ? Query.AsText(0) : QString();
+    } catch (const EMMError&) {
+        // The window reports a missing or damaged configuration itself, in the language chosen.
+        return QString();
+    }
 }
 
 QString InstallInterfaceLanguage(const QString& ALanguage, const QString& ACatalogueFolder)

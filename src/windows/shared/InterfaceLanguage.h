@@ -13,6 +13,11 @@ inline constexpr const char* InterfaceLanguages[] = {"en", "de", "fr"};
 QString ResolveInterfaceLanguage(const QString& AChoice,
                                  const std::function<QByteArray(const char*)>& AEnvironment = {});
 
+// The language the options of the installation in AApplicationFolder choose: the stored
+// InterfaceLanguage, read before the window is built; empty (the system's) when the
+// installation has no configuration yet or it cannot be read.
+QString StoredInterfaceLanguage(const QString& AApplicationFolder);
+
 // Installs the catalogues of ALanguage (ours from ACatalogueFolder, Qt's from its own
 // folder), replacing those installed before, and sets the default locale to match. A catalogue
 // that is missing or cannot be loaded leaves those texts English and writes one line on stderr
