@@ -1,4 +1,6 @@
-// The help pages opened from the Help menu and the picture of the match view.
+// The help pages opened from the Help menu, in English and in the window's other languages,
+// and the picture of the match view.
+#include "DemoHelpPages.h"
 #include "DemoParts.h"
 
 #include "core/Errors.h"
@@ -8,10 +10,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
+#include <QStringList>
 
 namespace {
 
-const char* const MainHelp = R"(<!DOCTYPE html>
+constexpr const char* EnglishMainPage = R"(<!DOCTYPE html>
 <html lang="en">
 <head><meta charset="utf-8"><title>Lexora help</title></head>
 <body>
@@ -85,7 +88,7 @@ same: <code>lexora-cli packages build notes.db3 --title "My notes" --install not
 </html>
 )";
 
-const char* const IntroHelp = R"(<!DOCTYPE html>
+constexpr const char* EnglishIntroPage = R"(<!DOCTYPE html>
 <html lang="en">
 <head><meta charset="utf-8"><title>Lexora Intro</title></head>
 <body>
@@ -138,8 +141,16 @@ void WriteDeletePicture(const QString& APath)
 
 void CreateHelp(TDemoContext& AContext)
 {
-    WriteFile(AContext.FilePath(QStringLiteral("Help/mmbrowser.html")), QByteArray(MainHelp));
-    WriteFile(AContext.FilePath(QStringLiteral("Help/mmexp1b/mmexp1b.html")), QByteArray(IntroHelp));
+    const TDemoHelpPages English = {"", EnglishMainPage, EnglishIntroPage};
+    QStringList Written;
+    for (const TDemoHelpPages* Pages : {&English, &GermanHelpPages, &FrenchHelpPages}) {
+        const QString Folder = QStringLiteral("Help/") + QString::fromLatin1(Pages->Folder);
+        const QString Main = QDir::cleanPath(Folder + QStringLiteral("/mmbrowser.html"));
+        const QString Intro = QDir::cleanPath(Folder + QStringLiteral("/mmexp1b/mmexp1b.html"));
+        WriteFile(AContext.FilePath(Main), QByteArray(Pages->MainPage));
+        WriteFile(AContext.FilePath(Intro), QByteArray(Pages->IntroPage));
+        Written << Main << Intro;
+    }
     WriteDeletePicture(AContext.FilePath(QStringLiteral("pic/delete.jpg")));
-    AContext.Report << QStringLiteral("Help/mmbrowser.html, Help/mmexp1b/mmexp1b.html, pic/delete.jpg");
+    AContext.Report << Written.join(QStringLiteral(", ")) + QStringLiteral(", pic/delete.jpg");
 }
