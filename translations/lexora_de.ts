@@ -108,6 +108,17 @@ Ihre Suchanfrage wird ausgeführt, es wird jedoch empfohlen, solche Wörter aus 
     </message>
 </context>
 <context>
+    <name>SearchSuggestions</name>
+    <message>
+        <source>Replaced words</source>
+        <translation>Ersetzte Wörter</translation>
+    </message>
+    <message>
+        <source>Did you mean...</source>
+        <translation>Meinten Sie...</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About Lexora</source>
@@ -801,6 +812,13 @@ Möchten Sie das MM-Paket jetzt indizieren? Dies kann einige Minuten dauern.</tr
     <message>
         <source>MM package indexing progress</source>
         <translation>Fortschritt der MM-Paket-Indizierung</translation>
+    </message>
+</context>
+<context>
+    <name>TPackageMaintenance</name>
+    <message>
+        <source>MM package (*.db3)</source>
+        <translation>MM-Paket (*.db3)</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,17 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     </message>
 </context>
 <context>
+    <name>SearchSuggestions</name>
+    <message>
+        <source>Replaced words</source>
+        <translation>Mots remplacés</translation>
+    </message>
+    <message>
+        <source>Did you mean...</source>
+        <translation>Vouliez-vous dire...</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About Lexora</source>
@@ -801,6 +812,13 @@ Voulez-vous indexer le paquet MM maintenant&#xa0;? Cela peut prendre quelques mi
     <message>
         <source>MM package indexing progress</source>
         <translation>Progression de l&apos;indexation du paquet MM</translation>
+    </message>
+</context>
+<context>
+    <name>TPackageMaintenance</name>
+    <message>
+        <source>MM package (*.db3)</source>
+        <translation>Paquet MM (*.db3)</translation>
     </message>
 </context>
 <context>

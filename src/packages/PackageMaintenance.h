@@ -19,7 +19,8 @@ struct TPackageRow {
 
 class TPackageMaintenance {
 public:
-    static constexpr const char* PackageFilter = "MM package (*.db3)";
+    // Shown through QCoreApplication::translate("TPackageMaintenance", PackageFilter).
+    static constexpr const char* PackageFilter = QT_TRANSLATE_NOOP("TPackageMaintenance", "MM package (*.db3)");
 
     TPackageMaintenance(const QString& AAppPath, TConfigStore& AConfig, TKeyStore& AKeys);
 

@@ -3,12 +3,13 @@
 #include "search/ParsedQuery.h"
 #include "search/QueryText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 TSuggestionStep BuildSuggestionStep(TParsedQuery& AData, int ACaseMode, bool AAutoSuggest, const QString& ABoxText)
 {
     TSuggestionStep Step;
-    Step.Title = QString::fromLatin1(ReplacedWordsTitle);
+    Step.Title = QCoreApplication::translate("SearchSuggestions", ReplacedWordsTitle);
     const QString Padded = QLatin1Char(' ') + ABoxText + QLatin1Char(' ');
     QString Corrected = Padded;
     QString Marked = Padded;
@@ -22,7 +23,7 @@ TSuggestionStep BuildSuggestionStep(TParsedQuery& AData, int ACaseMode, bool AAu
         if (AAutoSuggest)
             Corrected.replace(Blanked, QLatin1Char(' ') + New + QLatin1Char(' '), Qt::CaseInsensitive);
         else
-            Step.Title = QString::fromLatin1(DidYouMeanTitle);
+            Step.Title = QCoreApplication::translate("SearchSuggestions", DidYouMeanTitle);
         Marked.replace(Blanked, QStringLiteral(" <FONT COLOR=clRed><b>") + Orig + QStringLiteral("</b></FONT> "),
                        Qt::CaseInsensitive);
         Suggested.replace(Blanked, QStringLiteral(" <b>") + New + QStringLiteral("</b> "), Qt::CaseInsensitive);

@@ -16,8 +16,8 @@ struct TSuggestionStep {
     QStringList Suggestions;  // the suggested words after the case mode
 };
 
-inline constexpr const char* ReplacedWordsTitle = "Replaced words";
-inline constexpr const char* DidYouMeanTitle = "Did you mean...";
+inline constexpr const char* ReplacedWordsTitle = QT_TRANSLATE_NOOP("SearchSuggestions", "Replaced words");
+inline constexpr const char* DidYouMeanTitle = QT_TRANSLATE_NOOP("SearchSuggestions", "Did you mean...");
 
 // Applies ACaseMode to every entry of AData.SuggestionsKeywordsListNew and builds the
 // balloon and the new box text from ABoxText. With AAutoSuggest every " term " of the box

@@ -112,7 +112,7 @@ bool TMMBrowserFormPackages::AddPackageFromFile()
     bool Added = false;
     FForm.RunUserAction([&] {
         const QString FileName =
-            Engine.UI().ChooseOpenFile(tr("Add MM package"), QLatin1String(TPackageMaintenance::PackageFilter));
+            Engine.UI().ChooseOpenFile(tr("Add MM package"), QCoreApplication::translate("TPackageMaintenance", TPackageMaintenance::PackageFilter));
         if (FileName.isEmpty())
             return;
         const int MMId = AddPackageWithKey(Engine, FileName);

@@ -245,7 +245,7 @@ void TMMOptionsForm::done(int AResult)
 void TMMOptionsForm::AddMMPackButtonClick()
 {
     const QString FileName =
-        FEngine.UI().ChooseOpenFile(tr("Add MM package"), QLatin1String(TPackageMaintenance::PackageFilter));
+        FEngine.UI().ChooseOpenFile(tr("Add MM package"), QCoreApplication::translate("TPackageMaintenance", TPackageMaintenance::PackageFilter));
     if (FileName.isEmpty())
         return;
     // Asks for the package's passphrase when no key opens it, and keeps it in mmkeys.cfg.
