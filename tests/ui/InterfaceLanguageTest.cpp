@@ -5,7 +5,6 @@
 #include "windows/shared/InterfaceLanguage.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +14,6 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextBrowser>
-#include <QUrl>
 #include <optional>
 
 namespace {
@@ -181,15 +178,9 @@ TEST_F(LocalizedHelp, AFrenchStartShowsTheFrenchPageAndFallsBackToEnglish)
     ASSERT_EQ(Scope.Installed, QStringLiteral("fr"));
     Open();
     Show();
-    QTextBrowser Recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &Recorder, "setSource");
-    Control<QAction>(*Form, "MainHelpMenuItem")->trigger();
-    const QUrl MainHelp = Recorder.source();
-    Control<QAction>(*Form, "TutorialBaseMenuItem")->trigger();
-    const QUrl Tutorial = Recorder.source();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    EXPECT_EQ(MainHelp.toLocalFile(), Inst.Path() + QStringLiteral("/Help/fr/mmbrowser.html"));
-    EXPECT_EQ(Tutorial.toLocalFile(), Inst.Path() + QStringLiteral("/Help/mmexp1b/mmexp1b.html"));
+    EXPECT_EQ(HelpPagesOpenedBy(*Form, {QStringLiteral("MainHelpMenuItem"), QStringLiteral("TutorialBaseMenuItem")}),
+              QStringList({Inst.Path() + QStringLiteral("/Help/fr/mmbrowser.html"),
+                           Inst.Path() + QStringLiteral("/Help/mmexp1b/mmexp1b.html")}));
 }
 
 namespace {

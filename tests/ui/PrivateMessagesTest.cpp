@@ -5,13 +5,10 @@
 #include "core/Errors.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTextBrowser>
-#include <QUrl>
 
 namespace {
 
@@ -58,16 +55,9 @@ TEST_F(PrivateMessages, HelpMenuOpensTheInstalledPages)
         ASSERT_TRUE(File.open(QIODevice::WriteOnly));
         File.write("<html><body>Help</body></html>");
     }
-    // A text browser records the last URL handed to it (its setSource slot takes a QUrl).
-    QTextBrowser Recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &Recorder, "setSource");
-    Control<QAction>(*Form, "MainHelpMenuItem")->trigger();
-    const QUrl MainHelp = Recorder.source();
-    Control<QAction>(*Form, "TutorialBaseMenuItem")->trigger();
-    const QUrl Tutorial = Recorder.source();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    EXPECT_EQ(MainHelp.toLocalFile(), Inst.Path() + QStringLiteral("/Help/mmbrowser.html"));
-    EXPECT_EQ(Tutorial.toLocalFile(), Inst.Path() + QStringLiteral("/Help/mmexp1b/mmexp1b.html"));
+    EXPECT_EQ(HelpPagesOpenedBy(*Form, {QStringLiteral("MainHelpMenuItem"), QStringLiteral("TutorialBaseMenuItem")}),
+              QStringList({Inst.Path() + QStringLiteral("/Help/mmbrowser.html"),
+                           Inst.Path() + QStringLiteral("/Help/mmexp1b/mmexp1b.html")}));
 }
 
 TEST(AboutBox, TitleVersionAndFixedSize)

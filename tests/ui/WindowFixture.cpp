@@ -4,6 +4,11 @@
 #include "core/ConfigSchema.h"
 #include "core/SQLiteDatabase.h"
 
+#include <QAction>
+#include <QDesktopServices>
+#include <QTextBrowser>
+#include <QUrl>
+
 QList<QPair<QString, QString>> WindowDesignOptionRows(bool AAutoSuggest)
 {
     TMMProgramOptionsItem Options = DefaultProgramOptions();
@@ -15,6 +20,20 @@ QList<QPair<QString, QString>> WindowDesignOptionRows(bool AAutoSuggest)
     Options.MMTabSheetFontSize = 0;
     Options.MaxSRHistoryCount = 50;
     return ProgramOptionRows(Options);
+}
+
+QStringList HelpPagesOpenedBy(const QObject& AWindow, const QStringList& AActions)
+{
+    // A text browser records the last URL handed to it (its setSource slot takes a QUrl).
+    QTextBrowser Recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &Recorder, "setSource");
+    QStringList Opened;
+    for (const QString& Action : AActions) {
+        Control<QAction>(AWindow, Action)->trigger();
+        Opened << Recorder.source().toLocalFile();
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    return Opened;
 }
 
 TWindowFixture::TWindowFixture()

@@ -26,6 +26,10 @@ T* Control(const QObject& AWindow, const QString& AName)
 // with the design's fonts and history length.
 QList<QPair<QString, QString>> WindowDesignOptionRows(bool AAutoSuggest);
 
+// The files the Help menu items AActions of AWindow open, in order: each is handed to the
+// desktop as a file address, which a text browser records instead of a help program.
+QStringList HelpPagesOpenedBy(const QObject& AWindow, const QStringList& AActions);
+
 class TWindowFixture : public ::testing::Test {
 protected:
     TWindowFixture();
