@@ -10,6 +10,7 @@
 #include "windows/textviews/TextToolActions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 TMMBrowserFormPackages::TMMBrowserFormPackages(TMMBrowserForm& AForm)

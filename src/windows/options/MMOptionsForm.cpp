@@ -7,6 +7,7 @@
 #include "windows/options/ExcludeWordsForm.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
