@@ -1141,6 +1141,14 @@ Möchten Sie mit der Aktualisierung fortfahren?</translation>
         <source>Library (LibId):</source>
         <translation>Bibliothek (LibId):</translation>
     </message>
+    <message>
+        <source>Import remedies from HTML</source>
+        <translation>Arzneien aus HTML importieren</translation>
+    </message>
+    <message>
+        <source>Write suspected misspellings</source>
+        <translation>Vermutete Schreibfehler ausgeben</translation>
+    </message>
 </context>
 <context>
     <name>TWordIndex</name>

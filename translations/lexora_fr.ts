@@ -1141,6 +1141,14 @@ Voulez-vous poursuivre la mise à jour&#xa0;?</translation>
         <source>Library (LibId):</source>
         <translation>Bibliothèque (LibId)&#xa0;:</translation>
     </message>
+    <message>
+        <source>Import remedies from HTML</source>
+        <translation>Importer des remèdes depuis du HTML</translation>
+    </message>
+    <message>
+        <source>Write suspected misspellings</source>
+        <translation>Écrire les fautes de frappe présumées</translation>
+    </message>
 </context>
 <context>
     <name>TWordIndex</name>

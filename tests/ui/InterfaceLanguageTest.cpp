@@ -1,14 +1,25 @@
 // The window's language: picked from the options and the environment, the catalogues the build
 // compiled, the window in German and French, and what a missing or damaged catalogue leaves.
 #include "SearchWindowFixture.h"
+#include "windows/mainwindow/AboutForm.h"
+#include "windows/options/ExcludeWordsForm.h"
+#include "windows/options/MMOptionsForm.h"
 #include "windows/options/ProgramOptionsForm.h"
+#include "windows/textviews/NewPackageDialog.h"
 #include "windows/shared/InterfaceLanguage.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QAbstractButton>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSet>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QXmlStreamReader>
 #include <QLocale>
 #include <QMap>
 #include <QMenu>
@@ -224,4 +235,85 @@ TEST_F(GermanWindow, StartedUnderAGermanLocaleItShowsGermanMenusDialogsAndResult
     // The seconds in the German form: a decimal comma.
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^ \\d+,\\d\\d Sek\\.$")).match(P->StatusTime->text()).hasMatch())
         << P->StatusTime->text().toStdString();
+}
+
+namespace {
+
+// The English texts the German catalogue translates into something else.
+QSet<QString> TranslatedSources()
+{
+    QFile File(QStringLiteral(LEXORA_GERMAN_CATALOGUE));
+    if (!File.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the German catalogue");
+    QSet<QString> Sources;
+    QXmlStreamReader Xml(&File);
+    QString Source;
+    while (!Xml.atEnd()) {
+        if (Xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (Xml.name() == QLatin1String("source"))
+            Source = Xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (Xml.name() == QLatin1String("translation") &&
+                 Xml.readElementText(QXmlStreamReader::IncludeChildElements) != Source)
+            Sources.insert(Source);
+    }
+    if (Xml.hasError())
+        throw std::runtime_error("the German catalogue is not well-formed: " + Xml.errorString().toStdString());
+    return Sources;
+}
+
+// Every text a person reads in AWidget and its children: captions, hints, titles, headers.
+QStringList ShownTexts(const QWidget& AWidget)
+{
+    QStringList Texts = {AWidget.windowTitle(), AWidget.toolTip()};
+    for (const QAction* Action : AWidget.findChildren<QAction*>())
+        Texts << Action->text() << Action->toolTip() << Action->statusTip();
+    for (const QAction* Action : AWidget.actions())
+        Texts << Action->text() << Action->toolTip() << Action->statusTip();
+    for (const QAbstractButton* Button : AWidget.findChildren<QAbstractButton*>())
+        Texts << Button->text() << Button->toolTip();
+    for (const QLabel* Label : AWidget.findChildren<QLabel*>())
+        Texts << Label->text();
+    for (const QGroupBox* Box : AWidget.findChildren<QGroupBox*>())
+        Texts << Box->title();
+    for (const QLineEdit* Edit : AWidget.findChildren<QLineEdit*>())
+        Texts << Edit->placeholderText();
+    for (const QTabWidget* Tabs : AWidget.findChildren<QTabWidget*>())
+        for (int I = 0; I < Tabs->count(); ++I)
+            Texts << Tabs->tabText(I) << Tabs->tabToolTip(I);
+    for (const QMenu* Menu : AWidget.findChildren<QMenu*>())
+        Texts << Menu->title();
+    for (const QHeaderView* Header : AWidget.findChildren<QHeaderView*>())
+        if (const QAbstractItemModel* Model = Header->model())
+            for (int I = 0; I < Model->columnCount(); ++I)
+                Texts << Model->headerData(I, Qt::Horizontal).toString();
+    Texts.removeAll(QString());
+    return Texts;
+}
+
+}  // namespace
+
+// A text the catalogue translates but the window still shows in English was looked up under
+// the wrong context, or fixed before the catalogue was installed.
+TEST_F(GermanWindow, NoTranslatedTextIsLeftInEnglish)
+{
+    const QSet<QString> English = TranslatedSources();
+    ASSERT_GT(English.size(), 200);
+    const TLanguageScope Scope{QStringLiteral("de")};
+    ASSERT_EQ(Scope.Installed, QStringLiteral("de"));
+    Start();
+    Search(QStringLiteral("fear"));
+
+    TProgramOptionsForm ProgramOptions(Form.get());
+    TMMOptionsForm MMOptions(*Engine, Form.get());
+    TNewPackageDialog NewPackage(Form.get());
+    TExcludeWordsForm ExcludeWords(Form.get());
+    TAboutForm About(Form.get());
+    const QList<const QWidget*> Windows = {Form.get(), &ProgramOptions, &MMOptions, &NewPackage, &ExcludeWords, &About};
+    for (const QWidget* Window : Windows) {
+        const QStringList Texts = ShownTexts(*Window);
+        EXPECT_FALSE(Texts.isEmpty()) << Window->metaObject()->className();
+        for (const QString& Text : Texts)
+            EXPECT_FALSE(English.contains(Text)) << Window->metaObject()->className() << ": \"" << Text.toStdString() << "\"";
+    }
 }

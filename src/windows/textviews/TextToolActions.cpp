@@ -39,10 +39,10 @@ TTextToolActions::TTextToolActions(TMainWindowPort& AWindow, QComboBox& ASearchB
     FWindow.Window().addAction(FImportMMAction);
     NastrojeMenuItem = new QMenu(QStringLiteral("&N\u00e1stroje"), &FWindow.Window());
     NastrojeMenuItem->setObjectName(QStringLiteral("NastrojeMenuItem"));
-    ImportremediesfromHTML1 = ToolAction(NastrojeMenuItem, "ImportremediesfromHTML1", QStringLiteral("Import remedies from HTML"));
-    ReprocessMMtexts1 = ToolAction(NastrojeMenuItem, "ReprocessMMtexts1", QStringLiteral("Reprocess MM texts"),
+    ImportremediesfromHTML1 = ToolAction(NastrojeMenuItem, "ImportremediesfromHTML1", tr("Import remedies from HTML"));
+    ReprocessMMtexts1 = ToolAction(NastrojeMenuItem, "ReprocessMMtexts1", tr("Reprocess MM texts"),
                                    QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
-    WriteMisspellingsAction = ToolAction(NastrojeMenuItem, "WriteMisspellingsAction", QStringLiteral("Write suspected misspellings"),
+    WriteMisspellingsAction = ToolAction(NastrojeMenuItem, "WriteMisspellingsAction", tr("Write suspected misspellings"),
                                          QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W));
     // The menu is never shown; its shortcuts work through the main window.
     FWindow.Window().addAction(ReprocessMMtexts1);
