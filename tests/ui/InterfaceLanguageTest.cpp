@@ -1,11 +1,15 @@
 // The window's language: picked from the options and the environment, the catalogues the build
 // compiled, the window in German and French, and what a missing or damaged catalogue leaves.
 #include "SearchWindowFixture.h"
+#include "windows/compare/RemedyComparisonView.h"
+#include "windows/compare/RemedyPairView.h"
+#include "windows/compare/SymptomTableView.h"
 #include "windows/mainwindow/AboutForm.h"
 #include "windows/options/ExcludeWordsForm.h"
 #include "windows/options/MMOptionsForm.h"
 #include "windows/options/ProgramOptionsForm.h"
 #include "windows/textviews/NewPackageDialog.h"
+#include "windows/textviews/WordListForm.h"
 #include "windows/shared/InterfaceLanguage.h"
 
 #include <QAction>
@@ -309,7 +313,13 @@ TEST_F(GermanWindow, NoTranslatedTextIsLeftInEnglish)
     TNewPackageDialog NewPackage(Form.get());
     TExcludeWordsForm ExcludeWords(Form.get());
     TAboutForm About(Form.get());
-    const QList<const QWidget*> Windows = {Form.get(), &ProgramOptions, &MMOptions, &NewPackage, &ExcludeWords, &About};
+    TRemedyComparisonView Compare(*Engine);
+    Compare.ShowRemedy(1, {QStringLiteral("fear")});
+    TRemedyPairView Pair(*Engine, 1, {QStringLiteral("fear")});
+    TSymptomTableView Table(*Engine, {&Page()->Record()});
+    TWordListForm Words(*Engine, Control<QComboBox>(*Form, "MMSearchEdit"));
+    const QList<const QWidget*> Windows = {Form.get(), &ProgramOptions, &MMOptions, &NewPackage, &ExcludeWords,
+                                           &About,      &Compare,        &Pair,      &Table,       &Words};
     for (const QWidget* Window : Windows) {
         const QStringList Texts = ShownTexts(*Window);
         EXPECT_FALSE(Texts.isEmpty()) << Window->metaObject()->className();
