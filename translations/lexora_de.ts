@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BookSources</name>
+    <message>
+        <source>%1 Skipped.</source>
+        <translation>%1 Übersprungen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: read as %2.</source>
+        <translation>„%1“: als %2 gelesen.</translation>
+    </message>
+</context>
+<context>
     <name>ExcludedWordsWarning</name>
     <message>
         <source>Your search query contains the following words marked as excluded from the search: %1
@@ -116,6 +127,13 @@ Ihre Suchanfrage wird ausgeführt, es wird jedoch empfohlen, solche Wörter aus 
     <message>
         <source>Did you mean...</source>
         <translation>Meinten Sie...</translation>
+    </message>
+</context>
+<context>
+    <name>SourceReaders</name>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
@@ -822,6 +840,33 @@ Möchten Sie das MM-Paket jetzt indizieren? Dies kann einige Minuten dauern.</tr
     </message>
 </context>
 <context>
+    <name>TPackageTextPlanner</name>
+    <message>
+        <source>chapter: chosen</source>
+        <translation>Kapitel: gewählt</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>gewählt</translation>
+    </message>
+    <message>
+        <source>new remedy</source>
+        <translation>neue Arznei</translation>
+    </message>
+    <message>
+        <source>chapter: names no remedy</source>
+        <translation>Kapitel: nennt keine Arznei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names the same remedy as &quot;%2&quot; (%3, by %4); stored as a chapter.</source>
+        <translation>„%1“ nennt dieselbe Arznei wie „%2“ (%3, über %4); als Kapitel gespeichert.</translation>
+    </message>
+    <message>
+        <source>chapter: %1 has a text already</source>
+        <translation>Kapitel: %1 hat schon einen Text</translation>
+    </message>
+</context>
+<context>
     <name>TProgramOptionsForm</name>
     <message>
         <source>Program options</source>
@@ -949,6 +994,42 @@ Möchten Sie das MM-Paket jetzt indizieren? Dies kann einige Minuten dauern.</tr
     <message>
         <source> (no text)</source>
         <translation> (kein Text)</translation>
+    </message>
+</context>
+<context>
+    <name>TRemedyMatch</name>
+    <message>
+        <source>heading</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>first line</source>
+        <translation>erste Zeile</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>abbreviation</source>
+        <translation>Abkürzung</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>how a text was matched to a remedy: where the name was found, then what it matched</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BookSources</name>
+    <message>
+        <source>%1 Skipped.</source>
+        <translation>%1 Ignoré.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: read as %2.</source>
+        <translation>« %1 » : lu comme %2.</translation>
+    </message>
+</context>
+<context>
     <name>ExcludedWordsWarning</name>
     <message>
         <source>Your search query contains the following words marked as excluded from the search: %1
@@ -116,6 +127,13 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     <message>
         <source>Did you mean...</source>
         <translation>Vouliez-vous dire...</translation>
+    </message>
+</context>
+<context>
+    <name>SourceReaders</name>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
     </message>
 </context>
 <context>
@@ -822,6 +840,33 @@ Voulez-vous indexer le paquet MM maintenant&#xa0;? Cela peut prendre quelques mi
     </message>
 </context>
 <context>
+    <name>TPackageTextPlanner</name>
+    <message>
+        <source>chapter: chosen</source>
+        <translation>chapitre : choisi</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>choisi</translation>
+    </message>
+    <message>
+        <source>new remedy</source>
+        <translation>nouveau remède</translation>
+    </message>
+    <message>
+        <source>chapter: names no remedy</source>
+        <translation>chapitre : ne nomme aucun remède</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names the same remedy as &quot;%2&quot; (%3, by %4); stored as a chapter.</source>
+        <translation>« %1 » nomme le même remède que « %2 » (%3, par %4) ; enregistré comme chapitre.</translation>
+    </message>
+    <message>
+        <source>chapter: %1 has a text already</source>
+        <translation>chapitre : %1 a déjà un texte</translation>
+    </message>
+</context>
+<context>
     <name>TProgramOptionsForm</name>
     <message>
         <source>Program options</source>
@@ -949,6 +994,42 @@ Voulez-vous indexer le paquet MM maintenant&#xa0;? Cela peut prendre quelques mi
     <message>
         <source> (no text)</source>
         <translation> (aucun texte)</translation>
+    </message>
+</context>
+<context>
+    <name>TRemedyMatch</name>
+    <message>
+        <source>heading</source>
+        <translation>titre de section</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>first line</source>
+        <translation>première ligne</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nom de fichier</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>alias</source>
+        <translation>alias</translation>
+    </message>
+    <message>
+        <source>abbreviation</source>
+        <translation>abréviation</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>how a text was matched to a remedy: where the name was found, then what it matched</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

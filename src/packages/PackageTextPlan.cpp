@@ -4,6 +4,7 @@
 #include "packages/RemedyCandidates.h"
 #include "text/readers/SourceText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <utility>
 
@@ -44,16 +45,16 @@ QList<TPlannedText> TPackageTextPlanner::Finish()
         Text.Rule = Seen.Match.Rule();
         if (const auto Choice = FChoices.constFind(Seen.File); Choice != FChoices.constEnd()) {
             Text.RemId = -1;
-            Text.Rule = QStringLiteral("chapter: chosen");
+            Text.Rule = QCoreApplication::translate("TPackageTextPlanner", "chapter: chosen");
             if (!Choice->Chapter) {
                 Text.RemId = FMatcher.Match({{Choice->Remedy, TCandidateSource::Title}}).RemId;
                 if (Text.RemId < 0)
                     throw EMMError(QStringLiteral("\"%1\" is not a remedy of base.db3 (chosen for \"%2\").").arg(Choice->Remedy, Seen.File));
-                Text.Rule = QStringLiteral("chosen");
+                Text.Rule = QCoreApplication::translate("TPackageTextPlanner", "chosen");
             }
         } else if (Text.RemId < 0 && FAddRemedies) {
             Text.RemId = FMatcher.FindByName(Seen.NewName);
-            Text.Rule = QStringLiteral("new remedy");
+            Text.Rule = QCoreApplication::translate("TPackageTextPlanner", "new remedy");
             if (Text.RemId < 0) {
                 const TRemedyEntry Remedy{FMatcher.HighestRemId() + 1, Seen.NewName, FMatcher.FreeAbbreviation(Seen.NewName), {}, false};
                 if (Remedy.RemId >= FirstChapterId)
@@ -66,7 +67,7 @@ QList<TPlannedText> TPackageTextPlanner::Finish()
         }
         if (Text.RemId < 0) {
             if (Text.Rule.isEmpty())
-                Text.Rule = QStringLiteral("chapter: names no remedy");
+                Text.Rule = QCoreApplication::translate("TPackageTextPlanner", "chapter: names no remedy");
             Plan.append(Text);
             continue;
         }
@@ -74,9 +75,9 @@ QList<TPlannedText> TPackageTextPlanner::Finish()
         Text.Remedy = Remedy ? Remedy->Name : QString();
         Text.Abbreviation = Remedy ? Remedy->Abbreviation : QString();
         if (const auto Earlier = Taken.constFind(Text.RemId); Earlier != Taken.constEnd()) {
-            Text.Note = QStringLiteral("\"%1\" names the same remedy as \"%2\" (%3, by %4); stored as a chapter.")
+            Text.Note = QCoreApplication::translate("TPackageTextPlanner", "\"%1\" names the same remedy as \"%2\" (%3, by %4); stored as a chapter.")
                             .arg(Seen.File, Earlier.value(), Text.Remedy, Text.Rule);
-            Text.Rule = QStringLiteral("chapter: %1 has a text already").arg(Text.Remedy);
+            Text.Rule = QCoreApplication::translate("TPackageTextPlanner", "chapter: %1 has a text already").arg(Text.Remedy);
             Text.RemId = -1;
             Text.NewRemedy = false;
         } else {

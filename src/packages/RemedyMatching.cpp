@@ -4,6 +4,7 @@
 #include "packages/RemedyCatalogue.h"
 #include "text/TextNormalisation.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -82,13 +83,13 @@ QString SourceName(TCandidateSource ASource)
 {
     switch (ASource) {
     case TCandidateSource::Heading:
-        return QStringLiteral("heading");
+        return QCoreApplication::translate("TRemedyMatch", "heading");
     case TCandidateSource::Title:
-        return QStringLiteral("title");
+        return QCoreApplication::translate("TRemedyMatch", "title");
     case TCandidateSource::FirstLine:
-        return QStringLiteral("first line");
+        return QCoreApplication::translate("TRemedyMatch", "first line");
     case TCandidateSource::FileName:
-        return QStringLiteral("file name");
+        return QCoreApplication::translate("TRemedyMatch", "file name");
     }
     return QString();
 }
@@ -97,11 +98,11 @@ QString KindName(TMatchKind AKind)
 {
     switch (AKind) {
     case TMatchKind::Name:
-        return QStringLiteral("name");
+        return QCoreApplication::translate("TRemedyMatch", "name");
     case TMatchKind::Alias:
-        return QStringLiteral("alias");
+        return QCoreApplication::translate("TRemedyMatch", "alias");
     case TMatchKind::Abbreviation:
-        return QStringLiteral("abbreviation");
+        return QCoreApplication::translate("TRemedyMatch", "abbreviation");
     case TMatchKind::None:
         break;
     }
@@ -112,7 +113,8 @@ QString KindName(TMatchKind AKind)
 
 QString TRemedyMatch::Rule() const
 {
-    return RemId < 0 ? QString() : SourceName(Source) + QStringLiteral(": ") + KindName(Kind);
+    //: how a text was matched to a remedy: where the name was found, then what it matched
+    return RemId < 0 ? QString() : QCoreApplication::translate("TRemedyMatch", "%1: %2").arg(SourceName(Source), KindName(Kind));
 }
 
 QString RemedyMatchKey(const QString& AText)

@@ -3,6 +3,7 @@
 #include "text/readers/SourceFolders.h"
 #include "text/readers/TextSplit.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -50,11 +51,11 @@ TBookTexts ReadBookTexts(const QStringList& ASources, const TBookReadOptions& AO
         } catch (const EFileError& E) {
             if (!(Entry.FromFolder && AOptions.SkipBad))
                 throw;
-            Book.Notes << E.Message() + QStringLiteral(" Skipped.");
+            Book.Notes << QCoreApplication::translate("BookSources", "%1 Skipped.").arg(E.Message());
             continue;
         }
         if (!Files.last().Encoding.isEmpty())
-            Book.Notes << QStringLiteral("\"%1\": read as %2.").arg(Entry.Path, Files.last().Encoding);
+            Book.Notes << QCoreApplication::translate("BookSources", "\"%1\": read as %2.").arg(Entry.Path, Files.last().Encoding);
     }
 
     QHash<QString, QList<const TSourcePart*>> Folders;

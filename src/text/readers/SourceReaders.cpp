@@ -8,6 +8,7 @@
 #include "text/readers/PlainTextReader.h"
 #include "text/readers/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -123,7 +124,7 @@ const QList<TSourceReader>& SourceReaders()
         {"HTML", {QStringLiteral("html"), QStringLiteral("htm")}, ReadHtml},
         {"XHTML", {QStringLiteral("xhtml")}, ReadHtml},
         {"Markdown", {QStringLiteral("md")}, ReadMarkdown},
-        {"text", {QStringLiteral("txt")}, ReadText},
+        {QT_TRANSLATE_NOOP("SourceReaders", "text"), {QStringLiteral("txt")}, ReadText},
         {"EPUB", {QStringLiteral("epub")}, ReadEpub},
         {"ODT", {QStringLiteral("odt")}, ReadOdt},
         {"DOCX", {QStringLiteral("docx")}, ReadDocx},
@@ -148,7 +149,9 @@ QString SourceFormatList()
         QStringList Extensions;
         for (const QString& Extension : Reader.Extensions)
             Extensions << QLatin1Char('.') + Extension;
-        Formats << QStringLiteral("%1 (%2)").arg(QLatin1String(Reader.Name), Extensions.join(QStringLiteral(", ")));
+        // A format's name in the interface language (only "text" is a word; the others are names).
+        Formats << QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("SourceReaders", Reader.Name),
+                                                 Extensions.join(QStringLiteral(", ")));
     }
     return Formats.join(QStringLiteral(", "));
 }
