@@ -7,6 +7,7 @@
 #include "windows/mainwindow/MMBrowserFormPackages.h"
 #include "core/SQLiteDatabase.h"
 #include "windows/options/MMOptionsForm.h"
+#include "windows/shared/InterfaceLanguage.h"
 #include "windows/textviews/NewPackageDialog.h"
 
 #include <QComboBox>
@@ -168,6 +169,24 @@ TEST_F(OwnBookWindow, PreviewMovesATextToAnotherRemedyBeforeBuilding)
     const QModelIndex Aconitum = TopLevel(QStringLiteral("Aconitum napellus"));
     for (int Row = 0; Row < View()->model()->rowCount(Aconitum); ++Row)
         EXPECT_NE(View()->model()->index(Row, 0, Aconitum).data().toString(), QStringLiteral("A. Reader: My Notes"));
+}
+
+TEST_F(OwnBookWindow, ThePreviewSaysWhereEachTextGoesInTheInterfaceLanguage)
+{
+    ASSERT_EQ(InstallInterfaceLanguage(QStringLiteral("fr"), QStringLiteral(LEXORA_CATALOGUE_DIR)), QStringLiteral("fr"));
+    Start();
+    QStringList Rows;
+    DriveModal<TNewPackageDialog>([this] { Control<QAction>(*Form, "NewPackageMenuItem")->trigger(); },
+                                  [&](TNewPackageDialog& ADialog) {
+                                      ADialog.AddSources({Texts.path()});
+                                      for (int Row = 0; Row < ADialog.PreviewTable->rowCount(); ++Row)
+                                          Rows << ADialog.PreviewTable->item(Row, 2)->text() + QStringLiteral(" | ") +
+                                                      ADialog.PreviewTable->item(Row, 3)->text();
+                                      ADialog.reject();
+                                  });
+    InstallInterfaceLanguage(QStringLiteral("en"), QStringLiteral(LEXORA_CATALOGUE_DIR));
+    EXPECT_EQ(Rows, QStringList({QStringLiteral("Aconitum napellus | titre de section : nom"),
+                                 QStringLiteral("chapitre | chapitre : ne nomme aucun remède")}));
 }
 
 }  // namespace
