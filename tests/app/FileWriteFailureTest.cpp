@@ -18,6 +18,7 @@
 #include "text/WordIndex.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -219,9 +220,10 @@ std::function<void(const QString&)> IndexFullAt(int AMMId, TIndexStep AStep)
 // appeared beside it.
 QString RunOnTinyDisk(const QString& AFrom, const TDiskCase& ACase)
 {
+    const QTemporaryDir MountPoint;
     const TChildOutcome Outcome = RunInChild([&] {
         QString Why;
-        const QString Disk = MountTinyDisk(4 * 1024 * 1024, Why);
+        const QString Disk = MountTinyDisk(MountPoint.path(), 4 * 1024 * 1024, Why);
         if (Disk.isEmpty())
             throw EMMError(QStringLiteral("SKIP: ") + Why);
         CopyFolderFiles(AFrom, Disk);

@@ -21,7 +21,7 @@ QString Reason(const char* AWhat)
 
 }  // namespace
 
-QString MountTinyDisk(qint64 ABytes, QString& AReason)
+QString MountTinyDisk(const QString& AFolder, qint64 ABytes, QString& AReason)
 {
     if (::unshare(CLONE_NEWNS) != 0) {
         AReason = Reason("cannot make a mount namespace");
@@ -31,12 +31,10 @@ QString MountTinyDisk(qint64 ABytes, QString& AReason)
         AReason = Reason("cannot make the mounts private");
         return QString();
     }
-    const QString Folder = QDir::tempPath() + QStringLiteral("/lexora-tinydisk-%1").arg(::getpid());
-    QDir().mkpath(Folder);
+    const QString& Folder = AFolder;
     const QByteArray Options = "size=" + QByteArray::number(ABytes) + ",mode=0755";
     if (::mount("tmpfs", QFile::encodeName(Folder).constData(), "tmpfs", 0, Options.constData()) != 0) {
         AReason = Reason("cannot mount a tmpfs");
-        QDir().rmdir(Folder);
         return QString();
     }
     return Folder;

@@ -5,9 +5,10 @@
 // mount (root); where that is missing, MountTinyDisk says why and the test is skipped.
 #include <QString>
 
-// Mounts a tmpfs of ABytes on a new empty folder and returns the folder; empty with AReason
-// set when this process cannot do it.
-QString MountTinyDisk(qint64 ABytes, QString& AReason);
+// Mounts a tmpfs of ABytes on the empty folder AFolder and returns it; empty with AReason set
+// when this process cannot do it. The folder is the caller's: made by the parent (a temporary
+// folder), it is removed there once the child and with it the mount are gone.
+QString MountTinyDisk(const QString& AFolder, qint64 ABytes, QString& AReason);
 // Copies the files of AFrom (no subfolders) into ATo.
 void CopyFolderFiles(const QString& AFrom, const QString& ATo);
 // Fills the file system of AFolder with a filler file so that AFreeBytes stay free.
