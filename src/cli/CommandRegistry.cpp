@@ -43,8 +43,13 @@ TCliArguments ParseCliArguments(const QStringList& AArgs, const TCliOptions& AOp
     }
     TCliArguments Result;
     Result.Positional = Parser.positionalArguments();
-    for (const QString& Name : Parser.optionNames())
-        Result.Options.insert(Name == QLatin1String("h") ? QStringLiteral("help") : Name, Parser.value(Name));
+    for (const QString& Name : Parser.optionNames()) {
+        const QString Key = Name == QLatin1String("h") ? QStringLiteral("help") : Name;
+        // Each option holds one value: a second, different one would silently replace the first.
+        if (QStringList Values = Parser.values(Name); Values.removeDuplicates(), Values.size() > 1)
+            throw ECliUsage(QStringLiteral("--%1 is given more than once with different values; give it once").arg(Key));
+        Result.Options.insert(Key, Parser.value(Name));
+    }
     return Result;
 }
 

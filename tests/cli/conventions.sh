@@ -159,12 +159,18 @@ usage_errors = [
     ["units", "1", "2", "fear"], ["match-view", "--hide", "x", mm, lib, frag, "fever"], ["results"],
     ["results", "load", "x"], ["results", "show"], ["reprocess", "seven"], ["mark-sentences", "x"],
     ["rubric"], ["export-html", "1", "2", "3"],
+    ["libraries", "--disable", "1:1", "--disable", "1:2"], ["search", "--scope", "text", "--scope", "para", "fear"],
 ]
 for args in usage_errors:
     code, out, err = run("--home", home, *args) if args[:1] != ["--home"] and args[:1] != ["--home="] else run(*args)
     lines = err.splitlines()
     if code != 2 or out or len(lines) != 2 or not lines[0].startswith("error: ") or not lines[1].startswith("usage: lexora-cli"):
         failures.append(f"usage error {args}: exit {code}, stdout {out[:60]!r}, stderr {err!r}")
+
+# The same option twice with the same value is still one option.
+code, out, err = run("--home", home, "search", "--scope", "text", "--scope", "text", "fear")
+if code != 0 or err:
+    failures.append(f"search --scope text --scope text: exit {code}, stderr {err!r}")
 
 # Errors of a right command line: exit 1 with "error: <message>".
 errors = [
