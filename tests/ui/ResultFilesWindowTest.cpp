@@ -92,6 +92,8 @@ TEST_F(ResultFilesWindow, AnOpenedPageKeepsItsStatusAndChapterCaptions)
     TResultPageWidget* Opened = Page();
     ASSERT_NE(Opened, nullptr);
     EXPECT_EQ(TreeLines(Opened), Lines);
+    // An opened page's tree has the context menu of a searched one.
+    EXPECT_EQ(Opened->SRTree->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_EQ(Opened->StatusRecords->text(), Records);
     EXPECT_EQ(Opened->StatusTime->text(), Time);
     ClickRow(Opened, QStringLiteral("Non-remedy text / Hering: Guiding Symptoms - Preface"));

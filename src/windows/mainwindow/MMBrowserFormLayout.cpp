@@ -164,11 +164,8 @@ void TMMBrowserForm::ConnectPanes()
         return Page ? Page->SearchStr : QString();
     };
     FComparePane->OpenPages = [this] { return FResultPages->Pages().Pages(); };
-    FSearchControls->OnPageCreated = [this](TAdvMMSRData& APage) {
-        FResultPages->ShowNewPage(APage);
-        if (TResultPageWidget* Widget = FResultPages->PageWidget(&APage))
-            FComparePane->AddContextMenu(*Widget->SRTree);
-    };
+    FResultPages->OnPageWidgetCreated = [this](TResultPageWidget& AWidget) { FComparePane->AddContextMenu(*AWidget.SRTree); };
+    FSearchControls->OnPageCreated = [this](TAdvMMSRData& APage) { FResultPages->ShowNewPage(APage); };
     FSearchControls->OnSearchDone = [this](std::unique_ptr<TAdvMMSRData> APage, bool ACompleted) {
         FResultPages->AdoptPage(std::move(APage), ACompleted);
     };

@@ -121,6 +121,8 @@ TResultPageWidget* TResultPagesPane::CreatePageWidget(TAdvMMSRData& APage)
     const TMMProgramOptionsItem& Options = FWindow.Engine().Config().GlobalProgramOptionsItem;
     Widget->SetTreeFont(Options.MMListFontName, Options.MMListFontSize);
     ConnectPage(*Widget);
+    if (OnPageWidgetCreated)
+        OnPageWidgetCreated(*Widget);
     return Widget;
 }
 

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -36,6 +37,9 @@ public:
     TSearchResultPages& Pages() { return FPages; }
     // The widget of APage; null for a record without a page in the page control.
     TResultPageWidget* PageWidget(const TAdvMMSRData* APage) const;
+    // Called for every page widget made, for a search or from a results file (the window adds
+    // the tree's context menu there).
+    std::function<void(TResultPageWidget&)> OnPageWidgetCreated;
     // The widget of the active page; null while "Materia medica" is active.
     TResultPageWidget* ActivePageWidget() const;
 
