@@ -553,12 +553,12 @@ Ihre Suchanfrage wird ausgeführt, es wird jedoch empfohlen, solche Wörter aus 
     <message>
         <source>≈ %1 record</source>
         <extracomment>the live count under the search box when the search would find exactly one record</extracomment>
-        <translation>≈ %1 Datensatz</translation>
+        <translation>≈ %1 Treffer</translation>
     </message>
     <message>
         <source>≈ %1 records</source>
         <extracomment>the live count under the search box for any other number of records (also 0)</extracomment>
-        <translation>≈ %1 Datensätze</translation>
+        <translation>≈ %1 Treffer</translation>
     </message>
 </context>
 <context>
@@ -1096,7 +1096,7 @@ Möchten Sie das MM-Paket jetzt indizieren? Dies kann einige Minuten dauern.</tr
     </message>
     <message>
         <source>Delete search result record</source>
-        <translation>Datensatz aus den Suchergebnissen löschen</translation>
+        <translation>Treffer aus den Suchergebnissen löschen</translation>
     </message>
     <message>
         <source>Export remedies to Vantrel repertorization rubric</source>

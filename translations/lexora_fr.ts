@@ -553,12 +553,12 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     <message>
         <source>≈ %1 record</source>
         <extracomment>the live count under the search box when the search would find exactly one record</extracomment>
-        <translation>≈ %1 enregistrement</translation>
+        <translation>≈ %1 occurrence</translation>
     </message>
     <message>
         <source>≈ %1 records</source>
         <extracomment>the live count under the search box for any other number of records (also 0)</extracomment>
-        <translation>≈ %1 enregistrements</translation>
+        <translation>≈ %1 occurrences</translation>
     </message>
 </context>
 <context>
@@ -1096,7 +1096,7 @@ Voulez-vous indexer le paquet MM maintenant&#xa0;? Cela peut prendre quelques mi
     </message>
     <message>
         <source>Delete search result record</source>
-        <translation>Supprimer l’enregistrement des résultats de recherche</translation>
+        <translation>Supprimer l&apos;occurrence des résultats de recherche</translation>
     </message>
     <message>
         <source>Export remedies to Vantrel repertorization rubric</source>
