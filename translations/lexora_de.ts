@@ -511,7 +511,7 @@ Ihre Suchanfrage wird ausgeführt, es wird jedoch empfohlen, solche Wörter aus 
     <message>
         <source>Enter search words here (Ctrl+K)</source>
         <extracomment>keep the key name Ctrl+K as it is</extracomment>
-        <translation>Suchbegriffe hier eingeben (Ctrl+K)</translation>
+        <translation>Suchbegriffe hier eingeben (Strg+K)</translation>
     </message>
     <message>
         <source>Perform search</source>
