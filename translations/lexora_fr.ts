@@ -176,7 +176,7 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     </message>
     <message>
         <source>Select a remedy in the tree, or a result group or hit of a remedy, to compare it across books.</source>
-        <translation>Sélectionnez un remède dans l’arborescence, ou un groupe de résultats ou une occurrence d’un remède, pour le comparer entre les livres.</translation>
+        <translation>Sélectionnez un remède dans l&apos;arborescence, ou un groupe de résultats ou une occurrence d&apos;un remède, pour le comparer entre les livres.</translation>
     </message>
 </context>
 <context>
@@ -298,7 +298,7 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     <name>THostLinkWindow</name>
     <message>
         <source>No materia medica information on &quot;%1&quot; is available.</source>
-        <translation>Aucune information de matière médicale n’est disponible pour «&#xa0;%1&#xa0;».</translation>
+        <translation>Aucune information de matière médicale n&apos;est disponible pour «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@ Voulez-vous indexer le paquet MM maintenant&#xa0;? Cela peut prendre quelques mi
     </message>
     <message>
         <source>%1 has no text in any enabled book.</source>
-        <translation>%1 n’a de texte dans aucun livre activé.</translation>
+        <translation>%1 n&apos;a de texte dans aucun livre activé.</translation>
     </message>
     <message>
         <source>The columns scroll together by section (Mind, Head, ... Modalities).</source>
@@ -985,7 +985,7 @@ Voulez-vous indexer le paquet MM maintenant&#xa0;? Cela peut prendre quelques mi
     </message>
     <message>
         <source>These texts have no section headings: they are shown whole, side by side, and scroll on their own.</source>
-        <translation>Ces textes n’ont pas de titres de section&#xa0;: ils sont affichés en entier, côte à côte, et défilent séparément.</translation>
+        <translation>Ces textes n&apos;ont pas de titres de section&#xa0;: ils sont affichés en entier, côte à côte, et défilent séparément.</translation>
     </message>
     <message>
         <source>No text of %1 in this book.</source>
@@ -1061,7 +1061,7 @@ Voulez-vous indexer le paquet MM maintenant&#xa0;? Cela peut prendre quelques mi
     </message>
     <message>
         <source>&lt;p&gt;No remedy is named &quot;%1&quot;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Aucun remède ne s’appelle «&#xa0;%1&#xa0;».&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Aucun remède ne s&apos;appelle «&#xa0;%1&#xa0;».&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Choose two different remedies.&lt;/p&gt;</source>
@@ -1157,7 +1157,7 @@ Voulez-vous indexer le paquet MM maintenant&#xa0;? Cela peut prendre quelques mi
     </message>
     <message>
         <source>%1 has no hit for &quot;%2&quot;.</source>
-        <translation>%1 n’a aucune occurrence pour «&#xa0;%2&#xa0;».</translation>
+        <translation>%1 n&apos;a aucune occurrence pour «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
