@@ -10,6 +10,7 @@
 #include "text/TextLists.h"
 #include "text/WordIndex.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -19,7 +20,7 @@ namespace {
 TSQLiteDatabase& MainPackage(TPackageCatalog& ACatalog)
 {
     if (!ACatalog.IsConnected())
-        throw EMMError(QStringLiteral("The main MM package is not connected."));
+        throw EMMError(QCoreApplication::translate("MaintenanceTools", "The main MM package is not connected."));
     return ACatalog.Database();
 }
 
@@ -81,7 +82,10 @@ TImportFileName ParseImportFileName(const QString& AFileName)
         Result.LibId = Numbers[1].toInt(&LibOk);
     }
     if (!FragOk || !LibOk)
-        throw EConvertError(QStringLiteral("The import file name \"%1\" does not end with \"_<LibId>_<FragId>\".").arg(Name));
+        throw EConvertError(
+            QCoreApplication::translate("MaintenanceTools",
+                                        "The import file name \"%1\" does not end with \"_<LibId>_<FragId>\".")
+                .arg(Name));
     // Pos + 1 is the "_" before the LibId.
     Result.Title = Name.left(Pos + 1);
     const int Hash = Result.Title.indexOf(QLatin1Char('#'));
@@ -151,10 +155,12 @@ QString SuspectedMisspellingsReport(const TSortStringList& AWordList, const TInt
     for (int I = 0; I < Count; ++I) {
         const intptr_t Id = AWordList.IntObject(I);
         if (Id < 1 || Id > ACounter.Count())
-            throw EMMError(QStringLiteral("The word counters do not match the word list (word \"%1\", ID %2); "
-                                          "index the packages again.")
-                               .arg(AWordList.Strings(I))
-                               .arg(Id));
+            throw EMMError(
+                QCoreApplication::translate("MaintenanceTools",
+                                            "The word counters do not match the word list (word \"%1\", ID %2); "
+                                            "index the packages again.")
+                    .arg(AWordList.Strings(I))
+                    .arg(Id));
         Occurrences[static_cast<size_t>(I)] = ACounter[static_cast<int>(Id - 1)];
     }
     // Candidates share the first character: the words of more than 4 characters grouped by

@@ -70,7 +70,8 @@ void SyncFile(const QString& APath)
         const QString Reason = QString::fromLocal8Bit(std::strerror(errno));
         if (Fd >= 0)
             ::close(Fd);
-        throw EFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(APath, Reason));
+        throw EFileError(
+            QCoreApplication::translate("PackageBuilder", "Cannot write file \"%1\": %2").arg(APath, Reason));
     }
     ::close(Fd);
 }
@@ -127,12 +128,14 @@ QStringList CollectSourceFiles(const QStringList& ASources, QStringList* AIgnore
 TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QString& AAppPath, TUserInterface& AUI)
 {
     if (ARequest.Title.trimmed().isEmpty())
-        throw EMMError(QStringLiteral("The package needs a title."));
+        throw EMMError(QCoreApplication::translate("PackageBuilder", "The package needs a title."));
     const QString OutFile = QDir::cleanPath(QFileInfo(ARequest.OutFile).absoluteFilePath());
     if (QFileInfo::exists(OutFile) && !ARequest.Force && !ARequest.DryRun)
-        throw EFileError(QStringLiteral("The package file \"%1\" exists already.").arg(OutFile));
+        throw EFileError(
+            QCoreApplication::translate("PackageBuilder", "The package file \"%1\" exists already.").arg(OutFile));
     if (!QFileInfo(QFileInfo(OutFile).path()).isDir())
-        throw EFileError(QStringLiteral("The folder of \"%1\" does not exist.").arg(OutFile));
+        throw EFileError(
+            QCoreApplication::translate("PackageBuilder", "The folder of \"%1\" does not exist.").arg(OutFile));
 
     TPackageBuildResult Result;
     Result.OutFile = OutFile;
@@ -142,7 +145,7 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
         throw EMMError(KeyProblem);
 
     if (ARequest.Sources.isEmpty())
-        throw EFileError(QStringLiteral("No source file was given."));
+        throw EFileError(QCoreApplication::translate("PackageBuilder", "No source file was given."));
 
     const QList<TRemedyEntry> Installed = ReadInstalledRemedies(AAppPath);
     TRemedyMatcher Matcher(Installed);
@@ -184,7 +187,8 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
                 return Matcher.Match({{ATitle, TCandidateSource::Heading}}).RemId >= 0;
             });
         } catch (const ESourceReadCancelled&) {
-            throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
+            throw EBuildCancelled(QCoreApplication::translate(
+                "PackageBuilder", "Building the package was cancelled; nothing was written."));
         }
         Result.Notes << Book.Notes;
 
@@ -207,7 +211,8 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
             const TSourceText& Document = Book.Texts[I];
             AUI.ProgressSet(static_cast<int>(50 + 50 * I / Plan.size()));
             if (AUI.ProgressCancelled())
-                throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
+                throw EBuildCancelled(QCoreApplication::translate(
+                    "PackageBuilder", "Building the package was cancelled; nothing was written."));
             int32_t FragId = Planned.RemId;
             if (!Planned.Note.isEmpty())
                 Result.Notes << Planned.Note;
@@ -216,7 +221,9 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
                 RemedyWriter.Add(FragId, Planned.Remedy, Planned.Abbreviation);
             } else {
                 if (NextChapterId > LastChapterId)
-                    throw EMMError(QStringLiteral("Too many chapters for one package (at most %1).").arg(LastChapterId - FirstChapterId + 1));
+                    throw EMMError(
+                        QCoreApplication::translate("PackageBuilder", "Too many chapters for one package (at most %1).")
+                            .arg(LastChapterId - FirstChapterId + 1));
                 FragId = NextChapterId++;
                 ++Result.Chapters;
                 Writer.AddFragmentOrder(LibId, FragId, FragId - FirstChapterId + 1);
@@ -237,16 +244,19 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
                                MarkImportedText(Lists, PointSourceLinks(Document.Html, LinkTargets).toUtf8(), LibId, Text.FragId));
         }
         if (Result.RemedyTexts + Result.Chapters == 0)
-            throw EFileError(QStringLiteral("No usable text file was found; nothing was written."));
+            throw EFileError(
+                QCoreApplication::translate("PackageBuilder", "No usable text file was found; nothing was written."));
         AUI.ProgressSet(100);
         if (AUI.ProgressCancelled())
-            throw EBuildCancelled(QStringLiteral("Building the package was cancelled; nothing was written."));
+            throw EBuildCancelled(QCoreApplication::translate(
+                "PackageBuilder", "Building the package was cancelled; nothing was written."));
         Result.AddedRemedies = Planner.AddedRemedies();
         Transaction.Commit();
         Package.Close();
     } catch (const EDatabaseError& E) {
         // SQLite names neither the file nor, for a full disk, the system's words.
-        throw EFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(OutFile, E.Message()));
+        throw EFileError(
+            QCoreApplication::translate("PackageBuilder", "Cannot write file \"%1\": %2").arg(OutFile, E.Message()));
     }
     if (ARequest.DryRun)
         return Result;
@@ -264,7 +274,8 @@ TPackageBuildResult BuildPackage(const TPackageBuildRequest& ARequest, const QSt
     if (std::rename(QFile::encodeName(Temporary).constData(), QFile::encodeName(OutFile).constData()) != 0) {
         const QString Reason = QString::fromLocal8Bit(std::strerror(errno));
         RemoveRemediesFromBase(AAppPath, Result.AddedRemedies);
-        throw EFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(OutFile, Reason));
+        throw EFileError(
+            QCoreApplication::translate("PackageBuilder", "Cannot write file \"%1\": %2").arg(OutFile, Reason));
     }
     TemporaryGuard.Keep();
     return Result;

@@ -28,7 +28,8 @@ void OpenPackage(const QString& APath, TOpen AOpen)
     } catch (const EDatabaseError& E) {
         if (E.Code() != 26)
             throw;
-        throw EDatabaseError(QStringLiteral("Package \"%1\" cannot be opened: wrong key or not a package.")
+        throw EDatabaseError(QCoreApplication::translate("TPackageCatalog",
+                                                         "Package \"%1\" cannot be opened: wrong key or not a package.")
                                  .arg(QFileInfo(APath).fileName()),
                              E.Code());
     }
@@ -81,9 +82,10 @@ void TPackageCatalog::LoadMMPacks()
     TSQLiteQuery Query(FConfig.ConfigDatabase(),
                        QStringLiteral("SELECT MMID, MMPath, MMCompiled, MMName FROM MMPacks ORDER BY MMID"));
     if (!Query.Next())
-        throw ENoPackagesInstalled(QStringLiteral("No materia medica package is installed yet."));
+        throw ENoPackagesInstalled(
+            QCoreApplication::translate("TPackageCatalog", "No materia medica package is installed yet."));
     if (Query.AsInt(0) != 1)
-        throw EMMError(QStringLiteral("Unexpected error #15411"));
+        throw EMMError(QCoreApplication::translate("TPackageCatalog", "Unexpected error #15411"));
 
     GlobalDataPathList.Clear();
     GlobalMMPackNameList.Clear();
@@ -93,10 +95,14 @@ void TPackageCatalog::LoadMMPacks()
     do {
         const qint64 MMId = Query.AsInt(0);
         if (MMId > MaxMMId)
-            throw EMMError(QStringLiteral("MMID %1 in MMPacks is out of range (1 to %2).").arg(MMId).arg(MaxMMId));
+            throw EMMError(
+                QCoreApplication::translate("TPackageCatalog", "MMID %1 in MMPacks is out of range (1 to %2).")
+                    .arg(MMId)
+                    .arg(MaxMMId));
         // A second row with the same MMID would shift every later package out of its slot.
         if (GlobalDataPathList.Count() > MMId - 1)
-            throw EMMError(QStringLiteral("MMID %1 appears more than once in MMPacks.").arg(MMId));
+            throw EMMError(
+                QCoreApplication::translate("TPackageCatalog", "MMID %1 appears more than once in MMPacks.").arg(MMId));
         while (GlobalDataPathList.Count() < MMId - 1) {
             GlobalDataPathList.Add(QString());
             GlobalMMPackNameList.Add(QString());
@@ -147,7 +153,8 @@ void TPackageCatalog::ConnectPackages()
     const QString MainPath = PackagePath(1);
     // Opening an empty name would give SQLite's private temporary database.
     if (MainPath.isEmpty())
-        throw EMMError(QStringLiteral("The main MM package (MMID 1) is not available; no MM package can be opened."));
+        throw EMMError(QCoreApplication::translate(
+            "TPackageCatalog", "The main MM package (MMID 1) is not available; no MM package can be opened."));
     const QHash<QString, QByteArray> Keys = DerivedPackageKeys();
     const auto KeyOf = [&](const QString& APath) { return Keys.contains(APath) ? Keys[APath] : FKeys.PackageKey(APath); };
     try {
@@ -233,7 +240,8 @@ void TPackageCatalog::AttachBaseData()
     const QString Path = FAppPath + QLatin1Char('/') + QLatin1String(BaseDataFileName);
     // ATTACH would create a missing file as an empty database.
     if (!QFileInfo(Path).isFile())
-        throw EFileError(QStringLiteral("Base data file \"%1\" does not exist.").arg(Path));
+        throw EFileError(
+            QCoreApplication::translate("TPackageCatalog", "Base data file \"%1\" does not exist.").arg(Path));
     TSQLiteQuery Attach(FDatabase, QStringLiteral("ATTACH DATABASE ? AS VantBaseData KEY ''"));
     Attach.BindText(1, Path);
     Attach.Execute();

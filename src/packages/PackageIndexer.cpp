@@ -70,7 +70,9 @@ bool TPackageIndexer::IndexMMPackage(int AMMId)
     // Package 1 left out (its key fails) is an empty stand-in: indexing it would empty the index.
     if (!FCatalog.IsConnected() || FCatalog.PackagePath(AMMId).isEmpty() ||
         (AMMId != 1 && FCatalog.GlobalAdditionalMMIds.IndexOf(AMMId) < 0))
-        throw EMMError(QStringLiteral("MM package %1 is not connected; it cannot be indexed.").arg(AMMId));
+        throw EMMError(
+            QCoreApplication::translate("TPackageIndexer", "MM package %1 is not connected; it cannot be indexed.")
+                .arg(AMMId));
 
     bool Fresh = AMMId == 1;
     bool Completed = false;
@@ -197,7 +199,7 @@ bool TPackageIndexer::IndexPackageTexts(int AMMId, bool& AFresh)
         Step(TIndexStep::WriteLog);
         WriteLog(AMMId, Completed);
         if (FWordIndex.GlobalWordList->Count() != FWordIndex.GlobalWordListCounter.Count())
-            throw EMMError(QLatin1String(CounterMismatchText));
+            throw EMMError(QCoreApplication::translate("TPackageIndexer", CounterMismatchText));
         Step(TIndexStep::WriteCounters);
         FWordIndex.SaveWordListCounter();
     };

@@ -53,7 +53,8 @@ class TPackageIndexer {
 public:
     static constexpr const char* ProgressCaption = QT_TRANSLATE_NOOP("TPackageIndexer", "MM package indexing progress");
     static constexpr const char* CancelledText = "Indexing cancelled by user.";
-    static constexpr const char* CounterMismatchText = "Non-critical error #124";
+    // Shown through QCoreApplication::translate("TPackageIndexer", CounterMismatchText).
+    static constexpr const char* CounterMismatchText = QT_TRANSLATE_NOOP("TPackageIndexer", "Non-critical error #124");
     // Size of each index file's write buffer.
     static constexpr int WriteBufferSize = 10000000;
 

@@ -6,6 +6,8 @@
 
 #include "text/IndexFiles.h"
 
+#include <QCoreApplication>
+
 void TPackageCatalog::LoadRemedyList()
 {
     FCaptions.reset();
@@ -23,7 +25,8 @@ void TPackageCatalog::LoadRemedyList()
         ++Rank;
         const qint64 RemId = Query.AsInt(0);
         if (RemId < 0 || RemId > MaxRemId)
-            throw EMMError(QStringLiteral("Remedy id %1 (\"%2\") in the base data is out of range.")
+            throw EMMError(QCoreApplication::translate("TPackageCatalog",
+                                                       "Remedy id %1 (\"%2\") in the base data is out of range.")
                                .arg(RemId)
                                .arg(Query.AsText(1)));
         while (GlobalRemedyList.size() <= RemId) {
@@ -57,7 +60,9 @@ void TPackageCatalog::LoadLibraryList()
         const qint64 LibId = Query.AsInt(0);
         const auto MMId = static_cast<size_t>(Query.AsInt(5));
         if (LibId < 0)
-            throw EMMError(QStringLiteral("Library id %1 of MM package %2 is negative.").arg(LibId).arg(MMId));
+            throw EMMError(QCoreApplication::translate("TPackageCatalog", "Library id %1 of MM package %2 is negative.")
+                               .arg(LibId)
+                               .arg(MMId));
         while (GlobalLibrariesList.size() < MMId) {
             GlobalLibrariesList.emplace_back();
             GlobalLibrariesSortList.emplace_back();
@@ -95,7 +100,9 @@ void TPackageCatalog::LoadFragmentTitles()
         const qint64 MMId = Query.AsInt(3);
         // Keys of ids outside 0..2^20-1 would collide with those of another package.
         if (FragId < 0 || FragId >= FragKeyFactor)
-            throw EMMError(QStringLiteral("Fragment id %1 of MM package %2 (\"%3\") is out of range for a non-remedy text.")
+            throw EMMError(QCoreApplication::translate(
+                               "TPackageCatalog",
+                               "Fragment id %1 of MM package %2 (\"%3\") is out of range for a non-remedy text.")
                                .arg(FragId)
                                .arg(MMId)
                                .arg(Query.AsText(1)));
@@ -127,7 +134,8 @@ namespace {
 
 [[noreturn]] void NoLibrary(int AMMId, int ALibId)
 {
-    throw EListError(QStringLiteral("MM package %1 has no library %2.").arg(AMMId).arg(ALibId));
+    throw EListError(
+        QCoreApplication::translate("TPackageCatalog", "MM package %1 has no library %2.").arg(AMMId).arg(ALibId));
 }
 
 }  // namespace

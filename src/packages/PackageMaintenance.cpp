@@ -5,6 +5,7 @@
 #include "core/KeyStore.h"
 #include "core/SQLiteDatabase.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 TPackageMaintenance::TPackageMaintenance(const QString& AAppPath, TConfigStore& AConfig, TKeyStore& AKeys)
@@ -54,7 +55,8 @@ void TPackageMaintenance::RestoreMMPacks()
 
 QString TPackageMaintenance::ReadMMPackName(const QString& AFileName)
 {
-    const QString NotValid = QStringLiteral("%1 is not a valid MM package.").arg(AFileName);
+    const QString NotValid =
+        QCoreApplication::translate("TPackageMaintenance", "%1 is not a valid MM package.").arg(AFileName);
     TSQLiteDatabase Package;
     try {
         Package.Open(AFileName, FKeys.PackageKey(AFileName));
@@ -77,7 +79,8 @@ void TPackageMaintenance::CheckNotInUse(const QString& AFileName)
 {
     for (const TPackageRow& Row : ReadPackageRows())
         if (Row.FullPath == AFileName)
-            throw EMMError(QStringLiteral("MM package %1 is already in use.").arg(AFileName));
+            throw EMMError(
+                QCoreApplication::translate("TPackageMaintenance", "MM package %1 is already in use.").arg(AFileName));
 }
 
 void TPackageMaintenance::CheckNotInstalled(const QString& AFileName)
@@ -88,8 +91,9 @@ void TPackageMaintenance::CheckNotInstalled(const QString& AFileName)
     for (const TPackageRow& Row : ReadPackageRows()) {
         const QFileInfo Installed(Row.FullPath);
         if (Installed.exists() && Installed.canonicalFilePath() == Target.canonicalFilePath())
-            throw EMMError(QStringLiteral("\"%1\" is the file of the installed MM package \"%2\"; an installed package is not "
-                                          "replaced.")
+            throw EMMError(QCoreApplication::translate("TPackageMaintenance",
+                                                       "\"%1\" is the file of the installed MM package \"%2\"; an "
+                                                       "installed package is not replaced.")
                                .arg(AFileName, Row.Name));
     }
 }
@@ -128,7 +132,7 @@ int TPackageMaintenance::AddMMPackage(const QString& AFileName)
 bool TPackageMaintenance::DeleteMMPackage(int AMMId)
 {
     if (AMMId == 1)
-        throw EMMError(QStringLiteral("Main MM package cannot be deleted."));
+        throw EMMError(QCoreApplication::translate("TPackageMaintenance", "Main MM package cannot be deleted."));
     TSQLiteDatabase& Config = FConfig.ConfigDatabase();
     TSQLiteQuery Delete(Config, QStringLiteral("DELETE FROM MMPacks WHERE MMID=?"));
     Delete.BindInt(1, AMMId);

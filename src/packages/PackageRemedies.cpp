@@ -66,11 +66,12 @@ QList<TCarriedRemedy> ReadCarriedRemedies(TSQLiteDatabase& APackage, QString& AP
             TCarriedRemedy Row{static_cast<int32_t>(Query.AsInt(0)), Query.AsText(1).trimmed(), Query.AsText(2).trimmed()};
             const QString Key = RemedyMatchKey(Row.Name);
             if (Key.isEmpty())
-                AProblem = QStringLiteral("a remedy without a name");
+                AProblem = QCoreApplication::translate("PackageRemedies", "a remedy without a name");
             else if (Ids.contains(Row.FragId) || Names.contains(Key))
-                AProblem = QStringLiteral("\"%1\" is listed twice").arg(Row.Name);
+                AProblem = QCoreApplication::translate("PackageRemedies", "\"%1\" is listed twice").arg(Row.Name);
             else if (!RemedyTexts.contains(Row.FragId))
-                AProblem = QStringLiteral("\"%1\" has no remedy text in the package").arg(Row.Name);
+                AProblem = QCoreApplication::translate("PackageRemedies", "\"%1\" has no remedy text in the package")
+                               .arg(Row.Name);
             if (!AProblem.isEmpty())
                 return {};
             Ids.insert(Row.FragId);
@@ -216,7 +217,8 @@ TPackageRemedyMapping MapPackageRemedies(const QString& AAppPath, const QString&
         if (!SQLiteTableExists(Package, QLatin1String(PackageRemedyTable)))
             return Mapping;  // a publisher's package
     } catch (const EDatabaseError& E) {
-        throw EFileError(QStringLiteral("Cannot read MM package \"%1\": %2").arg(APackageFile, E.Message()));
+        throw EFileError(QCoreApplication::translate("PackageRemedies", "Cannot read MM package \"%1\": %2")
+                             .arg(APackageFile, E.Message()));
     }
     QString Problem;
     Carried = ReadCarriedRemedies(Package, Problem);
@@ -251,7 +253,9 @@ TPackageRemedyMapping MapPackageRemedies(const QString& AAppPath, const QString&
                                           {},
                                           false};
                 if (Remedy.RemId >= TPackageTextPlanner::FirstChapterId)
-                    throw EMMError(QStringLiteral("No remedy id is left in \"%1\" for \"%2\".").arg(BaseFile, Row.Name));
+                    throw EMMError(
+                        QCoreApplication::translate("PackageRemedies", "No remedy id is left in \"%1\" for \"%2\".")
+                            .arg(BaseFile, Row.Name));
                 Matcher.Add(Remedy);
                 Mapping.Added.append(Remedy);
                 Mapping.Notices << QCoreApplication::translate(
@@ -305,7 +309,8 @@ TPackageRemedyMapping MapPackageRemedies(const QString& AAppPath, const QString&
             throw;
         }
     } catch (const EDatabaseError& E) {
-        throw EFileError(QStringLiteral("Cannot read or write \"%1\" or \"%2\": %3").arg(BaseFile, APackageFile, E.Message()));
+        throw EFileError(QCoreApplication::translate("PackageRemedies", "Cannot read or write \"%1\" or \"%2\": %3")
+                             .arg(BaseFile, APackageFile, E.Message()));
     }
     for (const auto& Move : Moves)
         Mapping.Renumbered += Move.second >= 0 ? 1 : 0;
@@ -358,7 +363,8 @@ QList<TRemedyEntry> ReleaseUnusedRemedies(const QString& AAppPath, const QString
         }
         Transaction.Commit();
     } catch (const EDatabaseError& E) {
-        throw EFileError(QStringLiteral("Cannot read or write \"%1\": %2").arg(BaseFile, E.Message()));
+        throw EFileError(QCoreApplication::translate("PackageRemedies", "Cannot read or write \"%1\": %2")
+                             .arg(BaseFile, E.Message()));
     }
     return Removed;
 }

@@ -49,7 +49,9 @@ QList<TPlannedText> TPackageTextPlanner::Finish()
             if (!Choice->Chapter) {
                 Text.RemId = FMatcher.Match({{Choice->Remedy, TCandidateSource::Title}}).RemId;
                 if (Text.RemId < 0)
-                    throw EMMError(QStringLiteral("\"%1\" is not a remedy of base.db3 (chosen for \"%2\").").arg(Choice->Remedy, Seen.File));
+                    throw EMMError(QCoreApplication::translate(
+                                       "TPackageTextPlanner", "\"%1\" is not a remedy of base.db3 (chosen for \"%2\").")
+                                       .arg(Choice->Remedy, Seen.File));
                 Text.Rule = QCoreApplication::translate("TPackageTextPlanner", "chosen");
             }
         } else if (Text.RemId < 0 && FAddRemedies) {
@@ -58,7 +60,10 @@ QList<TPlannedText> TPackageTextPlanner::Finish()
             if (Text.RemId < 0) {
                 const TRemedyEntry Remedy{FMatcher.HighestRemId() + 1, Seen.NewName, FMatcher.FreeAbbreviation(Seen.NewName), {}, false};
                 if (Remedy.RemId >= FirstChapterId)
-                    throw EMMError(QStringLiteral("No remedy id is left below %1 for \"%2\".").arg(FirstChapterId).arg(Remedy.Name));
+                    throw EMMError(
+                        QCoreApplication::translate("TPackageTextPlanner", "No remedy id is left below %1 for \"%2\".")
+                            .arg(FirstChapterId)
+                            .arg(Remedy.Name));
                 FMatcher.AddWithoutAbbreviation(Remedy);
                 FAdded.append(Remedy);
                 Text.RemId = Remedy.RemId;

@@ -4,6 +4,7 @@
 #include "core/SQLiteDatabase.h"
 #include "packages/PackageSchema.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -34,7 +35,10 @@ QList<TRemedyEntry> ParseRemedyCatalogue(const QByteArray& AText, const QString&
         bool Number = false;
         const int32_t RemId = Fields.value(0).toInt(&Number);
         if (Fields.size() != 5 || !Number || RemId <= 0 || Ids.contains(RemId) || Fields.at(1).trimmed().isEmpty())
-            throw EFileError(QStringLiteral("The remedy catalogue \"%1\" is damaged at line %2.").arg(ASource).arg(LineNumber));
+            throw EFileError(
+                QCoreApplication::translate("RemedyCatalogue", "The remedy catalogue \"%1\" is damaged at line %2.")
+                    .arg(ASource)
+                    .arg(LineNumber));
         Ids.insert(RemId);
         TRemedyEntry Remedy{RemId, Fields.at(1), Fields.at(2), {}, Fields.at(3) == QLatin1String("1")};
         for (const QString& Alias : Fields.at(4).split(QLatin1Char(';'), Qt::SkipEmptyParts))
@@ -50,7 +54,8 @@ const QList<TRemedyEntry>& ShippedRemedyCatalogue()
         LoadCatalogueResource();
         QFile File(QStringLiteral(":/remedies/remedies.tsv"));
         if (!File.open(QIODevice::ReadOnly))
-            throw EFileError(QStringLiteral("The built-in remedy catalogue cannot be read."));
+            throw EFileError(
+                QCoreApplication::translate("RemedyCatalogue", "The built-in remedy catalogue cannot be read."));
         return ParseRemedyCatalogue(File.readAll(), QStringLiteral("remedies.tsv"));
     }();
     return Catalogue;
@@ -117,7 +122,8 @@ QList<TRemedyEntry> ReadInstalledRemedies(const QString& AAppPath)
     try {
         Base.Open(BaseFile);
     } catch (const EDatabaseError& E) {
-        throw EFileError(QStringLiteral("Cannot read \"%1\": %2").arg(BaseFile, E.Message()));
+        throw EFileError(
+            QCoreApplication::translate("RemedyCatalogue", "Cannot read \"%1\": %2").arg(BaseFile, E.Message()));
     }
     return WithCatalogueAliases(ReadRemedies(Base));
 }

@@ -301,7 +301,8 @@ QList<TRemedyEntry> ReadRemedies(TSQLiteDatabase& ABase)
             Remedies.append({RemId, Query.AsText(1), Query.AsText(2), Aliases.take(RemId), Query.AsText(3) == QLatin1String("1")});
         }
     } catch (const EDatabaseError& E) {
-        throw EFileError(QStringLiteral("The remedies of \"%1\" cannot be read: %2").arg(ABase.FileName(), E.Message()));
+        throw EFileError(QCoreApplication::translate("TRemedyMatch", "The remedies of \"%1\" cannot be read: %2")
+                             .arg(ABase.FileName(), E.Message()));
     }
     return Remedies;
 }

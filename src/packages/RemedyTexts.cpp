@@ -5,6 +5,8 @@
 #include "packages/LibraryOrder.h"
 #include "packages/PackageCatalog.h"
 
+#include <QCoreApplication>
+
 QString TRemedyBookText::Caption() const
 {
     QString Text = Author;
@@ -38,7 +40,7 @@ TRemedyComparison ReadRemedyComparison(TPackageCatalog& ACatalog, int ARemId, co
 {
     if (ARemId <= 0 || ARemId >= ACatalog.GlobalRemedyLongNameList.size() ||
         ACatalog.GlobalRemedyLongNameList[ARemId].isEmpty())
-        throw EMMError(QStringLiteral("Remedy %1 does not exist.").arg(ARemId));
+        throw EMMError(QCoreApplication::translate("RemedyTexts", "Remedy %1 does not exist.").arg(ARemId));
     TRemedyComparison Comparison;
     Comparison.RemId = ARemId;
     Comparison.Name = ACatalog.GlobalRemedyLongNameList[ARemId];
@@ -48,7 +50,8 @@ TRemedyComparison ReadRemedyComparison(TPackageCatalog& ACatalog, int ARemId, co
     Order.Fill(ACatalog);
     for (const auto& [MMId, LibId] : AOnly)
         if (Order.IndexOf(MMId, LibId) < 0)
-            throw EMMError(QStringLiteral("Library %1:%2 does not exist.").arg(MMId).arg(LibId));
+            throw EMMError(
+                QCoreApplication::translate("RemedyTexts", "Library %1:%2 does not exist.").arg(MMId).arg(LibId));
     for (const TLibraryRow& Row : Order.Rows) {
         if (AOnly.isEmpty() ? !Row.Enabled : !AOnly.contains(qMakePair(Row.MMId, Row.LibId)))
             continue;

@@ -3,9 +3,15 @@
 #include "core/ConfigStore.h"
 #include "core/KeyStore.h"
 #include "packages/PackageCatalog.h"
+#include "packages/PackageMaintenance.h"
+#include "packages/RemedyCatalogue.h"
 #include "support/ScriptedUI.h"
 #include "support/TestInstallation.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QTranslator>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -259,4 +265,108 @@ TEST(PackageConnection, FragmentTextIsReturnedAsStored)
     EXPECT_EQ(Rig.Catalog->ReadFragmentText(1, 3, 5), Bom);
     EXPECT_TRUE(Rig.Catalog->ReadFragmentText(1, 3, 6).isEmpty());
     EXPECT_TRUE(Rig.Catalog->ReadFragmentText(1, 4, 5).isEmpty());
+}
+
+namespace {
+
+// A translator needs an application object to be installed in.
+void EnsureCatalogTestApplication()
+{
+    static int Argc = 1;
+    static char Name[] = "test_packages";
+    static char* Argv[] = {Name, nullptr};
+    static QCoreApplication* App = QCoreApplication::instance() ? nullptr : new QCoreApplication(Argc, Argv);
+    (void)App;
+}
+
+// Stands in for a catalogue of another language: the texts of the package contexts come back
+// marked with their context, placeholders untouched.
+class TContextMarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* AContext, const char* ASource, const char* ADisambiguation, int AN) const override
+    {
+        Q_UNUSED(ADisambiguation);
+        Q_UNUSED(AN);
+        for (const char* Context : {"TPackageCatalog", "TPackageMaintenance", "RemedyCatalogue"})
+            if (qstrcmp(AContext, Context) == 0)
+                return QLatin1Char('[') + QLatin1String(AContext) + QLatin1String("] ") + QString::fromUtf8(ASource);
+        return {};
+    }
+};
+
+}  // namespace
+
+// The errors a person sees in a message box come out in the installed language, one
+// sentence each with its names filled in; without a catalogue they stay English.
+TEST(PackageConnection, ErrorsComeOutInTheInstalledLanguage)
+{
+    EnsureCatalogTestApplication();
+    TTestInstallation Inst;
+    AddLibraryWithText(Inst.AddPackage(1), 1, "Main", 1);
+    TTestPackage& Second = Inst.AddPackage(2);
+    AddLibraryWithText(Second, 1, "Second", 2);
+    Second.Key = "another-key";
+    Second.KeyListed = false;
+    Inst.Write();
+    const QString TextFile = Inst.FilePath(QStringLiteral("notes.db3"));
+    {
+        QFile File(TextFile);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("This is a text file, not a database.\n");
+    }
+
+    const struct {
+        const char* Name;
+        std::function<QString(TCatalogRig&)> Error;
+        QString English;
+        QString Marked;
+    } Cases[] = {
+        {"a package that its key does not open",
+         [](TCatalogRig& ARig) {
+             ARig.Catalog->ReconnectDatabases();
+             return ARig.UI.Errors.join(QLatin1Char('\n'));
+         },
+         QStringLiteral(
+             "MM package \"Package 2\" is left out: Package \"mm2.db3\" cannot be opened: wrong key or not a "
+             "package."),
+         QStringLiteral(
+             "[TPackageCatalog] MM package \"Package 2\" is left out: [TPackageCatalog] Package \"mm2.db3\" cannot "
+             "be opened: wrong key or not a package.")},
+        {"a text file offered as a package",
+         [&Inst, &TextFile](TCatalogRig& ARig) {
+             ARig.Config.OpenConfigDatabase();
+             try {
+                 TPackageMaintenance(Inst.Path(), ARig.Config, ARig.Keys).AddMMPackage(TextFile);
+             } catch (const EMMError& E) {
+                 return E.Message();
+             }
+             return QStringLiteral("accepted");
+         },
+         TextFile + QStringLiteral(" is not a valid MM package."),
+         QStringLiteral("[TPackageMaintenance] ") + TextFile + QStringLiteral(" is not a valid MM package.")},
+        {"a damaged remedy catalogue",
+         [](TCatalogRig&) {
+             try {
+                 ParseRemedyCatalogue("# remedies\n1\tAconitum\n", QStringLiteral("own.tsv"));
+             } catch (const EFileError& E) {
+                 return E.Message();
+             }
+             return QStringLiteral("accepted");
+         },
+         QStringLiteral("The remedy catalogue \"own.tsv\" is damaged at line 2."),
+         QStringLiteral("[RemedyCatalogue] The remedy catalogue \"own.tsv\" is damaged at line 2.")},
+    };
+    TContextMarkingTranslator Marking;
+    for (const bool Translated : {false, true}) {
+        if (Translated) {
+            ASSERT_TRUE(QCoreApplication::installTranslator(&Marking));
+        }
+        for (const auto& Case : Cases) {
+            SCOPED_TRACE(std::string(Case.Name) + (Translated ? ", translated" : ", English"));
+            TCatalogRig Rig(Inst);
+            EXPECT_EQ(Case.Error(Rig).toStdString(), (Translated ? Case.Marked : Case.English).toStdString());
+        }
+    }
+    QCoreApplication::removeTranslator(&Marking);
 }
