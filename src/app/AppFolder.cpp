@@ -74,17 +74,19 @@ void SeedFolder(const QString& ASource, const QString& ATarget)
             // The keys belong to the user alone from the first byte on.
             QFile Shipped(From);
             if (!Shipped.open(QIODevice::ReadOnly))
-                throw EFileError(QStringLiteral("Cannot read \"%1\": %2").arg(From, Shipped.errorString()));
+                throw EFileError(QCoreApplication::translate("AppFolder", "Cannot read \"%1\": %2")
+                                     .arg(From, Shipped.errorString()));
             TFileWriter::WriteFile(To, Shipped.readAll(), TFileWriter::TAccess::Private);
             continue;
         }
         if (!QDir().mkpath(QFileInfo(To).path()))
-            throw EFileError(QStringLiteral("Cannot create the folder \"%1\".").arg(QFileInfo(To).path()));
+            throw EFileError(
+                QCoreApplication::translate("AppFolder", "Cannot create the folder \"%1\".").arg(QFileInfo(To).path()));
         const QString Temp = To + QStringLiteral(".tmp");
         QFile::remove(Temp);
         if (!QFile::copy(From, Temp) || !QFile::rename(Temp, To)) {
             QFile::remove(Temp);
-            throw EFileError(QStringLiteral("Cannot copy \"%1\" to \"%2\".").arg(From, To));
+            throw EFileError(QCoreApplication::translate("AppFolder", "Cannot copy \"%1\" to \"%2\".").arg(From, To));
         }
         // Shipped files are read-only; the copy belongs to the user.
         QFile::setPermissions(To, QFile::permissions(To) | QFileDevice::WriteOwner);
@@ -131,11 +133,12 @@ void CreateConfigDatabase(const QString& AFileName, const TMMProgramOptionsItem&
     } catch (const EMMError& E) {
         QFile::remove(Temp);
         QFile::remove(Temp + QStringLiteral("-journal"));
-        throw EFileError(QStringLiteral("Cannot create \"%1\": %2").arg(AFileName, E.Message()));
+        throw EFileError(
+            QCoreApplication::translate("AppFolder", "Cannot create \"%1\": %2").arg(AFileName, E.Message()));
     }
     if (!QFile::rename(Temp, AFileName)) {
         QFile::remove(Temp);
-        throw EFileError(QStringLiteral("Cannot create \"%1\".").arg(AFileName));
+        throw EFileError(QCoreApplication::translate("AppFolder", "Cannot create \"%1\".").arg(AFileName));
     }
 }
 
@@ -153,7 +156,8 @@ TAppFolder OpenApplicationFolder(const QString& AHomeOption)
 
     const QString Folder = PerUserApplicationFolder();
     if (!QDir().mkpath(Folder) || !QFile::setPermissions(Folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || !QFileInfo(Folder).isWritable())
-        throw EFileError(QStringLiteral("The folder \"%1\" cannot be created or written.").arg(Folder));
+        throw EFileError(
+            QCoreApplication::translate("AppFolder", "The folder \"%1\" cannot be created or written.").arg(Folder));
     const QString Shared = SharedDataFolder();
     if (!Shared.isEmpty())
         SeedFolder(Shared, Folder);
@@ -179,11 +183,12 @@ void CreateBaseDatabase(const QString& AFileName)
         Transaction.Commit();
     } catch (const EMMError& E) {
         QFile::remove(Temp);
-        throw EFileError(QStringLiteral("Cannot create \"%1\": %2").arg(AFileName, E.Message()));
+        throw EFileError(
+            QCoreApplication::translate("AppFolder", "Cannot create \"%1\": %2").arg(AFileName, E.Message()));
     }
     if (!QFile::rename(Temp, AFileName)) {
         QFile::remove(Temp);
-        throw EFileError(QStringLiteral("Cannot create \"%1\".").arg(AFileName));
+        throw EFileError(QCoreApplication::translate("AppFolder", "Cannot create \"%1\".").arg(AFileName));
     }
 }
 

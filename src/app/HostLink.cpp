@@ -28,41 +28,50 @@ void Request(QLocalSocket& ASocket, const THostWindow& AWindow, quint32 AMessage
              const QByteArray& AData, int ATimeoutMs)
 {
     const QDeadlineTimer Deadline(ATimeoutMs);
-    auto Fail = [&](const QString& AWhat) {
-        return EMMError(QStringLiteral("The window \"%1\" %2.").arg(AWindow.Title, AWhat));
+    // AText names the window as %1.
+    auto Fail = [&](const char* AText) {
+        return EMMError(QCoreApplication::translate("HostLink", AText).arg(AWindow.Title));
+    };
+    const auto NoAnswer = [&] {
+        return EMMError(QCoreApplication::translate("HostLink", "The window \"%1\" did not answer within %2 ms.")
+                            .arg(AWindow.Title, QString::number(ATimeoutMs)));
     };
     ASocket.write(HostLink::EncodeFrame(AMessage, ADataKind, AData));
     while (ASocket.bytesToWrite() > 0)
         if (!ASocket.waitForBytesWritten(Remaining(Deadline)))
-            throw Fail(QStringLiteral("did not take the message: %1").arg(ASocket.errorString()));
+            throw EMMError(QCoreApplication::translate("HostLink", "The window \"%1\" did not take the message: %2.")
+                               .arg(AWindow.Title, ASocket.errorString()));
     while (ASocket.bytesAvailable() < HostLink::AckSize) {
         if (Deadline.hasExpired())
-            throw Fail(QStringLiteral("did not answer within %1 ms").arg(ATimeoutMs));
+            throw NoAnswer();
         if (!ASocket.waitForReadyRead(Remaining(Deadline)) && ASocket.bytesAvailable() < HostLink::AckSize) {
             if (ASocket.state() != QLocalSocket::ConnectedState)
-                throw Fail(QStringLiteral("refused the message"));
-            throw Fail(QStringLiteral("did not answer within %1 ms").arg(ATimeoutMs));
+                throw Fail(QT_TRANSLATE_NOOP("HostLink", "The window \"%1\" refused the message."));
+            throw NoAnswer();
         }
     }
     char Ack[HostLink::AckSize];
     if (ASocket.read(Ack, HostLink::AckSize) != HostLink::AckSize || HostLink::ReadUInt32(Ack) != AMessage)
-        throw Fail(QStringLiteral("gave a wrong answer"));
+        throw Fail(QT_TRANSLATE_NOOP("HostLink", "The window \"%1\" gave a wrong answer."));
 }
 
 void Connect(QLocalSocket& ASocket, const THostWindow& AWindow, int ATimeoutMs)
 {
     ASocket.connectToServer(AWindow.SocketPath);
     if (ASocket.state() != QLocalSocket::ConnectedState && !ASocket.waitForConnected(ATimeoutMs))
-        throw EMMError(QStringLiteral("The window \"%1\" cannot be reached: %2").arg(AWindow.Title, ASocket.errorString()));
+        throw EMMError(QCoreApplication::translate("HostLink", "The window \"%1\" cannot be reached: %2")
+                           .arg(AWindow.Title, ASocket.errorString()));
 }
 
 void CheckSize(const THostWindow& AWindow, const QByteArray& AData)
 {
     if (quint64(AData.size()) > HostLink::MaxDataSize)
-        throw EMMError(QStringLiteral("The message for the window \"%1\" is %2 bytes long; at most %3 bytes can be sent.")
-                           .arg(AWindow.Title)
-                           .arg(AData.size())
-                           .arg(HostLink::MaxDataSize));
+        throw EMMError(
+            QCoreApplication::translate(
+                "HostLink", "The message for the window \"%1\" is %2 bytes long; at most %3 bytes can be sent.")
+                .arg(AWindow.Title)
+                .arg(AData.size())
+                .arg(HostLink::MaxDataSize));
 }
 
 }  // namespace

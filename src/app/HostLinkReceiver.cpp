@@ -3,6 +3,7 @@
 #include "app/HostLinkProtocol.h"
 #include "core/Errors.h"
 
+#include <QCoreApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
@@ -36,7 +37,8 @@ void THostLinkReceiver::Register(const QString& ATitle)
     if (!Server->listen(Window.SocketPath)) {
         const QString Reason = Server->errorString();
         delete Server;
-        throw EFileError(QStringLiteral("Cannot open the window endpoint \"%1\": %2").arg(Window.SocketPath, Reason));
+        throw EFileError(QCoreApplication::translate("THostLinkReceiver", "Cannot open the window endpoint \"%1\": %2")
+                             .arg(Window.SocketPath, Reason));
     }
     connect(Server, &QLocalServer::newConnection, this, &THostLinkReceiver::AcceptConnections);
     try {

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/FileWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,9 +24,16 @@ const char* const RegistrationSuffix = ".win";
 constexpr qint64 MaxRegistrationSize = 64 * 1024;
 constexpr int ProbeTimeoutMs = 1000;
 
-EFileError FolderError(const QString& AFolder, const QString& AWhat)
+// AText names the folder as %1.
+EFileError FolderError(const char* AText, const QString& AFolder)
 {
-    return EFileError(QStringLiteral("The window registry folder \"%1\" %2.").arg(AFolder, AWhat));
+    return EFileError(QCoreApplication::translate("HostLinkRegistry", AText).arg(AFolder));
+}
+
+// AText names the folder as %1 and the detail (the system's reason, the mode) as %2.
+EFileError FolderError(const char* AText, const QString& AFolder, const QString& ADetail)
+{
+    return EFileError(QCoreApplication::translate("HostLinkRegistry", AText).arg(AFolder, ADetail));
 }
 
 bool ProcessExists(qint64 APid)
@@ -93,17 +101,26 @@ QString EnsureFolder()
     const QString Path = Folder();
     const QByteArray Native = QFile::encodeName(Path);
     if (::mkdir(Native.constData(), 0700) != 0 && errno != EEXIST)
-        throw FolderError(Path, QStringLiteral("cannot be created: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        throw FolderError(
+            QT_TRANSLATE_NOOP("HostLinkRegistry", "The window registry folder \"%1\" cannot be created: %2."), Path,
+            QString::fromLocal8Bit(std::strerror(errno)));
     struct stat Info;
     if (::lstat(Native.constData(), &Info) != 0)
-        throw FolderError(Path, QStringLiteral("cannot be examined: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        throw FolderError(
+            QT_TRANSLATE_NOOP("HostLinkRegistry", "The window registry folder \"%1\" cannot be examined: %2."), Path,
+            QString::fromLocal8Bit(std::strerror(errno)));
     if (!S_ISDIR(Info.st_mode))
-        throw FolderError(Path, QStringLiteral("is not a folder"));
+        throw FolderError(QT_TRANSLATE_NOOP("HostLinkRegistry", "The window registry folder \"%1\" is not a folder."),
+                          Path);
     if (Info.st_uid != ::geteuid())
-        throw FolderError(Path, QStringLiteral("belongs to another user"));
+        throw FolderError(
+            QT_TRANSLATE_NOOP("HostLinkRegistry", "The window registry folder \"%1\" belongs to another user."), Path);
     if ((Info.st_mode & 077) != 0)
-        throw FolderError(Path, QStringLiteral("is open to other users (mode %1); it must have mode 0700")
-                                    .arg(Info.st_mode & 0777, 4, 8, QLatin1Char('0')));
+        throw FolderError(
+            QT_TRANSLATE_NOOP(
+                "HostLinkRegistry",
+                "The window registry folder \"%1\" is open to other users (mode %2); it must have mode 0700."),
+            Path, QString::number(Info.st_mode & 0777, 8).rightJustified(4, QLatin1Char('0')));
     return Path;
 }
 

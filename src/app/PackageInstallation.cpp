@@ -50,7 +50,9 @@ int AddPackageWithKey(TLexoraEngine& AEngine, const QString& AFileName, const QB
         if (!Problem.isEmpty())
             throw EMMError(Problem);
         if (!TPackageMaintenance::OpensWithKey(AFileName, Key))
-            throw EMMError(QStringLiteral("Cannot open MM package \"%1\": wrong passphrase.").arg(AFileName));
+            throw EMMError(
+                QCoreApplication::translate("PackageInstallation", "Cannot open MM package \"%1\": wrong passphrase.")
+                    .arg(AFileName));
         Keys.StorePackageKey(AFileName, Key);
     }
     const int MMId = Maintenance.AddMMPackage(AFileName);

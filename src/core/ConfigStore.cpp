@@ -2,6 +2,7 @@
 
 #include "core/StringHelpers.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -52,19 +53,30 @@ void TConfigStore::OpenConfigDatabase()
     CloseConfigDatabase();
     const QString Path = ConfigFileName();
     if (!QFileInfo(Path).isFile())
-        throw EFileError(QStringLiteral("Configuration database \"%1\" does not exist.").arg(Path));
+        throw EFileError(
+            QCoreApplication::translate("TConfigStore", "Configuration database \"%1\" does not exist.").arg(Path));
+    const char* MissingTable = nullptr;
     try {
         FDatabase.Open(Path);  // with the busy time-out set before the first read
         for (const char* Table : ConfigTables) {
-            if (!TableExists(FDatabase, QLatin1String(Table)))
-                throw EDatabaseError(
-                    QStringLiteral("Configuration database \"%1\" has no table \"%2\".").arg(Path, QLatin1String(Table)), 1);
+            if (!TableExists(FDatabase, QLatin1String(Table))) {
+                MissingTable = Table;
+                break;
+            }
         }
     } catch (const EDatabaseError& E) {
+        // SQLite's own message (it keeps its result code, " 26 " for a wrong key) after the file's name.
         FDatabase.Close();
-        if (E.Message().startsWith(QLatin1String("Configuration database")))
-            throw;
-        throw EDatabaseError(QStringLiteral("Configuration database \"%1\": %2").arg(Path, E.Message()), E.Code());
+        throw EDatabaseError(
+            QCoreApplication::translate("TConfigStore", "Configuration database \"%1\": %2").arg(Path, E.Message()),
+            E.Code());
+    }
+    if (MissingTable) {
+        FDatabase.Close();
+        throw EDatabaseError(
+            QCoreApplication::translate("TConfigStore", "Configuration database \"%1\" has no table \"%2\".")
+                .arg(Path, QLatin1String(MissingTable)),
+            1);
     }
 }
 
@@ -76,7 +88,9 @@ void TConfigStore::CloseConfigDatabase()
 TSQLiteDatabase& TConfigStore::ConfigDatabase()
 {
     if (!FDatabase.IsOpen())
-        throw EDatabaseError(QStringLiteral("Configuration database \"%1\" is not open.").arg(ConfigFileName()), 21);
+        throw EDatabaseError(QCoreApplication::translate("TConfigStore", "Configuration database \"%1\" is not open.")
+                                 .arg(ConfigFileName()),
+                             21);
     return FDatabase;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/FileWriter.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QIODevice>
 
@@ -40,7 +41,7 @@ void TFileStreamBuffer::WriteToStream(const char* AData, qint64 ASize)
     if (!FFileStream)
         throw EFileError(QStringLiteral("Cannot write: no file stream"));
     if (FFileStream->write(AData, ASize) != ASize)
-        throw EFileError(QStringLiteral("Cannot write file \"%1\": %2")
+        throw EFileError(QCoreApplication::translate("TFileStreamBuffer", "Cannot write file \"%1\": %2")
                              .arg(StreamName(FFileStream), FFileStream->errorString()));
 }
 
@@ -68,5 +69,6 @@ void TFileStreamBuffer::FinishWrite()
     WriteToStream(FBuffer, FPosition);
     FPosition = 0;
     if (auto* File = qobject_cast<QFileDevice*>(FFileStream); File && !File->flush())
-        throw EFileError(QStringLiteral("Cannot write file \"%1\": %2").arg(File->fileName(), File->errorString()));
+        throw EFileError(QCoreApplication::translate("TFileStreamBuffer", "Cannot write file \"%1\": %2")
+                             .arg(File->fileName(), File->errorString()));
 }

@@ -2,11 +2,12 @@
 
 #include "core/Errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -51,7 +52,7 @@ TFileWriter::~TFileWriter()
 
 QString TFileWriter::FailureText(const QString& AFileName, const QString& AReason)
 {
-    return QStringLiteral("Cannot write file \"%1\": %2").arg(AFileName, AReason);
+    return QCoreApplication::translate("TFileWriter", "Cannot write file \"%1\": %2").arg(AFileName, AReason);
 }
 
 void TFileWriter::Fail(const QString& AReason)

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -14,7 +15,7 @@ TKeyFileLock::TKeyFileLock(const QString& AKeyFile)
 {
     const QString LockName = AKeyFile + QLatin1String(Suffix);
     const auto Fail = [&LockName](int AErrno) {
-        return EFileError(QStringLiteral("Cannot lock the key file \"%1\": %2")
+        return EFileError(QCoreApplication::translate("TKeyFileLock", "Cannot lock the key file \"%1\": %2")
                               .arg(LockName, QString::fromLocal8Bit(std::strerror(AErrno))));
     };
     do {

@@ -40,14 +40,16 @@ QByteArray TKeyStore::Value(const QString& AName, const QString& AWhat) const
     if (It != FValues.constEnd())
         return It.value();
     if (!FLoaded)
-        throw EFileError(QStringLiteral("Key file \"%1\" is missing or unreadable; the %2 is not available.")
+        throw EFileError(QCoreApplication::translate(
+                             "TKeyStore", "Key file \"%1\" is missing or unreadable; the %2 is not available.")
                              .arg(FFilePath, AWhat));
-    throw EFileError(QStringLiteral("Key file \"%1\" holds no %2.").arg(FFilePath, AWhat));
+    throw EFileError(QCoreApplication::translate("TKeyStore", "Key file \"%1\" holds no %2.").arg(FFilePath, AWhat));
 }
 
 QByteArray TKeyStore::WordListPassword() const
 {
-    return Value(QStringLiteral("wordlist"), QStringLiteral("word-list password"));
+    //: Inserted into "Key file ... holds no %2." and "... the %2 is not available."
+    return Value(QStringLiteral("wordlist"), QCoreApplication::translate("TKeyStore", "word-list password"));
 }
 
 QList<QPair<QString, QByteArray>> TKeyStore::ParseEntries(const QByteArray& AText)
@@ -106,8 +108,10 @@ QString TKeyStore::PackageEntry(const QString& APackagePath) const
 QByteArray TKeyStore::PackageKey(const QString& APackagePath) const
 {
     const QString Entry = PackageEntry(APackagePath);
-    return Value(Entry.isEmpty() ? QStringLiteral("package.*") : Entry,
-                 QStringLiteral("key for package \"%1\"").arg(QFileInfo(APackagePath).fileName()));
+    return Value(
+        Entry.isEmpty() ? QStringLiteral("package.*") : Entry,
+        //: Inserted into "Key file ... holds no %2." and "... the %2 is not available."
+        QCoreApplication::translate("TKeyStore", "key for package \"%1\"").arg(QFileInfo(APackagePath).fileName()));
 }
 
 void TKeyStore::Write(const QString& AAppPath, const QList<QPair<QString, QByteArray>>& AEntries)
@@ -131,7 +135,9 @@ void TKeyStore::StorePackageKey(const QString& APackagePath, const QByteArray& A
         throw EFileError(Problem);
     const QString Name = SaltEntryName(APackagePath);
     if (Name.isEmpty())
-        throw EFileError(QStringLiteral("Cannot store a key for \"%1\": it is not an encrypted package.").arg(APackagePath));
+        throw EFileError(
+            QCoreApplication::translate("TKeyStore", "Cannot store a key for \"%1\": it is not an encrypted package.")
+                .arg(APackagePath));
     {
         const TKeyFileLock Lock(FFilePath);
         QByteArray Text;
@@ -139,9 +145,11 @@ void TKeyStore::StorePackageKey(const QString& APackagePath, const QByteArray& A
         if (File.open(QIODevice::ReadOnly)) {
             Text = File.readAll();
             if (File.error() != QFileDevice::NoError)
-                throw EFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(FFilePath, File.errorString()));
+                throw EFileError(QCoreApplication::translate("TKeyStore", "Cannot read file \"%1\": %2")
+                                     .arg(FFilePath, File.errorString()));
         } else if (File.exists()) {
-            throw EFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(FFilePath, File.errorString()));
+            throw EFileError(QCoreApplication::translate("TKeyStore", "Cannot read file \"%1\": %2")
+                                 .arg(FFilePath, File.errorString()));
         } else {
             Text = "# Lexora keys: package keys and the word-list password. Keep this file private.\n";
         }
@@ -153,11 +161,11 @@ void TKeyStore::StorePackageKey(const QString& APackagePath, const QByteArray& A
 QString TKeyStore::KeyProblem(const QByteArray& AKey)
 {
     if (AKey.isEmpty())
-        return QStringLiteral("The passphrase is empty.");
+        return QCoreApplication::translate("TKeyStore", "The passphrase is empty.");
     if (AKey.contains('\n') || AKey.contains('\r') || AKey.contains('\0'))
-        return QStringLiteral("The passphrase holds a line break or a NUL character.");
+        return QCoreApplication::translate("TKeyStore", "The passphrase holds a line break or a NUL character.");
     if (AKey.trimmed() != AKey)
-        return QStringLiteral("The passphrase begins or ends with a blank.");
+        return QCoreApplication::translate("TKeyStore", "The passphrase begins or ends with a blank.");
     return QString();
 }
 

@@ -2,16 +2,17 @@
 
 #include "core/Errors.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <mutex>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -108,16 +109,18 @@ std::unique_ptr<TMappedFile> TMappedFile::Open(const QString& AFileName)
     const QByteArray Path = QFile::encodeName(AFileName);
     const int Fd = ::open(Path.constData(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0)
-        throw EFileError(QStringLiteral("Cannot open index file \"%1\". %2").arg(AFileName, QString::fromLocal8Bit(strerror(errno))));
+        throw EFileError(QCoreApplication::translate("TMappedFile", "Cannot open index file \"%1\". %2")
+                             .arg(AFileName, QString::fromLocal8Bit(strerror(errno))));
     struct stat Info;
     std::memset(&Info, 0, sizeof Info);
     const bool Stated = fstat(Fd, &Info) == 0;
     if (!Stated || !S_ISREG(Info.st_mode)) {
         const int Error = errno;
         ::close(Fd);
-        throw EFileError(QStringLiteral("Cannot open index file \"%1\". %2")
-                             .arg(AFileName, Stated ? QStringLiteral("It is not a regular file.")
-                                                    : QString::fromLocal8Bit(strerror(Error))));
+        throw EFileError(
+            QCoreApplication::translate("TMappedFile", "Cannot open index file \"%1\". %2")
+                .arg(AFileName, Stated ? QCoreApplication::translate("TMappedFile", "It is not a regular file.")
+                                       : QString::fromLocal8Bit(strerror(Error))));
     }
     std::unique_ptr<TMappedFile> File(new TMappedFile());
     File->FSize = Info.st_size;
@@ -129,7 +132,8 @@ std::unique_ptr<TMappedFile> TMappedFile::Open(const QString& AFileName)
     void* Base = mmap(nullptr, File->FMappedLength, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (Base == MAP_FAILED) {
         ::close(Fd);
-        throw EFileError(QStringLiteral("Index file \"%1\" is too large to be loaded.").arg(AFileName));
+        throw EFileError(
+            QCoreApplication::translate("TMappedFile", "Index file \"%1\" is too large to be loaded.").arg(AFileName));
     }
     File->FBase = static_cast<char*>(Base);
     if (Size > 0) {
@@ -138,7 +142,7 @@ std::unique_ptr<TMappedFile> TMappedFile::Open(const QString& AFileName)
             mmap(Base, Size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, Fd, 0) == MAP_FAILED) {
             const int Error = errno;
             ::close(Fd);
-            throw EFileError(QStringLiteral("Cannot map index file \"%1\". %2")
+            throw EFileError(QCoreApplication::translate("TMappedFile", "Cannot map index file \"%1\". %2")
                                  .arg(AFileName, QString::fromLocal8Bit(strerror(File->FSlot < 0 ? ENOMEM : Error))));
         }
     }

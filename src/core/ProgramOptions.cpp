@@ -2,6 +2,8 @@
 
 #include "core/Errors.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace {
@@ -88,10 +90,12 @@ const QStringList& ProgramOptionKeys()
 qint32 StrToIntStrict(const QString& AText, const QString& AContext)
 {
     auto Fail = [&]() -> qint32 {
-        QString Message = QStringLiteral("'%1' is not a valid integer value").arg(AText);
-        if (!AContext.isEmpty())
-            Message += QLatin1Char(' ') + AContext;
-        throw EConvertError(Message);
+        if (AContext.isEmpty())
+            throw EConvertError(
+                QCoreApplication::translate("ProgramOptions", "'%1' is not a valid integer value").arg(AText));
+        //: %2 tells where the value comes from, e.g. "for the option "MaxSRHistoryCount""
+        throw EConvertError(
+            QCoreApplication::translate("ProgramOptions", "'%1' is not a valid integer value %2").arg(AText, AContext));
     };
     int Start = 0;
     if (!AText.isEmpty() && (AText[0] == QLatin1Char('-') || AText[0] == QLatin1Char('+')))
@@ -119,7 +123,8 @@ bool SetProgramOption(TMMProgramOptionsItem& AItem, const QString& AKey, const Q
     const TOptionKey* Entry = FindKey(AKey);
     if (!Entry)
         return false;
-    const QString Context = QStringLiteral("for the option \"%1\"").arg(AKey);
+    //: Inserted after "'...' is not a valid integer value"; %1 is the option's key
+    const QString Context = QCoreApplication::translate("ProgramOptions", "for the option \"%1\"").arg(AKey);
     switch (Entry->Kind) {
     case TOptionKind::Boolean:
         AItem.*(Entry->BoolField) = AValue == QLatin1String("TRUE");

@@ -25,7 +25,7 @@ void Download(const QString& AAddress, const TWebLimits& ALimits, const std::fun
     const QUrl Url(AAddress, QUrl::StrictMode);
     const QString Scheme = Url.scheme().toLower();
     if (!Url.isValid() || (Scheme != QLatin1String("http") && Scheme != QLatin1String("https")) || Url.host().isEmpty())
-        throw EFileError(QStringLiteral("Invalid web address \"%1\"").arg(AAddress));
+        throw EFileError(QCoreApplication::translate("WebDownload", "Invalid web address \"%1\"").arg(AAddress));
     if (!QCoreApplication::instance())
         throw EFileError(QStringLiteral("Cannot download \"%1\": no application event loop").arg(AAddress));
 
@@ -48,9 +48,14 @@ void Download(const QString& AAddress, const TWebLimits& ALimits, const std::fun
         Reply->abort();
     };
     const qint64 MB = 1024 * 1024;
-    const QString Cap = ALimits.MaxBytes % MB == 0 ? QStringLiteral("%1 MB").arg(ALimits.MaxBytes / MB)
-                                                    : QStringLiteral("%1 bytes").arg(ALimits.MaxBytes);
-    const QString TooLarge = QStringLiteral("Cannot download \"%1\": the answer is larger than %2").arg(AAddress, Cap);
+    //: Inserted into "... the answer is larger than %2"
+    const QString Cap = ALimits.MaxBytes % MB == 0
+                            ? QCoreApplication::translate("WebDownload", "%1 MB").arg(ALimits.MaxBytes / MB)
+                            //: Inserted into "... the answer is larger than %2"
+                            : QCoreApplication::translate("WebDownload", "%1 bytes").arg(ALimits.MaxBytes);
+    const QString TooLarge =
+        QCoreApplication::translate("WebDownload", "Cannot download \"%1\": the answer is larger than %2")
+            .arg(AAddress, Cap);
     const auto Take = [&] {
         if (!Stopped.isEmpty())
             return;
@@ -78,7 +83,8 @@ void Download(const QString& AAddress, const TWebLimits& ALimits, const std::fun
         QTimer Deadline;
         Deadline.setSingleShot(true);
         QObject::connect(&Deadline, &QTimer::timeout, &Loop, [&] {
-            Stop(QStringLiteral("Cannot download \"%1\": no complete answer within %2 seconds")
+            Stop(QCoreApplication::translate("WebDownload",
+                                             "Cannot download \"%1\": no complete answer within %2 seconds")
                      .arg(AAddress)
                      .arg(ALimits.DeadlineMs / 1000.0),
                  true);
@@ -101,9 +107,12 @@ void Download(const QString& AAddress, const TWebLimits& ALimits, const std::fun
     }
     const int Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (Status >= 400)
-        throw EFileError(QStringLiteral("Cannot download \"%1\": HTTP status %2").arg(AAddress).arg(Status));
+        throw EFileError(QCoreApplication::translate("WebDownload", "Cannot download \"%1\": HTTP status %2")
+                             .arg(AAddress)
+                             .arg(Status));
     if (Reply->error() != QNetworkReply::NoError)
-        throw EFileError(QStringLiteral("Cannot download \"%1\": %2").arg(AAddress, Reply->errorString()));
+        throw EFileError(QCoreApplication::translate("WebDownload", "Cannot download \"%1\": %2")
+                             .arg(AAddress, Reply->errorString()));
 }
 
 }  // namespace

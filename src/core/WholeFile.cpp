@@ -3,15 +3,17 @@
 #include "core/Errors.h"
 #include "core/FileWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
 namespace {
 
-[[noreturn]] void RaiseFileError(const QString& AAction, const QString& AFileName, const QString& AReason)
+// AText holds the file's name as %1 and the system's reason as %2.
+[[noreturn]] void RaiseFileError(const char* AText, const QString& AFileName, const QString& AReason)
 {
-    throw EFileError(QStringLiteral("Cannot %1 file \"%2\": %3").arg(AAction, AFileName, AReason));
+    throw EFileError(QCoreApplication::translate("WholeFile", AText).arg(AFileName, AReason));
 }
 
 }  // namespace
@@ -32,10 +34,10 @@ QByteArray LoadUTF8StrFromFile(const QString& AFileName)
 {
     QFile File(AFileName);
     if (!File.open(QIODevice::ReadOnly))
-        RaiseFileError(QStringLiteral("open"), AFileName, File.errorString());
+        RaiseFileError(QT_TRANSLATE_NOOP("WholeFile", "Cannot open file \"%1\": %2"), AFileName, File.errorString());
     QByteArray Data = File.readAll();
     if (File.error() != QFileDevice::NoError)
-        RaiseFileError(QStringLiteral("read"), AFileName, File.errorString());
+        RaiseFileError(QT_TRANSLATE_NOOP("WholeFile", "Cannot read file \"%1\": %2"), AFileName, File.errorString());
     return Data;
 }
 

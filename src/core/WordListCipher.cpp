@@ -3,6 +3,8 @@
 #include "core/Errors.h"
 #include "core/GcryptInit.h"
 
+#include <QCoreApplication>
+
 #include <gcrypt.h>
 
 #include <algorithm>
@@ -14,7 +16,8 @@ namespace {
 
 [[noreturn]] void RaiseCipherError(gcry_error_t AError)
 {
-    throw EMMError(QStringLiteral("String cipher failed: %1").arg(QString::fromUtf8(gcry_strerror(AError))));
+    throw EMMError(QCoreApplication::translate("WordListCipher", "String cipher failed: %1")
+                       .arg(QString::fromUtf8(gcry_strerror(AError))));
 }
 
 void CheckGcrypt(gcry_error_t AError)

@@ -5,6 +5,7 @@
 #include "synonyms/TriggerSearch.h"
 #include "text/TextNormalisation.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>
@@ -248,7 +249,8 @@ void ResortTriggers(TSynonymSortStringList& AList, bool AFold)
 
 QString UndefinedFollowText(const TAdvMMSynonymBullet& ABullet)
 {
-    return QStringLiteral("003: Undefined follow trigger text for bullet: ") + ABullet.BulletText;
+    return QCoreApplication::translate("SynonymFileParser", "003: Undefined follow trigger text for bullet: %1")
+        .arg(ABullet.BulletText);
 }
 
 void TSynonymLoader::ResolveFollows()
@@ -262,9 +264,10 @@ void TSynonymLoader::ResolveFollows()
             ResolveFollowTrigger(Masked ? FParams.MaskedSynonymTriggerList : FParams.SortedSynonymTriggerList,
                                  Bullet.FollowTriggerText, Masked, *Bullet.FollowTriggerIndexes);
             if (Bullet.FollowTriggerIndexes->Count() == 0)
-                throw EMMError((Masked ? QStringLiteral("003b: Undefined follow trigger: ")
-                                       : QStringLiteral("003a: Undefined follow trigger: ")) +
-                               Bullet.FollowTriggerText);
+                throw EMMError(
+                    (Masked ? QCoreApplication::translate("SynonymFileParser", "003b: Undefined follow trigger: %1")
+                            : QCoreApplication::translate("SynonymFileParser", "003a: Undefined follow trigger: %1"))
+                        .arg(Bullet.FollowTriggerText));
         }
         if (!Bullet.PartFollowTriggerIndexesList)
             continue;
@@ -274,8 +277,9 @@ void TSynonymLoader::ResolveFollows()
             ResolveFollowTrigger(FParams.SortedSynonymTriggerList, Follow->FollowTriggerText, false,
                                  Follow->FollowTriggerIndexes);
             if (Follow->FollowTriggerIndexes.Count() == 0)
-                throw EMMError(QStringLiteral("003c: Undefined follow trigger: ") + Follow->FollowTriggerText +
-                               QStringLiteral(" (") + Bullet.BulletText + QStringLiteral(")"));
+                throw EMMError(
+                    QCoreApplication::translate("SynonymFileParser", "003c: Undefined follow trigger: %1 (%2)")
+                        .arg(Follow->FollowTriggerText, Bullet.BulletText));
         }
     }
 }
@@ -330,15 +334,19 @@ void CheckSynonymFileCost(const QStringList& ALines)
                 ++Bullets;
         }
         if (Bullets > MaxBulletsPerLine)
-            throw EMMError(QStringLiteral("Line %1 of the synonym file has %2 bullets; a line may have at most %3.")
-                               .arg(I + 1)
-                               .arg(Bullets)
-                               .arg(MaxBulletsPerLine));
+            throw EMMError(
+                QCoreApplication::translate("SynonymFileParser",
+                                            "Line %1 of the synonym file has %2 bullets; a line may have at most %3.")
+                    .arg(I + 1)
+                    .arg(Bullets)
+                    .arg(MaxBulletsPerLine));
         Total += Bullets;
         if (Total > MaxSynonymBullets)
-            throw EMMError(QStringLiteral("The synonym file has more than %1 bullets (line %2); it is not loaded.")
-                               .arg(MaxSynonymBullets)
-                               .arg(I + 1));
+            throw EMMError(
+                QCoreApplication::translate("SynonymFileParser",
+                                            "The synonym file has more than %1 bullets (line %2); it is not loaded.")
+                    .arg(MaxSynonymBullets)
+                    .arg(I + 1));
     }
 }
 
@@ -369,11 +377,14 @@ void ParseSynonymFile(TAdvMMSynonymParams& AParams, const QString& AAppPath)
         return;
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot read the synonym file %1: %2").arg(Path, File.errorString()));
+        throw EFileError(QCoreApplication::translate("SynonymFileParser", "Cannot read the synonym file %1: %2")
+                             .arg(Path, File.errorString()));
     if (File.size() > MaxSynonymFileSize)
-        throw EFileError(QStringLiteral("The synonym file %1 has %2 bytes; a synonym file may have at most %3.")
-                             .arg(Path)
-                             .arg(File.size())
-                             .arg(MaxSynonymFileSize));
+        throw EFileError(
+            QCoreApplication::translate("SynonymFileParser",
+                                        "The synonym file %1 has %2 bytes; a synonym file may have at most %3.")
+                .arg(Path)
+                .arg(File.size())
+                .arg(MaxSynonymFileSize));
     CompileSynonymLines(AParams, DecodeSynonymFileLines(File.readAll()));
 }

@@ -3,6 +3,8 @@
 #include "core/Errors.h"
 #include "text/TextNormalisation.h"
 
+#include <QCoreApplication>
+
 QString TriggerLevelSuffix(uint8_t AMask)
 {
     return QString::number(AMask).rightJustified(2, QLatin1Char('0'));
@@ -61,8 +63,8 @@ uint8_t ParseLevelBracket(QString& AText, bool ABracketFirst, const QString& AFr
     if (Open < 0)
         return 63;
     if (Close < 0)
-        throw EMMError(QStringLiteral("Error loading fragment: ") + AFragment + QStringLiteral("\n\r") +
-                       QStringLiteral("Unclosed level bracket"));
+        throw EMMError(QCoreApplication::translate("SynonymText", "Error loading fragment: %1").arg(AFragment) +
+                       QStringLiteral("\n\r") + QCoreApplication::translate("SynonymText", "Unclosed level bracket"));
     AText = TrimControls(AText.left(Open) + AText.mid(Close + 1));
     return Mask;
 }

@@ -25,7 +25,8 @@ void KeepBackup(const QString& ATarget, const QString& ABackup)
     if (!Old.exists())
         return;
     if (!Old.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot read file \"%1\": %2").arg(ATarget, Old.errorString()));
+        throw EFileError(QCoreApplication::translate("TSynonymUpdate", "Cannot read file \"%1\": %2")
+                             .arg(ATarget, Old.errorString()));
     TFileWriter::WriteFile(ABackup, Old.readAll());
 }
 
@@ -34,15 +35,17 @@ void KeepBackup(const QString& ATarget, const QString& ABackup)
 void RefuseWhatTheSearchRefuses(const QByteArray& AData)
 {
     if (AData.size() > MaxSynonymFileSize)
-        throw ESynonymFileRefused(QLatin1String(TSynonymUpdate::RefusedText) + QStringLiteral("\n\r") +
-                                  QStringLiteral("The file has %1 bytes; a synonym file may have at most %2.")
-                                      .arg(AData.size())
-                                      .arg(MaxSynonymFileSize));
+        throw ESynonymFileRefused(
+            QCoreApplication::translate("TSynonymUpdate", TSynonymUpdate::RefusedText) + QStringLiteral("\n\r") +
+            QCoreApplication::translate("TSynonymUpdate", "The file has %1 bytes; a synonym file may have at most %2.")
+                .arg(AData.size())
+                .arg(MaxSynonymFileSize));
     try {
         TAdvMMSynonymParams Params;
         CompileSynonymLines(Params, DecodeSynonymFileLines(AData));
     } catch (const EMMError& E) {
-        throw ESynonymFileRefused(QLatin1String(TSynonymUpdate::RefusedText) + QStringLiteral("\n\r") + E.Message());
+        throw ESynonymFileRefused(QCoreApplication::translate("TSynonymUpdate", TSynonymUpdate::RefusedText) +
+                                  QStringLiteral("\n\r") + E.Message());
     }
 }
 
@@ -91,9 +94,11 @@ bool TSynonymUpdate::ExtractSynonymFile(const QString& AArchive, const QString& 
 {
     // What is wrong with the archive: the reason of the last entry of the right name that was
     // refused, else that there is none.
-    QString Reason = QStringLiteral("the archive holds no file named %1").arg(QLatin1String(SynonymFileName));
-    const auto Refuse = [&](const QString& AName, const QString& AWhy) {
-        Reason = QStringLiteral("the archive's entry \"%1\" %2").arg(AName, AWhy);
+    QString Reason = QCoreApplication::translate("TSynonymUpdate", "the archive holds no file named %1")
+                         .arg(QLatin1String(SynonymFileName));
+    // AWhy names the entry as %1.
+    const auto Refuse = [&](const QString& AName, const char* AWhy) {
+        Reason = QCoreApplication::translate("TSynonymUpdate", AWhy).arg(AName);
     };
     const auto Fail = [&] {
         if (AReason)
@@ -102,7 +107,8 @@ bool TSynonymUpdate::ExtractSynonymFile(const QString& AArchive, const QString& 
     };
     const TZipArchive Archive = TZipArchive::FromFile(AArchive);
     if (!Archive.IsOpen()) {
-        Reason = QStringLiteral("the downloaded file is no readable zip archive (%1)").arg(Archive.ErrorText());
+        Reason = QCoreApplication::translate("TSynonymUpdate", "the downloaded file is no readable zip archive (%1)")
+                     .arg(Archive.ErrorText());
         return Fail();
     }
     for (qsizetype Index = 0; Index < Archive.Entries().size(); ++Index) {
@@ -116,20 +122,24 @@ bool TSynonymUpdate::ExtractSynonymFile(const QString& AArchive, const QString& 
         if (BaseName.compare(QLatin1String(SynonymFileName), Qt::CaseInsensitive) != 0)
             continue;
         if (!IsSafeEntryName(Name)) {
-            Refuse(Name, QStringLiteral("is refused: its name leads out of the folder"));
+            Refuse(Name, QT_TRANSLATE_NOOP("TSynonymUpdate",
+                                           "the archive's entry \"%1\" is refused: its name leads out of the folder"));
             continue;
         }
         if (Entry.Size > MaxEntrySize) {
-            Refuse(Name, QStringLiteral("is larger than %1 MB").arg(MaxEntrySize / (1024 * 1024)));
+            Reason = QCoreApplication::translate("TSynonymUpdate", "the archive's entry \"%1\" is larger than %2 MB")
+                         .arg(Name, QString::number(MaxEntrySize / (1024 * 1024)));
             continue;
         }
         if (!Entry.Regular || Name.endsWith(QLatin1Char('/')) || Name.endsWith(QLatin1Char('\\'))) {
-            Refuse(Name, QStringLiteral("is no regular file (a link or a folder)"));
+            Refuse(Name, QT_TRANSLATE_NOOP("TSynonymUpdate",
+                                           "the archive's entry \"%1\" is no regular file (a link or a folder)"));
             continue;
         }
         QByteArray Data;
         if (!Archive.Read(Index, MaxEntrySize, Data)) {
-            Refuse(Name, QStringLiteral("cannot be read: the archive is damaged"));
+            Refuse(Name, QT_TRANSLATE_NOOP("TSynonymUpdate",
+                                           "the archive's entry \"%1\" cannot be read: the archive is damaged"));
             continue;
         }
         RefuseWhatTheSearchRefuses(Data);
@@ -164,12 +174,14 @@ TSynonymUpdate::TResult TSynonymUpdate::Run(const QString& AAddress, const std::
     } catch (const EMMError& E) {
         // What failed (the HTTP status, the network error, the limit that stopped it) on a
         // second line.
-        throw EMMError(QLatin1String(DownloadErrorText) + QStringLiteral("\n\r") + E.Message());
+        throw EMMError(QCoreApplication::translate("TSynonymUpdate", DownloadErrorText) + QStringLiteral("\n\r") +
+                       E.Message());
     }
     try {
         TFileWriter::WriteFile(Archive, Body);
     } catch (const EFileError& E) {
-        throw EMMError(QLatin1String(DownloadErrorText) + QStringLiteral("\n\r") + E.Message());
+        throw EMMError(QCoreApplication::translate("TSynonymUpdate", DownloadErrorText) + QStringLiteral("\n\r") +
+                       E.Message());
     }
     Body = QByteArray();
     bool Extracted = false;
@@ -178,10 +190,12 @@ TSynonymUpdate::TResult TSynonymUpdate::Run(const QString& AAddress, const std::
         Extracted = ExtractSynonymFile(Archive, FAppPath, &Reason);
     } catch (const EFileError& E) {
         // A full disk or a read-only folder: the old file is kept, the reason is shown.
-        throw EMMError(QLatin1String(ExtractErrorText) + QStringLiteral("\n\r") + E.Message());
+        throw EMMError(QCoreApplication::translate("TSynonymUpdate", ExtractErrorText) + QStringLiteral("\n\r") +
+                       E.Message());
     }
     if (!Extracted)
-        throw EMMError(QLatin1String(ExtractErrorText) + QStringLiteral("\n\r") + Reason + QLatin1Char('.'));
+        throw EMMError(QCoreApplication::translate("TSynonymUpdate", ExtractErrorText) + QStringLiteral("\n\r") +
+                       Reason + QLatin1Char('.'));
     QFile::remove(Archive);
     const qint64 SizeAfter = GetFileSize(Target);
     Busy.End();

@@ -29,8 +29,7 @@ public:
 
 class TSynonymUpdate {
 public:
-    // The texts the person is shown (Question, UpToDateText, UpdatedText) are translated
-    // where they are shown; the error texts stay as they are, like every exception text.
+    // The texts the person is shown, the error texts too, are translated where they are shown.
     static constexpr const char* Question =
         QT_TRANSLATE_NOOP("TSynonymUpdate",
                           "The program will now go online and download the latest MM synonyms definition file.\n\r"
@@ -38,14 +37,16 @@ public:
                           "Would you like to continue with the update?");
     // A failed download is reported with this text, then what failed (the HTTP status, the
     // network error, a full disk) on a line of its own.
-    static constexpr const char* DownloadErrorText =
-        "Could not download the latest synonyms file.\n\rPlease check your firewall software or Internet connection.";
+    static constexpr const char* DownloadErrorText = QT_TRANSLATE_NOOP(
+        "TSynonymUpdate",
+        "Could not download the latest synonyms file.\n\rPlease check your firewall software or Internet connection.");
     // A failed extraction: this text, then what is wrong with the archive or the reason the
     // file could not be written, on a line of its own.
-    static constexpr const char* ExtractErrorText = "Could not extract the latest synonyms file.";
+    static constexpr const char* ExtractErrorText =
+        QT_TRANSLATE_NOOP("TSynonymUpdate", "Could not extract the latest synonyms file.");
     // Followed by the parser's reason on a line of its own.
-    static constexpr const char* RefusedText =
-        "The downloaded synonyms file cannot be used; the current mmsynonyms.cfg is kept.";
+    static constexpr const char* RefusedText = QT_TRANSLATE_NOOP(
+        "TSynonymUpdate", "The downloaded synonyms file cannot be used; the current mmsynonyms.cfg is kept.");
     static constexpr const char* UpToDateText =
         QT_TRANSLATE_NOOP("TSynonymUpdate", "Synonyms file appears to be up to date.");
     static constexpr const char* UpdatedText =

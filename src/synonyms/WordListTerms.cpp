@@ -4,6 +4,8 @@
 #include "synonyms/SynonymText.h"
 #include "text/TextNormalisation.h"
 
+#include <QCoreApplication>
+
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <algorithm>
@@ -106,6 +108,7 @@ QString AddSearchTerm(const QString& ASearchBoxText, const QString& ATerm)
         return ASearchBoxText;
     const QString Box = ASearchBoxText.trimmed();
     if (Box.contains(ATerm))
-        throw EMMError(QStringLiteral("The search term \"%1\" is already present.").arg(ATerm));
+        throw EMMError(
+            QCoreApplication::translate("WordListTerms", "The search term \"%1\" is already present.").arg(ATerm));
     return Box.isEmpty() ? ATerm : Box + QLatin1Char(' ') + ATerm;
 }

@@ -1,10 +1,15 @@
 // The configuration store on real config.db3 files: opening, loading and saving options.
 #include "core/ConfigStore.h"
 #include "core/Errors.h"
+#include "core/KeyStore.h"
 #include "support/TestInstallation.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -300,4 +305,115 @@ TEST_F(ConfigStoreTest, BadIntegerStopsLoadingAndTheStoreStaysUsable)
     EXPECT_EQ(Config.GlobalProgramOptionsItem.MMListFontSize, 12);
     EXPECT_EQ(Config.GlobalProgramOptionsItem.MMDisplayZoomValue, 100);
     EXPECT_TRUE(Config.OptionsLoaded());
+}
+
+namespace {
+
+// A catalogue stand-in: every text of the engine's error contexts comes back marked with its
+// context, so a message shows which of its parts went through the catalogue.
+class TMarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* AContext, const char* ASource, const char*, int) const override
+    {
+        const QLatin1String Context(AContext);
+        if (Context != QLatin1String("TConfigStore") && Context != QLatin1String("TKeyStore") &&
+            Context != QLatin1String("ProgramOptions"))
+            return QString();
+        return QLatin1Char('[') + Context + QLatin1Char(']') + QString::fromUtf8(ASource);
+    }
+};
+
+// Installs the stand-in for one scope; removed again even when an expectation fails.
+class TInstalledTranslator {
+public:
+    TInstalledTranslator()
+    {
+        static int Argc = 1;
+        static char Name[] = "test_core";
+        static char* Argv[] = {Name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(Argc, Argv);
+        QCoreApplication::installTranslator(&FTranslator);
+    }
+    ~TInstalledTranslator() { QCoreApplication::removeTranslator(&FTranslator); }
+    TInstalledTranslator(const TInstalledTranslator&) = delete;
+    TInstalledTranslator& operator=(const TInstalledTranslator&) = delete;
+
+private:
+    TMarkingTranslator FTranslator;
+};
+
+}  // namespace
+
+TEST_F(ConfigStoreTest, ErrorMessagesAreTranslatedWhenACatalogueIsInstalledAndEnglishWithout)
+{
+    const QString Config = Inst.FilePath(QStringLiteral("config.db3"));
+    QTemporaryDir KeyFolder;
+    const QString KeyFile = KeyFolder.filePath(QLatin1String(TKeyStore::FileName));
+    struct TCase {
+        const char* Name;
+        std::function<void()> Prepare;  // makes the installation fail in this way
+        std::function<void()> Raise;
+        QString English;
+        QString Translated;
+    };
+    const auto OpenConfig = [&] { TConfigStore(Inst.Path()).OpenConfigDatabase(); };
+    const TCase Cases[] = {
+        {"missing configuration database", [&] { QFile::remove(Config); }, OpenConfig,
+         QStringLiteral("Configuration database \"%1\" does not exist.").arg(Config),
+         QStringLiteral("[TConfigStore]Configuration database \"%1\" does not exist.").arg(Config)},
+        // Raised inside the open's error handling: it must reach the caller once, not wrapped
+        // in a second "Configuration database" message.
+        {"configuration database without a table",
+         [&] {
+             WriteInstallation();
+             TSQLiteDatabase Db;
+             Db.Open(Config);
+             Db.Exec(QStringLiteral("DROP TABLE SearchHistory"));
+         },
+         OpenConfig, QStringLiteral("Configuration database \"%1\" has no table \"SearchHistory\".").arg(Config),
+         QStringLiteral("[TConfigStore]Configuration database \"%1\" has no table \"SearchHistory\".").arg(Config)},
+        {"option that is no integer",
+         [&] {
+             SetRow(Rows, QStringLiteral("MMListFontSize"), QStringLiteral("12a"));
+             WriteInstallation();
+         },
+         [&] {
+             TConfigStore Store(Inst.Path());
+             Store.OpenConfigDatabase();
+             Store.LoadOptions();
+         },
+         QStringLiteral("'12a' is not a valid integer value for the option \"MMListFontSize\""),
+         QStringLiteral("[ProgramOptions]'12a' is not a valid integer value [ProgramOptions]for the option "
+                        "\"MMListFontSize\"")},
+        {"missing key file", [] {},
+         [&] {
+             TKeyStore Keys;
+             Keys.Load(KeyFolder.path());
+             Keys.WordListPassword();
+         },
+         QStringLiteral("Key file \"%1\" is missing or unreadable; the word-list password is not available.")
+             .arg(KeyFile),
+         QStringLiteral("[TKeyStore]Key file \"%1\" is missing or unreadable; the [TKeyStore]word-list password is not "
+                        "available.")
+             .arg(KeyFile)},
+    };
+    const auto MessageOf = [](const TCase& ACase) -> QString {
+        try {
+            ACase.Raise();
+        } catch (const EMMError& E) {
+            return E.Message();
+        }
+        return QStringLiteral("(no error)");
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        C.Prepare();
+        EXPECT_EQ(MessageOf(C).toStdString(), C.English.toStdString());
+        {
+            const TInstalledTranslator Catalogue;
+            EXPECT_EQ(MessageOf(C).toStdString(), C.Translated.toStdString());
+        }
+        EXPECT_EQ(MessageOf(C).toStdString(), C.English.toStdString());
+    }
 }
