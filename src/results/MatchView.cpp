@@ -251,11 +251,11 @@ QString BuildMatchView(const TMatchViewEnvironment& AEnv, const TAdvMMSRData& AP
     const QString Marker = Settings.SearchMatchType == SearchInSentences ? QStringLiteral("<!--^s") : QStringLiteral("<!--^p");
     const qsizetype BodyStart = AText.indexOf(QLatin1String("<body>"));
     if (BodyStart < 0)
-        throw EMMError(QStringLiteral("Missing <body> tag"));
+        throw EMMError(QCoreApplication::translate("MatchView", "Missing <body> tag"));
     const qsizetype B = BodyStart + 5;  // the ">" of "<body>"
     const qsizetype E = AText.indexOf(QLatin1String("</body>"));
     if (E < 0)
-        throw EMMError(QStringLiteral("Missing </body> tag"));
+        throw EMMError(QCoreApplication::translate("MatchView", "Missing </body> tag"));
 
     QString Page = InjectParagraphStyle(AText.left(B + 1), AEnv.ParagraphRule);
     Page += TitleLine(AEnv, APage, ANode);

@@ -8,6 +8,7 @@
 #include "results/SearchParts.h"
 #include "results/SearchResultPage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QString SafeExportFileName(const QString& AName)
@@ -28,7 +29,7 @@ QString ExportSearchResultHTML(const QString& AAppPath, const QString& AFileName
 {
     const QString Folder = AAppPath + QStringLiteral("/ExportSR");
     if (!QDir().mkpath(Folder))
-        throw EFileError(QStringLiteral("Cannot create the folder \"%1\".").arg(Folder));
+        throw EFileError(QCoreApplication::translate("ResultExport", "Cannot create the folder \"%1\".").arg(Folder));
     const QString Path = Folder + QLatin1Char('/') + AFileName + QStringLiteral(".html");
     TFileWriter::WriteFile(Path, ExportWithLocalLinksOnly(ADocument, AAppPath).toUtf8());
     return Path;

@@ -148,7 +148,8 @@ public:
     {
         QFile File(FFileName);
         if (!File.open(QIODevice::ReadOnly))
-            throw EFileError(QStringLiteral("Cannot open result file \"%1\": %2").arg(FFileName, File.errorString()));
+            throw EFileError(QCoreApplication::translate("ResultFile", "Cannot open result file \"%1\": %2")
+                                 .arg(FFileName, File.errorString()));
         QXmlStreamReader Xml(&File);
         std::vector<TFileTab> Tabs;
         if (Xml.readNextStartElement()) {
@@ -158,7 +159,9 @@ public:
         while (!Xml.atEnd() && !Xml.hasError())
             Xml.readNext();
         if (Xml.hasError())
-            throw EFileError(QStringLiteral("Result file \"%1\" is not a valid result file: %2 (line %3, column %4)")
+            //: %2 the XML reader's reason
+            throw EFileError(QCoreApplication::translate(
+                                 "ResultFile", "Result file \"%1\" is not a valid result file: %2 (line %3, column %4)")
                                  .arg(FFileName, Xml.errorString())
                                  .arg(Xml.lineNumber())
                                  .arg(Xml.columnNumber()));
@@ -197,7 +200,8 @@ private:
                         int32_t Unit = 0;
                         if (Number(AXml.attributes(), QStringLiteral("xd"), Unit, Tab.NodeError)) {
                             if (Unit < -MaxUnitNumber || Unit > MaxUnitNumber)
-                                Tab.NodeError = QStringLiteral("the unit number %1 lies outside -%2 to %2")
+                                Tab.NodeError = QCoreApplication::translate("ResultFile",
+                                                                            "the unit number %1 lies outside -%2 to %2")
                                                     .arg(Unit)
                                                     .arg(MaxUnitNumber);
                             else
@@ -238,7 +242,8 @@ private:
         const int Value = Text.trimmed().toInt(&Ok);
         if (!Ok) {
             if (AError.isEmpty())
-                AError = QStringLiteral("the value \"%1\" of %2 is not a whole number").arg(Text.toString(), AName);
+                AError = QCoreApplication::translate("ResultFile", "the value \"%1\" of %2 is not a whole number")
+                             .arg(Text.toString(), AName);
             return false;
         }
         AValue = Value;
@@ -258,8 +263,11 @@ public:
 
     [[noreturn]] void Fail(const QString& AWhat) const
     {
-        throw EFileError(
-            QStringLiteral("Result file \"%1\", tab %2: %3").arg(FFileName).arg(FTabNumber).arg(AWhat));
+        //: %3 what is wrong, a clause translated where it is found ("fid is missing")
+        throw EFileError(QCoreApplication::translate("ResultFile", "Result file \"%1\", tab %2: %3")
+                             .arg(FFileName)
+                             .arg(FTabNumber)
+                             .arg(AWhat));
     }
 
     bool Boolean(const QXmlStreamAttributes& AAttributes, const QString& AName, bool ADefault) const
@@ -274,19 +282,21 @@ public:
         bool Ok = false;
         const int Value = Text.toInt(&Ok);
         if (!Ok)
-            Fail(QStringLiteral("the value \"%1\" of %2 is not a Boolean").arg(Text, AName));
+            Fail(QCoreApplication::translate("ResultFile", "the value \"%1\" of %2 is not a Boolean").arg(Text, AName));
         return Value != 0;
     }
 
     int Integer(const QXmlStreamAttributes& AAttributes, const QString& AName) const
     {
         if (!AAttributes.hasAttribute(AName))
-            Fail(QStringLiteral("%1 is missing").arg(AName));
+            //: %1 the name of an attribute of the result file
+            Fail(QCoreApplication::translate("ResultFile", "%1 is missing").arg(AName));
         bool Ok = false;
         const QString Text = AAttributes.value(AName).trimmed().toString();
         const int Value = Text.toInt(&Ok);
         if (!Ok)
-            Fail(QStringLiteral("the value \"%1\" of %2 is not a whole number").arg(Text, AName));
+            Fail(QCoreApplication::translate("ResultFile", "the value \"%1\" of %2 is not a whole number")
+                     .arg(Text, AName));
         return Value;
     }
 
@@ -456,7 +466,10 @@ void WriteSearchResults(const TSearchParts& AParts, const std::vector<TAdvMMSRDa
     Xml.writeEndDocument();
     if (Xml.hasError()) {
         const QString Reason = File.FailureReason();
-        throw EFileError(TFileWriter::FailureText(AFileName, Reason.isEmpty() ? QStringLiteral("the results cannot be written as XML") : Reason));
+        throw EFileError(TFileWriter::FailureText(
+            AFileName, Reason.isEmpty()
+                           ? QCoreApplication::translate("ResultFile", "the results cannot be written as XML")
+                           : Reason));
     }
     File.Commit();
 }
@@ -498,7 +511,9 @@ int LoadSearchResults(const TSearchParts& AParts, TSearchResultPages& APages, co
         ++Created;
         const int Levels = Filler.Integer(Attributes, QStringLiteral("triggerlevels"));
         if (Levels < 0 || Levels > 63)
-            Filler.Fail(QStringLiteral("triggerlevels %1 is not a synonym level mask (0 to 63)").arg(Levels));
+            Filler.Fail(
+                QCoreApplication::translate("ResultFile", "triggerlevels %1 is not a synonym level mask (0 to 63)")
+                    .arg(Levels));
         Page.TriggerLevels = static_cast<uint8_t>(Levels);
         TSearchSettings& Settings = Page.Settings;
         TParsedQuery& Data = Page.Query;

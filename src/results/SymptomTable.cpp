@@ -6,6 +6,7 @@
 #include "results/SearchResultPage.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -162,7 +163,8 @@ TSymptomSearches RunSymptomSearches(const TSearchParts& AParts, const TSearchSet
             Queries.append(Box);
             Searches.Pages.push_back(std::move(Run.Page));
         } else {
-            const QString Reason = UI.Errors.isEmpty() ? QStringLiteral("The query holds no word to search for.")
+            const QString Reason = UI.Errors.isEmpty() ? QCoreApplication::translate(
+                                                             "SymptomTable", "The query holds no word to search for.")
                                                        : UI.Errors.join(QLatin1Char('\n'));
             UI.Errors.clear();
             Searches.Table.Refused.append(TRefusedQuery{Query, Reason});

@@ -4,9 +4,10 @@
 #include "core/FileWriter.h"
 #include "core/GcryptInit.h"
 
+#include <gcrypt.h>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
-#include <gcrypt.h>
 #include <vector>
 
 namespace {
@@ -23,7 +24,7 @@ uint32_t SealCrc(const char* AHeader, size_t AHeaderSize, const TSideTableSeal& 
     EnsureGcryptInitialised();
     gcry_md_hd_t Hash = nullptr;
     if (gcry_md_open(&Hash, GCRY_MD_CRC32, 0) != 0)
-        throw EMMError(QStringLiteral("The checksum library could not be started."));
+        throw EMMError(QCoreApplication::translate("IndexSideTable", "The checksum library could not be started."));
     gcry_md_write(Hash, AHeader, AHeaderSize);
     gcry_md_write(Hash, &ASeal, offsetof(TSideTableSeal, Crc));
     gcry_md_write(Hash, AChunkCrcs, AChunks * sizeof(uint32_t));

@@ -5,6 +5,7 @@
 #include "search/WordSuggestion.h"
 #include "text/TextNormalisation.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -72,7 +73,9 @@ int CountQueryTerms(const QString& AText)
 
 QString TooManyTermsText(int ACount)
 {
-    return QStringLiteral("The query has %1 terms; a query may have at most %2.").arg(ACount).arg(MaxQueryTerms);
+    return QCoreApplication::translate("QueryParser", "The query has %1 terms; a query may have at most %2.")
+        .arg(ACount)
+        .arg(MaxQueryTerms);
 }
 
 void CheckQueryLength(const QString& AText)

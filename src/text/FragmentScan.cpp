@@ -6,6 +6,7 @@
 #include "text/TextLists.h"
 #include "text/TextNormalisation.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <algorithm>
 #include <limits>
@@ -131,11 +132,14 @@ private:
 
     QString Where() const
     {
-        return QStringLiteral("\n\rLibrary %1, fragment %2").arg(FLibId).arg(FFragId);
+        return QStringLiteral("\n\r") +
+               QCoreApplication::translate("TFragmentScanner", "Library %1, fragment %2").arg(FLibId).arg(FFragId);
     }
     [[noreturn]] void MarkerNumberError(QStringView AMarker) const
     {
-        throw EMMError(QStringLiteral("Marker \"%1\" has no valid number").arg(AMarker) + Where());
+        throw EMMError(
+            QCoreApplication::translate("TFragmentScanner", "Marker \"%1\" has no valid number").arg(AMarker) +
+            Where());
     }
     // The value of a run of decimal digits; false when there is none or it exceeds int32.
     static bool ParseMarkerNumber(const char16_t* ADigits, qsizetype ALength, int32_t& ANumber);
@@ -285,7 +289,9 @@ void TFragmentScanner::FindHighestNumbersByKind()
             const qsizetype NumberStart = At + Prefix.size();
             const qsizetype End = MarkerCommentEnd(NumberStart);
             if (End < 0)
-                throw EMMError(QStringLiteral("Unexpected error evaluating parsing data") + Where());
+                throw EMMError(
+                    QCoreApplication::translate("TFragmentScanner", "Unexpected error evaluating parsing data") +
+                    Where());
             bool Decimal = true;
             for (qsizetype I = NumberStart; I < End; ++I)
                 Decimal = Decimal && FData[I] >= u'0' && FData[I] <= u'9';
@@ -597,7 +603,8 @@ void TFragmentScanner::FinishRecord(TIndexRecord& ARecord)
 
 void TFragmentScanner::RecordTooLarge() const
 {
-    throw EMMError(QStringLiteral("Index record too large (more than 2 GB)") + Where());
+    throw EMMError(QCoreApplication::translate("TFragmentScanner", "Index record too large (more than 2 GB)") +
+                   Where());
 }
 
 void TFragmentScanner::Push(TIndexRecord& ARecord, int32_t AValue)

@@ -68,7 +68,9 @@ QString IndexChecksumFileName(const QString& AIndexFileName)
 
 void RaiseDamagedIndex(const QString& AFileName, const QString& AWhy)
 {
-    throw EFileError(QStringLiteral("Index file \"%1\" is damaged: %2.").arg(AFileName, AWhy));
+    //: %2 what is wrong, a clause translated where it is found ("its checksum differs ...")
+    throw EFileError(
+        QCoreApplication::translate("TIndexImage", "Index file \"%1\" is damaged: %2.").arg(AFileName, AWhy));
 }
 
 TIndexImage::~TIndexImage()
@@ -90,17 +92,21 @@ std::shared_ptr<TIndexImage> TIndexImage::Open(const QString& AFileName, bool AM
     } else {
         QFile File(AFileName);
         if (!File.open(QIODevice::ReadOnly))
-            throw EFileError(QStringLiteral("Cannot open index file \"%1\". %2").arg(AFileName, File.errorString()));
+            throw EFileError(QCoreApplication::translate("TIndexImage", "Cannot open index file \"%1\". %2")
+                                 .arg(AFileName, File.errorString()));
         Image->FIdentity = TFileIdentity::Of(AFileName);
         Size = File.size();
         Image->FOwned.resize(static_cast<size_t>(Size / 4) + 1);
         if (Size % 4 == 0 && Size > 0 && File.read(reinterpret_cast<char*>(Image->FOwned.data()), Size) != Size)
-            throw EFileError(QStringLiteral("Cannot read index file \"%1\". %2").arg(AFileName, File.errorString()));
+            throw EFileError(QCoreApplication::translate("TIndexImage", "Cannot read index file \"%1\". %2")
+                                 .arg(AFileName, File.errorString()));
         Image->FOwned.back() = -1;
         Image->FData = Image->FOwned.data();
     }
     if (Size % 4 != 0)
-        RaiseDamagedIndex(AFileName, QStringLiteral("its size of %1 bytes is not a multiple of 4").arg(Size));
+        RaiseDamagedIndex(
+            AFileName,
+            QCoreApplication::translate("TIndexImage", "its size of %1 bytes is not a multiple of 4").arg(Size));
     Image->FCount = static_cast<qsizetype>(Size / 4);
     return Image;
 }
@@ -115,7 +121,9 @@ std::shared_ptr<TIndexImage> TIndexImage::LoadFromFile(const QString& AFileName)
 std::shared_ptr<TIndexImage> TIndexImage::FromBytes(const QByteArray& ABytes, const QString& AFileName)
 {
     if (ABytes.size() % 4 != 0)
-        RaiseDamagedIndex(AFileName, QStringLiteral("its size of %1 bytes is not a multiple of 4").arg(ABytes.size()));
+        RaiseDamagedIndex(AFileName,
+                          QCoreApplication::translate("TIndexImage", "its size of %1 bytes is not a multiple of 4")
+                              .arg(ABytes.size()));
     std::shared_ptr<TIndexImage> Image(new TIndexImage());
     Image->FFileName = AFileName;
     Image->FOwned.resize(static_cast<size_t>(ABytes.size() / 4) + 1);
@@ -142,41 +150,61 @@ void TIndexImage::Check(const TIndexLimits* ALimits) const
     while (Pos < End) {
         const qint64 Offset = Pos * 4;
         if (End - Pos < 3)
-            RaiseDamagedIndex(FFileName, QStringLiteral("the record at byte %1 is cut off").arg(Offset));
+            RaiseDamagedIndex(
+                FFileName, QCoreApplication::translate("TIndexImage", "the record at byte %1 is cut off").arg(Offset));
         const int32_t LibId = Data[Pos];
         const int32_t FragId = Data[Pos + 1];
         const int32_t Length = Data[Pos + 2];
         if (Length < 12 || Length % 4 != 0)
-            RaiseDamagedIndex(FFileName, QStringLiteral("the record at byte %1 has the length %2").arg(Offset).arg(Length));
+            RaiseDamagedIndex(FFileName,
+                              QCoreApplication::translate("TIndexImage", "the record at byte %1 has the length %2")
+                                  .arg(Offset)
+                                  .arg(Length));
         const qsizetype RecordEnd = Pos + Length / 4;
         if (RecordEnd > End)
-            RaiseDamagedIndex(FFileName, QStringLiteral("the record at byte %1 runs past the end of the file").arg(Offset));
+            RaiseDamagedIndex(FFileName, QCoreApplication::translate(
+                                             "TIndexImage", "the record at byte %1 runs past the end of the file")
+                                             .arg(Offset));
         if (ALimits) {
             if (LibId != LastLibId && (LibId < 0 || (ALimits->LibraryKnown && !ALimits->LibraryKnown(LibId))))
-                RaiseDamagedIndex(FFileName,
-                                  QStringLiteral("the record at byte %1 names the unknown library %2").arg(Offset).arg(LibId));
+                RaiseDamagedIndex(FFileName, QCoreApplication::translate(
+                                                 "TIndexImage", "the record at byte %1 names the unknown library %2")
+                                                 .arg(Offset)
+                                                 .arg(LibId));
             LastLibId = LibId;
             if (FragId < 0)
-                RaiseDamagedIndex(FFileName, QStringLiteral("the record at byte %1 has the fragment number %2").arg(Offset).arg(FragId));
+                RaiseDamagedIndex(FFileName, QCoreApplication::translate(
+                                                 "TIndexImage", "the record at byte %1 has the fragment number %2")
+                                                 .arg(Offset)
+                                                 .arg(FragId));
         }
         qsizetype Unit = Pos + 3;
         while (Unit < RecordEnd) {
             if (RecordEnd - Unit < 2)
-                RaiseDamagedIndex(FFileName, QStringLiteral("the unit at byte %1 is cut off").arg(Unit * 4));
+                RaiseDamagedIndex(
+                    FFileName,
+                    QCoreApplication::translate("TIndexImage", "the unit at byte %1 is cut off").arg(Unit * 4));
             const int32_t PairCount = Data[Unit + 1];
             if (PairCount < 0 || PairCount > (RecordEnd - Unit - 2) / 2)
-                RaiseDamagedIndex(FFileName, QStringLiteral("the unit at byte %1 has %2 pairs, more than its record holds")
-                                                 .arg(Unit * 4)
-                                                 .arg(PairCount));
+                RaiseDamagedIndex(FFileName,
+                                  QCoreApplication::translate(
+                                      "TIndexImage", "the unit at byte %1 has %2 pairs, more than its record holds")
+                                      .arg(Unit * 4)
+                                      .arg(PairCount));
             if (ALimits) {
                 const int32_t* Pair = Data + Unit + 2;
                 for (int32_t I = 0; I < PairCount; ++I, Pair += 2) {
                     if (Pair[0] < 1 || Pair[0] > ALimits->MaxWordId)
-                        RaiseDamagedIndex(FFileName, QStringLiteral("the unit at byte %1 holds the word ID %2, which the word list does not have")
-                                                         .arg(Unit * 4)
-                                                         .arg(Pair[0]));
+                        RaiseDamagedIndex(
+                            FFileName,
+                            QCoreApplication::translate(
+                                "TIndexImage",
+                                "the unit at byte %1 holds the word ID %2, which the word list does not have")
+                                .arg(Unit * 4)
+                                .arg(Pair[0]));
                     if (Pair[1] < 1)
-                        RaiseDamagedIndex(FFileName, QStringLiteral("the unit at byte %1 holds the position %2")
+                        RaiseDamagedIndex(FFileName, QCoreApplication::translate(
+                                                         "TIndexImage", "the unit at byte %1 holds the position %2")
                                                          .arg(Unit * 4)
                                                          .arg(Pair[1]));
                 }
@@ -203,16 +231,22 @@ void TIndexImage::CheckChecksumUnless(const std::atomic<bool>* AStop) const
     if (!File.exists())
         return;
     if (!File.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot open checksum file \"%1\". %2").arg(File.fileName(), File.errorString()));
+        throw EFileError(QCoreApplication::translate("TIndexImage", "Cannot open checksum file \"%1\". %2")
+                             .arg(File.fileName(), File.errorString()));
     const QByteArray Bytes = File.read(ChecksumFileSize + 1);
     if (Bytes.size() != ChecksumFileSize || std::memcmp(Bytes.constData(), ChecksumMagic, 8) != 0)
-        RaiseDamagedIndex(FFileName, QStringLiteral("its checksum file \"%1\" is not one").arg(File.fileName()));
+        RaiseDamagedIndex(
+            FFileName,
+            QCoreApplication::translate("TIndexImage", "its checksum file \"%1\" is not one").arg(File.fileName()));
     qint64 Size = 0;
     uint32_t Crc = 0;
     std::memcpy(&Size, Bytes.constData() + 8, 8);
     std::memcpy(&Crc, Bytes.constData() + 16, 4);
     if (Size != qint64(FCount) * 4)
-        RaiseDamagedIndex(FFileName, QStringLiteral("it has %1 bytes, %2 when it was written").arg(qint64(FCount) * 4).arg(Size));
+        RaiseDamagedIndex(FFileName,
+                          QCoreApplication::translate("TIndexImage", "it has %1 bytes, %2 when it was written")
+                              .arg(qint64(FCount) * 4)
+                              .arg(Size));
     uint32_t Actual = 0;
     if (!MappedFileCrc32(AStop, Actual)) {
         if (!AStop)
@@ -221,7 +255,9 @@ void TIndexImage::CheckChecksumUnless(const std::atomic<bool>* AStop) const
             return;
     }
     if (Actual != Crc)
-        RaiseDamagedIndex(FFileName, QStringLiteral("its checksum differs from the one stored when it was written"));
+        RaiseDamagedIndex(
+            FFileName,
+            QCoreApplication::translate("TIndexImage", "its checksum differs from the one stored when it was written"));
 }
 
 bool TIndexImage::MappedFileCrc32(const std::atomic<bool>* AStop, uint32_t& ACrc) const

@@ -4,13 +4,18 @@
 #include "core/FileStreamBuffer.h"
 #include "core/SQLiteDatabase.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 int32_t FragmentKey(const TSQLiteQuery& AQuery, int AColumn, const char* AName)
 {
     const qint64 Value = AQuery.AsInt(AColumn);
     if (Value < INT32_MIN || Value > INT32_MAX)
-        throw EMMError(QStringLiteral("%1 %2 of a fragment is out of range.").arg(QLatin1String(AName)).arg(Value));
+        //: %1 a column name ("LibId", "FragId"), %2 its value
+        throw EMMError(QCoreApplication::translate("IndexPipeline", "%1 %2 of a fragment is out of range.")
+                           .arg(QLatin1String(AName))
+                           .arg(Value));
     return static_cast<int32_t>(Value);
 }
 

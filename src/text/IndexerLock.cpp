@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/FileWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -33,7 +34,8 @@ QString SystemReasonOfCreating(const QString& ALockName)
             Error = errno;
         ::unlink(Probe.constData());
     }
-    return Error != 0 ? QString::fromLocal8Bit(std::strerror(Error)) : QStringLiteral("the lock file cannot be created");
+    return Error != 0 ? QString::fromLocal8Bit(std::strerror(Error))
+                      : QCoreApplication::translate("TIndexerLock", "the lock file cannot be created");
 }
 
 }  // namespace
@@ -62,5 +64,5 @@ TIndexerLock::~TIndexerLock()
 
 QString TIndexerLock::AlreadyRunningText(qint64 APid)
 {
-    return QStringLiteral("Indexing is already running (process %1).").arg(APid);
+    return QCoreApplication::translate("TIndexerLock", "Indexing is already running (process %1).").arg(APid);
 }

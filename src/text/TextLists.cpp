@@ -2,6 +2,7 @@
 
 #include "text/TextNormalisation.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -62,7 +63,8 @@ void TTextLists::LoadAbbreviationLists(const QString& AAppPath, const QStringLis
     QFile File(AAppPath + QStringLiteral("/abbrlist.txt"));
     if (File.exists()) {
         if (!File.open(QIODevice::ReadOnly))
-            throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(File.fileName(), File.errorString()));
+            throw EFileError(QCoreApplication::translate("TTextLists", "Cannot open file \"%1\". %2")
+                                 .arg(File.fileName(), File.errorString()));
         for (const QString& Line : SplitLines(DecodeTextFile(File.readAll())))
             GlobalAbbrevList.Add(Line);
     } else {

@@ -17,7 +17,9 @@ namespace {
 
 QString DamagedWordList(const QString& AFileName, const QString& AWhy)
 {
-    return QStringLiteral("Word list file \"%1\" is damaged or was written with another password: %2.")
+    //: %2 what is wrong, a clause translated where it is found ("the text ends inside an entry")
+    return QCoreApplication::translate("TWordIndex",
+                                       "Word list file \"%1\" is damaged or was written with another password: %2.")
         .arg(AFileName, AWhy);
 }
 
@@ -25,10 +27,12 @@ QByteArray ReadWholeFile(const QString& AFileName)
 {
     QFile File(AFileName);
     if (!File.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(AFileName, File.errorString()));
+        throw EFileError(QCoreApplication::translate("TWordIndex", "Cannot open file \"%1\". %2")
+                             .arg(AFileName, File.errorString()));
     QByteArray Bytes = File.readAll();
     if (File.error() != QFileDevice::NoError)
-        throw EFileError(QStringLiteral("Cannot read file \"%1\". %2").arg(AFileName, File.errorString()));
+        throw EFileError(QCoreApplication::translate("TWordIndex", "Cannot read file \"%1\". %2")
+                             .arg(AFileName, File.errorString()));
     return Bytes;
 }
 
@@ -81,7 +85,8 @@ void TWordIndex::ParseWordListPlainText(const QString& AText, TSortStringList& A
     const QStringView Text(AText);
     const qsizetype CountEnd = Text.indexOf(QLatin1Char(';'));
     if (CountEnd < 0 || DecimalField(Text.first(CountEnd)) < 0)
-        throw EFileError(DamagedWordList(AFileName, QStringLiteral("no word count at its start")));
+        throw EFileError(
+            DamagedWordList(AFileName, QCoreApplication::translate("TWordIndex", "no word count at its start")));
 
     // Fields after the count: id;word; pairs. Collected first so that a damaged file
     // leaves the target unchanged.
@@ -91,18 +96,23 @@ void TWordIndex::ParseWordListPlainText(const QString& AText, TSortStringList& A
         const qsizetype IdEnd = Text.indexOf(QLatin1Char(';'), Pos);
         const qsizetype WordEnd = IdEnd < 0 ? -1 : Text.indexOf(QLatin1Char(';'), IdEnd + 1);
         if (WordEnd < 0)
-            throw EFileError(DamagedWordList(AFileName, QStringLiteral("the text ends inside an entry")));
+            throw EFileError(
+                DamagedWordList(AFileName, QCoreApplication::translate("TWordIndex", "the text ends inside an entry")));
         const int64_t Id = DecimalField(Text.sliced(Pos, IdEnd - Pos));
         if (Id <= 0)
             throw EFileError(DamagedWordList(
-                AFileName, QStringLiteral("entry %1 has no valid word ID").arg(Pairs.size() + 1)));
+                AFileName,
+                QCoreApplication::translate("TWordIndex", "entry %1 has no valid word ID").arg(Pairs.size() + 1)));
         QString Word = Text.sliced(IdEnd + 1, WordEnd - IdEnd - 1).toString();
         if (Word.isEmpty())
-            throw EFileError(DamagedWordList(AFileName, QStringLiteral("entry %1 has no word").arg(Pairs.size() + 1)));
+            throw EFileError(DamagedWordList(
+                AFileName, QCoreApplication::translate("TWordIndex", "entry %1 has no word").arg(Pairs.size() + 1)));
         for (QChar C : Word)
             if (!IsWordChar(C))
                 throw EFileError(DamagedWordList(
-                    AFileName, QStringLiteral("entry %1 holds a character that is no word character").arg(Pairs.size() + 1)));
+                    AFileName,
+                    QCoreApplication::translate("TWordIndex", "entry %1 holds a character that is no word character")
+                        .arg(Pairs.size() + 1)));
         if (ANODC)
             FoldDiacritics(Word);
         Pairs.emplace_back(std::move(Word), static_cast<int32_t>(Id));
@@ -111,7 +121,9 @@ void TWordIndex::ParseWordListPlainText(const QString& AText, TSortStringList& A
     // IDs are given 1, 2, 3... as words are added, so none can exceed the number of words.
     for (const auto& [Word, Id] : Pairs)
         if (Id > static_cast<int64_t>(Pairs.size()))
-            throw EFileError(DamagedWordList(AFileName, QStringLiteral("word ID %1 exceeds the number of words").arg(Id)));
+            throw EFileError(DamagedWordList(
+                AFileName,
+                QCoreApplication::translate("TWordIndex", "word ID %1 exceeds the number of words").arg(Id)));
 
     ATarget.Reserve(ATarget.Count() + static_cast<int>(Pairs.size()));
     for (auto& [Word, Id] : Pairs)
@@ -138,12 +150,14 @@ void TWordIndex::LoadWordList(bool ANODC, bool AReloadExcluded)
         try {
             Plain = DecodeString(Cipher, Password);
         } catch (const std::exception&) {
-            throw EFileError(DamagedWordList(FileName, QStringLiteral("it cannot be deciphered")));
+            throw EFileError(
+                DamagedWordList(FileName, QCoreApplication::translate("TWordIndex", "it cannot be deciphered")));
         }
         QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString Text = Decoder.decode(Plain);
         if (Decoder.hasError())
-            throw EFileError(DamagedWordList(FileName, QStringLiteral("the deciphered text is not UTF-8")));
+            throw EFileError(DamagedWordList(
+                FileName, QCoreApplication::translate("TWordIndex", "the deciphered text is not UTF-8")));
         // Both sorted lists are made, for the copy; the target gets the one it asked for.
         TSimpleSortStringList Words;
         ParseWordListPlainText(Text, Words, false, FileName);

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 TWordTable::TWordTable()
@@ -26,7 +27,7 @@ TWordTable::TEntry& TWordTable::Get(const char16_t* AWord, qsizetype ALength)
     if (Slot->Word != Empty)
         return FWords[Slot->Word].Entry;
     if (FWords.size() >= std::numeric_limits<uint32_t>::max() - 1)
-        throw EMMError(QStringLiteral("Too many words for the word table"));
+        throw EMMError(QCoreApplication::translate("TWordTable", "Too many words for the word table"));
     if (2 * (FWords.size() + 1) > FSlots.size()) {
         Rehash(2 * FSlots.size());
         Slot = &FSlots[SlotOf(AWord, ALength, Hash)];

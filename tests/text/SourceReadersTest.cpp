@@ -9,11 +9,15 @@
 #include "text/readers/SourceLinks.h"
 #include "text/readers/TextSplit.h"
 
+#include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <QTranslator>
+
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -349,6 +353,77 @@ TEST(SourceReaders, BadInputIsRefusedNamingTheFileAndTheReason)
             EXPECT_TRUE(E.Message().contains(QLatin1String(C.Reason))) << qPrintable(E.Message());
         }
     }
+}
+
+// Answers the readers' lookups with "<context>{<source>}" and leaves every other text to the
+// source language, so that a refusal shows which of its pieces were looked up, and where.
+class TReaderMarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* AContext, const char* ASource, const char*, int) const override
+    {
+        static const QStringList Contexts{QStringLiteral("SourceReaders"), QStringLiteral("SourceFolders"),
+                                          QStringLiteral("EpubReader"), QStringLiteral("PdfReader"),
+                                          QStringLiteral("TextEncoding")};
+        const QString Context = QString::fromUtf8(AContext);
+        if (!Contexts.contains(Context))
+            return {};
+        return Context + QLatin1Char('{') + QString::fromUtf8(ASource) + QLatin1Char('}');
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(SourceReaders, RefusalsAreInTheInterfaceLanguageAndEnglishWithoutACatalogue)
+{
+    struct TCase {
+        std::function<void()> Read;
+        QString English;
+        QString Translated;  // %1: the list of formats, itself in the interface language
+    };
+    const TCase Cases[] = {
+        {[] { TextsOf("picture.png", "PNG"); }, QStringLiteral("\"picture.png\" is not in a supported format (%1)."),
+         QStringLiteral("SourceReaders{\"picture.png\" SourceReaders{is not in a supported format (%1).}}")},
+        {[] {
+             TextsOf("nospine.epub", BuildEpub({{"a.xhtml", "A", "<p>x</p>"}}, false));
+         },
+         QStringLiteral("\"nospine.epub\" is damaged (OEBPS/content.opf has no spine)."),
+         QStringLiteral("SourceReaders{\"nospine.epub\" EpubReader{is damaged (OEBPS/content.opf has no spine).}}")},
+        {[] { TextsOf("bad.pdf", "%PDF-1.4 nothing"); }, QStringLiteral("\"bad.pdf\" is not a readable PDF."),
+         QStringLiteral("SourceReaders{\"bad.pdf\" PdfReader{is not a readable PDF.}}")},
+        {[] {
+             TextsOf("odd.txt",
+                     "\xFF\xFE"
+                     "a");
+         },
+         QStringLiteral("\"odd.txt\" is cut off (UTF-16LE with an odd number of bytes)."),
+         QStringLiteral("SourceReaders{\"odd.txt\" TextEncoding{is cut off (UTF-16LE with an odd number of bytes).}}")},
+        {[] { CollectSources({QStringLiteral("/no/such/book")}); }, QStringLiteral("\"/no/such/book\" does not exist."),
+         QStringLiteral("SourceFolders{\"/no/such/book\" does not exist.}")},
+    };
+    const auto Refusal = [](const TCase& ACase) {
+        try {
+            ACase.Read();
+        } catch (const EFileError& E) {
+            return E.Message();
+        }
+        return QStringLiteral("(accepted)");
+    };
+    const auto Filled = [](const QString& AText) {
+        return AText.contains(QLatin1String("%1")) ? AText.arg(SourceFormatList()) : AText;
+    };
+    int Argc = 1;
+    char Name[] = "test_text";
+    char* Argv[] = {Name, nullptr};
+    QCoreApplication App(Argc, Argv);
+    for (const TCase& C : Cases)
+        EXPECT_EQ(Refusal(C), Filled(C.English));
+    TReaderMarkingTranslator Marking;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&Marking));
+    ASSERT_TRUE(SourceFormatList().contains(QLatin1String("SourceReaders{text} (.txt)")));
+    for (const TCase& C : Cases)
+        EXPECT_EQ(Refusal(C), Filled(C.Translated));
+    QCoreApplication::removeTranslator(&Marking);
+    for (const TCase& C : Cases)
+        EXPECT_EQ(Refusal(C), Filled(C.English));
 }
 
 TEST(SourceReaders, FilesAreReadWithinBoundsAndEverySkippedFileIsNamed)

@@ -7,6 +7,7 @@
 #include "text/readers/SourceReaders.h"
 #include "text/readers/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -64,7 +65,8 @@ TPackageDocument ReadPackageDocument(const QString& AEntry, const QByteArray& AB
     if (Reader.hasError())
         RaiseXmlError(AEntry, Reader);
     if (!SawSpine || Document.Spine.isEmpty())
-        throw EFileError(QStringLiteral("is damaged (%1 has no spine).").arg(AEntry));
+        //: the rest of a sentence that begins with the file name; %1 a part of the EPUB
+        throw EFileError(QCoreApplication::translate("EpubReader", "is damaged (%1 has no spine).").arg(AEntry));
     return Document;
 }
 
@@ -120,7 +122,8 @@ QList<TSourcePart> ReadEpubParts(const TZipArchive& AArchive, const QString& APa
     if (Container.hasError())
         RaiseXmlError(ContainerEntry, Container);
     if (PackageEntry.isEmpty())
-        throw EFileError(QStringLiteral("is damaged (%1 names no package document).").arg(ContainerEntry));
+        throw EFileError(QCoreApplication::translate("EpubReader", "is damaged (%1 names no package document).")
+                             .arg(ContainerEntry));
     const TPackageDocument Package = ReadPackageDocument(PackageEntry, ReadArchiveEntry(AArchive, PackageEntry, MaxEpubXmlPart));
 
     QHash<QString, QString> Titles;
@@ -138,7 +141,9 @@ QList<TSourcePart> ReadEpubParts(const TZipArchive& AArchive, const QString& APa
     for (const QString& Id : Package.Spine) {
         const QString Entry = Package.Hrefs.value(Id);
         if (Entry.isEmpty())
-            throw EFileError(QStringLiteral("is damaged (the spine names \"%1\", which the manifest lacks).").arg(Id));
+            throw EFileError(QCoreApplication::translate(
+                                 "EpubReader", "is damaged (the spine names \"%1\", which the manifest lacks).")
+                                 .arg(Id));
         const QString MediaType = Package.MediaTypes.value(Id);
         if (!MediaType.contains(QLatin1String("html")))
             continue;
@@ -156,6 +161,6 @@ QList<TSourcePart> ReadEpubParts(const TZipArchive& AArchive, const QString& APa
         Parts << std::move(Part);
     }
     if (Parts.isEmpty())
-        throw EFileError(QStringLiteral("is damaged (its spine holds no XHTML document)."));
+        throw EFileError(QCoreApplication::translate("EpubReader", "is damaged (its spine holds no XHTML document)."));
     return Parts;
 }

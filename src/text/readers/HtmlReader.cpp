@@ -5,6 +5,7 @@
 
 #include <gumbo.h>
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <atomic>
@@ -590,11 +591,13 @@ TSourcePart ReadHtmlPart(const QString& AHtml, const QString& ALinkKey, const st
 {
     const QByteArray Utf8 = AHtml.toUtf8();
     if (MostOpenElements(Utf8) > MaxOpenElements)
-        throw EFileError(QStringLiteral("is nested too deeply to be read (more than %1 elements open at once).").arg(MaxOpenElements));
+        throw EFileError(QCoreApplication::translate(
+                             "HtmlReader", "is nested too deeply to be read (more than %1 elements open at once).")
+                             .arg(MaxOpenElements));
     TParsedHtml Output(gumbo_parse_with_options(&ParseOptions(), Utf8.constData(), static_cast<size_t>(Utf8.size())),
                        [](GumboOutput* AOutput) { gumbo_destroy_output(&ParseOptions(), AOutput); });
     if (!Output)
-        throw EFileError(QStringLiteral("cannot be parsed as HTML."));
+        throw EFileError(QCoreApplication::translate("HtmlReader", "cannot be parsed as HTML."));
     const int Depth = TreeDepth(Output->root);
     if (Depth <= ShallowTreeDepth)
         return WalkParsedPart(std::move(Output), Utf8, ALinkKey, ACancelled);
@@ -609,7 +612,9 @@ TSourcePart ReadHtmlPart(const QString& AHtml, const QString& ALinkKey, const st
         try {
             TParsedHtml Deep = std::move(Output);  // freed on this thread too
             if (Depth > MaxTreeDepth)
-                throw EFileError(QStringLiteral("is nested too deeply to be read (more than %1 levels).").arg(MaxTreeDepth));
+                throw EFileError(
+                    QCoreApplication::translate("HtmlReader", "is nested too deeply to be read (more than %1 levels).")
+                        .arg(MaxTreeDepth));
             Part = WalkParsedPart(std::move(Deep), Utf8, ALinkKey, ACancelled ? SeenCancel : std::function<bool()>());
         } catch (...) {
             Error = std::current_exception();

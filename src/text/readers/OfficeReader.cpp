@@ -5,6 +5,7 @@
 #include "text/readers/SourceLinks.h"
 #include "text/readers/SourceReaders.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 namespace {
@@ -151,7 +152,8 @@ QString WebLink(const QString& AHref)
 
 void RaiseXmlError(const QString& AEntry, const QXmlStreamReader& AReader)
 {
-    throw EFileError(QStringLiteral("is damaged (%1: XML error on line %2: %3).")
+    //: the rest of a sentence that begins with the file name; %1 a part of the archive, %3 the XML reader's reason
+    throw EFileError(QCoreApplication::translate("OfficeReader", "is damaged (%1: XML error on line %2: %3).")
                          .arg(AEntry)
                          .arg(AReader.lineNumber())
                          .arg(AReader.errorString()));
@@ -161,10 +163,10 @@ QByteArray ReadArchiveEntry(const TZipArchive& AArchive, const QString& AName, q
 {
     const qsizetype Index = AArchive.IndexOf(AName);
     if (Index < 0)
-        throw EFileError(QStringLiteral("is damaged (it has no %1).").arg(AName));
+        throw EFileError(QCoreApplication::translate("OfficeReader", "is damaged (it has no %1).").arg(AName));
     QByteArray Bytes;
     if (!AArchive.Entries()[Index].Regular || !AArchive.Read(Index, AMaxSize, Bytes))
-        throw EFileError(QStringLiteral("is damaged (%1 cannot be read).").arg(AName));
+        throw EFileError(QCoreApplication::translate("OfficeReader", "is damaged (%1 cannot be read).").arg(AName));
     return Bytes;
 }
 

@@ -6,6 +6,7 @@
 
 #include <poppler/qt6/poppler-qt6.h>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -129,9 +130,10 @@ QList<TSourceBlock> ReadPdfBlocks(const QByteArray& ABytes, const std::function<
     Q_UNUSED(Quiet);
     const std::unique_ptr<Poppler::Document> Document = Poppler::Document::loadFromData(ABytes);
     if (!Document)
-        throw EFileError(QStringLiteral("is not a readable PDF."));
+        //: the rest of a sentence that begins with the file name
+        throw EFileError(QCoreApplication::translate("PdfReader", "is not a readable PDF."));
     if (Document->isLocked())
-        throw EFileError(QStringLiteral("is locked with a password."));
+        throw EFileError(QCoreApplication::translate("PdfReader", "is locked with a password."));
     QStringList Pages;
     bool AnyText = false;
     for (int I = 0; I < Document->numPages(); ++I) {
@@ -142,6 +144,6 @@ QList<TSourceBlock> ReadPdfBlocks(const QByteArray& ABytes, const std::function<
         AnyText = AnyText || !Pages.last().trimmed().isEmpty();
     }
     if (!AnyText)
-        throw EFileError(QStringLiteral("has no text layer (a scanned book?)"));
+        throw EFileError(QCoreApplication::translate("PdfReader", "has no text layer (a scanned book?)"));
     return PlainTextBlocks(JoinPdfPages(Pages));
 }

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "text/readers/SourceReaders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,11 +42,13 @@ public:
         if (::stat(AFolder.constData(), &Own) == 0) {
             const QPair<dev_t, ino_t> Id{Own.st_dev, Own.st_ino};
             if (FOpen.contains(Id)) {
-                Skip(ADisplay, QStringLiteral("a symbolic link loop (a folder that holds itself)"));
+                Skip(ADisplay,
+                     QCoreApplication::translate("SourceFolders", "a symbolic link loop (a folder that holds itself)"));
                 return;
             }
             if (FSeen.contains(Id)) {
-                Skip(ADisplay, QStringLiteral("a folder read already through another link"));
+                Skip(ADisplay,
+                     QCoreApplication::translate("SourceFolders", "a folder read already through another link"));
                 return;
             }
             FOpen.insert(Id);
@@ -53,7 +56,8 @@ public:
         }
         const std::unique_ptr<DIR, int (*)(DIR*)> Dir(::opendir(AFolder.constData()), ::closedir);
         if (!Dir) {
-            Skip(ADisplay, QStringLiteral("the folder cannot be read: %1").arg(SystemReason()));
+            Skip(ADisplay,
+                 QCoreApplication::translate("SourceFolders", "the folder cannot be read: %1").arg(SystemReason()));
             return;
         }
         QList<QByteArray> Names;
@@ -67,23 +71,26 @@ public:
             const QByteArray Path = AFolder + '/' + Name;
             const QString Display = ADisplay + QLatin1Char('/') + EscapedFileName(Name);
             if (!IsUtf8(Name)) {
-                Skip(Display, QStringLiteral("the name is not UTF-8"));
+                Skip(Display, QCoreApplication::translate("SourceFolders", "the name is not UTF-8"));
                 continue;
             }
             if (Name.startsWith('.')) {
-                Skip(Display, QStringLiteral("hidden"));
+                //: why a file found in a folder is left out
+                Skip(Display, QCoreApplication::translate("SourceFolders", "hidden"));
                 continue;
             }
             struct stat Link {};
             struct stat Target {};
             if (::lstat(Path.constData(), &Link) != 0) {
-                Skip(Display, QStringLiteral("cannot be read: %1").arg(SystemReason()));
+                Skip(Display, QCoreApplication::translate("SourceFolders", "cannot be read: %1").arg(SystemReason()));
                 continue;
             }
             if (::stat(Path.constData(), &Target) != 0) {
-                Skip(Display, errno == ELOOP ? QStringLiteral("a symbolic link loop")
-                                             : S_ISLNK(Link.st_mode) ? QStringLiteral("a broken symbolic link")
-                                                                     : QStringLiteral("cannot be read: %1").arg(SystemReason()));
+                Skip(Display,
+                     errno == ELOOP ? QCoreApplication::translate("SourceFolders", "a symbolic link loop")
+                     : S_ISLNK(Link.st_mode)
+                         ? QCoreApplication::translate("SourceFolders", "a broken symbolic link")
+                         : QCoreApplication::translate("SourceFolders", "cannot be read: %1").arg(SystemReason()));
                 continue;
             }
             if (S_ISDIR(Target.st_mode)) {
@@ -91,15 +98,15 @@ public:
                 continue;
             }
             if (S_ISFIFO(Target.st_mode))
-                Skip(Display, QStringLiteral("a named pipe (FIFO)"));
+                Skip(Display, QCoreApplication::translate("SourceFolders", "a named pipe (FIFO)"));
             else if (S_ISCHR(Target.st_mode) || S_ISBLK(Target.st_mode))
-                Skip(Display, QStringLiteral("a device"));
+                Skip(Display, QCoreApplication::translate("SourceFolders", "a device"));
             else if (S_ISSOCK(Target.st_mode))
-                Skip(Display, QStringLiteral("a socket"));
+                Skip(Display, QCoreApplication::translate("SourceFolders", "a socket"));
             else if (!S_ISREG(Target.st_mode))
-                Skip(Display, QStringLiteral("not a regular file"));
+                Skip(Display, QCoreApplication::translate("SourceFolders", "not a regular file"));
             else if (!SourceReaderFor(Display))
-                Skip(Display, QStringLiteral("not a supported format"));
+                Skip(Display, QCoreApplication::translate("SourceFolders", "not a supported format"));
             else
                 AFound << QFile::decodeName(Path);
         }
@@ -108,7 +115,11 @@ public:
     }
 
 private:
-    void Skip(const QString& APath, const QString& AWhy) { FResult.Skipped << QStringLiteral("\"%1\": %2, left out.").arg(APath, AWhy); }
+    void Skip(const QString& APath, const QString& AWhy)
+    {
+        //: a note of the package build: %1 a file or folder, %2 why it is left out ("a device")
+        FResult.Skipped << QCoreApplication::translate("SourceFolders", "\"%1\": %2, left out.").arg(APath, AWhy);
+    }
 
     TSourceCollection& FResult;
     QSet<QPair<dev_t, ino_t>> FOpen;  // the folders being walked (a link back to one is a loop)
@@ -147,10 +158,12 @@ TSourceCollection CollectSources(const QStringList& ASources)
     for (const QString& Source : ASources) {
         const QFileInfo Info(Source);
         if (!Info.exists() && !Info.isSymLink())
-            throw EFileError(QStringLiteral("\"%1\" does not exist.").arg(Source));
+            throw EFileError(QCoreApplication::translate("SourceFolders", "\"%1\" does not exist.").arg(Source));
         if (!Info.isDir()) {
             if (!SourceReaderFor(Source))
-                throw EFileError(QStringLiteral("\"%1\" is not in a supported format (%2).").arg(Source, SourceFormatList()));
+                throw EFileError(
+                    QCoreApplication::translate("SourceFolders", "\"%1\" is not in a supported format (%2).")
+                        .arg(Source, SourceFormatList()));
             Result.Files.append({Source, false});
             continue;
         }
@@ -158,7 +171,9 @@ TSourceCollection CollectSources(const QStringList& ASources)
         TFolderWalk Walk(Result);
         Walk.Walk(QFile::encodeName(QDir::cleanPath(Source)), QDir::cleanPath(Source), Found);
         if (Found.isEmpty())
-            throw EFileError(QStringLiteral("The folder \"%1\" holds no file of a supported format (%2).").arg(Source, SourceFormatList()));
+            throw EFileError(QCoreApplication::translate("SourceFolders",
+                                                         "The folder \"%1\" holds no file of a supported format (%2).")
+                                 .arg(Source, SourceFormatList()));
         for (const QString& Path : Found)
             Result.Files.append({Path, true});
     }

@@ -66,29 +66,33 @@ TSourceFile ReadText(const QString& APath, const QByteArray& ABytes, const TRead
     return TSourceFile{APath, Decoded.Encoding, {WholeFilePart(APath, std::move(Part))}};
 }
 
-TZipArchive OpenArchive(const QByteArray& ABytes, const char* AKind)
+// ANotZip: the refusal when the bytes are no zip archive, %1 the archive library's reason.
+TZipArchive OpenArchive(const QByteArray& ABytes, const char* ANotZip)
 {
     TZipArchive Archive = TZipArchive::FromBytes(ABytes);
     if (!Archive.IsOpen())
-        throw EFileError(QStringLiteral("is not a valid %1 (not a zip archive: %2).").arg(QLatin1String(AKind), Archive.ErrorText()));
+        throw EFileError(QCoreApplication::translate("SourceReaders", ANotZip).arg(Archive.ErrorText()));
     return Archive;
 }
 
 TSourceFile ReadEpub(const QString& APath, const QByteArray& ABytes, const TReadOptions& AOptions)
 {
-    const TZipArchive Archive = OpenArchive(ABytes, "EPUB");
+    const TZipArchive Archive =
+        OpenArchive(ABytes, QT_TRANSLATE_NOOP("SourceReaders", "is not a valid EPUB (not a zip archive: %1)."));
     return TSourceFile{APath, QString(), ReadEpubParts(Archive, APath, AOptions.MaxFileSize, AOptions.Cancelled)};
 }
 
 TSourceFile ReadOdt(const QString& APath, const QByteArray& ABytes, const TReadOptions& AOptions)
 {
-    const TZipArchive Archive = OpenArchive(ABytes, "ODT document");
+    const TZipArchive Archive =
+        OpenArchive(ABytes, QT_TRANSLATE_NOOP("SourceReaders", "is not a valid ODT document (not a zip archive: %1)."));
     return TSourceFile{APath, QString(), {WholeFilePart(APath, ReadOdtPart(Archive, AOptions.Cancelled))}};
 }
 
 TSourceFile ReadDocx(const QString& APath, const QByteArray& ABytes, const TReadOptions& AOptions)
 {
-    const TZipArchive Archive = OpenArchive(ABytes, "DOCX document");
+    const TZipArchive Archive = OpenArchive(
+        ABytes, QT_TRANSLATE_NOOP("SourceReaders", "is not a valid DOCX document (not a zip archive: %1)."));
     return TSourceFile{APath, QString(), {WholeFilePart(APath, ReadDocxPart(Archive, AOptions.Cancelled))}};
 }
 
@@ -99,9 +103,11 @@ TSourceFile ReadPdf(const QString& APath, const QByteArray& ABytes, const TReadO
     return TSourceFile{APath, QString(), {WholeFilePart(APath, std::move(Part))}};
 }
 
+// AWhy is the rest of the sentence, translated where it is raised ("is empty.").
 [[noreturn]] void Refuse(const QString& AFileName, const QString& AWhy)
 {
-    throw EFileError(QStringLiteral("\"%1\" %2").arg(AFileName, AWhy));
+    //: %1 a file name, %2 the rest of the sentence about it, which begins with its verb ("is empty.")
+    throw EFileError(QCoreApplication::translate("SourceReaders", "\"%1\" %2").arg(AFileName, AWhy));
 }
 
 QString SizeText(qint64 ABytes)
@@ -170,7 +176,7 @@ QString MarkdownToHtml(const QByteArray& AMarkdown)
     QByteArray Html;
     if (md_html(AMarkdown.constData(), static_cast<MD_SIZE>(AMarkdown.size()), AppendHtml, &Html,
                 MD_DIALECT_COMMONMARK | MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH, MD_HTML_FLAG_SKIP_UTF8_BOM) != 0)
-        throw EFileError(QStringLiteral("The Markdown converter failed."));
+        throw EFileError(QCoreApplication::translate("SourceReaders", "The Markdown converter failed."));
     return QString::fromUtf8(Html);
 }
 
@@ -178,9 +184,11 @@ TSourceFile SourceFileFromBytes(const QString& AFileName, const QByteArray& AByt
 {
     const TSourceReader* Reader = SourceReaderFor(AFileName);
     if (!Reader)
-        Refuse(AFileName, QStringLiteral("is not in a supported format (%1).").arg(SourceFormatList()));
+        Refuse(
+            AFileName,
+            QCoreApplication::translate("SourceReaders", "is not in a supported format (%1).").arg(SourceFormatList()));
     if (ABytes.trimmed().isEmpty())
-        Refuse(AFileName, QStringLiteral("is empty."));
+        Refuse(AFileName, QCoreApplication::translate("SourceReaders", "is empty."));
     TSourceFile File;
     try {
         File = Reader->Read(AFileName, ABytes, AOptions);
@@ -194,39 +202,46 @@ TSourceFile SourceFileFromBytes(const QString& AFileName, const QByteArray& AByt
         for (const TSourceBlock& Block : Part.Blocks)
             Words = Words || HtmlHasWords(Block.Html);
     if (!Words)
-        Refuse(AFileName, QStringLiteral("holds no text."));
+        Refuse(AFileName, QCoreApplication::translate("SourceReaders", "holds no text."));
     return File;
 }
 
 TSourceFile ReadSourceFile(const QString& AFileName, const TReadOptions& AOptions)
 {
     if (!SourceReaderFor(AFileName))
-        Refuse(AFileName, QStringLiteral("is not in a supported format (%1).").arg(SourceFormatList()));
+        Refuse(
+            AFileName,
+            QCoreApplication::translate("SourceReaders", "is not in a supported format (%1).").arg(SourceFormatList()));
     // Opened without blocking, so that a named pipe cannot hold the build; checked as opened.
     const int Fd = ::open(QFile::encodeName(AFileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (Fd < 0)
-        Refuse(AFileName, QStringLiteral("cannot be read: %1.").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        Refuse(AFileName, QCoreApplication::translate("SourceReaders", "cannot be read: %1.")
+                              .arg(QString::fromLocal8Bit(std::strerror(errno))));
     QFile File;
     struct stat Stat {};
     if (::fstat(Fd, &Stat) != 0 || !S_ISREG(Stat.st_mode)) {
         ::close(Fd);
-        Refuse(AFileName, S_ISFIFO(Stat.st_mode)  ? QStringLiteral("is a named pipe (FIFO), not a file.")
-                          : S_ISCHR(Stat.st_mode) || S_ISBLK(Stat.st_mode) ? QStringLiteral("is a device, not a file.")
-                                                                            : QStringLiteral("is not a regular file."));
+        Refuse(AFileName, S_ISFIFO(Stat.st_mode)
+                              ? QCoreApplication::translate("SourceReaders", "is a named pipe (FIFO), not a file.")
+                          : S_ISCHR(Stat.st_mode) || S_ISBLK(Stat.st_mode)
+                              ? QCoreApplication::translate("SourceReaders", "is a device, not a file.")
+                              : QCoreApplication::translate("SourceReaders", "is not a regular file."));
     }
     if (Stat.st_size > AOptions.MaxFileSize) {
         ::close(Fd);
-        Refuse(AFileName, QStringLiteral("is larger (%1) than the limit of %2.").arg(SizeText(Stat.st_size), SizeText(AOptions.MaxFileSize)));
+        Refuse(AFileName, QCoreApplication::translate("SourceReaders", "is larger (%1) than the limit of %2.")
+                              .arg(SizeText(Stat.st_size), SizeText(AOptions.MaxFileSize)));
     }
     if (!File.open(Fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(Fd);
-        Refuse(AFileName, QStringLiteral("cannot be read: %1.").arg(File.errorString()));
+        Refuse(AFileName, QCoreApplication::translate("SourceReaders", "cannot be read: %1.").arg(File.errorString()));
     }
     // A file that grows while it is read is cut at the limit and refused.
     const QByteArray Bytes = File.read(AOptions.MaxFileSize + 1);
     if (File.error() != QFileDevice::NoError)
-        Refuse(AFileName, QStringLiteral("cannot be read: %1.").arg(File.errorString()));
+        Refuse(AFileName, QCoreApplication::translate("SourceReaders", "cannot be read: %1.").arg(File.errorString()));
     if (Bytes.size() > AOptions.MaxFileSize)
-        Refuse(AFileName, QStringLiteral("is larger than the limit of %1.").arg(SizeText(AOptions.MaxFileSize)));
+        Refuse(AFileName, QCoreApplication::translate("SourceReaders", "is larger than the limit of %1.")
+                              .arg(SizeText(AOptions.MaxFileSize)));
     return SourceFileFromBytes(AFileName, Bytes, AOptions);
 }

@@ -2,9 +2,10 @@
 
 #include "core/Errors.h"
 
+#include <uchardet/uchardet.h>
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <cctype>
-#include <uchardet/uchardet.h>
 
 #include <memory>
 
@@ -173,11 +174,13 @@ QString DetectedEncoding(const QByteArray& ABytes)
 TDecodedText DecodeUtf16(const QByteArray& ABytes, QStringConverter::Encoding AEncoding, const char* AName)
 {
     if (ABytes.size() % 2 != 0)
-        Refuse(QStringLiteral("is cut off (%1 with an odd number of bytes).").arg(QLatin1String(AName)));
+        //: the rest of a sentence that begins with the file name; %1 an encoding ("UTF-16LE")
+        Refuse(QCoreApplication::translate("TextEncoding", "is cut off (%1 with an odd number of bytes).")
+                   .arg(QLatin1String(AName)));
     QStringDecoder Decoder(AEncoding, QStringConverter::Flag::Stateless);
     TDecodedText Result{Decoder.decode(ABytes), QLatin1String(AName)};
     if (Decoder.hasError())
-        Refuse(QStringLiteral("is not valid %1 text.").arg(QLatin1String(AName)));
+        Refuse(QCoreApplication::translate("TextEncoding", "is not valid %1 text.").arg(QLatin1String(AName)));
     return Result;
 }
 
@@ -204,7 +207,8 @@ TDecodedText DecodeSourceText(const QByteArray& ABytes, TMarkupKind AMarkup)
         return DecodeUtf16(ABytes.mid(2), QStringConverter::Utf16BE, "UTF-16BE");
     const qsizetype Nul = ABytes.indexOf('\0');
     if (Nul >= 0)
-        Refuse(QStringLiteral("is not a text file (a NUL byte on line %1).").arg(LineOf(ABytes, Nul)));
+        Refuse(QCoreApplication::translate("TextEncoding", "is not a text file (a NUL byte on line %1).")
+                   .arg(LineOf(ABytes, Nul)));
 
     const qsizetype Invalid = FirstInvalidUtf8(ABytes);
     QString Declared = DeclaredEncoding(ABytes, AMarkup);
@@ -223,7 +227,9 @@ TDecodedText DecodeSourceText(const QByteArray& ABytes, TMarkupKind AMarkup)
     }
     const QString Detected = DetectedEncoding(ABytes);
     if (Detected.isEmpty() || IsUtf8Name(Detected) || Detected == QLatin1String("ascii") || !DecodeWith(ABytes, Detected, Result.Text))
-        Refuse(QStringLiteral("is neither UTF-8 (an invalid byte on line %1) nor in an encoding that can be recognised.")
+        Refuse(QCoreApplication::translate(
+                   "TextEncoding",
+                   "is neither UTF-8 (an invalid byte on line %1) nor in an encoding that can be recognised.")
                    .arg(LineOf(ABytes, Invalid)));
     Result.Encoding = Detected;
     return Result;
