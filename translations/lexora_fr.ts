@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppFolder</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Impossible de copier « %1 » vers « %2 ».</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;.</source>
+        <translation>Impossible de créer « %1 ».</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be created or written.</source>
+        <translation>Impossible de créer le dossier « %1 » ou d&apos;y écrire.</translation>
+    </message>
+</context>
+<context>
     <name>BookSources</name>
     <message>
         <source>%1 Skipped.</source>
@@ -10,6 +37,26 @@
     <message>
         <source>&quot;%1&quot;: read as %2.</source>
         <translation>« %1 » : lu comme %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EpubReader</name>
+    <message>
+        <source>is damaged (%1 has no spine).</source>
+        <extracomment>the rest of a sentence that begins with the file name; %1 a part of the EPUB</extracomment>
+        <translation>est endommagé (%1 ne contient aucun élément spine).</translation>
+    </message>
+    <message>
+        <source>is damaged (%1 names no package document).</source>
+        <translation>est endommagé (%1 ne désigne aucun document de paquet).</translation>
+    </message>
+    <message>
+        <source>is damaged (the spine names &quot;%1&quot;, which the manifest lacks).</source>
+        <translation>est endommagé (l&apos;élément spine désigne « %1 », absent du manifeste).</translation>
+    </message>
+    <message>
+        <source>is damaged (its spine holds no XHTML document).</source>
+        <translation>est endommagé (son élément spine ne contient aucun document XHTML).</translation>
     </message>
 </context>
 <context>
@@ -26,6 +73,98 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     <message>
         <source>Vantrel is not running, please run it and try again.</source>
         <translation>Vantrel n&apos;est pas en cours d&apos;exécution. Veuillez le lancer, puis réessayer.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; did not answer within %2 ms.</source>
+        <translation>La fenêtre « %1 » n&apos;a pas répondu dans les %2 ms.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; did not take the message: %2.</source>
+        <translation>La fenêtre « %1 » n&apos;a pas accepté le message : %2.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; refused the message.</source>
+        <translation>La fenêtre « %1 » a refusé le message.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; gave a wrong answer.</source>
+        <translation>La fenêtre « %1 » a donné une réponse erronée.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; cannot be reached: %2</source>
+        <translation>La fenêtre « %1 » est injoignable : %2</translation>
+    </message>
+    <message>
+        <source>The message for the window &quot;%1&quot; is %2 bytes long; at most %3 bytes can be sent.</source>
+        <translation>Le message destiné à la fenêtre « %1 » fait %2 octets ; %3 octets au plus peuvent être envoyés.</translation>
+    </message>
+</context>
+<context>
+    <name>HostLinkRegistry</name>
+    <message>
+        <source>The window registry folder &quot;%1&quot; cannot be created: %2.</source>
+        <translation>Le dossier d&apos;enregistrement des fenêtres « %1 » ne peut pas être créé : %2.</translation>
+    </message>
+    <message>
+        <source>The window registry folder &quot;%1&quot; cannot be examined: %2.</source>
+        <translation>Le dossier d&apos;enregistrement des fenêtres « %1 » ne peut pas être examiné : %2.</translation>
+    </message>
+    <message>
+        <source>The window registry folder &quot;%1&quot; is not a folder.</source>
+        <translation>Le dossier d&apos;enregistrement des fenêtres « %1 » n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The window registry folder &quot;%1&quot; belongs to another user.</source>
+        <translation>Le dossier d&apos;enregistrement des fenêtres « %1 » appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>The window registry folder &quot;%1&quot; is open to other users (mode %2); it must have mode 0700.</source>
+        <translation>Le dossier d&apos;enregistrement des fenêtres « %1 » est accessible à d&apos;autres utilisateurs (mode %2) ; il doit avoir le mode 0700.</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlReader</name>
+    <message>
+        <source>is nested too deeply to be read (more than %1 elements open at once).</source>
+        <translation>est trop profondément imbriqué pour être lu (plus de %1 éléments ouverts à la fois).</translation>
+    </message>
+    <message>
+        <source>cannot be parsed as HTML.</source>
+        <translation>ne peut pas être analysé comme du HTML.</translation>
+    </message>
+    <message>
+        <source>is nested too deeply to be read (more than %1 levels).</source>
+        <translation>est trop profondément imbriqué pour être lu (plus de %1 niveaux).</translation>
+    </message>
+</context>
+<context>
+    <name>IndexPipeline</name>
+    <message>
+        <source>%1 %2 of a fragment is out of range.</source>
+        <extracomment>%1 a column name (&quot;LibId&quot;, &quot;FragId&quot;), %2 its value</extracomment>
+        <translation>%1 %2 d&apos;un fragment est hors limites.</translation>
+    </message>
+</context>
+<context>
+    <name>IndexSideTable</name>
+    <message>
+        <source>The checksum library could not be started.</source>
+        <translation>La bibliothèque de sommes de contrôle n&apos;a pas pu être démarrée.</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceTools</name>
+    <message>
+        <source>The main MM package is not connected.</source>
+        <translation>Le paquet MM principal n&apos;est pas connecté.</translation>
+    </message>
+    <message>
+        <source>The import file name &quot;%1&quot; does not end with &quot;_&lt;LibId&gt;_&lt;FragId&gt;&quot;.</source>
+        <translation>Le nom du fichier d&apos;importation « %1 » ne se termine pas par « _&lt;LibId&gt;_&lt;FragId&gt; ».</translation>
+    </message>
+    <message>
+        <source>The word counters do not match the word list (word &quot;%1&quot;, ID %2); index the packages again.</source>
+        <translation>Les compteurs de mots ne correspondent pas à la liste de mots (mot « %1 », ID %2) ; indexez à nouveau les paquets.</translation>
     </message>
 </context>
 <context>
@@ -51,6 +190,30 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
         <source>Error locating matching ID:  %1</source>
         <translation>Erreur de localisation de la correspondance n°&#xa0;%1</translation>
     </message>
+    <message>
+        <source>Missing &lt;body&gt; tag</source>
+        <translation>Balise &lt;body&gt; manquante</translation>
+    </message>
+    <message>
+        <source>Missing &lt;/body&gt; tag</source>
+        <translation>Balise &lt;/body&gt; manquante</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeReader</name>
+    <message>
+        <source>is damaged (%1: XML error on line %2: %3).</source>
+        <extracomment>the rest of a sentence that begins with the file name; %1 a part of the archive, %3 the XML reader&apos;s reason</extracomment>
+        <translation>est endommagé (%1 : erreur XML à la ligne %2 : %3).</translation>
+    </message>
+    <message>
+        <source>is damaged (it has no %1).</source>
+        <translation>est endommagé (%1 est absent).</translation>
+    </message>
+    <message>
+        <source>is damaged (%1 cannot be read).</source>
+        <translation>est endommagé (%1 ne peut pas être lu).</translation>
+    </message>
 </context>
 <context>
     <name>PackageBuilder</name>
@@ -58,12 +221,48 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
         <source>Building the package</source>
         <translation>Création du paquet</translation>
     </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The package needs a title.</source>
+        <translation>Le paquet doit avoir un titre.</translation>
+    </message>
+    <message>
+        <source>The package file &quot;%1&quot; exists already.</source>
+        <translation>Le fichier de paquet « %1 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>The folder of &quot;%1&quot; does not exist.</source>
+        <translation>Le dossier de « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>No source file was given.</source>
+        <translation>Aucun fichier source n&apos;a été indiqué.</translation>
+    </message>
+    <message>
+        <source>Building the package was cancelled; nothing was written.</source>
+        <translation>La création du paquet a été annulée ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Too many chapters for one package (at most %1).</source>
+        <translation>Trop de chapitres pour un paquet (%1 au maximum).</translation>
+    </message>
+    <message>
+        <source>No usable text file was found; nothing was written.</source>
+        <translation>Aucun fichier texte utilisable n&apos;a été trouvé ; rien n&apos;a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>PackageInstallation</name>
     <message>
         <source>MM package &quot;%1&quot; is encrypted. Enter its passphrase:</source>
-        <translation>Le paquet MM «&#xa0;%1&#xa0;» est chiffré. Saisissez sa phrase secrète&#xa0;:</translation>
+        <translation>Le paquet MM « %1 » est chiffré. Saisissez sa phrase secrète :</translation>
+    </message>
+    <message>
+        <source>Cannot open MM package &quot;%1&quot;: wrong passphrase.</source>
+        <translation>Impossible d&apos;ouvrir le paquet MM « %1 » : phrase secrète incorrecte.</translation>
     </message>
 </context>
 <context>
@@ -79,6 +278,34 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     <message>
         <source>&quot;%1&quot; and &quot;%2&quot; of &quot;%3&quot; are one remedy here (%4); the text of &quot;%2&quot; is kept as a chapter.</source>
         <translation>«&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» de «&#xa0;%3&#xa0;» sont ici un seul remède (%4)&#xa0;; le texte de «&#xa0;%2&#xa0;» est conservé comme chapitre.</translation>
+    </message>
+    <message>
+        <source>a remedy without a name</source>
+        <translation>un remède sans nom</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is listed twice</source>
+        <translation>« %1 » figure deux fois</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no remedy text in the package</source>
+        <translation>« %1 » n&apos;a aucun texte de remède dans le paquet</translation>
+    </message>
+    <message>
+        <source>Cannot read MM package &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le paquet MM « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>No remedy id is left in &quot;%1&quot; for &quot;%2&quot;.</source>
+        <translation>Il ne reste aucun identifiant de remède libre dans « %1 » pour « %2 ».</translation>
+    </message>
+    <message>
+        <source>Cannot read or write &quot;%1&quot; or &quot;%2&quot;: %3</source>
+        <translation>Impossible de lire ou d&apos;écrire « %1 » ou « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>Cannot read or write &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire ou d&apos;écrire « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -96,6 +323,79 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
             <numerusform>%n remède utilisé uniquement par des paquets supprimés a été retiré de base.db3&#xa0;: %1</numerusform>
             <numerusform>%n remèdes utilisés uniquement par des paquets supprimés ont été retirés de base.db3&#xa0;: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PdfReader</name>
+    <message>
+        <source>is not a readable PDF.</source>
+        <extracomment>the rest of a sentence that begins with the file name</extracomment>
+        <translation>n&apos;est pas un PDF lisible.</translation>
+    </message>
+    <message>
+        <source>is locked with a password.</source>
+        <translation>est verrouillé par un mot de passe.</translation>
+    </message>
+    <message>
+        <source>has no text layer (a scanned book?)</source>
+        <translation>n&apos;a pas de couche de texte (un livre numérisé ?)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value %2</source>
+        <extracomment>%2 tells where the value comes from, e.g. &quot;for the option &quot;MaxSRHistoryCount&quot;&quot;</extracomment>
+        <translation>« %1 » n&apos;est pas un nombre entier valide %2</translation>
+    </message>
+    <message>
+        <source>for the option &quot;%1&quot;</source>
+        <extracomment>Inserted after &quot;&apos;...&apos; is not a valid integer value&quot;; %1 is the option&apos;s key</extracomment>
+        <translation>pour l&apos;option « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>QueryParser</name>
+    <message>
+        <source>The query has %1 terms; a query may have at most %2.</source>
+        <translation>La requête comporte %1 termes ; une requête peut en comporter au plus %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RemedyCatalogue</name>
+    <message>
+        <source>The remedy catalogue &quot;%1&quot; is damaged at line %2.</source>
+        <translation>Le catalogue des remèdes « %1 » est endommagé à la ligne %2.</translation>
+    </message>
+    <message>
+        <source>The built-in remedy catalogue cannot be read.</source>
+        <translation>Le catalogue des remèdes intégré ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>RemedyTexts</name>
+    <message>
+        <source>Remedy %1 does not exist.</source>
+        <translation>Le remède %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Library %1:%2 does not exist.</source>
+        <translation>La bibliothèque %1:%2 n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultExport</name>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -117,6 +417,45 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
         <source>Open MM search results</source>
         <translation>Ouvrir des résultats de recherche MM</translation>
     </message>
+    <message>
+        <source>Cannot open result file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier de résultats « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Result file &quot;%1&quot; is not a valid result file: %2 (line %3, column %4)</source>
+        <extracomment>%2 the XML reader&apos;s reason</extracomment>
+        <translation>Le fichier de résultats « %1 » n&apos;est pas un fichier de résultats valide : %2 (ligne %3, colonne %4)</translation>
+    </message>
+    <message>
+        <source>the unit number %1 lies outside -%2 to %2</source>
+        <translation>le numéro d&apos;unité %1 est en dehors de -%2 à %2</translation>
+    </message>
+    <message>
+        <source>the value &quot;%1&quot; of %2 is not a whole number</source>
+        <translation>la valeur « %1 » de %2 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>Result file &quot;%1&quot;, tab %2: %3</source>
+        <extracomment>%3 what is wrong, a clause translated where it is found (&quot;fid is missing&quot;)</extracomment>
+        <translation>Fichier de résultats « %1 », onglet %2 : %3</translation>
+    </message>
+    <message>
+        <source>the value &quot;%1&quot; of %2 is not a Boolean</source>
+        <translation>la valeur « %1 » de %2 n&apos;est pas un booléen</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <extracomment>%1 the name of an attribute of the result file</extracomment>
+        <translation>%1 est absent</translation>
+    </message>
+    <message>
+        <source>the results cannot be written as XML</source>
+        <translation>les résultats ne peuvent pas être écrits en XML</translation>
+    </message>
+    <message>
+        <source>triggerlevels %1 is not a synonym level mask (0 to 63)</source>
+        <translation>triggerlevels %1 n&apos;est pas un masque de niveaux de synonymes (0 à 63)</translation>
+    </message>
 </context>
 <context>
     <name>SearchSuggestions</name>
@@ -130,10 +469,193 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     </message>
 </context>
 <context>
+    <name>SourceFolders</name>
+    <message>
+        <source>a symbolic link loop (a folder that holds itself)</source>
+        <translation>une boucle de liens symboliques (un dossier qui se contient lui-même)</translation>
+    </message>
+    <message>
+        <source>a folder read already through another link</source>
+        <translation>un dossier déjà lu par un autre lien</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>le dossier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8</source>
+        <translation>le nom n&apos;est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <extracomment>why a file found in a folder is left out</extracomment>
+        <translation>caché</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>a symbolic link loop</source>
+        <translation>une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>a broken symbolic link</source>
+        <translation>un lien symbolique rompu</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>not a supported format</source>
+        <translation>pas un format pris en charge</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2, left out.</source>
+        <extracomment>a note of the package build: %1 a file or folder, %2 why it is left out (&quot;a device&quot;)</extracomment>
+        <translation>« %1 » : %2, ignoré.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation>« %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in a supported format (%2).</source>
+        <translation>« %1 » n&apos;est pas dans un format pris en charge (%2).</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no file of a supported format (%2).</source>
+        <translation>Le dossier « %1 » ne contient aucun fichier dans un format pris en charge (%2).</translation>
+    </message>
+</context>
+<context>
     <name>SourceReaders</name>
     <message>
         <source>text</source>
         <translation>texte</translation>
+    </message>
+    <message>
+        <source>is not a valid EPUB (not a zip archive: %1).</source>
+        <translation>n&apos;est pas un EPUB valide (pas une archive zip : %1).</translation>
+    </message>
+    <message>
+        <source>is not a valid ODT document (not a zip archive: %1).</source>
+        <translation>n&apos;est pas un document ODT valide (pas une archive zip : %1).</translation>
+    </message>
+    <message>
+        <source>is not a valid DOCX document (not a zip archive: %1).</source>
+        <translation>n&apos;est pas un document DOCX valide (pas une archive zip : %1).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2</source>
+        <extracomment>%1 a file name, %2 the rest of the sentence about it, which begins with its verb (&quot;is empty.&quot;)</extracomment>
+        <translation>« %1 » %2</translation>
+    </message>
+    <message>
+        <source>The Markdown converter failed.</source>
+        <translation>Le convertisseur Markdown a échoué.</translation>
+    </message>
+    <message>
+        <source>is not in a supported format (%1).</source>
+        <translation>n&apos;est pas dans un format pris en charge (%1).</translation>
+    </message>
+    <message>
+        <source>is empty.</source>
+        <translation>est vide.</translation>
+    </message>
+    <message>
+        <source>holds no text.</source>
+        <translation>ne contient aucun texte.</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1.</source>
+        <translation>ne peut pas être lu : %1.</translation>
+    </message>
+    <message>
+        <source>is a named pipe (FIFO), not a file.</source>
+        <translation>est un tube nommé (FIFO), pas un fichier.</translation>
+    </message>
+    <message>
+        <source>is a device, not a file.</source>
+        <translation>est un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>is not a regular file.</source>
+        <translation>n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>is larger (%1) than the limit of %2.</source>
+        <translation>est plus volumineux (%1) que la limite de %2.</translation>
+    </message>
+    <message>
+        <source>is larger than the limit of %1.</source>
+        <translation>est plus volumineux que la limite de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SymptomTable</name>
+    <message>
+        <source>The query holds no word to search for.</source>
+        <translation>La requête ne contient aucun mot à rechercher.</translation>
+    </message>
+</context>
+<context>
+    <name>SynonymFileParser</name>
+    <message>
+        <source>003: Undefined follow trigger text for bullet: %1</source>
+        <translation>003 : déclencheur de suite non défini pour l&apos;entrée : %1</translation>
+    </message>
+    <message>
+        <source>003b: Undefined follow trigger: %1</source>
+        <translation>003b : déclencheur de suite non défini : %1</translation>
+    </message>
+    <message>
+        <source>003a: Undefined follow trigger: %1</source>
+        <translation>003a : déclencheur de suite non défini : %1</translation>
+    </message>
+    <message>
+        <source>003c: Undefined follow trigger: %1 (%2)</source>
+        <translation>003c : déclencheur de suite non défini : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Line %1 of the synonym file has %2 bullets; a line may have at most %3.</source>
+        <translation>La ligne %1 du fichier des synonymes compte %2 entrées ; une ligne peut en avoir au plus %3.</translation>
+    </message>
+    <message>
+        <source>The synonym file has more than %1 bullets (line %2); it is not loaded.</source>
+        <translation>Le fichier des synonymes compte plus de %1 entrées (ligne %2) ; il n&apos;est pas chargé.</translation>
+    </message>
+    <message>
+        <source>Cannot read the synonym file %1: %2</source>
+        <translation>Impossible de lire le fichier des synonymes %1 : %2</translation>
+    </message>
+    <message>
+        <source>The synonym file %1 has %2 bytes; a synonym file may have at most %3.</source>
+        <translation>Le fichier des synonymes %1 fait %2 octets ; un fichier des synonymes peut en faire au plus %3.</translation>
+    </message>
+</context>
+<context>
+    <name>SynonymText</name>
+    <message>
+        <source>Error loading fragment: %1</source>
+        <translation>Erreur lors du chargement du fragment : %1</translation>
+    </message>
+    <message>
+        <source>Unclosed level bracket</source>
+        <translation>Crochet de niveau non fermé</translation>
     </message>
 </context>
 <context>
@@ -180,6 +702,25 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     </message>
 </context>
 <context>
+    <name>TConfigStore</name>
+    <message>
+        <source>Configuration database &quot;%1&quot; does not exist.</source>
+        <translation>La base de données de configuration « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Configuration database &quot;%1&quot;: %2</source>
+        <translation>Base de données de configuration « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Configuration database &quot;%1&quot; has no table &quot;%2&quot;.</source>
+        <translation>La base de données de configuration « %1 » ne contient pas de table « %2 ».</translation>
+    </message>
+    <message>
+        <source>Configuration database &quot;%1&quot; is not open.</source>
+        <translation>La base de données de configuration « %1 » n&apos;est pas ouverte.</translation>
+    </message>
+</context>
+<context>
     <name>TExcludeWordsForm</name>
     <message>
         <source>Edit excluded words for MM package</source>
@@ -192,6 +733,20 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TFileStreamBuffer</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFileWriter</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -273,6 +828,25 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     </message>
 </context>
 <context>
+    <name>TFragmentScanner</name>
+    <message>
+        <source>Library %1, fragment %2</source>
+        <translation>Bibliothèque %1, fragment %2</translation>
+    </message>
+    <message>
+        <source>Marker &quot;%1&quot; has no valid number</source>
+        <translation>Le marqueur « %1 » n&apos;a pas de numéro valide</translation>
+    </message>
+    <message>
+        <source>Unexpected error evaluating parsing data</source>
+        <translation>Erreur inattendue lors de l&apos;évaluation des données d&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Index record too large (more than 2 GB)</source>
+        <translation>Enregistrement d&apos;index trop volumineux (plus de 2 Go)</translation>
+    </message>
+</context>
+<context>
     <name>TFragmentView</name>
     <message>
         <source>Hyperlink not found</source>
@@ -295,6 +869,13 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     </message>
 </context>
 <context>
+    <name>THostLinkReceiver</name>
+    <message>
+        <source>Cannot open the window endpoint &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le point d&apos;accès de la fenêtre « %1 » : %2</translation>
+    </message>
+</context>
+<context>
     <name>THostLinkWindow</name>
     <message>
         <source>No materia medica information on &quot;%1&quot; is available.</source>
@@ -311,6 +892,75 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
         <source>Index file &quot;%1&quot; is too large to be loaded.</source>
         <translation>Le fichier d&apos;index «&#xa0;%1&#xa0;» est trop volumineux pour être chargé.</translation>
     </message>
+    <message>
+        <source>Index file &quot;%1&quot; is damaged: %2.</source>
+        <extracomment>%2 what is wrong, a clause translated where it is found (&quot;its checksum differs ...&quot;)</extracomment>
+        <translation>Le fichier d&apos;index « %1 » est endommagé : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open index file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;index « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read index file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier d&apos;index « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>its size of %1 bytes is not a multiple of 4</source>
+        <translation>sa taille de %1 octets n&apos;est pas un multiple de 4</translation>
+    </message>
+    <message>
+        <source>the record at byte %1 is cut off</source>
+        <translation>l&apos;enregistrement à l&apos;octet %1 est tronqué</translation>
+    </message>
+    <message>
+        <source>the record at byte %1 has the length %2</source>
+        <translation>l&apos;enregistrement à l&apos;octet %1 a la longueur %2</translation>
+    </message>
+    <message>
+        <source>the record at byte %1 runs past the end of the file</source>
+        <translation>l&apos;enregistrement à l&apos;octet %1 dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>the record at byte %1 names the unknown library %2</source>
+        <translation>l&apos;enregistrement à l&apos;octet %1 désigne la bibliothèque inconnue %2</translation>
+    </message>
+    <message>
+        <source>the record at byte %1 has the fragment number %2</source>
+        <translation>l&apos;enregistrement à l&apos;octet %1 a le numéro de fragment %2</translation>
+    </message>
+    <message>
+        <source>the unit at byte %1 is cut off</source>
+        <translation>l&apos;unité à l&apos;octet %1 est tronquée</translation>
+    </message>
+    <message>
+        <source>the unit at byte %1 has %2 pairs, more than its record holds</source>
+        <translation>l&apos;unité à l&apos;octet %1 a %2 paires, plus que n&apos;en contient son enregistrement</translation>
+    </message>
+    <message>
+        <source>the unit at byte %1 holds the word ID %2, which the word list does not have</source>
+        <translation>l&apos;unité à l&apos;octet %1 contient l&apos;identifiant de mot %2, absent de la liste de mots</translation>
+    </message>
+    <message>
+        <source>the unit at byte %1 holds the position %2</source>
+        <translation>l&apos;unité à l&apos;octet %1 contient la position %2</translation>
+    </message>
+    <message>
+        <source>Cannot open checksum file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier de somme de contrôle « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>its checksum file &quot;%1&quot; is not one</source>
+        <translation>son fichier de somme de contrôle « %1 » n&apos;en est pas un</translation>
+    </message>
+    <message>
+        <source>it has %1 bytes, %2 when it was written</source>
+        <translation>il fait %1 octets, contre %2 lors de son écriture</translation>
+    </message>
+    <message>
+        <source>its checksum differs from the one stored when it was written</source>
+        <translation>sa somme de contrôle diffère de celle enregistrée lors de son écriture</translation>
+    </message>
 </context>
 <context>
     <name>TIndexImages</name>
@@ -325,6 +975,17 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     <message>
         <source>Index file &quot;%1&quot; is damaged: it was cut while it was in use.</source>
         <translation>Le fichier d&apos;index «&#xa0;%1&#xa0;» est endommagé&#xa0;: il a été tronqué pendant son utilisation.</translation>
+    </message>
+</context>
+<context>
+    <name>TIndexerLock</name>
+    <message>
+        <source>the lock file cannot be created</source>
+        <translation>le fichier de verrou ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>Indexing is already running (process %1).</source>
+        <translation>L&apos;indexation est déjà en cours (processus %1).</translation>
     </message>
 </context>
 <context>
@@ -523,10 +1184,55 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     </message>
 </context>
 <context>
+    <name>TKeyFileLock</name>
+    <message>
+        <source>Cannot lock the key file &quot;%1&quot;: %2</source>
+        <translation>Impossible de verrouiller le fichier de clés « %1 » : %2</translation>
+    </message>
+</context>
+<context>
     <name>TKeyStore</name>
     <message>
         <source>Key file &quot;%1&quot; can be read or changed by other users; only its owner should have access to it (chmod 600).</source>
-        <translation>Le fichier de clés «&#xa0;%1&#xa0;» peut être lu ou modifié par d&apos;autres utilisateurs&#xa0;; seul son propriétaire devrait y avoir accès (chmod 600).</translation>
+        <translation>Le fichier de clés « %1 » peut être lu ou modifié par d&apos;autres utilisateurs ; seul son propriétaire devrait y avoir accès (chmod 600).</translation>
+    </message>
+    <message>
+        <source>Key file &quot;%1&quot; is missing or unreadable; the %2 is not available.</source>
+        <translation>Le fichier de clés « %1 » est absent ou illisible ; non disponible : %2.</translation>
+    </message>
+    <message>
+        <source>Key file &quot;%1&quot; holds no %2.</source>
+        <translation>Le fichier de clés « %1 » ne contient pas : %2.</translation>
+    </message>
+    <message>
+        <source>word-list password</source>
+        <extracomment>Inserted into &quot;Key file ... holds no %2.&quot; and &quot;... the %2 is not available.&quot;</extracomment>
+        <translation>mot de passe de la liste de mots</translation>
+    </message>
+    <message>
+        <source>key for package &quot;%1&quot;</source>
+        <extracomment>Inserted into &quot;Key file ... holds no %2.&quot; and &quot;... the %2 is not available.&quot;</extracomment>
+        <translation>clé du paquet « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot store a key for &quot;%1&quot;: it is not an encrypted package.</source>
+        <translation>Impossible d&apos;enregistrer une clé pour « %1 » : ce n&apos;est pas un paquet chiffré.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The passphrase is empty.</source>
+        <translation>La phrase secrète est vide.</translation>
+    </message>
+    <message>
+        <source>The passphrase holds a line break or a NUL character.</source>
+        <translation>La phrase secrète contient un saut de ligne ou un caractère NUL.</translation>
+    </message>
+    <message>
+        <source>The passphrase begins or ends with a blank.</source>
+        <translation>La phrase secrète commence ou se termine par un espace.</translation>
     </message>
 </context>
 <context>
@@ -705,6 +1411,25 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
     </message>
 </context>
 <context>
+    <name>TMappedFile</name>
+    <message>
+        <source>Cannot open index file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;index « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Index file &quot;%1&quot; is too large to be loaded.</source>
+        <translation>Le fichier d&apos;index « %1 » est trop volumineux pour être chargé.</translation>
+    </message>
+    <message>
+        <source>Cannot map index file &quot;%1&quot;. %2</source>
+        <translation>Impossible de projeter en mémoire le fichier d&apos;index « %1 ». %2</translation>
+    </message>
+</context>
+<context>
     <name>TNewPackageDialog</name>
     <message>
         <source>New package from files</source>
@@ -824,6 +1549,50 @@ Votre requête sera traitée, mais il est généralement recommandé d&apos;en r
         <translation>Le fichier de paquet MM «&#xa0;%1&#xa0;» n&apos;est pas indexé. Vous ne pourrez pas effectuer de recherche dans ce paquet MM tant que vous ne l&apos;aurez pas indexé.
 Voulez-vous indexer le paquet MM maintenant&#xa0;? Cela peut prendre quelques minutes.</translation>
     </message>
+    <message>
+        <source>Package &quot;%1&quot; cannot be opened: wrong key or not a package.</source>
+        <translation>Impossible d&apos;ouvrir le paquet « %1 » : clé incorrecte ou fichier qui n&apos;est pas un paquet.</translation>
+    </message>
+    <message>
+        <source>No materia medica package is installed yet.</source>
+        <translation>Aucun paquet de matière médicale n&apos;est encore installé.</translation>
+    </message>
+    <message>
+        <source>Unexpected error #15411</source>
+        <translation>Erreur inattendue #15411</translation>
+    </message>
+    <message>
+        <source>MMID %1 in MMPacks is out of range (1 to %2).</source>
+        <translation>Le MMID %1 de MMPacks est hors limites (1 à %2).</translation>
+    </message>
+    <message>
+        <source>MMID %1 appears more than once in MMPacks.</source>
+        <translation>Le MMID %1 apparaît plusieurs fois dans MMPacks.</translation>
+    </message>
+    <message>
+        <source>The main MM package (MMID 1) is not available; no MM package can be opened.</source>
+        <translation>Le paquet MM principal (MMID 1) n&apos;est pas disponible ; aucun paquet MM ne peut être ouvert.</translation>
+    </message>
+    <message>
+        <source>Base data file &quot;%1&quot; does not exist.</source>
+        <translation>Le fichier de données de base « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Remedy id %1 (&quot;%2&quot;) in the base data is out of range.</source>
+        <translation>L&apos;identifiant de remède %1 (« %2 ») des données de base est hors limites.</translation>
+    </message>
+    <message>
+        <source>Library id %1 of MM package %2 is negative.</source>
+        <translation>L&apos;identifiant de bibliothèque %1 du paquet MM %2 est négatif.</translation>
+    </message>
+    <message>
+        <source>Fragment id %1 of MM package %2 (&quot;%3&quot;) is out of range for a non-remedy text.</source>
+        <translation>L&apos;identifiant de fragment %1 du paquet MM %2 (« %3 ») est hors limites pour un texte qui n&apos;est pas un remède.</translation>
+    </message>
+    <message>
+        <source>MM package %1 has no library %2.</source>
+        <translation>Le paquet MM %1 n&apos;a pas de bibliothèque %2.</translation>
+    </message>
 </context>
 <context>
     <name>TPackageIndexer</name>
@@ -831,12 +1600,36 @@ Voulez-vous indexer le paquet MM maintenant&#xa0;? Cela peut prendre quelques mi
         <source>MM package indexing progress</source>
         <translation>Progression de l&apos;indexation du paquet MM</translation>
     </message>
+    <message>
+        <source>MM package %1 is not connected; it cannot be indexed.</source>
+        <translation>Le paquet MM %1 n&apos;est pas connecté ; il ne peut pas être indexé.</translation>
+    </message>
+    <message>
+        <source>Non-critical error #124</source>
+        <translation>Erreur non critique #124</translation>
+    </message>
 </context>
 <context>
     <name>TPackageMaintenance</name>
     <message>
         <source>MM package (*.db3)</source>
         <translation>Paquet MM (*.db3)</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid MM package.</source>
+        <translation>%1 n&apos;est pas un paquet MM valide.</translation>
+    </message>
+    <message>
+        <source>MM package %1 is already in use.</source>
+        <translation>Le paquet MM %1 est déjà utilisé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the file of the installed MM package &quot;%2&quot;; an installed package is not replaced.</source>
+        <translation>« %1 » est le fichier du paquet MM installé « %2 » ; un paquet installé n&apos;est pas remplacé.</translation>
+    </message>
+    <message>
+        <source>Main MM package cannot be deleted.</source>
+        <translation>Le paquet MM principal ne peut pas être supprimé.</translation>
     </message>
 </context>
 <context>
@@ -864,6 +1657,14 @@ Voulez-vous indexer le paquet MM maintenant&#xa0;? Cela peut prendre quelques mi
     <message>
         <source>chapter: %1 has a text already</source>
         <translation>chapitre : %1 a déjà un texte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a remedy of base.db3 (chosen for &quot;%2&quot;).</source>
+        <translation>« %1 » n&apos;est pas un remède de base.db3 (choisi pour « %2 »).</translation>
+    </message>
+    <message>
+        <source>No remedy id is left below %1 for &quot;%2&quot;.</source>
+        <translation>Il ne reste aucun identifiant de remède libre inférieur à %1 pour « %2 ».</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1832,10 @@ Voulez-vous indexer le paquet MM maintenant&#xa0;? Cela peut prendre quelques mi
         <extracomment>how a text was matched to a remedy: where the name was found, then what it matched</extracomment>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>The remedies of &quot;%1&quot; cannot be read: %2</source>
+        <translation>Les remèdes de « %1 » ne peuvent pas être lus : %2</translation>
+    </message>
 </context>
 <context>
     <name>TRemedyPairView</name>
@@ -1193,7 +1998,7 @@ Voulez-vous indexer le paquet MM maintenant&#xa0;? Cela peut prendre quelques mi
 <byte value="xd"/>Would you like to continue with the update?</source>
         <translation>Le programme va maintenant se connecter à Internet et télécharger le dernier fichier de définition des synonymes MM.
 Si vous avez modifié le fichier mmsynonyms.cfg, ces modifications seront perdues.
-Voulez-vous poursuivre la mise à jour&#xa0;?</translation>
+Voulez-vous poursuivre la mise à jour ?</translation>
     </message>
     <message>
         <source>Synonyms file appears to be up to date.</source>
@@ -1202,6 +2007,59 @@ Voulez-vous poursuivre la mise à jour&#xa0;?</translation>
     <message>
         <source>Synonyms file successfully updated.</source>
         <translation>Le fichier des synonymes a été mis à jour avec succès.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The file has %1 bytes; a synonym file may have at most %2.</source>
+        <translation>Le fichier fait %1 octets ; un fichier des synonymes peut en faire au plus %2.</translation>
+    </message>
+    <message>
+        <source>the archive holds no file named %1</source>
+        <translation>l&apos;archive ne contient aucun fichier nommé %1</translation>
+    </message>
+    <message>
+        <source>the downloaded file is no readable zip archive (%1)</source>
+        <translation>le fichier téléchargé n&apos;est pas une archive zip lisible (%1)</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s entry &quot;%1&quot; is refused: its name leads out of the folder</source>
+        <translation>l&apos;entrée « %1 » de l&apos;archive est refusée : son nom sort du dossier</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s entry &quot;%1&quot; is larger than %2 MB</source>
+        <translation>l&apos;entrée « %1 » de l&apos;archive dépasse %2 Mo</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s entry &quot;%1&quot; is no regular file (a link or a folder)</source>
+        <translation>l&apos;entrée « %1 » de l&apos;archive n&apos;est pas un fichier ordinaire (un lien ou un dossier)</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s entry &quot;%1&quot; cannot be read: the archive is damaged</source>
+        <translation>l&apos;entrée « %1 » de l&apos;archive est illisible : l&apos;archive est endommagée</translation>
+    </message>
+    <message>
+        <source>Could not download the latest synonyms file.
+<byte value="xd"/>Please check your firewall software or Internet connection.</source>
+        <translation>Impossible de télécharger le dernier fichier des synonymes.
+Veuillez vérifier votre pare-feu ou votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>Could not extract the latest synonyms file.</source>
+        <translation>Impossible d&apos;extraire le dernier fichier des synonymes.</translation>
+    </message>
+    <message>
+        <source>The downloaded synonyms file cannot be used; the current mmsynonyms.cfg is kept.</source>
+        <translation>Le fichier des synonymes téléchargé est inutilisable ; le fichier mmsynonyms.cfg actuel est conservé.</translation>
+    </message>
+</context>
+<context>
+    <name>TTextLists</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +2095,51 @@ Voulez-vous poursuivre la mise à jour&#xa0;?</translation>
         <source>Please wait while loading word list...</source>
         <translation>Veuillez patienter pendant le chargement de la liste de mots...</translation>
     </message>
+    <message>
+        <source>Word list file &quot;%1&quot; is damaged or was written with another password: %2.</source>
+        <extracomment>%2 what is wrong, a clause translated where it is found (&quot;the text ends inside an entry&quot;)</extracomment>
+        <translation>Le fichier de liste de mots « %1 » est endommagé ou a été écrit avec un autre mot de passe : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>no word count at its start</source>
+        <translation>il ne commence pas par le nombre de mots</translation>
+    </message>
+    <message>
+        <source>the text ends inside an entry</source>
+        <translation>le texte se termine au milieu d&apos;une entrée</translation>
+    </message>
+    <message>
+        <source>entry %1 has no valid word ID</source>
+        <translation>l&apos;entrée %1 n&apos;a pas d&apos;identifiant de mot valide</translation>
+    </message>
+    <message>
+        <source>entry %1 has no word</source>
+        <translation>l&apos;entrée %1 ne contient aucun mot</translation>
+    </message>
+    <message>
+        <source>entry %1 holds a character that is no word character</source>
+        <translation>l&apos;entrée %1 contient un caractère qui n&apos;est pas un caractère de mot</translation>
+    </message>
+    <message>
+        <source>word ID %1 exceeds the number of words</source>
+        <translation>l&apos;identifiant de mot %1 dépasse le nombre de mots</translation>
+    </message>
+    <message>
+        <source>it cannot be deciphered</source>
+        <translation>il ne peut pas être déchiffré</translation>
+    </message>
+    <message>
+        <source>the deciphered text is not UTF-8</source>
+        <translation>le texte déchiffré n&apos;est pas en UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>TWordListForm</name>
@@ -1251,6 +2154,91 @@ Voulez-vous poursuivre la mise à jour&#xa0;?</translation>
     <message>
         <source>Add the term to the search box</source>
         <translation>Ajouter le terme à la zone de recherche</translation>
+    </message>
+</context>
+<context>
+    <name>TWordTable</name>
+    <message>
+        <source>Too many words for the word table</source>
+        <translation>Trop de mots pour la table des mots</translation>
+    </message>
+</context>
+<context>
+    <name>TextEncoding</name>
+    <message>
+        <source>is cut off (%1 with an odd number of bytes).</source>
+        <extracomment>the rest of a sentence that begins with the file name; %1 an encoding (&quot;UTF-16LE&quot;)</extracomment>
+        <translation>est tronqué (%1 avec un nombre impair d&apos;octets).</translation>
+    </message>
+    <message>
+        <source>is not valid %1 text.</source>
+        <translation>n&apos;est pas un texte %1 valide.</translation>
+    </message>
+    <message>
+        <source>is not a text file (a NUL byte on line %1).</source>
+        <translation>n&apos;est pas un fichier texte (un octet NUL à la ligne %1).</translation>
+    </message>
+    <message>
+        <source>is neither UTF-8 (an invalid byte on line %1) nor in an encoding that can be recognised.</source>
+        <translation>n&apos;est ni en UTF-8 (un octet invalide à la ligne %1) ni dans un encodage reconnaissable.</translation>
+    </message>
+</context>
+<context>
+    <name>WebDownload</name>
+    <message>
+        <source>Invalid web address &quot;%1&quot;</source>
+        <translation>Adresse web non valide « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>Inserted into &quot;... the answer is larger than %2&quot;</extracomment>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>Inserted into &quot;... the answer is larger than %2&quot;</extracomment>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>Cannot download &quot;%1&quot;: the answer is larger than %2</source>
+        <translation>Impossible de télécharger « %1 » : la réponse dépasse %2</translation>
+    </message>
+    <message>
+        <source>Cannot download &quot;%1&quot;: no complete answer within %2 seconds</source>
+        <translation>Impossible de télécharger « %1 » : aucune réponse complète en %2 secondes</translation>
+    </message>
+    <message>
+        <source>Cannot download &quot;%1&quot;: HTTP status %2</source>
+        <translation>Impossible de télécharger « %1 » : statut HTTP %2</translation>
+    </message>
+    <message>
+        <source>Cannot download &quot;%1&quot;: %2</source>
+        <translation>Impossible de télécharger « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>WordListCipher</name>
+    <message>
+        <source>String cipher failed: %1</source>
+        <translation>Échec du chiffrement du texte : %1</translation>
+    </message>
+</context>
+<context>
+    <name>WordListTerms</name>
+    <message>
+        <source>The search term &quot;%1&quot; is already present.</source>
+        <translation>Le terme de recherche « %1 » est déjà présent.</translation>
     </message>
 </context>
 </TS>
