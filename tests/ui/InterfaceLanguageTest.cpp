@@ -27,6 +27,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <optional>
@@ -325,5 +326,55 @@ TEST_F(GermanWindow, NoTranslatedTextIsLeftInEnglish)
         EXPECT_FALSE(Texts.isEmpty()) << Window->metaObject()->className();
         for (const QString& Text : Texts)
             EXPECT_FALSE(English.contains(Text)) << Window->metaObject()->className() << ": \"" << Text.toStdString() << "\"";
+    }
+}
+
+namespace {
+
+// The letter after the accelerator mark of AText, lower case; none when it has no mark.
+QChar Accelerator(const QString& AText)
+{
+    for (qsizetype I = 0; I + 1 < AText.size(); ++I) {
+        if (AText[I] != QLatin1Char('&'))
+            continue;
+        if (AText[I + 1] != QLatin1Char('&'))
+            return AText[I + 1].toLower();
+        ++I;  // "&&" is a literal ampersand
+    }
+    return QChar();
+}
+
+// Accelerator letters given twice among AActions' texts, as "letter: text, text".
+QStringList AcceleratorClashes(const QList<QAction*>& AActions)
+{
+    QMap<QChar, QStringList> Texts;
+    for (const QAction* Action : AActions)
+        if (const QChar Letter = Accelerator(Action->text()); !Letter.isNull() && Action->isVisible())
+            Texts[Letter] << Action->text();
+    QStringList Clashes;
+    for (auto It = Texts.cbegin(); It != Texts.cend(); ++It)
+        if (It.value().size() > 1)
+            Clashes << QString(It.key()) + QStringLiteral(": ") + It.value().join(QStringLiteral(", "));
+    return Clashes;
+}
+
+}  // namespace
+
+// Alt and a letter must open one menu, and within a menu choose one item, in every language.
+TEST_F(GermanWindow, NoTwoMenusOrItemsShareAnAcceleratorInAnyLanguage)
+{
+    for (const char* Language : {"en", "de", "fr"}) {
+        SCOPED_TRACE(Language);
+        const TLanguageScope Scope{QLatin1String(Language)};
+        ASSERT_EQ(Scope.Installed, QLatin1String(Language));
+        Start();
+        QMenuBar* Bar = Form->menuBar();
+        EXPECT_EQ(AcceleratorClashes(Bar->actions()), QStringList());
+        for (const QAction* Top : Bar->actions()) {
+            if (const QMenu* Menu = Top->menu()) {
+                EXPECT_EQ(AcceleratorClashes(Menu->actions()), QStringList()) << Menu->title().toStdString();
+            }
+        }
+        Close();
     }
 }
