@@ -3,6 +3,7 @@
 #include "app/AppFolder.h"
 #include "core/ConfigStore.h"
 #include "core/Errors.h"
+#include "support/ScopedEnv.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,31 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Sets or unsets an environment variable for one test and restores it afterwards.
-class TScopedEnv {
-public:
-    TScopedEnv(const char* AName, const QString& AValue) : FName(AName), FHad(qEnvironmentVariableIsSet(AName)),
-                                                            FOld(qgetenv(AName))
-    {
-        if (AValue.isNull())
-            qunsetenv(AName);
-        else
-            qputenv(AName, AValue.toUtf8());
-    }
-    ~TScopedEnv()
-    {
-        if (FHad)
-            qputenv(FName, FOld);
-        else
-            qunsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    bool FHad;
-    QByteArray FOld;
-};
 
 void WriteFile(const QString& APath, const QByteArray& AData)
 {

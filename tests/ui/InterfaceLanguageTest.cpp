@@ -1,6 +1,8 @@
 // The window's language: picked from the options and the environment, the catalogues the build
 // compiled, the window in German and French, and what a missing or damaged catalogue leaves.
 #include "SearchWindowFixture.h"
+#include "support/ScopedEnv.h"
+#include "support/TestFiles.h"
 #include "windows/compare/RemedyComparisonView.h"
 #include "windows/compare/RemedyPairView.h"
 #include "windows/compare/SymptomTableView.h"
@@ -30,7 +32,6 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <optional>
 
 namespace {
 
@@ -48,36 +49,6 @@ public:
     TLanguageScope& operator=(const TLanguageScope&) = delete;
     const QString Installed;
 };
-
-// Environment variables set (an empty value unsets) for the life of the object.
-class TScopedEnvironment {
-public:
-    explicit TScopedEnvironment(const QList<QPair<const char*, QByteArray>>& AValues)
-    {
-        for (const auto& [Name, Value] : AValues) {
-            FOld.append({Name, qEnvironmentVariableIsSet(Name) ? std::optional(qgetenv(Name)) : std::nullopt});
-            Value.isEmpty() ? qunsetenv(Name) : qputenv(Name, Value);
-        }
-    }
-    ~TScopedEnvironment()
-    {
-        for (const auto& [Name, Value] : FOld)
-            Value ? qputenv(Name, *Value) : qunsetenv(Name);
-    }
-    TScopedEnvironment(const TScopedEnvironment&) = delete;
-    TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
-
-private:
-    QList<QPair<const char*, std::optional<QByteArray>>> FOld;
-};
-
-void WriteFile(const QString& APath, const QByteArray& AData)
-{
-    QDir().mkpath(QFileInfo(APath).path());
-    QFile File(APath);
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write(AData);
-}
 
 }  // namespace
 
@@ -133,7 +104,7 @@ TEST(InterfaceLanguageChoice, TheStoredChoiceIsReadBeforeTheWindow)
     Older.WriteConfig();
     EXPECT_EQ(StoredInterfaceLanguage(Older.Path()), QString());
     TTestInstallation Damaged;
-    WriteFile(Damaged.FilePath(QStringLiteral("config.db3")), QByteArray(4096, 'x'));
+    WriteTestFile(Damaged.FilePath(QStringLiteral("config.db3")), QByteArray(4096, 'x'));
     EXPECT_EQ(StoredInterfaceLanguage(Damaged.Path()), QString());
 }
 
@@ -157,7 +128,7 @@ TEST(InterfaceLanguageCatalogues, AMissingOrDamagedCatalogueLeavesEnglishAndOneL
     QTemporaryDir Folder;
     ASSERT_TRUE(Folder.isValid());
     const QString Damaged = Folder.filePath(QStringLiteral("damaged"));
-    WriteFile(Damaged + QStringLiteral("/lexora_fr.qm"), "not a catalogue at all");
+    WriteTestFile(Damaged + QStringLiteral("/lexora_fr.qm"), "not a catalogue at all");
     const struct {
         const char* Name;
         QString Folder;
@@ -187,9 +158,9 @@ class LocalizedHelp : public TWindowFixture {};
 TEST_F(LocalizedHelp, AFrenchStartShowsTheFrenchPageAndFallsBackToEnglish)
 {
     // French main page; the tutorial exists only in English.
-    WriteFile(Inst.FilePath(QStringLiteral("Help/mmbrowser.html")), "<html><body>Help</body></html>");
-    WriteFile(Inst.FilePath(QStringLiteral("Help/fr/mmbrowser.html")), "<html><body>Aide</body></html>");
-    WriteFile(Inst.FilePath(QStringLiteral("Help/mmexp1b/mmexp1b.html")), "<html><body>Intro</body></html>");
+    WriteTestFile(Inst.FilePath(QStringLiteral("Help/mmbrowser.html")), "<html><body>Help</body></html>");
+    WriteTestFile(Inst.FilePath(QStringLiteral("Help/fr/mmbrowser.html")), "<html><body>Aide</body></html>");
+    WriteTestFile(Inst.FilePath(QStringLiteral("Help/mmexp1b/mmexp1b.html")), "<html><body>Intro</body></html>");
     const TLanguageScope Scope(QStringLiteral("fr"));
     ASSERT_EQ(Scope.Installed, QStringLiteral("fr"));
     Open();
@@ -207,8 +178,10 @@ class GermanWindow : public TSearchWindowFixture {};
 
 TEST_F(GermanWindow, StartedUnderAGermanLocaleItShowsGermanMenusDialogsAndResultPages)
 {
-    const TScopedEnvironment Environment(
-        {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}});
+    const TScopedEnv Lang("LANG", QStringLiteral("de_DE.UTF-8"));
+    const TScopedEnv Language("LANGUAGE", QString());
+    const TScopedEnv All("LC_ALL", QString());
+    const TScopedEnv Messages("LC_MESSAGES", QString());
     // As the program starts: the options name no language, so the system's is taken.
     const TLanguageScope Scope{ResolveInterfaceLanguage(QString())};
     ASSERT_EQ(Scope.Installed, QStringLiteral("de"));
